@@ -1,0 +1,33 @@
+#include "workspace_generator.h"
+
+#include "models/task.h"
+#include "services/clock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+
+void generateWorkspace(const QString &base, int count)
+{
+    const QString tasksDir = base + "/tasks";
+    QDir().mkpath(tasksDir);
+    QRandomGenerator random(42);
+    const DateTime now = Clock::current().now();
+    for (int i = 0; i < count; ++i) {
+        Task task = Task::create(QStringLiteral("Task number %1: follow up on the quarterly plan").arg(i),
+                                 i % 3 == 0 ? QString() : QStringLiteral("Details of task %1, with a second sentence.").arg(i));
+        const qint64 age = qint64(random.bounded(365 * 24 * 60)) * 60 * DateTime::UsecsPerSecond;
+        task.createdAt = now.addUsecs(-age);
+        task.enlistedAt = task.createdAt;
+        task.lastMovedAt = task.createdAt;
+        const auto column = TaskColumnLabel::all[size_t(random.bounded(5))];
+        if (column != TaskColumn::Enlisted) {
+            task.column = column;
+            task.lastMovedAt = task.createdAt.addUsecs(DateTime::UsecsPerDay / 2);
+            task.enteredAt(column) = task.lastMovedAt;
+        }
+        QFile file(tasksDir + '/' + task.id + ".json");
+        file.open(QIODevice::WriteOnly);
+        file.write(QByteArray::fromStdString(task.toJsonString()));
+    }
+}

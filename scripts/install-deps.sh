@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs the build and test dependencies that are missing: apt on Debian, brew on macOS.
+set -euo pipefail
+
+if [[ "$(uname)" == Darwin ]]; then
+    command -v brew >/dev/null || { echo "Homebrew is needed: https://brew.sh" >&2; exit 1; }
+    for formula in cmake ninja qt nlohmann-json; do
+        brew list --formula "$formula" >/dev/null 2>&1 || brew install "$formula"
+    done
+    exit 0
+fi
+
+packages=(
+    # Toolchain and build
+    build-essential cmake ninja-build pkg-config
+    # Qt 6: core, GUI, QML and Quick, plus the QtTest module
+    qt6-base-dev qt6-declarative-dev qt6-qpa-plugins
+    # The QML modules the app and its tests import (Debian does not pull them in together)
+    qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-layouts
+    qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-dialogs
+    qml6-module-qt-labs-folderlistmodel qml6-module-qtqml-workerscript qml6-module-qttest
+    # Task file format
+    nlohmann-json3-dev
+    # Fonts and time zones the tests rely on
+    fonts-dejavu-core tzdata
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
+        || missing+=("$package")
+done
+if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    sudo=""
+    [[ $(id -u) -eq 0 ]] || sudo=sudo
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,59 @@
+#include "task_column.h"
+
+namespace {
+
+struct ColumnInfo
+{
+    std::string_view key;
+    const char *label;
+    quint32 color;
+    const char *icon;
+};
+
+constexpr std::array<ColumnInfo, 5> columns = {{
+    {"enlisted", "Enlisted", 0xFF3B82F6, "inbox"},
+    {"inProgress", "In Progress", 0xFFF59E0B, "play_circle_outline"},
+    {"done", "Done", 0xFF10B981, "check_circle_outline"},
+    {"blocked", "Blocked", 0xFFEF4444, "block"},
+    {"deleted", "Deleted", 0xFF94A3B8, "delete_outline"},
+}};
+
+const ColumnInfo &info(TaskColumn column)
+{
+    return columns[size_t(column)];
+}
+
+} // namespace
+
+namespace TaskColumnLabel {
+
+std::string_view key(TaskColumn column)
+{
+    return info(column).key;
+}
+
+QString label(TaskColumn column)
+{
+    return QString::fromLatin1(info(column).label);
+}
+
+quint32 color(TaskColumn column)
+{
+    return info(column).color;
+}
+
+QString icon(TaskColumn column)
+{
+    return QString::fromLatin1(info(column).icon);
+}
+
+TaskColumn fromKey(std::string_view key)
+{
+    for (TaskColumn column : all) {
+        if (info(column).key == key)
+            return column;
+    }
+    return TaskColumn::Enlisted;
+}
+
+} // namespace TaskColumnLabel

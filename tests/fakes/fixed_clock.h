@@ -1,0 +1,22 @@
+#pragma once
+
+#include "services/clock.h"
+
+// A clock that says whatever the test sets; installs itself for its lifetime.
+class FixedClock final : public Clock
+{
+public:
+    explicit FixedClock(DateTime now)
+        : m_now(now)
+    {
+        Clock::setCurrent(this);
+    }
+    ~FixedClock() override { Clock::setCurrent(nullptr); }
+
+    DateTime now() const override { return m_now; }
+    void set(DateTime now) { m_now = now; }
+    void advance(qint64 usecs) { m_now = m_now.addUsecs(usecs); }
+
+private:
+    DateTime m_now;
+};

@@ -1,0 +1,156 @@
+#include "fakes/memory_preference_store.h"
+#include "models/app_settings.h"
+#include "services/settings_preference_store.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestAppSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void emptyStoreGivesDefaults();
+    void saveAndLoadRoundTrip();
+    void saveRemovesEmptyNameAndKeepsFolder();
+    void wrongOrOutOfRangeValuesFallBack_data();
+    void wrongOrOutOfRangeValuesFallBack();
+    void firstRunFlagPersists();
+    void failedWriteStopsAtThatEntry();
+    void copyIsIndependent();
+};
+
+void TestAppSettings::emptyStoreGivesDefaults()
+{
+    MemoryPreferenceStore store;
+    const AppSettings settings = AppSettings::load(store);
+    QCOMPARE(settings, AppSettings());
+    QVERIFY(!settings.userName);
+    QCOMPARE(settings.themeMode, ThemeMode::System);
+    QVERIFY(!settings.workspaceDir);
+    QCOMPARE(settings.reminderDays, 3);
+    QCOMPARE(settings.autoPurgeEnabled, false);
+    QCOMPARE(settings.autoPurgeDays, 30);
+}
+
+void TestAppSettings::saveAndLoadRoundTrip()
+{
+    // Through the real QSettings-backed store, which keeps text only in its INI file.
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("Trevik.conf");
+    const AppSettings saved(QString(" Ada "), ThemeMode::Dark, QString("/tmp/ws"), 7, true, 90);
+    {
+        SettingsPreferenceStore store(ini);
+        saved.save(store);
+    }
+    SettingsPreferenceStore reopened(ini);
+    QCOMPARE(AppSettings::load(reopened), saved);
+    QCOMPARE(reopened.value("tv_themeMode")->toInt(), 2);
+
+    AppSettings light = saved.copyWith();
+    light.themeMode = ThemeMode::Light;
+    light.save(reopened);
+    QCOMPARE(SettingsPreferenceStore(ini).value("tv_themeMode")->toInt(), 1);
+}
+
+void TestAppSettings::saveRemovesEmptyNameAndKeepsFolder()
+{
+    MemoryPreferenceStore store;
+    AppSettings(QString("Ada"), ThemeMode::System, QString("/old"), 3, false, 30).save(store);
+
+    AppSettings(QString(""), ThemeMode::System, std::nullopt, 3, false, 30).save(store);
+    QVERIFY(!store.value("tv_userName"));
+    const AppSettings loaded = AppSettings::load(store);
+    QVERIFY(!loaded.userName);
+    QCOMPARE(loaded.workspaceDir, QString("/old"));
+    QVERIFY(!store.value("tv_workspaceChosen"));
+}
+
+void TestAppSettings::wrongOrOutOfRangeValuesFallBack_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("loaded");
+
+    // `loaded` is the field as text, "-" for none.
+    QTest::newRow("name as number") << "tv_userName" << QVariant(5) << "-";
+    QTest::newRow("name untrimmed") << "tv_userName" << QVariant(" Ada ") << " Ada ";
+    QTest::newRow("theme 2") << "tv_themeMode" << QVariant(2) << "2";
+    QTest::newRow("theme as INI text") << "tv_themeMode" << QVariant("1") << "1";
+    QTest::newRow("theme 3") << "tv_themeMode" << QVariant(3) << "0";
+    QTest::newRow("theme -1") << "tv_themeMode" << QVariant(-1) << "0";
+    QTest::newRow("theme as word") << "tv_themeMode" << QVariant("dark") << "0";
+    QTest::newRow("folder as list") << "tv_workspaceDir" << QVariant(QStringList {"a", "b"})
+                                    << "-";
+    QTest::newRow("reminder 30") << "tv_reminderDays" << QVariant(30) << "30";
+    QTest::newRow("reminder as text") << "tv_reminderDays" << QVariant("abc") << "3";
+    QTest::newRow("reminder 0") << "tv_reminderDays" << QVariant(0) << "3";
+    QTest::newRow("reminder 31") << "tv_reminderDays" << QVariant(31) << "3";
+    QTest::newRow("reminder huge") << "tv_reminderDays" << QVariant(qlonglong(1) << 40) << "3";
+    QTest::newRow("reminder as bool") << "tv_reminderDays" << QVariant(true) << "3";
+    QTest::newRow("purge on as INI text") << "tv_autoPurgeEnabled" << QVariant("true") << "1";
+    QTest::newRow("purge as number") << "tv_autoPurgeEnabled" << QVariant(1) << "0";
+    QTest::newRow("purge as word") << "tv_autoPurgeEnabled" << QVariant("yes") << "0";
+    QTest::newRow("purge days 365") << "tv_autoPurgeDays" << QVariant(365) << "365";
+    QTest::newRow("purge days 366") << "tv_autoPurgeDays" << QVariant(366) << "30";
+    QTest::newRow("purge days as double") << "tv_autoPurgeDays" << QVariant(12.5) << "30";
+}
+
+void TestAppSettings::wrongOrOutOfRangeValuesFallBack()
+{
+    QFETCH(QString, key);
+    QFETCH(QVariant, stored);
+    QFETCH(QString, loaded);
+
+    MemoryPreferenceStore store;
+    store.setValue(key, stored);
+    const AppSettings s = AppSettings::load(store);
+    const QHash<QString, QString> fields {
+        {"tv_userName", s.userName.value_or("-")},
+        {"tv_themeMode", QString::number(int(s.themeMode))},
+        {"tv_workspaceDir", s.workspaceDir.value_or("-")},
+        {"tv_reminderDays", QString::number(s.reminderDays)},
+        {"tv_autoPurgeEnabled", QString::number(int(s.autoPurgeEnabled))},
+        {"tv_autoPurgeDays", QString::number(s.autoPurgeDays)},
+    };
+    QCOMPARE(fields.value(key), loaded);
+}
+
+void TestAppSettings::firstRunFlagPersists()
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("Trevik.conf");
+    {
+        SettingsPreferenceStore store(ini);
+        QVERIFY(!AppSettings::workspaceChosen(store));
+        AppSettings::markWorkspaceChosen(store);
+        QVERIFY(AppSettings::workspaceChosen(store));
+    }
+    QVERIFY(AppSettings::workspaceChosen(SettingsPreferenceStore(ini)));
+}
+
+void TestAppSettings::failedWriteStopsAtThatEntry()
+{
+    MemoryPreferenceStore store;
+    store.failWritesOf("tv_reminderDays");
+    const AppSettings settings(QString("Ada"), ThemeMode::Light, QString("/ws"), 5, true, 9);
+    QVERIFY_THROWS_EXCEPTION(PreferenceError, settings.save(store));
+    // Entries before the failing one are written, those after it are not.
+    QCOMPARE(store.value("tv_themeMode")->toInt(), 1);
+    QCOMPARE(store.value("tv_workspaceDir")->toString(), "/ws");
+    QVERIFY(!store.value("tv_autoPurgeEnabled"));
+}
+
+void TestAppSettings::copyIsIndependent()
+{
+    const AppSettings original(QString("Ada"), ThemeMode::Light, QString("/ws"), 5, true, 9);
+    AppSettings copy = original.copyWith();
+    QCOMPARE(copy, original);
+    copy.userName = "Grace";
+    copy.reminderDays = 1;
+    QCOMPARE(original.userName, QString("Ada"));
+    QCOMPARE(original.reminderDays, 5);
+}
+
+QTEST_GUILESS_MAIN(TestAppSettings)
+#include "tst_app_settings.moc"

@@ -1,0 +1,271 @@
+#include "fakes/fixed_clock.h"
+#include "models/task.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+using nlohmann::ordered_json;
+
+namespace {
+
+DateTime at(const char *text)
+{
+    return *DateTime::parse(text);
+}
+
+// A complete, valid task file; the reading-rule cases below each change one thing in it.
+ordered_json validObject()
+{
+    return ordered_json::parse(R"({"id":"a1","title":"Title","details":"Some details",)"
+                               R"("column":"done","metadata":{"createdAt":"2024-03-05T09:00:00.000",)"
+                               R"("lastMovedAt":"2024-03-06T09:00:00.000","enlistedAt":"2024-03-05T09:00:00.000",)"
+                               R"("inProgressAt":null,"doneAt":"2024-03-06T09:00:00.000",)"
+                               R"("blockedAt":null,"deletedAt":null}})");
+}
+
+} // namespace
+
+class TestTask : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void columnTable_data();
+    void columnTable();
+    void columnLookup_data();
+    void columnLookup();
+    void createStampsNow();
+    void moveKeepsEarlierEntries();
+    void fileFormatIsByteExact();
+    void taskWithoutOptionalTimestampsWritesNulls();
+    void readingRules_data();
+    void readingRules();
+    void ignoresUnknownKeys();
+    void utcTimestampsRoundTrip();
+};
+
+void TestTask::columnTable_data()
+{
+    QTest::addColumn<TaskColumn>("column");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<quint32>("color");
+
+    QTest::newRow("enlisted") << TaskColumn::Enlisted << "enlisted" << "Enlisted"
+                              << quint32(0xFF3B82F6);
+    QTest::newRow("in progress") << TaskColumn::InProgress << "inProgress" << "In Progress"
+                                 << quint32(0xFFF59E0B);
+    QTest::newRow("done") << TaskColumn::Done << "done" << "Done" << quint32(0xFF10B981);
+    QTest::newRow("blocked") << TaskColumn::Blocked << "blocked" << "Blocked"
+                             << quint32(0xFFEF4444);
+    QTest::newRow("deleted") << TaskColumn::Deleted << "deleted" << "Deleted"
+                             << quint32(0xFF94A3B8);
+}
+
+void TestTask::columnTable()
+{
+    QFETCH(TaskColumn, column);
+    QFETCH(QString, key);
+    QFETCH(QString, label);
+    QFETCH(quint32, color);
+
+    QCOMPARE(QString::fromLatin1(TaskColumnLabel::key(column)), key);
+    QCOMPARE(TaskColumnLabel::label(column), label);
+    QCOMPARE(TaskColumnLabel::color(column), color);
+    QVERIFY(!TaskColumnLabel::icon(column).isEmpty());
+    QCOMPARE(TaskColumnLabel::all[size_t(column)], column);
+}
+
+void TestTask::columnLookup_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<TaskColumn>("column");
+
+    QTest::newRow("enlisted") << "enlisted" << TaskColumn::Enlisted;
+    QTest::newRow("inProgress") << "inProgress" << TaskColumn::InProgress;
+    QTest::newRow("done") << "done" << TaskColumn::Done;
+    QTest::newRow("blocked") << "blocked" << TaskColumn::Blocked;
+    QTest::newRow("deleted") << "deleted" << TaskColumn::Deleted;
+    QTest::newRow("case differs") << "Done" << TaskColumn::Enlisted;
+    QTest::newRow("label is not a key") << "In Progress" << TaskColumn::Enlisted;
+    QTest::newRow("empty") << "" << TaskColumn::Enlisted;
+    QTest::newRow("padded") << " done" << TaskColumn::Enlisted;
+}
+
+void TestTask::columnLookup()
+{
+    QFETCH(QString, key);
+    QFETCH(TaskColumn, column);
+    QCOMPARE(TaskColumnLabel::fromKey(key.toStdString()), column);
+}
+
+void TestTask::createStampsNow()
+{
+    FixedClock clock(at("2024-03-05T09:07:44.120335"));
+    const Task task = Task::create("Write tests", "");
+
+    static const QRegularExpression uuidV4(
+        "^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$");
+    QVERIFY2(uuidV4.match(task.id).hasMatch(), qPrintable(task.id));
+    QVERIFY(Task::create("Other", "").id != task.id);
+    QCOMPARE(task.title, "Write tests");
+    QCOMPARE(task.column, TaskColumn::Enlisted);
+    QCOMPARE(task.createdAt, clock.now());
+    QCOMPARE(task.lastMovedAt, clock.now());
+    QCOMPARE(task.enlistedAt, clock.now());
+    QVERIFY(!task.inProgressAt && !task.doneAt && !task.blockedAt && !task.deletedAt);
+    QVERIFY(!task.createdAt.isUtc());
+}
+
+void TestTask::moveKeepsEarlierEntries()
+{
+    FixedClock clock(at("2024-03-05T09:00:00"));
+    Task task = Task::create("Task", "");
+    const DateTime enlisted = clock.now();
+
+    clock.advance(DateTime::UsecsPerSecond);
+    task.moveTo(TaskColumn::InProgress);
+    clock.advance(DateTime::UsecsPerSecond);
+    task.moveTo(TaskColumn::Done);
+    const DateTime done = clock.now();
+    clock.advance(DateTime::UsecsPerSecond);
+    task.moveTo(TaskColumn::InProgress);
+
+    QCOMPARE(task.column, TaskColumn::InProgress);
+    QCOMPARE(task.inProgressAt, clock.now());
+    QCOMPARE(task.lastMovedAt, clock.now());
+    QCOMPARE(task.doneAt, done);
+    QCOMPARE(task.enlistedAt, enlisted);
+    QCOMPARE(task.createdAt, enlisted);
+    QVERIFY(!task.blockedAt && !task.deletedAt);
+}
+
+void TestTask::fileFormatIsByteExact()
+{
+    QFile fixture(qEnvironmentVariable("TREVIK_FIXTURES") + "/task_full.json");
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    const QByteArray bytes = fixture.readAll();
+    QVERIFY(!bytes.endsWith('\n'));
+
+    const auto task = Task::fromJson(ordered_json::parse(bytes.toStdString()));
+    QVERIFY(task);
+    QCOMPARE(task->title, QString::fromUtf8("Ship \u201cv1\u201d \u2014 na\u00efve caf\u00e9 \U0001F680"));
+    QCOMPARE(task->details, QString::fromUtf8("Line 1\nLine \"2\"\t\\ end \x01 / \x7f"));
+    QCOMPARE(task->column, TaskColumn::InProgress);
+    QVERIFY(task->deletedAt && task->deletedAt->isUtc());
+    QCOMPARE(QByteArray::fromStdString(task->toJsonString()), bytes);
+}
+
+void TestTask::taskWithoutOptionalTimestampsWritesNulls()
+{
+    Task task;
+    task.id = "x";
+    task.title = "T";
+    task.createdAt = at("2024-03-05T09:07:44.120");
+    task.lastMovedAt = task.createdAt;
+    QCOMPARE(QString::fromStdString(task.toJsonString()),
+             R"({"id":"x","title":"T","details":"","column":"enlisted","metadata":{)"
+             R"("createdAt":"2024-03-05T09:07:44.120","lastMovedAt":"2024-03-05T09:07:44.120",)"
+             R"("enlistedAt":null,"inProgressAt":null,"doneAt":null,"blockedAt":null,)"
+             R"("deletedAt":null}})");
+
+    const auto back = Task::fromJson(task.toJson());
+    QVERIFY(back);
+    for (TaskColumn column : TaskColumnLabel::all)
+        QVERIFY(!back->enteredAt(column));
+}
+
+void TestTask::readingRules_data()
+{
+    // path: "key" at the top or "metadata/key"; value: JSON text, or empty to remove the key.
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("readable");
+
+    QTest::newRow("valid as it stands") << "title" << R"("Title")" << true;
+    QTest::newRow("metadata absent") << "metadata" << "" << false;
+    QTest::newRow("metadata null") << "metadata" << "null" << false;
+    QTest::newRow("metadata an array") << "metadata" << "[]" << false;
+    QTest::newRow("id absent") << "id" << "" << false;
+    QTest::newRow("id null") << "id" << "null" << false;
+    QTest::newRow("id a number") << "id" << "7" << false;
+    QTest::newRow("title absent") << "title" << "" << false;
+    QTest::newRow("title null") << "title" << "null" << false;
+    QTest::newRow("title empty") << "title" << R"("")" << true;
+    QTest::newRow("title a number") << "title" << "1" << false;
+    QTest::newRow("details absent") << "details" << "" << true;
+    QTest::newRow("details null") << "details" << "null" << true;
+    QTest::newRow("details an object") << "details" << "{}" << false;
+    QTest::newRow("column absent") << "column" << "" << true;
+    QTest::newRow("column null") << "column" << "null" << true;
+    QTest::newRow("column unknown") << "column" << R"("archived")" << true;
+    QTest::newRow("column a number") << "column" << "2" << false;
+    QTest::newRow("createdAt absent") << "metadata/createdAt" << "" << false;
+    QTest::newRow("createdAt null") << "metadata/createdAt" << "null" << false;
+    QTest::newRow("createdAt unreadable") << "metadata/createdAt" << R"("soon")" << false;
+    QTest::newRow("createdAt a number") << "metadata/createdAt" << "1700000000" << false;
+    QTest::newRow("lastMovedAt absent") << "metadata/lastMovedAt" << "" << false;
+    QTest::newRow("lastMovedAt unreadable") << "metadata/lastMovedAt" << R"("")" << false;
+    QTest::newRow("doneAt absent") << "metadata/doneAt" << "" << true;
+    QTest::newRow("doneAt unreadable") << "metadata/doneAt" << R"("not a date")" << true;
+    QTest::newRow("doneAt a number") << "metadata/doneAt" << "5" << false;
+    QTest::newRow("deletedAt a boolean") << "metadata/deletedAt" << "false" << false;
+    QTest::newRow("enlistedAt an object") << "metadata/enlistedAt" << "{}" << false;
+}
+
+void TestTask::readingRules()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, value);
+    QFETCH(bool, readable);
+
+    ordered_json object = validObject();
+    const QStringList parts = path.split('/');
+    ordered_json &parent = parts.size() == 2 ? object["metadata"] : object;
+    const std::string key = parts.last().toStdString();
+    if (value.isEmpty())
+        parent.erase(key);
+    else
+        parent[key] = ordered_json::parse(value.toStdString());
+
+    const auto task = Task::fromJson(object);
+    QCOMPARE(bool(task), readable);
+    if (!task)
+        return;
+
+    // The lenient cases give their documented defaults.
+    if (path == "details")
+        QCOMPARE(task->details, QString());
+    if (path == "column")
+        QCOMPARE(task->column, TaskColumn::Enlisted);
+    else
+        QCOMPARE(task->column, TaskColumn::Done);
+    if (path == "metadata/doneAt")
+        QVERIFY(!task->doneAt);
+    else
+        QCOMPARE(task->doneAt, at("2024-03-06T09:00:00"));
+}
+
+void TestTask::ignoresUnknownKeys()
+{
+    ordered_json object = validObject();
+    object["priority"] = 3;
+    object["metadata"]["archivedAt"] = "2024-01-01";
+    const auto task = Task::fromJson(object);
+    QVERIFY(task);
+    QCOMPARE(task->toJsonString(), validObject().dump());
+}
+
+void TestTask::utcTimestampsRoundTrip()
+{
+    ordered_json object = validObject();
+    object["metadata"]["createdAt"] = "2024-03-05T08:00:00.000Z";
+    const auto task = Task::fromJson(object);
+    QVERIFY(task);
+    QVERIFY(task->createdAt.isUtc());
+    QCOMPARE(task->createdAt, at("2024-03-05T09:00:00"));
+    QCOMPARE(task->toJson()["metadata"]["createdAt"].get<std::string>(), "2024-03-05T08:00:00.000Z");
+}
+
+QTEST_GUILESS_MAIN(TestTask)
+#include "tst_task.moc"
