@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-
 #include <algorithm>
 #include <cstdio>
 #include <dirent.h>
@@ -40,8 +39,7 @@ size_t readAllFiles(const QString &dirPath)
     return total;
 }
 
-template<typename F>
-double medianMs(int runs, F &&run)
+template<typename F> double medianMs(int runs, F &&run)
 {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {

@@ -14,8 +14,10 @@ void generateWorkspace(const QString &base, int count)
     QRandomGenerator random(42);
     const DateTime now = Clock::current().now();
     for (int i = 0; i < count; ++i) {
-        Task task = Task::create(QStringLiteral("Task number %1: follow up on the quarterly plan").arg(i),
-                                 i % 3 == 0 ? QString() : QStringLiteral("Details of task %1, with a second sentence.").arg(i));
+        Task task = Task::create(
+            QStringLiteral("Task number %1: follow up on the quarterly plan").arg(i),
+            i % 3 == 0 ? QString()
+                       : QStringLiteral("Details of task %1, with a second sentence.").arg(i));
         const qint64 age = qint64(random.bounded(365 * 24 * 60)) * 60 * DateTime::UsecsPerSecond;
         task.createdAt = now.addUsecs(-age);
         task.enlistedAt = task.createdAt;

@@ -80,8 +80,7 @@ void TestAppSettings::wrongOrOutOfRangeValuesFallBack_data()
     QTest::newRow("theme 3") << "tv_themeMode" << QVariant(3) << "0";
     QTest::newRow("theme -1") << "tv_themeMode" << QVariant(-1) << "0";
     QTest::newRow("theme as word") << "tv_themeMode" << QVariant("dark") << "0";
-    QTest::newRow("folder as list") << "tv_workspaceDir" << QVariant(QStringList {"a", "b"})
-                                    << "-";
+    QTest::newRow("folder as list") << "tv_workspaceDir" << QVariant(QStringList {"a", "b"}) << "-";
     QTest::newRow("reminder 30") << "tv_reminderDays" << QVariant(30) << "30";
     QTest::newRow("reminder as text") << "tv_reminderDays" << QVariant("abc") << "3";
     QTest::newRow("reminder 0") << "tv_reminderDays" << QVariant(0) << "3";

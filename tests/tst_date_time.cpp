@@ -1,7 +1,6 @@
 #include "models/date_time.h"
 
 #include <QTest>
-
 #include <ctime>
 
 class TestDateTime : public QObject
@@ -42,38 +41,44 @@ void TestDateTime::readsAcceptedShapes_data()
                                  << "2024-03-05T09:07:44.120Z" << true;
     QTest::newRow("one microsecond") << "2024-03-05T09:07:44.000001"
                                      << "2024-03-05T09:07:44.000001" << false;
-    QTest::newRow("date only") << "2024-03-05" << "2024-03-05T00:00:00.000" << false;
-    QTest::newRow("basic date") << "20240305" << "2024-03-05T00:00:00.000" << false;
-    QTest::newRow("mixed separators") << "2024-0305" << "2024-03-05T00:00:00.000" << false;
-    QTest::newRow("space, hour and minute") << "2024-03-05 09:07" << "2024-03-05T09:07:00.000"
-                                            << false;
-    QTest::newRow("hour only") << "2024-03-05T09" << "2024-03-05T09:00:00.000" << false;
-    QTest::newRow("basic time") << "2024-03-05T090744" << "2024-03-05T09:07:44.000" << false;
-    QTest::newRow("comma fraction") << "2024-03-05T09:07:44,5" << "2024-03-05T09:07:44.500"
-                                    << false;
-    QTest::newRow("fraction beyond microseconds is cut")
-        << "2024-03-05T09:07:44.1234569" << "2024-03-05T09:07:44.123456" << false;
-    QTest::newRow("lower-case z") << "2024-03-05T09:07:44z" << "2024-03-05T09:07:44.000Z"
-                                  << true;
+    QTest::newRow("date only") << "2024-03-05"
+                               << "2024-03-05T00:00:00.000" << false;
+    QTest::newRow("basic date") << "20240305"
+                                << "2024-03-05T00:00:00.000" << false;
+    QTest::newRow("mixed separators") << "2024-0305"
+                                      << "2024-03-05T00:00:00.000" << false;
+    QTest::newRow("space, hour and minute") << "2024-03-05 09:07"
+                                            << "2024-03-05T09:07:00.000" << false;
+    QTest::newRow("hour only") << "2024-03-05T09"
+                               << "2024-03-05T09:00:00.000" << false;
+    QTest::newRow("basic time") << "2024-03-05T090744"
+                                << "2024-03-05T09:07:44.000" << false;
+    QTest::newRow("comma fraction") << "2024-03-05T09:07:44,5"
+                                    << "2024-03-05T09:07:44.500" << false;
+    QTest::newRow("fraction beyond microseconds is cut") << "2024-03-05T09:07:44.1234569"
+                                                         << "2024-03-05T09:07:44.123456" << false;
+    QTest::newRow("lower-case z") << "2024-03-05T09:07:44z"
+                                  << "2024-03-05T09:07:44.000Z" << true;
     QTest::newRow("space before zone") << "2024-03-05T09:07:44 Z"
                                        << "2024-03-05T09:07:44.000Z" << true;
     QTest::newRow("offset with colon") << "2024-03-05T09:07:44+01:00"
                                        << "2024-03-05T08:07:44.000Z" << true;
     QTest::newRow("offset without colon, spaced") << "2024-03-05T09:07:44 -0230"
                                                   << "2024-03-05T11:37:44.000Z" << true;
-    QTest::newRow("offset hours only") << "2024-03-05T09+01" << "2024-03-05T08:00:00.000Z"
-                                       << true;
+    QTest::newRow("offset hours only") << "2024-03-05T09+01"
+                                       << "2024-03-05T08:00:00.000Z" << true;
     QTest::newRow("offset crosses midnight") << "2024-03-01T00:30:00-01:00"
                                              << "2024-03-01T01:30:00.000Z" << true;
-    QTest::newRow("signed six-digit year") << "+002024-03-05" << "2024-03-05T00:00:00.000"
-                                           << false;
-    QTest::newRow("five-digit year") << "12024-03-05T00:00:00Z" << "+012024-03-05T00:00:00.000Z"
-                                     << true;
-    QTest::newRow("negative year") << "-0044-03-15T12:00:00Z" << "-0044-03-15T12:00:00.000Z"
-                                   << true;
-    QTest::newRow("year zero") << "0000-01-01T00:00:00Z" << "0000-01-01T00:00:00.000Z" << true;
-    QTest::newRow("leap day") << "2024-02-29T23:59:59.999999" << "2024-02-29T23:59:59.999999"
-                              << false;
+    QTest::newRow("signed six-digit year") << "+002024-03-05"
+                                           << "2024-03-05T00:00:00.000" << false;
+    QTest::newRow("five-digit year") << "12024-03-05T00:00:00Z"
+                                     << "+012024-03-05T00:00:00.000Z" << true;
+    QTest::newRow("negative year") << "-0044-03-15T12:00:00Z"
+                                   << "-0044-03-15T12:00:00.000Z" << true;
+    QTest::newRow("year zero") << "0000-01-01T00:00:00Z"
+                               << "0000-01-01T00:00:00.000Z" << true;
+    QTest::newRow("leap day") << "2024-02-29T23:59:59.999999"
+                              << "2024-02-29T23:59:59.999999" << false;
 }
 
 void TestDateTime::readsAcceptedShapes()
@@ -140,17 +145,17 @@ void TestDateTime::writesThreeForms_data()
     QTest::addColumn<bool>("utc");
     QTest::addColumn<QString>("written");
 
-    QTest::newRow("local, microseconds") << qint64(2024) << 120335 << false
-                                         << "2024-03-05T09:07:44.120335";
-    QTest::newRow("local, whole milliseconds") << qint64(2024) << 120000 << false
-                                               << "2024-03-05T09:07:44.120";
+    QTest::newRow("local, microseconds")
+        << qint64(2024) << 120335 << false << "2024-03-05T09:07:44.120335";
+    QTest::newRow("local, whole milliseconds")
+        << qint64(2024) << 120000 << false << "2024-03-05T09:07:44.120";
     QTest::newRow("utc") << qint64(2024) << 7 << true << "2024-03-05T09:07:44.000007Z";
-    QTest::newRow("four-digit year padded") << qint64(999) << 0 << true
-                                            << "0999-03-05T09:07:44.000Z";
-    QTest::newRow("six digits past 9999") << qint64(10000) << 0 << true
-                                          << "+010000-03-05T09:07:44.000Z";
-    QTest::newRow("six digits before -9999") << qint64(-10000) << 0 << true
-                                             << "-010000-03-05T09:07:44.000Z";
+    QTest::newRow("four-digit year padded")
+        << qint64(999) << 0 << true << "0999-03-05T09:07:44.000Z";
+    QTest::newRow("six digits past 9999")
+        << qint64(10000) << 0 << true << "+010000-03-05T09:07:44.000Z";
+    QTest::newRow("six digits before -9999")
+        << qint64(-10000) << 0 << true << "-010000-03-05T09:07:44.000Z";
 }
 
 void TestDateTime::writesThreeForms()
@@ -171,13 +176,16 @@ void TestDateTime::localTimeFollowsDaylightSaving_data()
     QTest::addColumn<QString>("utc");
 
     // The tests run in Europe/Berlin: UTC+1 in winter, UTC+2 in summer.
-    QTest::newRow("winter") << "2024-01-15T12:00:00" << "2024-01-15T11:00:00Z";
-    QTest::newRow("summer") << "2024-07-15T12:00:00" << "2024-07-15T10:00:00Z";
+    QTest::newRow("winter") << "2024-01-15T12:00:00"
+                            << "2024-01-15T11:00:00Z";
+    QTest::newRow("summer") << "2024-07-15T12:00:00"
+                            << "2024-07-15T10:00:00Z";
     QTest::newRow("hour before the spring change") << "2024-03-31T01:59:59"
                                                    << "2024-03-31T00:59:59Z";
     QTest::newRow("hour after the spring change") << "2024-03-31T03:00:00"
                                                   << "2024-03-31T01:00:00Z";
-    QTest::newRow("after the autumn change") << "2024-10-27T04:00:00" << "2024-10-27T03:00:00Z";
+    QTest::newRow("after the autumn change") << "2024-10-27T04:00:00"
+                                             << "2024-10-27T03:00:00Z";
 }
 
 void TestDateTime::localTimeFollowsDaylightSaving()

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <csignal>
 #include <dirent.h>
 #include <sys/resource.h>
@@ -39,8 +38,8 @@ QByteArray readFile(const QString &path)
 
 QStringList entries(const QString &dir)
 {
-    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                               QDir::Name);
+    return QDir(dir).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 QStringList sortedIds(const std::vector<Task> &tasks)
@@ -141,7 +140,8 @@ void TestStorageService::loadTakesOnlyReadableTaskFiles()
     writeFile(m_tasks + "/bom.json", QByteArray("\xEF\xBB\xBF") + validTask("bom"));
     writeFile(m_tasks + "/latin1.json",
               QByteArray(validTask("latin1")).replace("\"T\"", "\"caf\xE9\""));
-    writeFile(m_tasks + "/nul.json", QByteArray(validTask("nul")).replace(QByteArray("\"T\""), QByteArray("\"a\0b\"", 5)));
+    writeFile(m_tasks + "/nul.json",
+              QByteArray(validTask("nul")).replace(QByteArray("\"T\""), QByteArray("\"a\0b\"", 5)));
     QVERIFY(QDir().mkpath(m_tasks + "/folder.json"));
     writeFile(m_tasks + "/folder.json/inner.json", validTask("inner"));
     QCOMPARE(::mkfifo(QFile::encodeName(m_tasks + "/pipe.json").constData(), 0644), 0);
@@ -247,7 +247,8 @@ void TestStorageService::loadsManyFilesInListingOrder()
 
 void TestStorageService::fixtureRoundTripsThroughTheStore()
 {
-    const QByteArray fixture = readFile(qEnvironmentVariable("TREVIK_FIXTURES") + "/task_full.json");
+    const QByteArray fixture
+        = readFile(qEnvironmentVariable("TREVIK_FIXTURES") + "/task_full.json");
     QVERIFY(!fixture.isEmpty());
     QVERIFY(QDir().mkpath(m_tasks));
     const QString path = m_tasks + "/3f2b8c1e-9d4a-4c6b-8e2f-1a5d7c9b0e34.json";

@@ -16,11 +16,12 @@ DateTime at(const char *text)
 // A complete, valid task file; the reading-rule cases below each change one thing in it.
 ordered_json validObject()
 {
-    return ordered_json::parse(R"({"id":"a1","title":"Title","details":"Some details",)"
-                               R"("column":"done","metadata":{"createdAt":"2024-03-05T09:00:00.000",)"
-                               R"("lastMovedAt":"2024-03-06T09:00:00.000","enlistedAt":"2024-03-05T09:00:00.000",)"
-                               R"("inProgressAt":null,"doneAt":"2024-03-06T09:00:00.000",)"
-                               R"("blockedAt":null,"deletedAt":null}})");
+    return ordered_json::parse(
+        R"({"id":"a1","title":"Title","details":"Some details",)"
+        R"("column":"done","metadata":{"createdAt":"2024-03-05T09:00:00.000",)"
+        R"("lastMovedAt":"2024-03-06T09:00:00.000","enlistedAt":"2024-03-05T09:00:00.000",)"
+        R"("inProgressAt":null,"doneAt":"2024-03-06T09:00:00.000",)"
+        R"("blockedAt":null,"deletedAt":null}})");
 }
 
 } // namespace
@@ -51,15 +52,16 @@ void TestTask::columnTable_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<quint32>("color");
 
-    QTest::newRow("enlisted") << TaskColumn::Enlisted << "enlisted" << "Enlisted"
-                              << quint32(0xFF3B82F6);
-    QTest::newRow("in progress") << TaskColumn::InProgress << "inProgress" << "In Progress"
-                                 << quint32(0xFFF59E0B);
-    QTest::newRow("done") << TaskColumn::Done << "done" << "Done" << quint32(0xFF10B981);
-    QTest::newRow("blocked") << TaskColumn::Blocked << "blocked" << "Blocked"
-                             << quint32(0xFFEF4444);
-    QTest::newRow("deleted") << TaskColumn::Deleted << "deleted" << "Deleted"
-                             << quint32(0xFF94A3B8);
+    QTest::newRow("enlisted") << TaskColumn::Enlisted << "enlisted"
+                              << "Enlisted" << quint32(0xFF3B82F6);
+    QTest::newRow("in progress") << TaskColumn::InProgress << "inProgress"
+                                 << "In Progress" << quint32(0xFFF59E0B);
+    QTest::newRow("done") << TaskColumn::Done << "done"
+                          << "Done" << quint32(0xFF10B981);
+    QTest::newRow("blocked") << TaskColumn::Blocked << "blocked"
+                             << "Blocked" << quint32(0xFFEF4444);
+    QTest::newRow("deleted") << TaskColumn::Deleted << "deleted"
+                             << "Deleted" << quint32(0xFF94A3B8);
 }
 
 void TestTask::columnTable()
@@ -149,7 +151,8 @@ void TestTask::fileFormatIsByteExact()
 
     const auto task = Task::fromJson(ordered_json::parse(bytes.toStdString()));
     QVERIFY(task);
-    QCOMPARE(task->title, QString::fromUtf8("Ship \u201cv1\u201d \u2014 na\u00efve caf\u00e9 \U0001F680"));
+    QCOMPARE(task->title,
+             QString::fromUtf8("Ship \u201cv1\u201d \u2014 na\u00efve caf\u00e9 \U0001F680"));
     QCOMPARE(task->details, QString::fromUtf8("Line 1\nLine \"2\"\t\\ end \x01 / \x7f"));
     QCOMPARE(task->column, TaskColumn::InProgress);
     QVERIFY(task->deletedAt && task->deletedAt->isUtc());
@@ -182,35 +185,64 @@ void TestTask::readingRules_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<bool>("readable");
 
-    QTest::newRow("valid as it stands") << "title" << R"("Title")" << true;
-    QTest::newRow("metadata absent") << "metadata" << "" << false;
-    QTest::newRow("metadata null") << "metadata" << "null" << false;
-    QTest::newRow("metadata an array") << "metadata" << "[]" << false;
-    QTest::newRow("id absent") << "id" << "" << false;
-    QTest::newRow("id null") << "id" << "null" << false;
-    QTest::newRow("id a number") << "id" << "7" << false;
-    QTest::newRow("title absent") << "title" << "" << false;
-    QTest::newRow("title null") << "title" << "null" << false;
-    QTest::newRow("title empty") << "title" << R"("")" << true;
-    QTest::newRow("title a number") << "title" << "1" << false;
-    QTest::newRow("details absent") << "details" << "" << true;
-    QTest::newRow("details null") << "details" << "null" << true;
-    QTest::newRow("details an object") << "details" << "{}" << false;
-    QTest::newRow("column absent") << "column" << "" << true;
-    QTest::newRow("column null") << "column" << "null" << true;
-    QTest::newRow("column unknown") << "column" << R"("archived")" << true;
-    QTest::newRow("column a number") << "column" << "2" << false;
-    QTest::newRow("createdAt absent") << "metadata/createdAt" << "" << false;
-    QTest::newRow("createdAt null") << "metadata/createdAt" << "null" << false;
-    QTest::newRow("createdAt unreadable") << "metadata/createdAt" << R"("soon")" << false;
-    QTest::newRow("createdAt a number") << "metadata/createdAt" << "1700000000" << false;
-    QTest::newRow("lastMovedAt absent") << "metadata/lastMovedAt" << "" << false;
-    QTest::newRow("lastMovedAt unreadable") << "metadata/lastMovedAt" << R"("")" << false;
-    QTest::newRow("doneAt absent") << "metadata/doneAt" << "" << true;
-    QTest::newRow("doneAt unreadable") << "metadata/doneAt" << R"("not a date")" << true;
-    QTest::newRow("doneAt a number") << "metadata/doneAt" << "5" << false;
-    QTest::newRow("deletedAt a boolean") << "metadata/deletedAt" << "false" << false;
-    QTest::newRow("enlistedAt an object") << "metadata/enlistedAt" << "{}" << false;
+    QTest::newRow("valid as it stands") << "title"
+                                        << R"("Title")" << true;
+    QTest::newRow("metadata absent") << "metadata"
+                                     << "" << false;
+    QTest::newRow("metadata null") << "metadata"
+                                   << "null" << false;
+    QTest::newRow("metadata an array") << "metadata"
+                                       << "[]" << false;
+    QTest::newRow("id absent") << "id"
+                               << "" << false;
+    QTest::newRow("id null") << "id"
+                             << "null" << false;
+    QTest::newRow("id a number") << "id"
+                                 << "7" << false;
+    QTest::newRow("title absent") << "title"
+                                  << "" << false;
+    QTest::newRow("title null") << "title"
+                                << "null" << false;
+    QTest::newRow("title empty") << "title"
+                                 << R"("")" << true;
+    QTest::newRow("title a number") << "title"
+                                    << "1" << false;
+    QTest::newRow("details absent") << "details"
+                                    << "" << true;
+    QTest::newRow("details null") << "details"
+                                  << "null" << true;
+    QTest::newRow("details an object") << "details"
+                                       << "{}" << false;
+    QTest::newRow("column absent") << "column"
+                                   << "" << true;
+    QTest::newRow("column null") << "column"
+                                 << "null" << true;
+    QTest::newRow("column unknown") << "column"
+                                    << R"("archived")" << true;
+    QTest::newRow("column a number") << "column"
+                                     << "2" << false;
+    QTest::newRow("createdAt absent") << "metadata/createdAt"
+                                      << "" << false;
+    QTest::newRow("createdAt null") << "metadata/createdAt"
+                                    << "null" << false;
+    QTest::newRow("createdAt unreadable") << "metadata/createdAt"
+                                          << R"("soon")" << false;
+    QTest::newRow("createdAt a number") << "metadata/createdAt"
+                                        << "1700000000" << false;
+    QTest::newRow("lastMovedAt absent") << "metadata/lastMovedAt"
+                                        << "" << false;
+    QTest::newRow("lastMovedAt unreadable") << "metadata/lastMovedAt"
+                                            << R"("")" << false;
+    QTest::newRow("doneAt absent") << "metadata/doneAt"
+                                   << "" << true;
+    QTest::newRow("doneAt unreadable") << "metadata/doneAt"
+                                       << R"("not a date")" << true;
+    QTest::newRow("doneAt a number") << "metadata/doneAt"
+                                     << "5" << false;
+    QTest::newRow("deletedAt a boolean") << "metadata/deletedAt"
+                                         << "false" << false;
+    QTest::newRow("enlistedAt an object") << "metadata/enlistedAt"
+                                          << "{}" << false;
 }
 
 void TestTask::readingRules()
@@ -264,7 +296,8 @@ void TestTask::utcTimestampsRoundTrip()
     QVERIFY(task);
     QVERIFY(task->createdAt.isUtc());
     QCOMPARE(task->createdAt, at("2024-03-05T09:00:00"));
-    QCOMPARE(task->toJson()["metadata"]["createdAt"].get<std::string>(), "2024-03-05T08:00:00.000Z");
+    QCOMPARE(task->toJson()["metadata"]["createdAt"].get<std::string>(),
+             "2024-03-05T08:00:00.000Z");
 }
 
 QTEST_GUILESS_MAIN(TestTask)

@@ -84,8 +84,8 @@ AppSettings AppSettings::load(const PreferenceStore &store)
     settings.userName = readText(store, UserNameKey);
     settings.themeMode = ThemeMode(readInt(store, ThemeModeKey, 0, 2, 0));
     settings.workspaceDir = readText(store, WorkspaceDirKey);
-    settings.reminderDays =
-        readInt(store, ReminderDaysKey, MinReminderDays, MaxReminderDays, DefaultReminderDays);
+    settings.reminderDays
+        = readInt(store, ReminderDaysKey, MinReminderDays, MaxReminderDays, DefaultReminderDays);
     settings.autoPurgeEnabled = readBool(store, AutoPurgeEnabledKey, false);
     settings.autoPurgeDays = readInt(store, AutoPurgeDaysKey, MinAutoPurgeDays, MaxAutoPurgeDays,
                                      DefaultAutoPurgeDays);

@@ -4,7 +4,6 @@
 #include "task_column.h"
 
 #include <QString>
-
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>

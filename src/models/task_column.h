@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QString>
-
 #include <array>
 #include <string_view>
 
@@ -25,13 +24,13 @@ using TaskColumns::TaskColumn;
 // What every view shows for a column: stored key, label, accent colour and icon.
 namespace TaskColumnLabel {
 
-inline constexpr std::array<TaskColumn, 5> all = {TaskColumn::Enlisted, TaskColumn::InProgress,
-                                                  TaskColumn::Done, TaskColumn::Blocked,
-                                                  TaskColumn::Deleted};
+inline constexpr std::array<TaskColumn, 5> all
+    = {TaskColumn::Enlisted, TaskColumn::InProgress, TaskColumn::Done, TaskColumn::Blocked,
+       TaskColumn::Deleted};
 
 // The four columns the board shows; the Bin is not one of them.
-inline constexpr std::array<TaskColumn, 4> working = {TaskColumn::Enlisted, TaskColumn::InProgress,
-                                                      TaskColumn::Done, TaskColumn::Blocked};
+inline constexpr std::array<TaskColumn, 4> working
+    = {TaskColumn::Enlisted, TaskColumn::InProgress, TaskColumn::Done, TaskColumn::Blocked};
 
 std::string_view key(TaskColumn column);
 QString label(TaskColumn column);

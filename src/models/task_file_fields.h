@@ -17,9 +17,9 @@ struct TaskFileFields
     };
 
     // Keys of "metadata", in the order the file writes them.
-    static constexpr std::array<const char *, 7> TimestampKeys = {
-        "createdAt", "lastMovedAt", "enlistedAt", "inProgressAt", "doneAt", "blockedAt",
-        "deletedAt"};
+    static constexpr std::array<const char *, 7> TimestampKeys
+        = {"createdAt", "lastMovedAt", "enlistedAt", "inProgressAt",
+           "doneAt",    "blockedAt",   "deletedAt"};
 
     Value id;
     Value title;

@@ -36,7 +36,7 @@ void SettingsPreferenceStore::flush()
         throw PreferenceError("The settings could not be written: access denied ("
                               + m_settings.fileName().toStdString() + ")");
     case QSettings::FormatError:
-        throw PreferenceError("The settings file is damaged ("
-                              + m_settings.fileName().toStdString() + ")");
+        throw PreferenceError("The settings file is damaged (" + m_settings.fileName().toStdString()
+                              + ")");
     }
 }

@@ -3,8 +3,9 @@
 #include <cstring>
 
 StorageError::StorageError(const QString &path, int error)
-    : std::runtime_error((QString::fromLocal8Bit(std::strerror(error)) + QStringLiteral(" (") + path + u')')
-                             .toStdString())
+    : std::runtime_error(
+        (QString::fromLocal8Bit(std::strerror(error)) + QStringLiteral(" (") + path + u')')
+            .toStdString())
     , m_path(path)
     , m_error(error)
 {

@@ -1,13 +1,11 @@
 #include "storage_service.h"
 
-#include "storage_error.h"
-
 #include "models/task_file_reader.h"
+#include "storage_error.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
-
 #include <algorithm>
 #include <cerrno>
 #include <dirent.h>
@@ -176,8 +174,8 @@ QString StorageService::taskPath(const QString &id) const
 
 bool StorageService::isPlainFileName(const QString &id)
 {
-    return !id.isEmpty() && id != QStringLiteral(".") && id != QStringLiteral("..") && !id.contains(u'/')
-        && !id.contains(u'\\') && !id.contains(QChar(0));
+    return !id.isEmpty() && id != QStringLiteral(".") && id != QStringLiteral("..")
+        && !id.contains(u'/') && !id.contains(u'\\') && !id.contains(QChar(0));
 }
 
 std::optional<Task> StorageService::decodeTaskFile(std::string_view content)
@@ -216,8 +214,8 @@ void StorageService::ensureDirectories() const
 std::vector<Task> StorageService::loadAllTasks() const
 {
     const QString dirPath = _tasksDir();
-    FileDescriptor dirFd(::open(QFile::encodeName(dirPath).constData(),
-                                O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    FileDescriptor dirFd(
+        ::open(QFile::encodeName(dirPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!dirFd) {
         // No "tasks" folder (or a file in its place) is an empty board, not an error.
         if (errno == ENOENT || errno == ENOTDIR)
@@ -268,8 +266,7 @@ void StorageService::saveTask(const Task &task) const
     const QString tmpPath = _tasksDir() + QDir::separator() + u'.' + task.id.left(64) + u'.'
         + QString::number(QRandomGenerator::global()->generate64(), 16) + QStringLiteral(".tmp");
     const QByteArray nativeTmp = QFile::encodeName(tmpPath);
-    FileDescriptor fd(
-        ::open(nativeTmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    FileDescriptor fd(::open(nativeTmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (!fd)
         throw StorageError(finalPath, errno);
 
@@ -296,7 +293,6 @@ void StorageService::deleteTaskFile(const QString &id) const
     const QString path = taskPath(id);
     if (!isPlainFileName(id))
         throw StorageError(path, EINVAL);
-    if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT
-        && errno != ENOTDIR)
+    if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT && errno != ENOTDIR)
         throw StorageError(path, errno);
 }

@@ -3,7 +3,6 @@
 #include "models/task.h"
 
 #include <QString>
-
 #include <vector>
 
 // The task files of one workspace folder: "<basePath>/tasks/<id>.json". Reads and writes only

@@ -1,0 +1,220 @@
+#include "task_list_model.h"
+
+#include <QDateTime>
+#include <unordered_set>
+
+namespace {
+
+// Past this many insertions or removals a reset is cheaper than row-by-row signals.
+constexpr size_t MaxIncrementalChanges = 64;
+
+QVariant dateTimeValue(const std::optional<DateTime> &value)
+{
+    if (!value)
+        return QVariant();
+    return QDateTime::fromMSecsSinceEpoch(value->usecsSinceEpoch() / 1000);
+}
+
+} // namespace
+
+TaskListModel::TaskListModel(QObject *parent)
+    : QAbstractListModel(parent)
+{
+}
+
+void TaskListModel::setState(KanbanState *state)
+{
+    if (m_state == state)
+        return;
+    if (m_state)
+        disconnect(m_state, nullptr, this, nullptr);
+    m_state = state;
+    if (m_state)
+        connect(m_state, &KanbanState::changed, this, &TaskListModel::refresh);
+    reset(query());
+    emit stateChanged();
+}
+
+void TaskListModel::setSource(Source source)
+{
+    if (m_source == source)
+        return;
+    m_source = source;
+    reset(query());
+    emit sourceChanged();
+}
+
+void TaskListModel::setColumn(TaskColumn column)
+{
+    if (m_column == column)
+        return;
+    m_column = column;
+    reset(query());
+    emit columnChanged();
+}
+
+int TaskListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant TaskListModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return QVariant();
+    const Task &task = *m_rows[size_t(index.row())].task;
+    switch (role) {
+    case TaskIdRole:
+        return task.id;
+    case Qt::DisplayRole:
+    case TitleRole:
+        return task.title;
+    case DetailsRole:
+        return task.details;
+    case ColumnRole:
+        return QVariant::fromValue(task.column);
+    case CreatedAtRole:
+        return dateTimeValue(task.createdAt);
+    case LastMovedAtRole:
+        return dateTimeValue(task.lastMovedAt);
+    case EnlistedAtRole:
+        return dateTimeValue(task.enlistedAt);
+    case InProgressAtRole:
+        return dateTimeValue(task.inProgressAt);
+    case DoneAtRole:
+        return dateTimeValue(task.doneAt);
+    case BlockedAtRole:
+        return dateTimeValue(task.blockedAt);
+    case DeletedAtRole:
+        return dateTimeValue(task.deletedAt);
+    default:
+        return QVariant();
+    }
+}
+
+QHash<int, QByteArray> TaskListModel::roleNames() const
+{
+    return {
+        {TaskIdRole, "taskId"},         {TitleRole, "title"},
+        {DetailsRole, "details"},       {ColumnRole, "column"},
+        {CreatedAtRole, "createdAt"},   {LastMovedAtRole, "lastMovedAt"},
+        {EnlistedAtRole, "enlistedAt"}, {InProgressAtRole, "inProgressAt"},
+        {DoneAtRole, "doneAt"},         {BlockedAtRole, "blockedAt"},
+        {DeletedAtRole, "deletedAt"},
+    };
+}
+
+KanbanState::TaskPtr TaskListModel::taskAt(int row) const
+{
+    return row >= 0 && size_t(row) < m_rows.size() ? m_rows[size_t(row)].task : nullptr;
+}
+
+TaskListModel::Row TaskListModel::rowFor(const KanbanState::TaskPtr &task)
+{
+    return {task, task->title, task->details, task->lastMovedAt};
+}
+
+KanbanState::TaskList TaskListModel::query() const
+{
+    if (!m_state)
+        return {};
+    switch (m_source) {
+    case Source::Column:
+        return m_state->tasksInColumn(m_column);
+    case Source::Bin:
+        return m_state->deletedTasks();
+    case Source::Reminders:
+        return m_state->reminders();
+    }
+    return {};
+}
+
+void TaskListModel::reset(const KanbanState::TaskList &tasks)
+{
+    const size_t before = m_rows.size();
+    beginResetModel();
+    m_rows.clear();
+    m_rows.reserve(tasks.size());
+    for (const auto &task : tasks)
+        m_rows.push_back(rowFor(task));
+    endResetModel();
+    if (before != m_rows.size())
+        emit countChanged();
+}
+
+void TaskListModel::refresh()
+{
+    const KanbanState::TaskList next = query();
+    const size_t before = m_rows.size();
+
+    std::unordered_set<const Task *> nextSet;
+    nextSet.reserve(next.size());
+    for (const auto &task : next)
+        nextSet.insert(task.get());
+    std::unordered_set<const Task *> currentSet;
+    currentSet.reserve(m_rows.size());
+    for (const Row &row : m_rows)
+        currentSet.insert(row.task.get());
+
+    size_t removals = 0;
+    for (const Row &row : m_rows)
+        removals += !nextSet.contains(row.task.get());
+    size_t insertions = 0;
+    for (const auto &task : next)
+        insertions += !currentSet.contains(task.get());
+    if (removals > MaxIncrementalChanges || insertions > MaxIncrementalChanges) {
+        reset(next);
+        return;
+    }
+
+    // Removals, bottom up, in contiguous runs.
+    for (int last = int(m_rows.size()) - 1; last >= 0;) {
+        if (nextSet.contains(m_rows[size_t(last)].task.get())) {
+            --last;
+            continue;
+        }
+        int first = last;
+        while (first > 0 && !nextSet.contains(m_rows[size_t(first - 1)].task.get()))
+            --first;
+        beginRemoveRows(QModelIndex(), first, last);
+        m_rows.erase(m_rows.begin() + first, m_rows.begin() + last + 1);
+        endRemoveRows();
+        last = first - 1;
+    }
+
+    // Then walk the new order: keep, move up, or insert; and report changed content.
+    for (size_t i = 0; i < next.size(); ++i) {
+        const auto &task = next[i];
+        if (i < m_rows.size() && m_rows[i].task == task) {
+            Row &row = m_rows[i];
+            if (row.title != task->title || row.details != task->details
+                || row.lastMovedAt != task->lastMovedAt) {
+                row = rowFor(task);
+                const QModelIndex changed = index(int(i));
+                emit dataChanged(changed, changed);
+            }
+            continue;
+        }
+        auto found = std::find_if(m_rows.begin() + qsizetype(i), m_rows.end(),
+                                  [&](const Row &row) { return row.task == task; });
+        if (found != m_rows.end()) {
+            const int from = int(found - m_rows.begin());
+            beginMoveRows(QModelIndex(), from, from, QModelIndex(), int(i));
+            Row moved = std::move(*found);
+            m_rows.erase(found);
+            m_rows.insert(m_rows.begin() + qsizetype(i), std::move(moved));
+            endMoveRows();
+            if (m_rows[i].title != task->title || m_rows[i].details != task->details
+                || m_rows[i].lastMovedAt != task->lastMovedAt) {
+                m_rows[i] = rowFor(task);
+                emit dataChanged(index(int(i)), index(int(i)));
+            }
+        } else {
+            beginInsertRows(QModelIndex(), int(i), int(i));
+            m_rows.insert(m_rows.begin() + qsizetype(i), rowFor(task));
+            endInsertRows();
+        }
+    }
+    if (before != m_rows.size())
+        emit countChanged();
+}
