@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QtGlobal>
+
+// All tones of one hue at one chroma.
+struct TonalPalette
+{
+    double hue = 0;
+    double chroma = 0;
+
+    quint32 tone(double t) const;
+};
