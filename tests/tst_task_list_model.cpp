@@ -202,7 +202,7 @@ void TestTaskListModel::exposesRolesToViews()
     TaskListModel *progress = makeModel(TaskListModel::Source::Column, TaskColumn::InProgress);
     const QModelIndex first = progress->index(0);
     QCOMPARE(first.data(TaskListModel::TaskIdRole).toString(), "c");
-    QCOMPARE(first.data(TaskListModel::ColumnRole).value<TaskColumn>(), TaskColumn::InProgress);
+    QCOMPARE(first.data(TaskListModel::ColumnRole).toInt(), int(TaskColumn::InProgress));
     QCOMPARE(first.data(TaskListModel::LastMovedAtRole).toDateTime().toMSecsSinceEpoch(),
              Now.addUsecs(-5 * Day).usecsSinceEpoch() / 1000);
     QVERIFY(!first.data(TaskListModel::DoneAtRole).isValid());

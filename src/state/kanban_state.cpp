@@ -64,6 +64,8 @@ void KanbanState::initialize()
     setStartupError(QString(), QString());
     QString folder;
     try {
+        if (!m_preferences)
+            throw PreferenceError("The preference store is not available");
         m_settings = AppSettings::load(*m_preferences);
         if (!AppSettings::workspaceChosen(*m_preferences))
             m_needsWorkspaceChoice = true;
@@ -125,6 +127,8 @@ void KanbanState::switchWorkspace(Operation operation, const QString &path)
     const std::optional<QString> previous = m_settings.workspaceDir;
     m_settings.workspaceDir = path;
     try {
+        if (!m_preferences)
+            throw PreferenceError("The preference store is not available");
         m_settings.save(*m_preferences);
         AppSettings::markWorkspaceChosen(*m_preferences);
     } catch (const PreferenceError &error) {
@@ -151,6 +155,8 @@ void KanbanState::updateSettings(AppSettings settings)
     const std::optional<QString> previousFolder = m_settings.workspaceDir;
     m_settings = std::move(settings);
     try {
+        if (!m_preferences)
+            throw PreferenceError("The preference store is not available");
         m_settings.save(*m_preferences);
     } catch (const PreferenceError &error) {
         fail(Operation::UpdateSettings, QString::fromStdString(error.what()), false);

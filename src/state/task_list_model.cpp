@@ -72,7 +72,7 @@ QVariant TaskListModel::data(const QModelIndex &index, int role) const
     case DetailsRole:
         return task.details;
     case ColumnRole:
-        return QVariant::fromValue(task.column);
+        return int(task.column);
     case CreatedAtRole:
         return dateTimeValue(task.createdAt);
     case LastMovedAtRole:

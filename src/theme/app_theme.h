@@ -1,0 +1,62 @@
+#pragma once
+
+#include "theme_definition.h"
+
+#include <QObject>
+#include <QVariantAnimation>
+#include <QtQml/qqmlregistration.h>
+
+// The themes and the one in force. `mode` is the settings' theme mode (0 system, 1 light,
+// 2 dark); in system mode the platform's appearance decides, and a change of it while the app
+// runs is followed. Every change of theme blends all colours over 200 ms.
+class AppTheme : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(ThemeDefinition light READ light CONSTANT)
+    Q_PROPERTY(ThemeDefinition dark READ dark CONSTANT)
+    Q_PROPERTY(int mode READ mode WRITE setMode NOTIFY modeChanged)
+    Q_PROPERTY(bool systemDark READ systemDark NOTIFY systemDarkChanged)
+    Q_PROPERTY(bool isDark READ isDark NOTIFY isDarkChanged)
+    Q_PROPERTY(ThemeDefinition current READ current NOTIFY currentChanged)
+
+public:
+    static constexpr int TransitionMs = 200;
+
+    explicit AppTheme(QObject *parent = nullptr);
+
+    // Built anew each time they are asked for.
+    static ThemeDefinition light() { return ThemeDefinition::light(); }
+    static ThemeDefinition dark() { return ThemeDefinition::dark(); }
+
+    int mode() const { return m_mode; }
+    void setMode(int mode);
+    bool systemDark() const { return m_systemDark; }
+    bool isDark() const;
+    const ThemeDefinition &current() const { return m_current; }
+
+    // Lets tests and the screen gallery jump to the end of a transition.
+    Q_INVOKABLE void finishTransition();
+
+signals:
+    void modeChanged();
+    void systemDarkChanged();
+    void isDarkChanged();
+    void currentChanged();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    static bool paletteIsDark();
+    void updateTarget();
+
+    int m_mode = 0;
+    bool m_systemDark = false;
+    bool m_targetDark = false;
+    ThemeDefinition m_lightTheme;
+    ThemeDefinition m_darkTheme;
+    ThemeDefinition m_current;
+    QVariantAnimation m_transition;
+};

@@ -1,0 +1,64 @@
+#include "app_setup.h"
+
+#include "services/desktop_link_opener.h"
+#include "services/quick_folder_chooser.h"
+#include "services/system_clipboard.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickStyle>
+
+namespace AppSetup {
+
+namespace {
+
+template<typename Service, typename Make>
+std::shared_ptr<Service> registerService(const char *name, Make make)
+{
+    try {
+        return make();
+    } catch (const std::exception &error) {
+        qWarning("Trevik: the %s could not be registered: %s", name, error.what());
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void prepareApplication()
+{
+    QGuiApplication::setOrganizationName(QStringLiteral("Orvane"));
+    QGuiApplication::setApplicationName(QStringLiteral("Trevik"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Trevik"));
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    if (QFontDatabase::addApplicationFont(
+            QStringLiteral(":/qt/qml/Trevik/fonts/MaterialIcons-Regular.ttf"))
+        < 0)
+        qWarning("Trevik: the icon font could not be loaded");
+}
+
+PlatformServices makePlatformServices(QQmlEngine *engine)
+{
+    PlatformServices services;
+    services.linkOpener = registerService<LinkOpener>(
+        "link opener", [] { return std::make_shared<DesktopLinkOpener>(); });
+    services.clipboard = registerService<Clipboard>(
+        "clipboard", [] { return std::make_shared<SystemClipboard>(); });
+    services.folderChooser = registerService<FolderChooser>(
+        "folder chooser", [engine] { return std::make_shared<QuickFolderChooser>(engine); });
+    return services;
+}
+
+void prepareEngine(QQmlEngine &engine)
+{
+    // Qt 6.4 does not add the module's resource path to the import paths by itself.
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+}
+
+QUrl mainUrl()
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Trevik/Main.qml"));
+}
+
+} // namespace AppSetup

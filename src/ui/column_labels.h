@@ -1,0 +1,27 @@
+#pragma once
+
+#include "models/task_column.h"
+
+#include <QColor>
+#include <QObject>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+// The columns' labels, accent colours and icons for QML, from the one table in the core.
+class ColumnLabels : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(TaskColumnLabel)
+    QML_SINGLETON
+    Q_PROPERTY(QVariantList working READ working CONSTANT)
+
+public:
+    explicit ColumnLabels(QObject *parent = nullptr);
+
+    QVariantList working() const;
+    Q_INVOKABLE QString key(TaskColumn column) const;
+    Q_INVOKABLE QString label(TaskColumn column) const;
+    Q_INVOKABLE QColor color(TaskColumn column) const;
+    Q_INVOKABLE QString icon(TaskColumn column) const;
+    Q_INVOKABLE TaskColumn fromKey(const QString &key) const;
+};
