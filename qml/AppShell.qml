@@ -12,6 +12,8 @@ Item {
     // The dialog asked for on a first run; it must close only through its own buttons.
     property Component workspacePicker: null
     property bool _pickerShown: false
+    // The picker while it exists.
+    property Popup picker: null
     readonly property string state_: KanbanState.isLoaded ? "loaded" : (KanbanState.startupError !== "" ? "failed" : "loading")
     readonly property alias stack: stack
 
@@ -29,8 +31,10 @@ Item {
 
     function _openPicker() {
         workspacePickerScheduled()
-        if (workspacePicker)
-            workspacePicker.createObject(shell.Window.window ? shell.Window.window.contentItem : shell).open()
+        if (!workspacePicker)
+            return
+        picker = workspacePicker.createObject(shell)
+        picker.open()
     }
 
     Component.onCompleted: _redraw()

@@ -46,9 +46,8 @@ void KanbanState::setInstance(KanbanState *state)
     s_instance = state;
 }
 
-KanbanState *KanbanState::create(QQmlEngine *, QJSEngine *)
+KanbanState *KanbanState::instance()
 {
-    Q_ASSERT_X(s_instance, "KanbanState::create", "the program entry sets the instance first");
     return s_instance;
 }
 

@@ -12,8 +12,6 @@
 class AppSupportDirectory;
 class PreferenceStore;
 class StorageService;
-class QQmlEngine;
-class QJSEngine;
 
 // The one observable board state: every task of the workspace (the Bin included), the settings
 // in force and the store of the workspace folder. Its operations are the only way to change the
@@ -60,7 +58,7 @@ public:
 
     // The instance QML uses; the program entry sets it before the engine loads.
     static void setInstance(KanbanState *state);
-    static KanbanState *create(QQmlEngine *, QJSEngine *);
+    static KanbanState *instance();
 
     const TaskList &tasks() const { return m_tasks; }
     const AppSettings &settings() const { return m_settings; }

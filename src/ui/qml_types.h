@@ -6,6 +6,7 @@
 #include "state/kanban_state.h"
 #include "state/task_list_model.h"
 
+#include <QJSEngine>
 #include <QtQml/qqml.h>
 
 // The columns as QML sees them: TaskColumn.Enlisted … TaskColumn.Deleted. (Qt 6.4 cannot
@@ -28,12 +29,22 @@ public:
 };
 static_assert(TaskColumnForeign::Deleted == 4 && TaskColumnLabel::all.size() == 5);
 
+// The one board state, made by the program entry; QML never owns it.
 struct KanbanStateForeign
 {
     Q_GADGET
     QML_FOREIGN(KanbanState)
     QML_NAMED_ELEMENT(KanbanState)
     QML_SINGLETON
+
+public:
+    static KanbanState *create(QQmlEngine *, QJSEngine *)
+    {
+        KanbanState *state = KanbanState::instance();
+        Q_ASSERT_X(state, "KanbanState", "the program entry makes the state before QML asks");
+        QJSEngine::setObjectOwnership(state, QJSEngine::CppOwnership);
+        return state;
+    }
 };
 
 struct TaskListModelForeign

@@ -1,0 +1,46 @@
+import QtQuick
+import QtTest
+import Trevik
+import TrevikTest
+
+TestCase {
+    id: testCase
+
+    name: "ShellLoaded"
+    when: windowShown
+    visible: true
+    width: 900
+    height: 600
+
+    Component {
+        id: shellComponent
+
+        AppShell {
+            width: 900
+            height: 600
+        }
+    }
+
+    SignalSpy {
+        id: pickerSpy
+
+        signalName: "workspacePickerScheduled"
+    }
+
+    function test_progressThenHomeWithoutPicker() {
+        TestSupport.writeTask("a", "Alpha", "", "enlisted", 10)
+        const shell = createTemporaryObject(shellComponent, testCase)
+        pickerSpy.target = shell
+        verify(findChild(shell, "loadingIndicator").visible)
+        verify(!findChild(shell, "pageStack").visible)
+        verify(!findChild(shell, "startupError").visible)
+
+        KanbanState.initialize()
+        tryCompare(KanbanState, "isLoaded", true)
+        verify(!findChild(shell, "loadingIndicator").visible)
+        tryVerify(() => findChild(shell, "homeScreen") !== null)
+        verify(findChild(shell, "pageStack").visible)
+        wait(50)
+        compare(pickerSpy.count, 0)
+    }
+}

@@ -1,0 +1,75 @@
+import QtQuick
+import QtTest
+import Trevik
+import TrevikTest
+
+TestCase {
+    id: testCase
+
+    name: "Theme"
+    when: windowShown
+    visible: true
+
+    Component {
+        id: appComponent
+
+        Main {}
+    }
+
+    function initTestCase() {
+        KanbanState.initialize()
+        tryCompare(KanbanState, "isLoaded", true)
+    }
+
+    function setMode(mode) {
+        KanbanState.updateSettings("", mode, 3, false, 30)
+        AppTheme.finishTransition()
+    }
+
+    function test_windowFollowsSettings() {
+        const app = createTemporaryObject(appComponent, testCase)
+        compare(app.title, "Trevik")
+
+        setMode(2)
+        compare(AppTheme.mode, 2)
+        verify(AppTheme.isDark)
+        compare(app.color, AppTheme.dark.windowBackground)
+        compare(AppTheme.current.cardBackground, AppTheme.dark.cardBackground)
+
+        setMode(1)
+        verify(!AppTheme.isDark)
+        compare(app.color, AppTheme.light.windowBackground)
+    }
+
+    function test_changeIsAnimated() {
+        const app = createTemporaryObject(appComponent, testCase)
+        setMode(1)
+        KanbanState.updateSettings("", 2, 3, false, 30)
+        // Part-way through, the colour lies between the two themes.
+        wait(60)
+        verify(!Qt.colorEqual(app.color, AppTheme.light.windowBackground))
+        verify(!Qt.colorEqual(app.color, AppTheme.dark.windowBackground))
+        tryVerify(() => Qt.colorEqual(app.color, AppTheme.dark.windowBackground), 1000)
+    }
+
+    function test_systemModeFollowsPlatform() {
+        const app = createTemporaryObject(appComponent, testCase)
+        setMode(0)
+        TestSupport.setDarkPalette(true)
+        verify(AppTheme.systemDark)
+        verify(AppTheme.isDark)
+        AppTheme.finishTransition()
+        compare(app.color, AppTheme.dark.windowBackground)
+
+        TestSupport.setDarkPalette(false)
+        verify(!AppTheme.isDark)
+        AppTheme.finishTransition()
+        compare(app.color, AppTheme.light.windowBackground)
+
+        // A forced mode ignores the platform.
+        setMode(1)
+        TestSupport.setDarkPalette(true)
+        verify(!AppTheme.isDark)
+        TestSupport.setDarkPalette(false)
+    }
+}

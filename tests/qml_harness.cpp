@@ -1,0 +1,149 @@
+#include "qml_harness.h"
+
+#include "fakes/fake_app_support_directory.h"
+#include "services/storage_service.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QJSEngine>
+#include <QJsonDocument>
+#include <QPalette>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+std::unique_ptr<TestSupport> s_current;
+
+} // namespace
+
+TestSupport::TestSupport(Fresh)
+    : m_clock(*DateTime::parse("2024-06-15T12:00:00"))
+    , m_preferences(std::make_shared<MemoryPreferenceStore>())
+{
+    QDir().mkpath(workspace());
+    setFirstRun(false);
+    m_state = std::make_unique<KanbanState>(
+        m_preferences, std::make_shared<FakeAppSupportDirectory>(m_dir.filePath("support")));
+    KanbanState::setInstance(m_state.get());
+}
+
+TestSupport::~TestSupport()
+{
+    setDiskFull(false);
+    KanbanState::setInstance(nullptr);
+}
+
+void TestSupport::startFresh()
+{
+    s_current.reset();
+    s_current = std::make_unique<TestSupport>(Fresh {});
+}
+
+TestSupport *TestSupport::current()
+{
+    return s_current.get();
+}
+
+TestSupport *TestSupport::create(QQmlEngine *, QJSEngine *)
+{
+    QJSEngine::setObjectOwnership(s_current.get(), QJSEngine::CppOwnership);
+    return s_current.get();
+}
+
+QString TestSupport::workspace() const
+{
+    return m_dir.filePath("workspace");
+}
+
+void TestSupport::setFirstRun(bool firstRun)
+{
+    if (firstRun) {
+        m_preferences->remove("tv_workspaceChosen");
+        m_preferences->remove("tv_workspaceDir");
+    } else {
+        m_preferences->setValue("tv_workspaceChosen", true);
+        m_preferences->setValue("tv_workspaceDir", workspace());
+    }
+}
+
+void TestSupport::setPreference(const QString &key, const QVariant &value)
+{
+    m_preferences->setValue(key, value);
+}
+
+void TestSupport::setNow(const QString &iso)
+{
+    m_clock.set(*DateTime::parse(iso.toStdString()));
+}
+
+QString TestSupport::writeTask(const QString &id, const QString &title, const QString &details,
+                               const QString &columnKey, int ageMinutes)
+{
+    Task task;
+    task.id = id;
+    task.title = title;
+    task.details = details;
+    task.column = TaskColumnLabel::fromKey(columnKey.toStdString());
+    task.lastMovedAt = m_clock.now().addUsecs(-qint64(ageMinutes) * 60 * DateTime::UsecsPerSecond);
+    task.createdAt = task.lastMovedAt.addUsecs(-DateTime::UsecsPerDay);
+    task.enlistedAt = task.createdAt;
+    task.enteredAt(task.column) = task.lastMovedAt;
+    StorageService(workspace()).saveTask(task);
+    return id;
+}
+
+bool TestSupport::fileExists(const QString &id) const
+{
+    return QFile::exists(workspace() + "/tasks/" + id + ".json");
+}
+
+QVariantMap TestSupport::readTask(const QString &id) const
+{
+    QFile file(workspace() + "/tasks/" + id + ".json");
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).toVariant().toMap();
+}
+
+int TestSupport::taskFileCount() const
+{
+    return int(QDir(workspace() + "/tasks").entryList({"*.json"}, QDir::Files).size());
+}
+
+void TestSupport::breakTasksFolder()
+{
+    QDir(workspace() + "/tasks").removeRecursively();
+    QFile::link(workspace() + "/tasks", workspace() + "/tasks");
+}
+
+void TestSupport::repairTasksFolder()
+{
+    QFile::remove(workspace() + "/tasks");
+}
+
+void TestSupport::setDiskFull(bool full)
+{
+    static rlimit saved {};
+    static bool limited = false;
+    if (full && !limited) {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved;
+        limit.rlim_cur = 8;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        limited = true;
+    } else if (!full && limited) {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        limited = false;
+    }
+}
+
+void TestSupport::setDarkPalette(bool dark)
+{
+    QPalette palette;
+    palette.setColor(QPalette::Window, dark ? QColor("#202020") : QColor("#f0f0f0"));
+    palette.setColor(QPalette::WindowText, dark ? QColor("#f0f0f0") : QColor("#202020"));
+    QGuiApplication::setPalette(palette);
+}

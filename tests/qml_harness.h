@@ -1,0 +1,57 @@
+#pragma once
+
+#include "fakes/fixed_clock.h"
+#include "fakes/memory_preference_store.h"
+#include "state/kanban_state.h"
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+
+// What a QML test file works on: a fresh board state over a temporary workspace and an
+// in-memory preference store, a fixed clock, and helpers to arrange and inspect the files.
+// Every test file gets its own, created before its engine loads it.
+class TestSupport : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString workspace READ workspace CONSTANT)
+
+public:
+    struct Fresh
+    {
+    };
+    // Not default-constructible, so QML takes the instance from create().
+    explicit TestSupport(Fresh);
+    ~TestSupport() override;
+
+    static TestSupport *create(QQmlEngine *, QJSEngine *);
+    static void startFresh();
+    static TestSupport *current();
+
+    QString workspace() const;
+
+    // Marks the workspace as chosen (a later run) or not (a first run).
+    Q_INVOKABLE void setFirstRun(bool firstRun);
+    Q_INVOKABLE void setPreference(const QString &key, const QVariant &value);
+    // "2024-06-15T12:00:00": the local time the program sees as now.
+    Q_INVOKABLE void setNow(const QString &iso);
+    Q_INVOKABLE QString writeTask(const QString &id, const QString &title, const QString &details,
+                                  const QString &columnKey, int ageMinutes);
+    Q_INVOKABLE bool fileExists(const QString &id) const;
+    Q_INVOKABLE QVariantMap readTask(const QString &id) const;
+    Q_INVOKABLE int taskFileCount() const;
+    // Replaces the tasks folder by something that cannot be listed, and back.
+    Q_INVOKABLE void breakTasksFolder();
+    Q_INVOKABLE void repairTasksFolder();
+    // Makes every file write fail as on a full disk (true) or work again (false).
+    Q_INVOKABLE void setDiskFull(bool full);
+    Q_INVOKABLE void setDarkPalette(bool dark);
+
+private:
+    QTemporaryDir m_dir;
+    FixedClock m_clock;
+    std::shared_ptr<MemoryPreferenceStore> m_preferences;
+    std::unique_ptr<KanbanState> m_state;
+};

@@ -1,0 +1,62 @@
+// Runs the Qt Quick tests against the real board state on a temporary workspace. A QML warning
+// (binding loop, undefined property, missing import) fails the run.
+
+#include "qml_harness.h"
+#include "ui/app_setup.h"
+#include "ui/platform.h"
+
+#include <QQmlEngine>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest>
+#include <atomic>
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(TrevikPlugin)
+
+namespace {
+
+std::atomic<int> qmlWarnings = 0;
+QtMessageHandler defaultHandler = nullptr;
+
+void failOnQmlWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const bool fromQml = (context.file && QByteArray(context.file).endsWith(".qml"))
+        || message.contains(QLatin1String(".qml:")) || message.contains(QLatin1String("qrc:/"));
+    if (type != QtDebugMsg && type != QtInfoMsg && fromQml)
+        ++qmlWarnings;
+    defaultHandler(type, context, message);
+}
+
+} // namespace
+
+class Setup : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void applicationAvailable()
+    {
+        defaultHandler = qInstallMessageHandler(failOnQmlWarnings);
+        AppSetup::prepareApplication();
+        Platform::setServices({});
+    }
+
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        AppSetup::prepareEngine(*engine);
+        TestSupport::startFresh();
+    }
+
+    void cleanupTestCase()
+    {
+        if (qmlWarnings > 0) {
+            std::fprintf(stderr, "FAIL: %d QML warning(s) during the run\n", int(qmlWarnings));
+            std::fflush(nullptr);
+            std::_Exit(1);
+        }
+    }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(trevik_qml, Setup)
+
+#include "qml_test_main.moc"

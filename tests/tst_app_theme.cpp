@@ -1,0 +1,122 @@
+#include "theme/app_theme.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestAppTheme : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void themeTables_data();
+    void themeTables();
+    void textFieldsAndStyles();
+    void blendGoesBetweenThemes();
+    void modeAndPlatformDecide();
+};
+
+void TestAppTheme::themeTables_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QColor>("light");
+    QTest::addColumn<QColor>("dark");
+
+    auto row = [](const char *element, quint32 light, quint32 dark) {
+        QTest::newRow(element) << element << QColor::fromRgba(light) << QColor::fromRgba(dark);
+    };
+    row("seed", 0xFF4F46E5, 0xFF4F46E5);
+    row("windowBackground", 0xFFF1F5F9, 0xFF0F172A);
+    row("cardBackground", 0xFFFFFFFF, 0xFF1E293B);
+    row("topBarBackground", 0xFFFFFFFF, 0xFF1E293B);
+    row("topBarForeground", 0xFF0F172A, 0xFFF1F5F9);
+    row("topBarShadow", 0x10000000, 0x00000000);
+    row("sidePanelBackground", 0xFFFFFFFF, 0xFF1E293B);
+    row("fieldFill", 0xFFF8FAFC, 0xFF0F172A);
+    row("fieldBorder", 0xFFE2E8F0, 0xFF334155);
+    row("fieldBorderFocused", 0xFF4F46E5, 0xFF4F46E5);
+    row("primary", 0xFF5A5892, 0xFFC3C0FF);
+    row("surface", 0xFFFCF8FF, 0xFF131318);
+    row("onSurfaceVariant", 0xFF47464F, 0xFFC8C5D0);
+    row("surfaceContainerHighest", 0xFFE5E1E9, 0xFF35343A);
+}
+
+void TestAppTheme::themeTables()
+{
+    QFETCH(QString, element);
+    QFETCH(QColor, light);
+    QFETCH(QColor, dark);
+
+    auto read = [&](const ThemeDefinition &theme) {
+        const int index = ThemeDefinition::staticMetaObject.indexOfProperty(element.toLatin1());
+        return ThemeDefinition::staticMetaObject.property(index)
+            .readOnGadget(&theme)
+            .value<QColor>();
+    };
+    // Generated roles may differ from the reference by one step per channel.
+    auto near = [](const QColor &a, const QColor &b) {
+        return qAbs(a.red() - b.red()) <= 1 && qAbs(a.green() - b.green()) <= 1
+            && qAbs(a.blue() - b.blue()) <= 1 && a.alpha() == b.alpha();
+    };
+    QVERIFY2(near(read(AppTheme::light()), light),
+             qPrintable(read(AppTheme::light()).name(QColor::HexArgb)));
+    QVERIFY2(near(read(AppTheme::dark()), dark),
+             qPrintable(read(AppTheme::dark()).name(QColor::HexArgb)));
+}
+
+void TestAppTheme::textFieldsAndStyles()
+{
+    const ThemeDefinition light = AppTheme::light();
+    QCOMPARE(light.fieldBorderWidth, 1.0);
+    QCOMPARE(light.fieldBorderFocusedWidth, 1.5);
+    QCOMPARE(light.largeTitleColor, QColor::fromRgba(0xFF0F172A));
+    QCOMPARE(light.mediumTitleColor, QColor::fromRgba(0xFF1E293B));
+    QCOMPARE(light.mediumBodyColor, QColor::fromRgba(0xFF475569));
+    QCOMPARE(light.smallBodyColor, QColor::fromRgba(0xFF94A3B8));
+    QCOMPARE(light.smallLabelColor, QColor::fromRgba(0xFF94A3B8));
+    QVERIFY(!light.isDark);
+    QVERIFY(AppTheme::dark().isDark);
+    // Built anew, equal each time.
+    QCOMPARE(AppTheme::dark(), AppTheme::dark());
+}
+
+void TestAppTheme::blendGoesBetweenThemes()
+{
+    const ThemeDefinition light = AppTheme::light();
+    const ThemeDefinition dark = AppTheme::dark();
+    QCOMPARE(ThemeDefinition::lerp(light, dark, 0.0), light);
+    QCOMPARE(ThemeDefinition::lerp(light, dark, 1.0), dark);
+    const ThemeDefinition half = ThemeDefinition::lerp(light, dark, 0.5);
+    const QColor window = half.windowBackground;
+    QVERIFY(window.red() < light.windowBackground.red()
+            && window.red() > dark.windowBackground.red());
+}
+
+void TestAppTheme::modeAndPlatformDecide()
+{
+    QGuiApplication::setPalette(QPalette(QColor("#f0f0f0")));
+    AppTheme theme;
+    QVERIFY(!theme.isDark());
+    QSignalSpy changed(&theme, &AppTheme::isDarkChanged);
+
+    theme.setMode(2);
+    QVERIFY(theme.isDark());
+    QCOMPARE(changed.count(), 1);
+    theme.finishTransition();
+    QCOMPARE(theme.current(), AppTheme::dark());
+
+    theme.setMode(0);
+    QVERIFY(!theme.isDark());
+    QPalette darkPalette;
+    darkPalette.setColor(QPalette::Window, QColor("#202020"));
+    darkPalette.setColor(QPalette::WindowText, QColor("#f0f0f0"));
+    QGuiApplication::setPalette(darkPalette);
+    QVERIFY(theme.systemDark());
+    QVERIFY(theme.isDark());
+    theme.finishTransition();
+    QCOMPARE(theme.current(), AppTheme::dark());
+}
+
+QTEST_MAIN(TestAppTheme)
+#include "tst_app_theme.moc"

@@ -1,0 +1,170 @@
+#include "fakes/fixed_clock.h"
+#include "ui/time_format.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr qint64 Second = DateTime::UsecsPerSecond;
+constexpr qint64 Minute = 60 * Second;
+constexpr qint64 Hour = 60 * Minute;
+constexpr qint64 Day = DateTime::UsecsPerDay;
+
+QDateTime localTime(const char *iso)
+{
+    return QDateTime::fromMSecsSinceEpoch(DateTime::parse(iso)->usecsSinceEpoch() / 1000);
+}
+
+} // namespace
+
+class TestTimeFormat : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ageLabels_data();
+    void ageLabels();
+    void ageUsesTheClock();
+    void timelineTimes_data();
+    void timelineTimes();
+    void greetingByHour_data();
+    void greetingByHour();
+    void greetingLineTrimsName_data();
+    void greetingLineTrimsName();
+    void dateLabel_data();
+    void dateLabel();
+};
+
+void TestTimeFormat::ageLabels_data()
+{
+    QTest::addColumn<qint64>("ago");
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("in the future") << -5 * Minute << "just now";
+    QTest::newRow("59 s") << 59 * Second << "just now";
+    QTest::newRow("60 s") << 60 * Second << "1m ago";
+    QTest::newRow("59 min 59 s") << 59 * Minute + 59 * Second << "59m ago";
+    QTest::newRow("1 h") << Hour << "1h ago";
+    QTest::newRow("23 h 59 min") << 23 * Hour + 59 * Minute << "23h ago";
+    QTest::newRow("24 h") << 24 * Hour << "yesterday";
+    QTest::newRow("47 h") << 47 * Hour << "yesterday";
+    QTest::newRow("48 h") << 48 * Hour << "2d ago";
+    QTest::newRow("6 d 23 h") << 6 * Day + 23 * Hour << "6d ago";
+    QTest::newRow("7 d") << 7 * Day << "1w ago";
+    QTest::newRow("13 d") << 13 * Day << "1w ago";
+    QTest::newRow("29 d") << 29 * Day << "4w ago";
+    QTest::newRow("30 d") << 30 * Day << "1mo ago";
+    QTest::newRow("59 d") << 59 * Day << "1mo ago";
+    QTest::newRow("400 d") << 400 * Day << "13mo ago";
+}
+
+void TestTimeFormat::ageLabels()
+{
+    QFETCH(qint64, ago);
+    QFETCH(QString, label);
+    QCOMPARE(TimeFormat::ageOfUsecs(ago), label);
+}
+
+void TestTimeFormat::ageUsesTheClock()
+{
+    FixedClock clock(*DateTime::parse("2024-06-15T12:00:00"));
+    QCOMPARE(TimeFormat::age(localTime("2024-06-15T09:30:00")), "2h ago");
+    QCOMPARE(TimeFormat::age(localTime("2024-06-14T11:00:00")), "yesterday");
+}
+
+void TestTimeFormat::timelineTimes_data()
+{
+    QTest::addColumn<QString>("local");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("morning") << "2025-03-05T09:07:44"
+                             << "5 Mar 2025  09:07";
+    QTest::newRow("evening") << "2024-11-14T18:30:00"
+                             << "14 Nov 2024  18:30";
+    QTest::newRow("after midnight") << "2024-01-01T00:05:00"
+                                    << "1 Jan 2024  00:05";
+    QTest::newRow("before midnight") << "2024-12-31T23:59:59.999"
+                                     << "31 Dec 2024  23:59";
+}
+
+void TestTimeFormat::timelineTimes()
+{
+    QFETCH(QString, local);
+    QFETCH(QString, shown);
+    QCOMPARE(TimeFormat::timestamp(localTime(local.toLatin1().constData())), shown);
+}
+
+void TestTimeFormat::greetingByHour_data()
+{
+    QTest::addColumn<int>("hour");
+    QTest::addColumn<QString>("greeting");
+
+    QTest::newRow("0") << 0 << "Good Morning";
+    QTest::newRow("11") << 11 << "Good Morning";
+    QTest::newRow("12") << 12 << "Good Afternoon";
+    QTest::newRow("16") << 16 << "Good Afternoon";
+    QTest::newRow("17") << 17 << "Good Evening";
+    QTest::newRow("23") << 23 << "Good Evening";
+}
+
+void TestTimeFormat::greetingByHour()
+{
+    QFETCH(int, hour);
+    QFETCH(QString, greeting);
+    QCOMPARE(TimeFormat::greetingForHour(hour), greeting);
+    FixedClock clock(*DateTime::fromCivil({2024, 6, 15, hour, 30}, false));
+    QCOMPARE(TimeFormat::greeting(), greeting);
+}
+
+void TestTimeFormat::greetingLineTrimsName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("no name") << ""
+                             << "Good Afternoon!";
+    QTest::newRow("only spaces") << "   "
+                                 << "Good Afternoon!";
+    QTest::newRow("name") << "Jorin"
+                          << "Good Afternoon, Jorin!";
+    QTest::newRow("padded name") << "  Jorin \t"
+                                 << "Good Afternoon, Jorin!";
+    QTest::newRow("markup stays text") << "<b>Jo</b>"
+                                       << "Good Afternoon, <b>Jo</b>!";
+}
+
+void TestTimeFormat::greetingLineTrimsName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, line);
+    FixedClock clock(*DateTime::parse("2024-06-15T13:00:00"));
+    QCOMPARE(TimeFormat::greetingLine(name), line);
+}
+
+void TestTimeFormat::dateLabel_data()
+{
+    QTest::addColumn<QString>("now");
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("Tuesday") << "2024-03-05T10:00:00"
+                             << "Tue, 5 Mar 2024";
+    QTest::newRow("Monday") << "2024-01-01T00:00:00"
+                            << "Mon, 1 Jan 2024";
+    QTest::newRow("Sunday") << "2023-12-31T23:59:00"
+                            << "Sun, 31 Dec 2023";
+    QTest::newRow("Saturday") << "1970-01-03T12:00:00"
+                              << "Sat, 3 Jan 1970";
+    QTest::newRow("before 1970") << "1969-12-31T12:00:00"
+                                 << "Wed, 31 Dec 1969";
+}
+
+void TestTimeFormat::dateLabel()
+{
+    QFETCH(QString, now);
+    QFETCH(QString, label);
+    FixedClock clock(*DateTime::parse(now.toStdString()));
+    QCOMPARE(TimeFormat::dateLabel(), label);
+}
+
+QTEST_GUILESS_MAIN(TestTimeFormat)
+#include "tst_time_format.moc"
