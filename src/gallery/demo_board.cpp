@@ -1,0 +1,58 @@
+#include "demo_board.h"
+
+#include "services/clock.h"
+#include "services/storage_service.h"
+
+namespace {
+
+struct DemoTask
+{
+    const char *title;
+    const char *details;
+    TaskColumn column;
+    double ageHours;
+};
+
+constexpr DemoTask DemoTasks[] = {
+    {"Draft the Q3 roadmap", "Collect input from design and support.\nShare by Friday.",
+     TaskColumn::Enlisted, 2},
+    {"Book flights for the offsite", "", TaskColumn::Enlisted, 5 * 24},
+    {"Research note-taking apps that sync across every device we use at home and at work, "
+     "including the old tablet",
+     "Compare pricing, offline support and export formats.", TaskColumn::Enlisted, 26},
+    {"Renew passport", "", TaskColumn::Enlisted, 0.2},
+    {"Refactor the settings page", "Split the form into sections and add validation.",
+     TaskColumn::InProgress, 3},
+    {"Write blog post about local-first tools", "Outline done. Needs examples.",
+     TaskColumn::InProgress, 4 * 24},
+    {"Ship release 1.0", "", TaskColumn::Done, 20},
+    {"Set up the backup drive", "Weekly, encrypted.", TaskColumn::Done, 9 * 24},
+    {"Fix the leaking kitchen tap", "", TaskColumn::Done, 40 * 24},
+    {"Tax return", "Waiting for the statement from the bank.", TaskColumn::Blocked, 12 * 24},
+    {"Migrate the photo library", "Blocked until the new disk arrives.", TaskColumn::Blocked, 30},
+    {"Old meeting notes", "", TaskColumn::Deleted, 3 * 24},
+    {"Duplicate card", "Created by mistake.", TaskColumn::Deleted, 1},
+};
+
+} // namespace
+
+void writeDemoBoard(const QString &workspace)
+{
+    const StorageService storage(workspace);
+    const DateTime now = Clock::current().now();
+    int index = 0;
+    for (const DemoTask &demo : DemoTasks) {
+        Task task;
+        task.id = QStringLiteral("demo-%1").arg(index++, 2, 10, QLatin1Char('0'));
+        task.title = QString::fromUtf8(demo.title);
+        task.details = QString::fromUtf8(demo.details);
+        task.column = demo.column;
+        task.lastMovedAt = now.addUsecs(-qint64(demo.ageHours * 3600) * DateTime::UsecsPerSecond);
+        task.createdAt = task.lastMovedAt.addUsecs(-2 * DateTime::UsecsPerDay);
+        task.enlistedAt = task.createdAt;
+        if (demo.column == TaskColumn::Done || demo.column == TaskColumn::Blocked)
+            task.inProgressAt = task.createdAt.addUsecs(DateTime::UsecsPerDay);
+        task.enteredAt(demo.column) = task.lastMovedAt;
+        storage.saveTask(task);
+    }
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// Writes the demo board the screen gallery shows: all four columns and the Bin, stale tasks,
+// long titles, tasks without details. Ages are measured back from the clock in force.
+void writeDemoBoard(const QString &workspace);

@@ -1,0 +1,183 @@
+// trevik-gallery OUTDIR: renders every screen and dialog of the app, on a demo board with a
+// fixed clock, in the light and the dark theme, to OUTDIR/<scene>-<theme>.png. Without a display
+// it starts its own Xvfb, so that shadows and effects are drawn as a user sees them.
+
+#include "demo_board.h"
+#include "services/clock.h"
+#include "services/settings_preference_store.h"
+#include "services/standard_app_support_directory.h"
+#include "state/kanban_state.h"
+#include "theme/app_theme.h"
+#include "ui/app_setup.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QtQml/qqml.h>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <csignal>
+#include <cstdio>
+#include <functional>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+Q_IMPORT_QML_PLUGIN(TrevikPlugin)
+
+extern char **environ;
+
+namespace {
+
+class GalleryClock final : public Clock
+{
+public:
+    DateTime now() const override { return *DateTime::parse("2024-06-18T14:30:00"); }
+};
+
+pid_t xvfbPid = 0;
+
+// Starts Xvfb on a free display when there is no display to draw on.
+void ensureDisplay()
+{
+    if (qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("TREVIK_GALLERY_OFFSCREEN"))
+        return;
+    const QByteArray xvfb = QStandardPaths::findExecutable("Xvfb").toLocal8Bit();
+    if (xvfb.isEmpty()) {
+        std::fprintf(stderr, "trevik-gallery: no display and no Xvfb; drawing offscreen\n");
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return;
+    }
+    int fds[2];
+    if (pipe(fds) != 0)
+        return;
+    const std::string fd = std::to_string(fds[1]);
+    const char *argv[] = {xvfb.constData(), "-displayfd", fd.c_str(), "-screen", "0",
+                          "1600x1000x24", "-nolisten", "tcp", nullptr};
+    if (posix_spawn(&xvfbPid, argv[0], nullptr, nullptr, const_cast<char **>(argv), environ) != 0)
+        return;
+    close(fds[1]);
+    char buffer[16] = {};
+    const ssize_t n = read(fds[0], buffer, sizeof buffer - 1);
+    close(fds[0]);
+    if (n <= 0)
+        return;
+    qputenv("DISPLAY", QByteArray(":") + QByteArray(buffer, int(n)).trimmed());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+void stopDisplay()
+{
+    if (xvfbPid > 0) {
+        kill(xvfbPid, SIGTERM);
+        waitpid(xvfbPid, nullptr, 0);
+    }
+}
+
+void settle(int ms = 400)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+struct Scene
+{
+    QString name;
+    // Prepares the workspace and preferences before the state starts.
+    std::function<void(const QString &workspace)> prepare;
+    bool initialize = true;
+    QSize size = QSize(1280, 800);
+    // Drives the loaded window into the state to show.
+    std::function<void(QQuickWindow *window)> drive;
+};
+
+QObject *findByName(QQuickWindow *window, const QString &name)
+{
+    return window->findChild<QObject *>(name);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: trevik-gallery OUTDIR\n");
+        return 2;
+    }
+    ensureDisplay();
+    QGuiApplication app(argc, argv);
+    AppSetup::prepareApplication();
+    const QString outDir = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    QDir().mkpath(outDir);
+    GalleryClock clock;
+    Clock::setCurrent(&clock);
+
+    const QList<Scene> scenes = {
+        {"shell-loading", nullptr, false, {900, 560}, nullptr},
+        {"shell-error",
+         [](const QString &workspace) {
+             QFile::link(workspace + "/tasks", workspace + "/tasks");
+         },
+         true, {900, 560}, nullptr},
+        {"home", [](const QString &workspace) { writeDemoBoard(workspace); }, true, {1280, 800},
+         nullptr},
+    };
+
+    int written = 0;
+    for (const char *themeName : {"light", "dark"}) {
+        const bool dark = QByteArray(themeName) == "dark";
+        for (const Scene &scene : scenes) {
+            QTemporaryDir dir;
+            const QString workspace = dir.filePath("workspace");
+            QDir().mkpath(workspace);
+            if (scene.prepare)
+                scene.prepare(workspace);
+            auto prefs = std::make_shared<SettingsPreferenceStore>(dir.filePath("prefs.ini"));
+            prefs->setValue("tv_workspaceDir", workspace);
+            prefs->setValue("tv_workspaceChosen", true);
+            prefs->setValue("tv_themeMode", dark ? 2 : 1);
+            prefs->setValue("tv_userName", "Jorin");
+
+            KanbanState state(prefs, std::make_shared<StandardAppSupportDirectory>());
+            KanbanState::setInstance(&state);
+            QQmlApplicationEngine engine;
+            AppSetup::prepareEngine(engine);
+            engine.load(AppSetup::mainUrl());
+            auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+            if (!window)
+                return 1;
+            // Before the settings load the window follows the platform; the gallery shows the
+            // theme it is asked for.
+            engine.singletonInstance<AppTheme *>(qmlTypeId("Trevik", 1, 0, "AppTheme"))->setMode(dark ? 2 : 1);
+            window->resize(scene.size);
+            if (scene.initialize) {
+                QEventLoop loop;
+                QObject::connect(&state, &KanbanState::finished, &loop, &QEventLoop::quit);
+                state.initialize();
+                loop.exec();
+            }
+            settle();
+            if (scene.drive) {
+                scene.drive(window);
+                settle();
+            }
+            engine.singletonInstance<AppTheme *>(qmlTypeId("Trevik", 1, 0, "AppTheme"))->finishTransition();
+            settle(100);
+            const QString file = outDir + '/' + scene.name + '-' + themeName + ".png";
+            if (!window->grabWindow().save(file))
+                return 1;
+            std::printf("%s\n", qPrintable(file));
+            ++written;
+            KanbanState::setInstance(nullptr);
+        }
+    }
+    stopDisplay();
+    return written > 0 ? 0 : 1;
+}
