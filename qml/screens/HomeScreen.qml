@@ -1,11 +1,227 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Trevik
 
-Item {
-    Label {
-        anchors.centerIn: parent
-        text: TimeFormat.greetingLine(KanbanState.userName)
-        color: AppTheme.current.largeTitleColor
+// The main page: the top bar (logo, greeting, date, buttons) and the board of the four working
+// columns, scrolling sideways when the window is narrower than the board.
+Page {
+    id: home
+
+    // Bumped at every notification: the greeting, date and counts are worked out per redraw.
+    property int _redraw: 0
+    readonly property string greetingText: {
+        _redraw
+        return TimeFormat.greetingLine(KanbanState.userName)
+    }
+    readonly property string dateText: {
+        _redraw
+        return TimeFormat.dateLabel()
+    }
+    readonly property alias board: board
+
+    signal remindersRequested()
+    signal binRequested()
+    signal settingsRequested()
+    signal helpRequested()
+    signal supportRequested()
+    signal feedbackRequested()
+
+    background: Rectangle {
+        color: AppTheme.current.windowBackground
+    }
+
+    Connections {
+        target: KanbanState
+
+        function onChanged() {
+            home._redraw++
+        }
+    }
+
+    Connections {
+        target: Navigator
+
+        function onEditorRequested(taskId, column) {
+            editorComponent.createObject(home, {taskId: taskId, column: column}).open()
+        }
+    }
+
+    Component {
+        id: editorComponent
+
+        TaskEditorDialog {}
+    }
+
+    header: Rectangle {
+        objectName: "topBar"
+        implicitHeight: 72
+        color: AppTheme.current.topBarBackground
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 20
+            anchors.rightMargin: 16
+            spacing: 12
+
+            Item {
+                objectName: "logo"
+                implicitWidth: 40
+                implicitHeight: 40
+
+                HoverHandler {
+                    id: logoHover
+                }
+
+                ToolTip.text: "Orvane"
+                ToolTip.visible: logoHover.hovered
+                ToolTip.delay: 500
+
+                Image {
+                    id: logoImage
+
+                    objectName: "logoImage"
+                    anchors.fill: parent
+                    source: "qrc:/qt/qml/Trevik/assets/ovlogo.png"
+                    fillMode: Image.PreserveAspectFit
+                    sourceSize: Qt.size(80, 80)
+                    visible: status === Image.Ready
+                }
+
+                Icon {
+                    objectName: "logoFallback"
+                    anchors.centerIn: parent
+                    visible: logoImage.status !== Image.Ready
+                    name: "dashboard_customize"
+                    size: 32
+                    color: AppTheme.current.primary
+                }
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 2
+
+                Label {
+                    objectName: "greeting"
+                    Layout.fillWidth: true
+                    text: home.greetingText
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.pixelSize: 17
+                    font.bold: true
+                    color: AppTheme.current.largeTitleColor
+                }
+
+                Label {
+                    objectName: "dateLine"
+                    text: home.dateText
+                    font.pixelSize: 12
+                    color: AppTheme.current.onSurfaceVariant
+                }
+            }
+
+            IconButton {
+                objectName: "remindersButton"
+                readonly property int count: {
+                    home._redraw
+                    return KanbanState.reminderCount
+                }
+                tooltip: "Reminders"
+                iconName: count > 0 ? "notifications_active" : "notifications_none"
+                iconColor: count > 0 ? "#FF9800" : AppTheme.current.onSurfaceVariant
+                badgeCount: count
+                badgeColor: "#FF9800"
+                onClicked: home.remindersRequested()
+            }
+
+            IconButton {
+                objectName: "binButton"
+                readonly property int count: {
+                    home._redraw
+                    return KanbanState.deletedCount
+                }
+                tooltip: "Bin"
+                iconName: count > 0 ? "delete" : "delete_outline"
+                iconColor: count > 0 ? "#EF5350" : AppTheme.current.onSurfaceVariant
+                badgeCount: count
+                badgeColor: "#EF5350"
+                onClicked: home.binRequested()
+            }
+
+            IconButton {
+                objectName: "settingsButton"
+                tooltip: "Settings"
+                iconName: "settings"
+                onClicked: home.settingsRequested()
+            }
+
+            IconButton {
+                objectName: "helpButton"
+                tooltip: "Help"
+                iconName: "help_outline"
+                onClicked: home.helpRequested()
+            }
+
+            IconButton {
+                objectName: "supportButton"
+                tooltip: "Support Us"
+                iconName: "favorite_border"
+                onClicked: home.supportRequested()
+            }
+
+            IconButton {
+                objectName: "feedbackButton"
+                tooltip: "Send Feedback"
+                iconName: "mail_outline"
+                onClicked: home.feedbackRequested()
+            }
+        }
+
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 1
+            color: {
+                const c = AppTheme.current.outlineVariant
+                return Qt.rgba(c.r, c.g, c.b, 0.35)
+            }
+        }
+    }
+
+    Flickable {
+        id: board
+
+        objectName: "board"
+        anchors.fill: parent
+        contentWidth: row.width + 24
+        contentHeight: height
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: contentWidth > width
+        clip: true
+        ScrollBar.horizontal: ScrollBar {
+            policy: board.contentWidth > board.width ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
+        }
+
+        Row {
+            id: row
+
+            x: 12
+            y: 16
+            height: board.height - 32
+
+            Repeater {
+                model: TaskColumnLabel.working
+
+                KanbanColumn {
+                    required property var modelData
+
+                    objectName: "column-" + TaskColumnLabel.key(modelData)
+                    column: modelData
+                    height: row.height
+                }
+            }
+        }
     }
 }

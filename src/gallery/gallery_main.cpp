@@ -15,23 +15,21 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QtQml/qqml.h>
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtQml/qqml.h>
 #include <QtQml/qqmlextensionplugin.h>
-
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <functional>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 Q_IMPORT_QML_PLUGIN(TrevikPlugin)
-
-extern char **environ;
 
 namespace {
 
@@ -46,7 +44,8 @@ pid_t xvfbPid = 0;
 // Starts Xvfb on a free display when there is no display to draw on.
 void ensureDisplay()
 {
-    if (qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("TREVIK_GALLERY_OFFSCREEN"))
+    if (qEnvironmentVariableIsSet("DISPLAY")
+        || qEnvironmentVariableIsSet("TREVIK_GALLERY_OFFSCREEN"))
         return;
     const QByteArray xvfb = QStandardPaths::findExecutable("Xvfb").toLocal8Bit();
     if (xvfb.isEmpty()) {
@@ -58,10 +57,19 @@ void ensureDisplay()
     if (pipe(fds) != 0)
         return;
     const std::string fd = std::to_string(fds[1]);
-    const char *argv[] = {xvfb.constData(), "-displayfd", fd.c_str(), "-screen", "0",
-                          "1600x1000x24", "-nolisten", "tcp", nullptr};
-    if (posix_spawn(&xvfbPid, argv[0], nullptr, nullptr, const_cast<char **>(argv), environ) != 0)
-        return;
+    xvfbPid = fork();
+    if (xvfbPid == 0) {
+        // The server must not outlive the gallery, nor hold its output open.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        const int null = open("/dev/null", O_RDWR);
+        dup2(null, 0);
+        dup2(null, 1);
+        dup2(null, 2);
+        close(fds[0]);
+        execl(xvfb.constData(), xvfb.constData(), "-displayfd", fd.c_str(), "-screen", "0",
+              "1600x1000x24", "-nolisten", "tcp", static_cast<char *>(nullptr));
+        _exit(127);
+    }
     close(fds[1]);
     char buffer[16] = {};
     const ssize_t n = read(fds[0], buffer, sizeof buffer - 1);
@@ -122,11 +130,14 @@ int main(int argc, char *argv[])
     const QList<Scene> scenes = {
         {"shell-loading", nullptr, false, {900, 560}, nullptr},
         {"shell-error",
-         [](const QString &workspace) {
-             QFile::link(workspace + "/tasks", workspace + "/tasks");
-         },
-         true, {900, 560}, nullptr},
-        {"home", [](const QString &workspace) { writeDemoBoard(workspace); }, true, {1280, 800},
+         [](const QString &workspace) { QFile::link(workspace + "/tasks", workspace + "/tasks"); },
+         true,
+         {900, 560},
+         nullptr},
+        {"home",
+         [](const QString &workspace) { writeDemoBoard(workspace); },
+         true,
+         {1280, 800},
          nullptr},
     };
 
@@ -155,7 +166,8 @@ int main(int argc, char *argv[])
                 return 1;
             // Before the settings load the window follows the platform; the gallery shows the
             // theme it is asked for.
-            engine.singletonInstance<AppTheme *>(qmlTypeId("Trevik", 1, 0, "AppTheme"))->setMode(dark ? 2 : 1);
+            engine.singletonInstance<AppTheme *>(qmlTypeId("Trevik", 1, 0, "AppTheme"))
+                ->setMode(dark ? 2 : 1);
             window->resize(scene.size);
             if (scene.initialize) {
                 QEventLoop loop;
@@ -168,7 +180,8 @@ int main(int argc, char *argv[])
                 scene.drive(window);
                 settle();
             }
-            engine.singletonInstance<AppTheme *>(qmlTypeId("Trevik", 1, 0, "AppTheme"))->finishTransition();
+            engine.singletonInstance<AppTheme *>(qmlTypeId("Trevik", 1, 0, "AppTheme"))
+                ->finishTransition();
             settle(100);
             const QString file = outDir + '/' + scene.name + '-' + themeName + ".png";
             if (!window->grabWindow().save(file))

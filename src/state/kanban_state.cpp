@@ -6,6 +6,7 @@
 #include "services/storage_error.h"
 #include "services/storage_service.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QtConcurrent/QtConcurrentRun>
@@ -257,6 +258,24 @@ QString KanbanState::createTask(const QString &title, const QString &details, Ta
     return task->id;
 }
 
+QString KanbanState::createTask(const QString &title, const QString &details, int target)
+{
+    if (target < 0 || target >= int(TaskColumnLabel::all.size())) {
+        fail(Operation::CreateTask, QStringLiteral("No column %1").arg(target), false);
+        return QString();
+    }
+    return createTask(title, details, TaskColumn(target));
+}
+
+bool KanbanState::moveTask(const QString &id, int target)
+{
+    if (target < 0 || target >= int(TaskColumnLabel::all.size())) {
+        fail(Operation::MoveTask, QStringLiteral("No column %1").arg(target), false);
+        return false;
+    }
+    return moveTask(id, TaskColumn(target));
+}
+
 bool KanbanState::updateTask(const TaskPtr &task)
 {
     const auto it = std::find_if(m_tasks.begin(), m_tasks.end(),
@@ -421,6 +440,30 @@ KanbanState::TaskPtr KanbanState::findTask(const QString &id) const
     const auto it = std::find_if(m_tasks.begin(), m_tasks.end(),
                                  [&](const TaskPtr &task) { return task->id == id; });
     return it == m_tasks.end() ? nullptr : *it;
+}
+
+QVariantMap KanbanState::taskInfo(const QString &id) const
+{
+    const TaskPtr task = findTask(id);
+    if (!task)
+        return {};
+    auto time = [](const std::optional<DateTime> &value) {
+        return value ? QVariant(QDateTime::fromMSecsSinceEpoch(value->usecsSinceEpoch() / 1000))
+                     : QVariant();
+    };
+    return {
+        {QStringLiteral("id"), task->id},
+        {QStringLiteral("title"), task->title},
+        {QStringLiteral("details"), task->details},
+        {QStringLiteral("column"), int(task->column)},
+        {QStringLiteral("createdAt"), time(task->createdAt)},
+        {QStringLiteral("lastMovedAt"), time(task->lastMovedAt)},
+        {QStringLiteral("enlistedAt"), time(task->enlistedAt)},
+        {QStringLiteral("inProgressAt"), time(task->inProgressAt)},
+        {QStringLiteral("doneAt"), time(task->doneAt)},
+        {QStringLiteral("blockedAt"), time(task->blockedAt)},
+        {QStringLiteral("deletedAt"), time(task->deletedAt)},
+    };
 }
 
 KanbanState::TaskList KanbanState::tasksInColumn(TaskColumn column) const

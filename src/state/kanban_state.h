@@ -5,6 +5,7 @@
 
 #include <QFutureWatcher>
 #include <QObject>
+#include <QVariantMap>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -94,12 +95,18 @@ public:
     bool updateTask(const TaskPtr &task);
     // Sets title and details of the task with this id and saves it.
     Q_INVOKABLE bool updateTask(const QString &id, const QString &title, const QString &details);
-    Q_INVOKABLE bool moveTask(const QString &id, TaskColumn target);
+    bool moveTask(const QString &id, TaskColumn target);
+    // The same two for QML, which passes columns as TaskColumn numbers.
+    Q_INVOKABLE QString createTask(const QString &title, const QString &details, int target);
+    Q_INVOKABLE bool moveTask(const QString &id, int target);
     Q_INVOKABLE bool purgeTask(const QString &id);
     Q_INVOKABLE bool manualPurgeDeleted();
 
     // Queries: computed afresh from `tasks` at every call.
     TaskPtr findTask(const QString &id) const;
+    // A task's fields for a view (times as local QDateTime, absent ones undefined); empty when
+    // no task has this id.
+    Q_INVOKABLE QVariantMap taskInfo(const QString &id) const;
     TaskList tasksInColumn(TaskColumn column) const;
     TaskList deletedTasks() const;
     int deletedCount() const;

@@ -53,6 +53,12 @@ void TaskListModel::setColumn(TaskColumn column)
     emit columnChanged();
 }
 
+void TaskListModel::setColumnIndex(int column)
+{
+    if (column >= 0 && column < int(TaskColumnLabel::all.size()))
+        setColumn(TaskColumn(column));
+}
+
 int TaskListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_rows.size());

@@ -13,7 +13,7 @@ class TaskListModel : public QAbstractListModel
     Q_OBJECT
     Q_PROPERTY(KanbanState *state READ state WRITE setState NOTIFY stateChanged)
     Q_PROPERTY(Source source READ source WRITE setSource NOTIFY sourceChanged)
-    Q_PROPERTY(TaskColumn column READ column WRITE setColumn NOTIFY columnChanged)
+    Q_PROPERTY(int column READ columnIndex WRITE setColumnIndex NOTIFY columnChanged)
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 
 public:
@@ -42,6 +42,8 @@ public:
     void setSource(Source source);
     TaskColumn column() const { return m_column; }
     void setColumn(TaskColumn column);
+    int columnIndex() const { return int(m_column); }
+    void setColumnIndex(int column);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;

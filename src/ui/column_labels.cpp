@@ -1,5 +1,15 @@
 #include "column_labels.h"
 
+namespace {
+
+TaskColumn fromIndex(int column)
+{
+    return column >= 0 && column < int(TaskColumnLabel::all.size()) ? TaskColumn(column)
+                                                                    : TaskColumn::Enlisted;
+}
+
+} // namespace
+
 ColumnLabels::ColumnLabels(QObject *parent)
     : QObject(parent)
 {
@@ -9,31 +19,31 @@ QVariantList ColumnLabels::working() const
 {
     QVariantList columns;
     for (TaskColumn column : TaskColumnLabel::working)
-        columns << QVariant::fromValue(column);
+        columns << int(column);
     return columns;
 }
 
-QString ColumnLabels::key(TaskColumn column) const
+QString ColumnLabels::key(int column) const
 {
-    return QString::fromLatin1(TaskColumnLabel::key(column));
+    return QString::fromLatin1(TaskColumnLabel::key(fromIndex(column)));
 }
 
-QString ColumnLabels::label(TaskColumn column) const
+QString ColumnLabels::label(int column) const
 {
-    return TaskColumnLabel::label(column);
+    return TaskColumnLabel::label(fromIndex(column));
 }
 
-QColor ColumnLabels::color(TaskColumn column) const
+QColor ColumnLabels::color(int column) const
 {
-    return QColor::fromRgba(TaskColumnLabel::color(column));
+    return QColor::fromRgba(TaskColumnLabel::color(fromIndex(column)));
 }
 
-QString ColumnLabels::icon(TaskColumn column) const
+QString ColumnLabels::icon(int column) const
 {
-    return TaskColumnLabel::icon(column);
+    return TaskColumnLabel::icon(fromIndex(column));
 }
 
-TaskColumn ColumnLabels::fromKey(const QString &key) const
+int ColumnLabels::fromKey(const QString &key) const
 {
-    return TaskColumnLabel::fromKey(key.toStdString());
+    return int(TaskColumnLabel::fromKey(key.toStdString()));
 }

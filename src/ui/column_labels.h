@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+// Columns are TaskColumn numbers; one out of range reads as Enlisted.
 // The columns' labels, accent colours and icons for QML, from the one table in the core.
 class ColumnLabels : public QObject
 {
@@ -19,9 +20,9 @@ public:
     explicit ColumnLabels(QObject *parent = nullptr);
 
     QVariantList working() const;
-    Q_INVOKABLE QString key(TaskColumn column) const;
-    Q_INVOKABLE QString label(TaskColumn column) const;
-    Q_INVOKABLE QColor color(TaskColumn column) const;
-    Q_INVOKABLE QString icon(TaskColumn column) const;
-    Q_INVOKABLE TaskColumn fromKey(const QString &key) const;
+    Q_INVOKABLE QString key(int column) const;
+    Q_INVOKABLE QString label(int column) const;
+    Q_INVOKABLE QColor color(int column) const;
+    Q_INVOKABLE QString icon(int column) const;
+    Q_INVOKABLE int fromKey(const QString &key) const;
 };
