@@ -15,6 +15,7 @@
 namespace {
 
 std::unique_ptr<TestSupport> s_current;
+QStringList s_expectedWarnings;
 
 } // namespace
 
@@ -99,6 +100,15 @@ bool TestSupport::fileExists(const QString &id) const
     return QFile::exists(workspace() + "/tasks/" + id + ".json");
 }
 
+QString TestSupport::taskIdByTitle(const QString &title) const
+{
+    for (const auto &task : m_state->tasks()) {
+        if (task->title == title)
+            return task->id;
+    }
+    return QString();
+}
+
 QVariantMap TestSupport::readTask(const QString &id) const
 {
     QFile file(workspace() + "/tasks/" + id + ".json");
@@ -146,4 +156,15 @@ void TestSupport::setDarkPalette(bool dark)
     palette.setColor(QPalette::Window, dark ? QColor("#202020") : QColor("#f0f0f0"));
     palette.setColor(QPalette::WindowText, dark ? QColor("#f0f0f0") : QColor("#202020"));
     QGuiApplication::setPalette(palette);
+}
+
+void TestSupport::expectWarning(const QString &text)
+{
+    s_expectedWarnings << text;
+}
+
+bool TestSupport::isExpectedWarning(const QString &message)
+{
+    return std::any_of(s_expectedWarnings.cbegin(), s_expectedWarnings.cend(),
+                       [&](const QString &text) { return message.contains(text); });
 }

@@ -40,6 +40,8 @@ public:
     Q_INVOKABLE QString writeTask(const QString &id, const QString &title, const QString &details,
                                   const QString &columnKey, int ageMinutes);
     Q_INVOKABLE bool fileExists(const QString &id) const;
+    // The id of the board state's task with this title, or an empty string.
+    Q_INVOKABLE QString taskIdByTitle(const QString &title) const;
     Q_INVOKABLE QVariantMap readTask(const QString &id) const;
     Q_INVOKABLE int taskFileCount() const;
     // Replaces the tasks folder by something that cannot be listed, and back.
@@ -48,6 +50,9 @@ public:
     // Makes every file write fail as on a full disk (true) or work again (false).
     Q_INVOKABLE void setDiskFull(bool full);
     Q_INVOKABLE void setDarkPalette(bool dark);
+    // A QML warning containing this text is part of the test and does not fail the run.
+    Q_INVOKABLE void expectWarning(const QString &text);
+    static bool isExpectedWarning(const QString &message);
 
 private:
     QTemporaryDir m_dir;

@@ -22,7 +22,8 @@ void failOnQmlWarnings(QtMsgType type, const QMessageLogContext &context, const 
 {
     const bool fromQml = (context.file && QByteArray(context.file).endsWith(".qml"))
         || message.contains(QLatin1String(".qml:")) || message.contains(QLatin1String("qrc:/"));
-    if (type != QtDebugMsg && type != QtInfoMsg && fromQml)
+    if (type != QtDebugMsg && type != QtInfoMsg && fromQml
+        && !TestSupport::isExpectedWarning(message))
         ++qmlWarnings;
     defaultHandler(type, context, message);
 }

@@ -19,6 +19,8 @@ Page {
         return TimeFormat.dateLabel()
     }
     readonly property alias board: board
+    // The task editor while one is open.
+    property Popup editor: null
 
     signal remindersRequested()
     signal binRequested()
@@ -43,7 +45,8 @@ Page {
         target: Navigator
 
         function onEditorRequested(taskId, column) {
-            editorComponent.createObject(home, {taskId: taskId, column: column}).open()
+            home.editor = editorComponent.createObject(home, {taskId: taskId, column: column})
+            home.editor.open()
         }
     }
 

@@ -88,7 +88,11 @@ Item {
         }
         onReleased: mouseEvent => {
             if (mouseEvent.button === Qt.RightButton) {
-                card._showContextMenu(mouseEvent.x, mouseEvent.y)
+                // Opened once this release is over, or the menu would take it as a click
+                // outside itself.
+                const x = mouseEvent.x
+                const y = mouseEvent.y
+                Qt.callLater(() => card._showContextMenu(x, y))
                 return
             }
             if (card._dragging)

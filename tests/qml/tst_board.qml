@@ -22,37 +22,239 @@ TestCase {
         }
     }
 
+    SignalSpy {
+        id: editorSpy
+
+        target: Navigator
+        signalName: "editorRequested"
+    }
+
+    property HomeScreen home: null
+
     function initTestCase() {
+        TestSupport.setNow("2024-06-15T09:00:00")
         TestSupport.writeTask("p1", "Progress one", "Some details", "inProgress", 120)
         TestSupport.writeTask("p2", "Progress two", "", "inProgress", 60)
         TestSupport.writeTask("b1", "Blocked one", "", "blocked", 30)
         TestSupport.writeTask("e1", "Enlisted one", "", "enlisted", 10)
+        TestSupport.writeTask("e2", "Enlisted two", "", "enlisted", 20)
         KanbanState.initialize()
         tryCompare(KanbanState, "isLoaded", true)
     }
 
-    function column(home, key) {
+    function init() {
+        editorSpy.clear()
+        home = createTemporaryObject(homeComponent, testCase)
+        waitForRendering(home)
+    }
+
+    function column(key) {
         return findChild(home, "column-" + key)
     }
 
-    function cards(home, key) {
-        const list = findChild(column(home, key), "taskList")
+    function cards(key) {
+        const list = column(key).list
         const result = []
-        for (let i = 0; i < list.count; ++i) {
-            const item = list.itemAtIndex(i)
-            if (item)
-                result.push(item)
-        }
+        for (let i = 0; i < list.count; ++i)
+            result.push(list.itemAtIndex(i))
         return result
     }
 
-    function test_columnsShowTheirCards() {
-        const home = createTemporaryObject(homeComponent, testCase)
+    function card(key, taskId) {
+        return cards(key).find(c => c && c.taskId === taskId)
+    }
+
+    function centerOf(item) {
+        return item.mapToItem(home, item.width / 2, item.height / 2)
+    }
+
+    // Presses on a card and moves the pointer in steps, as a hand would.
+    function startDrag(item) {
+        const from = item.mapToItem(home, 30, 20)
+        mousePress(home, from.x, from.y)
+        for (let i = 1; i <= 3; ++i)
+            mouseMove(home, from.x + 4 * i, from.y + 2 * i)
+        return from
+    }
+
+    function dragTo(point) {
+        mouseMove(home, point.x - 10, point.y)
+        mouseMove(home, point.x, point.y)
+    }
+
+    function test_dragMovesTaskToAnotherColumn() {
+        const blockedBefore = column("blocked").count
+        const progressBefore = column("inProgress").count
+        startDrag(card("inProgress", "p1"))
+        tryVerify(() => card("inProgress", "p1")._dragging)
+        const feedback = card("inProgress", "p1").feedback
+        compare(feedback.width, 240)
+        verify(feedback.visible)
+        fuzzyCompare(card("inProgress", "p1").children[0].opacity, 0.35, 0.01)
+
+        dragTo(centerOf(column("blocked")))
+        tryCompare(column("blocked"), "highlighted", true)
+        verify(!column("inProgress").highlighted)
+        const target = centerOf(column("blocked"))
+        mouseRelease(home, target.x, target.y)
+
+        tryCompare(column("blocked"), "count", blockedBefore + 1)
+        compare(column("inProgress").count, progressBefore - 1)
+        compare(TestSupport.readTask("p1").column, "blocked")
+        tryVerify(() => cards("blocked")[0] && cards("blocked")[0].taskId === "p1")
+        tryCompare(column("blocked"), "highlighted", false)
+        compare(findChild(column("blocked"), "columnCount").text, String(blockedBefore + 1))
+        // Put it back for the other tests.
+        KanbanState.moveTask("p1", TaskColumn.InProgress)
+    }
+
+    function test_ownColumnRefusesTheCard() {
+        const before = TestSupport.readTask("e1").metadata.lastMovedAt
+        startDrag(card("enlisted", "e1"))
+        dragTo(centerOf(column("enlisted")))
+        wait(50)
+        verify(!column("enlisted").highlighted)
+        const target = centerOf(column("enlisted"))
+        mouseRelease(home, target.x, target.y)
+        wait(50)
+        compare(TestSupport.readTask("e1").metadata.lastMovedAt, before)
+        compare(TestSupport.readTask("e1").column, "enlisted")
+        verify(!card("enlisted", "e1")._dragging)
+    }
+
+    function test_highlightFollowsThePointerAndOutsideDropChangesNothing() {
+        startDrag(card("enlisted", "e2"))
+        dragTo(centerOf(column("done")))
+        tryCompare(column("done"), "highlighted", true)
+        dragTo(centerOf(column("blocked")))
+        tryCompare(column("blocked"), "highlighted", true)
+        tryCompare(column("done"), "highlighted", false)
+
+        // Released over the top bar, outside every column.
+        dragTo(Qt.point(400, 30))
+        tryCompare(column("blocked"), "highlighted", false)
+        mouseRelease(home, 400, 30)
+        wait(50)
+        compare(TestSupport.readTask("e2").column, "enlisted")
+        verify(card("enlisted", "e2") !== undefined)
+        for (const key of ["enlisted", "inProgress", "done", "blocked"])
+            verify(!column(key).highlighted)
+    }
+
+    function test_contextMenu() {
+        const item = card("inProgress", "p2")
+        mouseClick(item, 40, 20, Qt.RightButton)
+        const menu = findChild(item, "cardMenu")
+        tryCompare(menu, "visible", true)
+        compare(menu.count, 3)
+        compare(menu.itemAt(0).text, "Edit")
+        compare(menu.itemAt(2).text, "Move to Bin")
+        menu.itemAt(0).triggered()
+        compare(editorSpy.count, 1)
+        compare(editorSpy.signalArguments[0][0], "p2")
+        tryVerify(() => home.editor !== null && home.editor.opened)
+        verify(!home.editor._editing)
+        home.editor.close()
+        tryVerify(() => home.editor === null || !home.editor.visible)
+
+        const again = card("inProgress", "p2")
+        mouseClick(again, 40, 20, Qt.RightButton)
+        const menu2 = findChild(again, "cardMenu")
+        tryCompare(menu2, "visible", true)
+        const binBefore = KanbanState.deletedCount
+        mouseClick(menu2.itemAt(2))
+        tryCompare(KanbanState, "deletedCount", binBefore + 1)
+        compare(TestSupport.readTask("p2").column, "deleted")
+        tryVerify(() => card("inProgress", "p2") === undefined)
+        KanbanState.moveTask("p2", TaskColumn.InProgress)
+    }
+
+    function test_doubleClickOpensSingleClickDoesNot() {
+        const item = card("blocked", "b1")
+        mouseClick(item, 40, 20)
+        wait(300)
+        compare(editorSpy.count, 0)
+        verify(home.editor === null)
+
+        mouseDoubleClickSequence(item, 40, 20)
+        compare(editorSpy.count, 1)
+        tryVerify(() => home.editor !== null && home.editor.opened)
+        verify(!home.editor._editing)
+        compare(home.editor.taskId, "b1")
+        home.editor.close()
+    }
+
+    function test_addButtonOpensNewTaskInThatColumn() {
+        mouseClick(findChild(column("inProgress"), "addButton"))
+        compare(editorSpy.count, 1)
+        compare(editorSpy.signalArguments[0][0], "")
+        compare(editorSpy.signalArguments[0][1], TaskColumn.InProgress)
+        tryVerify(() => home.editor !== null && home.editor.opened)
+        verify(home.editor._editing)
+        home.editor.close()
+    }
+
+    function test_greetingAndDate() {
+        compare(findChild(home, "greeting").text, "Good Morning!")
+        compare(findChild(home, "dateLine").text, "Sat, 15 Jun 2024")
+        KanbanState.updateSettings("  Jorin  ", 0, 3, false, 30)
+        compare(findChild(home, "greeting").text, "Good Morning, Jorin!")
+        KanbanState.updateSettings("", 0, 3, false, 30)
+    }
+
+    function test_badges() {
+        const bin = findChild(home, "binButton")
+        const reminders = findChild(home, "remindersButton")
+        compare(findChild(bin, "badge").visible, KanbanState.deletedCount > 0)
+        compare(reminders.iconName, "notifications_none")
+        verify(!findChild(reminders, "badge").visible)
+
+        // Ten stale tasks: "9+".
+        for (let i = 0; i < 10; ++i)
+            TestSupport.writeTask("stale" + i, "Stale " + i, "", "blocked", 5 * 24 * 60)
+        KanbanState.setWorkspace(TestSupport.workspace)
+        tryCompare(KanbanState, "reminderCount", 10)
+        tryCompare(findChild(reminders, "badge"), "label", "9+")
+        compare(reminders.iconName, "notifications_active")
+        compare(reminders.iconColor, "#ff9800")
+
+        KanbanState.moveTask("stale0", TaskColumn.Deleted)
+        compare(findChild(reminders, "badge").label, "9")
+        compare(bin.iconName, "delete")
+        compare(findChild(bin, "badge").label, "1")
+        for (let i = 0; i < 10; ++i)
+            KanbanState.purgeTask("stale" + i)
+        compare(findChild(reminders, "badge").visible, false)
+        compare(bin.iconName, "delete_outline")
+    }
+
+    function test_narrowWindowScrollsSideways() {
+        home.width = 700
         waitForRendering(home)
-        const progress = cards(home, "inProgress")
-        compare(progress.length, 2)
-        compare(progress[0].title, "Progress two")
-        verify(progress[0].height > 40)
-        verify(progress[0].visible)
+        const board = findChild(home, "board")
+        verify(board.contentWidth > board.width)
+        verify(board.interactive)
+        compare(column("blocked").width, 284)
+        board.contentX = board.contentWidth - board.width
+        compare(column("done").width, 284)
+    }
+
+    function test_logoFallsBack() {
+        const image = findChild(home, "logoImage")
+        compare(image.status, Image.Ready)
+        verify(!findChild(home, "logoFallback").visible)
+        TestSupport.expectWarning("Cannot open: qrc:/missing/logo.png")
+        ignoreWarning(/Cannot open: qrc:\/missing\/logo.png/)
+        image.source = "qrc:/missing/logo.png"
+        tryCompare(image, "status", Image.Error)
+        verify(findChild(home, "logoFallback").visible)
+        compare(findChild(home, "logo").ToolTip.text, "Orvane")
+    }
+
+    function test_emptyColumnInvitesDrops() {
+        const done = column("done")
+        compare(done.count, 0)
+        verify(findChild(done, "emptyState").visible)
+        compare(findChild(done, "columnCount").text, "0")
     }
 }

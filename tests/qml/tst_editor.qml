@@ -1,0 +1,254 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Trevik
+import TrevikTest
+
+TestCase {
+    id: testCase
+
+    name: "TaskEditor"
+    when: windowShown
+    visible: true
+    width: 900
+    height: 700
+
+    Component {
+        id: editorComponent
+
+        TaskEditorDialog {}
+    }
+
+    SignalSpy {
+        id: messages
+
+        target: Messages
+        signalName: "requested"
+    }
+
+    SignalSpy {
+        id: saveFailed
+
+        target: KanbanState
+        signalName: "saveFailed"
+    }
+
+    function initTestCase() {
+        KanbanState.initialize()
+        tryCompare(KanbanState, "isLoaded", true)
+    }
+
+    function init() {
+        messages.clear()
+        saveFailed.clear()
+    }
+
+    function open(taskId, column) {
+        const dialog = editorComponent.createObject(testCase, {taskId: taskId, column: column})
+        dialog.open()
+        tryCompare(dialog, "opened", true)
+        return dialog
+    }
+
+    function button(dialog, name) {
+        return findChild(dialog.contentItem, name)
+    }
+
+    // Clicks a button of the dialog once its layout has settled after a change of mode.
+    function click(dialog, name) {
+        const target = button(dialog, name)
+        verify(target.visible, name)
+        waitForItemPolished(dialog.contentItem)
+        wait(20)
+        mouseClick(target)
+    }
+
+    function timelineLabels(dialog) {
+        const labels = []
+        const rows = []
+        const body = findChild(dialog.contentItem, "editorBody")
+        function walk(item) {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (child.objectName === "timelineRow" && child.visible)
+                    rows.push(child)
+                walk(child)
+            }
+        }
+        walk(body)
+        for (const row of rows)
+            labels.push(row.children[0].text)
+        return labels
+    }
+
+    function createThroughDialog(column, title, details) {
+        const dialog = open("", column)
+        dialog.titleField.text = title
+        dialog.detailsField.text = details
+        const before = TestSupport.taskFileCount()
+        click(dialog, "saveButton")
+        tryCompare(dialog, "opened", false)
+        compare(TestSupport.taskFileCount(), before + 1)
+    }
+
+    function taskId(title) {
+        return TestSupport.taskIdByTitle(title)
+    }
+
+    function test_createInEachColumn_data() {
+        return [
+            {tag: "Enlisted", column: TaskColumn.Enlisted, key: "enlisted", rows: ["Created", "Enlisted"]},
+            {tag: "In Progress", column: TaskColumn.InProgress, key: "inProgress", rows: ["Created", "Enlisted", "In Progress"]},
+            {tag: "Done", column: TaskColumn.Done, key: "done", rows: ["Created", "Enlisted", "Done"]},
+            {tag: "Blocked", column: TaskColumn.Blocked, key: "blocked", rows: ["Created", "Enlisted", "Blocked"]},
+        ]
+    }
+
+    function test_createInEachColumn(data) {
+        const dialog = open("", data.column)
+        verify(dialog.titleField.activeFocus)
+        compare(findChild(dialog.contentItem, "editorTitle").text, "New Task in " + data.tag)
+        verify(!button(dialog, "deleteButton").visible)
+        dialog.titleField.text = "Task for " + data.tag
+        click(dialog, "saveButton")
+        tryCompare(dialog, "opened", false)
+
+        const id = taskId("Task for " + data.tag)
+        verify(TestSupport.fileExists(id))
+        const stored = TestSupport.readTask(id)
+        compare(stored.title, "Task for " + data.tag)
+        compare(stored.column, data.key)
+
+        const view = open(id, data.column)
+        verify(!view._editing)
+        compare(timelineLabels(view), data.rows)
+        compare(findChild(view.contentItem, "editorTitle").text, "Task for " + data.tag)
+        verify(findChild(view.contentItem, "noDetails").visible)
+        view.close()
+    }
+
+    function test_savingTrimsBothFields() {
+        createThroughDialog(TaskColumn.Enlisted, "  \n Buy  milk \t", "\n  line one\n  line two  \n\n")
+        const stored = TestSupport.readTask(taskId("Buy  milk"))
+        compare(stored.title, "Buy  milk")
+        compare(stored.details, "line one\n  line two")
+    }
+
+    function test_emptyTitleIsRefused() {
+        const before = TestSupport.taskFileCount()
+        const dialog = open("", TaskColumn.Done)
+        dialog.titleField.text = "   "
+        dialog.detailsField.text = "kept"
+        click(dialog, "saveButton")
+        compare(messages.count, 1)
+        compare(messages.signalArguments[0][0], "Title cannot be empty.")
+        verify(dialog.opened)
+        verify(dialog._editing)
+        compare(dialog.detailsField.text, "kept")
+        compare(TestSupport.taskFileCount(), before)
+        dialog.close()
+    }
+
+    function test_enterInTitleSavesEnterInDetailsAddsLine() {
+        const dialog = open("", TaskColumn.Blocked)
+        dialog.detailsField.forceActiveFocus()
+        keyClick("a")
+        keyClick(Qt.Key_Return)
+        keyClick("b")
+        compare(dialog.detailsField.text, "a\nb")
+        verify(dialog.opened)
+
+        dialog.titleField.forceActiveFocus()
+        keyClick("T")
+        keyClick("o")
+        keyClick(Qt.Key_Return)
+        tryCompare(dialog, "opened", false)
+        const stored = TestSupport.readTask(taskId("To"))
+        compare(stored.title, "To")
+        compare(stored.details, "a\nb")
+    }
+
+    function test_cancel() {
+        const before = TestSupport.taskFileCount()
+        const dialog = open("", TaskColumn.Enlisted)
+        dialog.titleField.text = "Never saved"
+        click(dialog, "cancelButton")
+        tryCompare(dialog, "opened", false)
+        compare(TestSupport.taskFileCount(), before)
+
+        TestSupport.writeTask("c1", "Stored title", "Stored details", "done", 5)
+        KanbanState.setWorkspace(TestSupport.workspace)
+        tryVerify(() => KanbanState.taskInfo("c1").title === "Stored title")
+        const view = open("c1", TaskColumn.Done)
+        click(view, "editButton")
+        verify(view._editing)
+        view.titleField.text = "Changed"
+        view.detailsField.text = "Changed too"
+        click(view, "cancelButton")
+        verify(view.opened)
+        verify(!view._editing)
+        compare(findChild(view.contentItem, "detailsView").text, "Stored details")
+        click(view, "editButton")
+        compare(view.titleField.text, "Stored title")
+        compare(view.detailsField.text, "Stored details")
+        compare(TestSupport.readTask("c1").title, "Stored title")
+        view.close()
+    }
+
+    function test_deleteInEditModeKeepsStoredTitle() {
+        TestSupport.writeTask("d1", "Keep me", "", "inProgress", 5)
+        KanbanState.setWorkspace(TestSupport.workspace)
+        tryVerify(() => KanbanState.taskInfo("d1").title === "Keep me")
+        const dialog = open("d1", TaskColumn.InProgress)
+        click(dialog, "editButton")
+        dialog.titleField.text = "Typed but not saved"
+        click(dialog, "deleteButton")
+        tryCompare(dialog, "opened", false)
+        const stored = TestSupport.readTask("d1")
+        compare(stored.column, "deleted")
+        compare(stored.title, "Keep me")
+        verify(stored.metadata.deletedAt !== null)
+    }
+
+    function test_escapeAndCloseButtonDoNotSave() {
+        TestSupport.writeTask("e1", "Escape me", "", "enlisted", 5)
+        KanbanState.setWorkspace(TestSupport.workspace)
+        tryVerify(() => KanbanState.taskInfo("e1").title === "Escape me")
+        const dialog = open("e1", TaskColumn.Enlisted)
+        click(dialog, "editButton")
+        dialog.titleField.text = "Not saved"
+        dialog.titleField.forceActiveFocus()
+        keyClick(Qt.Key_Escape)
+        tryCompare(dialog, "opened", false)
+        compare(TestSupport.readTask("e1").title, "Escape me")
+
+        const again = open("e1", TaskColumn.Enlisted)
+        click(again, "closeButton")
+        tryCompare(again, "opened", false)
+    }
+
+    function test_failedSaveKeepsDialogOpen() {
+        const dialog = open("", TaskColumn.Done)
+        dialog.titleField.text = "Disk is full"
+        const before = TestSupport.taskFileCount()
+        TestSupport.setDiskFull(true)
+        click(dialog, "saveButton")
+        TestSupport.setDiskFull(false)
+        compare(saveFailed.count, 1)
+        verify(dialog.opened)
+        compare(dialog.titleField.text, "Disk is full")
+        compare(TestSupport.taskFileCount(), before)
+        dialog.close()
+    }
+
+    function test_timelineShowsFormattedTimes() {
+        TestSupport.setNow("2025-03-05T09:07:44")
+        TestSupport.writeTask("t1", "Timed", "", "enlisted", 0)
+        KanbanState.setWorkspace(TestSupport.workspace)
+        tryVerify(() => KanbanState.taskInfo("t1").title === "Timed")
+        const dialog = open("t1", TaskColumn.Enlisted)
+        compare(timelineLabels(dialog), ["Created", "Enlisted"])
+        compare(TimeFormat.timestamp(KanbanState.taskInfo("t1").enlistedAt), "5 Mar 2025  09:07")
+        dialog.close()
+    }
+}
