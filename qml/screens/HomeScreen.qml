@@ -22,6 +22,11 @@ Page {
     // The task editor while one is open.
     property Popup editor: null
 
+    function openEditor(taskId, column) {
+        editor = editorComponent.createObject(home, {taskId: taskId, column: column})
+        editor.open()
+    }
+
     signal remindersRequested()
     signal binRequested()
     signal settingsRequested()
@@ -45,8 +50,7 @@ Page {
         target: Navigator
 
         function onEditorRequested(taskId, column) {
-            home.editor = editorComponent.createObject(home, {taskId: taskId, column: column})
-            home.editor.open()
+            home.openEditor(taskId, column)
         }
     }
 

@@ -91,6 +91,10 @@ Popup {
         }
     }
 
+    Overlay.modal: Rectangle {
+        color: Qt.rgba(0, 0, 0, 0.45)
+    }
+
     background: Item {
         SoftShadow {
             anchors.fill: parent

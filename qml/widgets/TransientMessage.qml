@@ -2,58 +2,70 @@ import QtQuick
 import QtQuick.Controls
 import Trevik
 
-// A message at the bottom of the window for four seconds; a newer message replaces it.
-Item {
+// A message at the bottom of the window for four seconds, above dialogs too; a newer message
+// replaces it. It takes no input and no focus.
+Popup {
     id: root
 
     readonly property alias text: label.text
-    readonly property bool shown: box.opacity > 0 && timer.running
+    readonly property bool shown: timer.running
 
     function show(message) {
         label.text = message
         timer.restart()
+        open()
     }
 
-    anchors.fill: parent
+    parent: Overlay.overlay
     z: 1000
+    modal: false
+    focus: false
+    closePolicy: Popup.NoAutoClose
+    x: Math.round((parent.width - width) / 2)
+    y: parent.height - height - 24
+    width: Math.min(label.implicitWidth + 40, parent.width - 48)
+    padding: 0
+    topPadding: 14
+    bottomPadding: 14
+    leftPadding: 20
+    rightPadding: 20
 
-    Rectangle {
-        id: box
+    enter: Transition {
+        NumberAnimation {
+            property: "opacity"
+            from: 0
+            to: 1
+            duration: 150
+        }
+    }
+    exit: Transition {
+        NumberAnimation {
+            property: "opacity"
+            from: 1
+            to: 0
+            duration: 150
+        }
+    }
 
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 24
-        width: Math.min(label.implicitWidth + 40, parent.width - 48)
-        height: label.implicitHeight + 28
+    background: Rectangle {
         radius: 10
         color: AppTheme.isDark ? "#E2E8F0" : "#1E293B"
-        opacity: timer.running ? 1 : 0
-        visible: opacity > 0
+    }
 
-        Behavior on opacity {
-            NumberAnimation {
-                duration: 150
-            }
-        }
+    contentItem: Label {
+        id: label
 
-        Label {
-            id: label
-
-            anchors.fill: parent
-            anchors.margins: 14
-            anchors.leftMargin: 20
-            anchors.rightMargin: 20
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            verticalAlignment: Text.AlignVCenter
-            color: AppTheme.isDark ? "#0F172A" : "#F8FAFC"
-            font.pixelSize: 14
-        }
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        verticalAlignment: Text.AlignVCenter
+        color: AppTheme.isDark ? "#0F172A" : "#F8FAFC"
+        font.pixelSize: 14
     }
 
     Timer {
         id: timer
 
         interval: 4000
+        onTriggered: root.close()
     }
 }

@@ -53,6 +53,11 @@ void writeDemoBoard(const QString &workspace)
         if (demo.column == TaskColumn::Done || demo.column == TaskColumn::Blocked)
             task.inProgressAt = task.createdAt.addUsecs(DateTime::UsecsPerDay);
         task.enteredAt(demo.column) = task.lastMovedAt;
+        if (index == 8) {
+            // One task that has been everywhere, for a full timeline.
+            task.blockedAt = task.createdAt.addUsecs(DateTime::UsecsPerDay / 2);
+            task.deletedAt = task.createdAt.addUsecs(DateTime::UsecsPerDay / 3);
+        }
         storage.saveTask(task);
     }
 }

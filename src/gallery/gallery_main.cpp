@@ -15,10 +15,12 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <QtQml/qqml.h>
 #include <QtQml/qqmlextensionplugin.h>
 #include <csignal>
@@ -106,9 +108,39 @@ struct Scene
     std::function<void(QQuickWindow *window)> drive;
 };
 
-QObject *findByName(QQuickWindow *window, const QString &name)
+// Items pushed on a StackView have no QObject parent: search the item tree instead.
+QQuickItem *findItem(QQuickItem *item, const QString &name)
 {
-    return window->findChild<QObject *>(name);
+    if (item->objectName() == name)
+        return item;
+    const auto children = item->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QObject *openEditor(QQuickWindow *window, const QString &taskId, int column)
+{
+    QQuickItem *home = findItem(window->contentItem(), "homeScreen");
+    if (!home)
+        return nullptr;
+    QMetaObject::invokeMethod(home, "openEditor", Q_ARG(QVariant, taskId), Q_ARG(QVariant, column));
+    settle();
+    return home->property("editor").value<QObject *>();
+}
+
+// A pointer press on the first card of Enlisted, then moves towards Done, left held down.
+void dragCardHalfway(QQuickWindow *window)
+{
+    QPoint point(150, 180);
+    QTest::mousePress(window, Qt::LeftButton, {}, point);
+    for (int i = 0; i < 24; ++i) {
+        point += QPoint(24, 10);
+        QTest::mouseMove(window, point);
+        QTest::qWait(10);
+    }
 }
 
 } // namespace
@@ -134,11 +166,29 @@ int main(int argc, char *argv[])
          true,
          {900, 560},
          nullptr},
-        {"home",
-         [](const QString &workspace) { writeDemoBoard(workspace); },
-         true,
-         {1280, 800},
-         nullptr},
+        {"home", writeDemoBoard, true, {1280, 800}, nullptr},
+        {"home-narrow", writeDemoBoard, true, {760, 800}, nullptr},
+        {"home-drag", writeDemoBoard, true, {1280, 800}, dragCardHalfway},
+        {"home-context-menu", writeDemoBoard, true, {1280, 800},
+         [](QQuickWindow *window) {
+             QTest::mouseClick(window, Qt::RightButton, {}, QPoint(150, 180));
+         }},
+        {"editor-new", writeDemoBoard, true, {1280, 800},
+         [](QQuickWindow *window) { openEditor(window, QString(), 1); }},
+        {"editor-view", writeDemoBoard, true, {1280, 800},
+         [](QQuickWindow *window) { openEditor(window, "demo-07", 2); }},
+        {"editor-view-no-details", writeDemoBoard, true, {1280, 800},
+         [](QQuickWindow *window) { openEditor(window, "demo-06", 2); }},
+        {"editor-edit", writeDemoBoard, true, {1280, 800},
+         [](QQuickWindow *window) {
+             QObject *editor = openEditor(window, "demo-00", 0);
+             QMetaObject::invokeMethod(editor, "_startEditing");
+         }},
+        {"editor-empty-title", writeDemoBoard, true, {1280, 800},
+         [](QQuickWindow *window) {
+             QObject *editor = openEditor(window, QString(), 3);
+             QMetaObject::invokeMethod(editor, "_save");
+         }},
     };
 
     int written = 0;
