@@ -20,9 +20,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QtTest/QTest>
 #include <QtQml/qqml.h>
 #include <QtQml/qqmlextensionplugin.h>
+#include <QtTest/QTest>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
@@ -169,22 +169,46 @@ int main(int argc, char *argv[])
         {"home", writeDemoBoard, true, {1280, 800}, nullptr},
         {"home-narrow", writeDemoBoard, true, {760, 800}, nullptr},
         {"home-drag", writeDemoBoard, true, {1280, 800}, dragCardHalfway},
-        {"home-context-menu", writeDemoBoard, true, {1280, 800},
+        {"home-context-menu",
+         writeDemoBoard,
+         true,
+         {1280, 800},
          [](QQuickWindow *window) {
              QTest::mouseClick(window, Qt::RightButton, {}, QPoint(150, 180));
          }},
-        {"editor-new", writeDemoBoard, true, {1280, 800},
-         [](QQuickWindow *window) { openEditor(window, QString(), 1); }},
-        {"editor-view", writeDemoBoard, true, {1280, 800},
-         [](QQuickWindow *window) { openEditor(window, "demo-07", 2); }},
-        {"editor-view-no-details", writeDemoBoard, true, {1280, 800},
-         [](QQuickWindow *window) { openEditor(window, "demo-06", 2); }},
-        {"editor-edit", writeDemoBoard, true, {1280, 800},
+        {"editor-new",
+         writeDemoBoard,
+         true,
+         {1280, 800},
+         [](QQuickWindow *window) {
+             openEditor(window, QString(), 1);
+         }},
+        {"editor-view",
+         writeDemoBoard,
+         true,
+         {1280, 800},
+         [](QQuickWindow *window) {
+             openEditor(window, "demo-07", 2);
+         }},
+        {"editor-view-no-details",
+         writeDemoBoard,
+         true,
+         {1280, 800},
+         [](QQuickWindow *window) {
+             openEditor(window, "demo-06", 2);
+         }},
+        {"editor-edit",
+         writeDemoBoard,
+         true,
+         {1280, 800},
          [](QQuickWindow *window) {
              QObject *editor = openEditor(window, "demo-00", 0);
              QMetaObject::invokeMethod(editor, "_startEditing");
          }},
-        {"editor-empty-title", writeDemoBoard, true, {1280, 800},
+        {"editor-empty-title",
+         writeDemoBoard,
+         true,
+         {1280, 800},
          [](QQuickWindow *window) {
              QObject *editor = openEditor(window, QString(), 3);
              QMetaObject::invokeMethod(editor, "_save");

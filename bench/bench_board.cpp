@@ -1,0 +1,117 @@
+// The board screen at scale, offscreen: time to the first frame, from a drop to the frame that
+// shows the card in its new column, and per frame while a card is dragged across the board, with
+// 100 and with 10,000 tasks. Only cards scrolled into view are built, so the figures should not
+// grow with the board.
+
+#include "services/settings_preference_store.h"
+#include "services/standard_app_support_directory.h"
+#include "state/kanban_state.h"
+#include "ui/app_setup.h"
+#include "workspace_generator.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest/QTest>
+#include <algorithm>
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(TrevikPlugin)
+
+namespace {
+
+// Waits for the next frame the window presents; returns false on a time-out.
+bool waitForFrame(QQuickWindow *window, int timeoutMs = 5000)
+{
+    QEventLoop loop;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+    QTimer::singleShot(timeoutMs, &loop, [&loop] { loop.exit(1); });
+    window->update();
+    return loop.exec() == 0;
+}
+
+struct Figures
+{
+    double firstFrameMs = 0;
+    double dropMs = 0;
+    double dragFrameMs = 0;
+};
+
+Figures measure(int count)
+{
+    QTemporaryDir dir;
+    generateWorkspace(dir.path(), count);
+    auto prefs = std::make_shared<SettingsPreferenceStore>(dir.filePath("prefs.ini"));
+    prefs->setValue("tv_workspaceDir", dir.path());
+    prefs->setValue("tv_workspaceChosen", true);
+    KanbanState state(prefs, std::make_shared<StandardAppSupportDirectory>());
+    KanbanState::setInstance(&state);
+    {
+        QEventLoop loop;
+        QObject::connect(&state, &KanbanState::finished, &loop, &QEventLoop::quit);
+        state.initialize();
+        loop.exec();
+    }
+
+    Figures figures;
+    QElapsedTimer timer;
+    timer.start();
+    QQmlApplicationEngine engine;
+    AppSetup::prepareEngine(engine);
+    engine.load(AppSetup::mainUrl());
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    waitForFrame(window);
+    figures.firstFrameMs = double(timer.nsecsElapsed()) / 1e6;
+    QTest::qWait(300);
+
+    // Drag the top Enlisted card across the board to Done, timing each frame on the way.
+    QPoint point(150, 180);
+    QTest::mousePress(window, Qt::LeftButton, {}, point);
+    std::vector<double> frames;
+    for (int i = 0; i < 40; ++i) {
+        point += QPoint(14, 5);
+        timer.restart();
+        QTest::mouseMove(window, point);
+        if (waitForFrame(window, 1000))
+            frames.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(frames.begin(), frames.end());
+    figures.dragFrameMs = frames.empty() ? -1 : frames[frames.size() / 2];
+
+    bool moved = false;
+    QObject::connect(&state, &KanbanState::changed, [&moved] { moved = true; });
+    timer.restart();
+    QTest::mouseRelease(window, Qt::LeftButton, {}, point);
+    while (!moved && timer.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    waitForFrame(window);
+    figures.dropMs = moved ? double(timer.nsecsElapsed()) / 1e6 : -1;
+    KanbanState::setInstance(nullptr);
+    return figures;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    AppSetup::prepareApplication();
+
+    measure(100); // warm-up: QML types are loaded and compiled once per process
+    std::printf("%8s %16s %10s %16s\n", "tasks", "first frame ms", "drop ms", "drag frame ms");
+    for (int count : {100, 10'000}) {
+        const Figures f = measure(count);
+        std::printf("%8d %16.1f %10.1f %16.2f\n", count, f.firstFrameMs, f.dropMs, f.dragFrameMs);
+        if (f.dropMs < 0 || f.dragFrameMs < 0)
+            return 1;
+    }
+    return 0;
+}
