@@ -162,6 +162,12 @@ StorageService::StorageService(QString basePath)
 {
 }
 
+StorageService::StorageService(const StorageService &other)
+    : m_basePath(other.m_basePath)
+    , m_tasksDirSeen(other.m_tasksDirSeen.load())
+{
+}
+
 QString StorageService::_tasksDir() const
 {
     return m_basePath + QDir::separator() + QStringLiteral("tasks");
@@ -183,6 +189,9 @@ std::optional<Task> StorageService::decodeTaskFile(std::string_view content)
     // A byte-order mark is not JSON text; the file is left out like any other undecodable one.
     if (content.starts_with("\xEF\xBB\xBF"))
         return std::nullopt;
+    // A raw NUL is never JSON text, but the parser would take it as the end of its input.
+    if (content.find('\0') != std::string_view::npos)
+        return std::nullopt;
     auto task = TaskFileReader::read(content);
     if (!task || !isPlainFileName(task->id))
         return std::nullopt;
@@ -193,6 +202,14 @@ void StorageService::ensureDirectories() const
 {
     // Walk down from the first existing ancestor, creating each missing folder.
     const QString target = QDir::cleanPath(_tasksDir());
+    struct stat existing;
+    if (::stat(QFile::encodeName(target).constData(), &existing) == 0
+        && S_ISDIR(existing.st_mode)) {
+        m_tasksDirSeen = true;
+        return;
+    }
+    if (m_tasksDirSeen)
+        throw StorageError(target, ENOENT);
     QStringList missing;
     for (QString path = target; !path.isEmpty();) {
         struct stat st;
@@ -209,6 +226,7 @@ void StorageService::ensureDirectories() const
     }
     for (const QString &path : std::as_const(missing))
         makeDirectory(path);
+    m_tasksDirSeen = true;
 }
 
 std::vector<Task> StorageService::loadAllTasks() const
@@ -223,6 +241,7 @@ std::vector<Task> StorageService::loadAllTasks() const
         throw StorageError(dirPath, errno);
     }
 
+    m_tasksDirSeen = true;
     const std::vector<std::string> names = listTaskFiles(dirFd.get(), dirPath);
     std::vector<std::optional<Task>> decoded(names.size());
 

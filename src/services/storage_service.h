@@ -3,6 +3,7 @@
 #include "models/task.h"
 
 #include <QString>
+#include <atomic>
 #include <vector>
 
 // The task files of one workspace folder: "<basePath>/tasks/<id>.json". Reads and writes only
@@ -11,11 +12,14 @@ class StorageService
 {
 public:
     explicit StorageService(QString basePath);
+    StorageService(const StorageService &other);
 
     const QString &basePath() const { return m_basePath; }
     QString _tasksDir() const;
 
-    // Creates the "tasks" folder and any missing parents.
+    // Creates the "tasks" folder and any missing parents. Once this store has seen the folder,
+    // it does not create it again: a folder that vanished (deleted, or a synced drive that went
+    // away) is an error, not an invitation to start an empty workspace in its place.
     void ensureDirectories() const;
     // Every readable task, in listing order. Unreadable files are skipped and left alone.
     // Safe to call from any thread.
@@ -34,4 +38,5 @@ private:
     QString taskPath(const QString &id) const;
 
     QString m_basePath;
+    mutable std::atomic<bool> m_tasksDirSeen = false;
 };

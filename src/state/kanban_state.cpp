@@ -82,7 +82,7 @@ void KanbanState::initialize()
             fail(Operation::Initialize, result.error, false);
             return;
         }
-        m_storage = std::make_shared<StorageService>(folder);
+        m_storage = std::move(result.storage);
         m_tasks = std::move(result.tasks);
         // A purge that cannot delete a file does not keep the board from opening: the
         // entries it could not purge stay, and the failure is reported like any other.
@@ -142,7 +142,7 @@ void KanbanState::switchWorkspace(Operation operation, const QString &path)
             fail(operation, result.error, false);
             return;
         }
-        m_storage = std::make_shared<StorageService>(path);
+        m_storage = std::move(result.storage);
         m_tasks = std::move(result.tasks);
         m_needsWorkspaceChoice = false;
         notify();
@@ -184,7 +184,7 @@ void KanbanState::updateSettings(AppSettings settings)
             fail(Operation::UpdateSettings, result.error, false);
             return;
         }
-        m_storage = std::make_shared<StorageService>(*folder);
+        m_storage = std::move(result.storage);
         m_tasks = std::move(result.tasks);
         finish();
     });
@@ -224,10 +224,12 @@ void KanbanState::loadInBackground(const QString &folder, Publish publish)
                 if (--m_loadsRunning == 0)
                     emit busyChanged();
             });
-    watcher->setFuture(QtConcurrent::run([storage = StorageService(folder)] {
+    watcher->setFuture(QtConcurrent::run([folder] {
         LoadResult result;
+        auto storage = std::make_shared<StorageService>(folder);
+        result.storage = storage;
         try {
-            std::vector<Task> loaded = storage.loadAllTasks();
+            std::vector<Task> loaded = storage->loadAllTasks();
             result.tasks.reserve(loaded.size());
             for (Task &task : loaded)
                 result.tasks.push_back(std::make_shared<Task>(std::move(task)));

@@ -127,6 +127,7 @@ signals:
 private:
     struct LoadResult
     {
+        std::shared_ptr<const StorageService> storage;
         TaskList tasks;
         QString error;
     };

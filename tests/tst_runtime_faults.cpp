@@ -1,0 +1,245 @@
+#include "fakes/fake_app_support_directory.h"
+#include "fakes/memory_preference_store.h"
+#include "services/storage_service.h"
+#include "state/kanban_state.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sys/mount.h>
+
+// The disk can fill up or turn read-only and the folder can vanish while the app runs. Each
+// failed change must show (saveFailed), leave the board no ahead of the disk, and touch no other
+// task file.
+
+namespace {
+
+// A small tmpfs of our own, when the system lets us mount one (root, or a user namespace).
+class SmallFilesystem
+{
+public:
+    SmallFilesystem(const QString &path, const char *options)
+        : m_path(QFile::encodeName(path))
+    {
+        QDir().mkpath(path);
+        m_mounted = ::mount("tmpfs", m_path.constData(), "tmpfs", 0, options) == 0;
+    }
+    ~SmallFilesystem()
+    {
+        if (m_mounted)
+            ::umount2(m_path.constData(), MNT_DETACH);
+    }
+    bool mounted() const { return m_mounted; }
+    bool remountReadOnly()
+    {
+        return ::mount("tmpfs", m_path.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+
+private:
+    QByteArray m_path;
+    bool m_mounted = false;
+};
+
+QMap<QString, QByteArray> taskFiles(const QString &tasksDir)
+{
+    QMap<QString, QByteArray> files;
+    const QStringList names
+        = QDir(tasksDir).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString &name : names) {
+        QFile file(tasksDir + '/' + name);
+        files.insert(name, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("?"));
+    }
+    return files;
+}
+
+} // namespace
+
+class TestRuntimeFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void fullDiskFailsVisibly();
+    void readOnlyWorkspaceFailsVisibly();
+    void vanishedWorkspaceIsNotRecreated();
+    void fileDeletedUnderAMoveIsWrittenAgain();
+    void killedWhileSavingLeavesOnlyWholeFiles();
+
+private:
+    void startOn(const QString &workspace);
+    void seed(const QString &workspace);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<KanbanState> m_state;
+};
+
+void TestRuntimeFaults::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+}
+
+void TestRuntimeFaults::cleanup()
+{
+    m_state.reset();
+}
+
+void TestRuntimeFaults::seed(const QString &workspace)
+{
+    StorageService storage(workspace);
+    for (int i = 0; i < 5; ++i) {
+        Task task = Task::create(QStringLiteral("Task %1").arg(i), "Details");
+        task.id = QStringLiteral("task-%1").arg(i);
+        storage.saveTask(task);
+    }
+}
+
+void TestRuntimeFaults::startOn(const QString &workspace)
+{
+    auto prefs = std::make_shared<MemoryPreferenceStore>();
+    prefs->setValue("tv_workspaceDir", workspace);
+    prefs->setValue("tv_workspaceChosen", true);
+    m_state = std::make_unique<KanbanState>(
+        prefs, std::make_shared<FakeAppSupportDirectory>(m_dir->path()));
+    QSignalSpy finished(m_state.get(), &KanbanState::finished);
+    m_state->initialize();
+    QVERIFY(finished.wait(5000));
+    QVERIFY(m_state->isLoaded());
+}
+
+void TestRuntimeFaults::fullDiskFailsVisibly()
+{
+    const QString workspace = m_dir->filePath("small");
+    SmallFilesystem fs(workspace, "size=96k");
+    if (!fs.mounted())
+        QSKIP("mounting a small file system needs privileges this run does not have");
+    seed(workspace);
+    startOn(workspace);
+    const QString tasksDir = workspace + "/tasks";
+    // Fill what is left.
+    {
+        QFile filler(workspace + "/filler");
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size() && filler.flush()) { }
+    }
+    const auto before = taskFiles(tasksDir);
+    QSignalSpy changed(m_state.get(), &KanbanState::changed);
+    QSignalSpy saveFailed(m_state.get(), &KanbanState::saveFailed);
+
+    QVERIFY(!m_state->moveTask("task-1", TaskColumn::Done));
+    QVERIFY(
+        m_state->createTask(QString(8000, 'x'), QString(8000, 'y'), TaskColumn::Done).isEmpty());
+    QVERIFY(!m_state->updateTask("task-2", QString(9000, 'z'), QString(9000, 'z')));
+
+    QCOMPARE(saveFailed.count(), 3);
+    QCOMPARE(saveFailed.first().at(0).toString(), QString::fromLocal8Bit(strerror(ENOSPC)));
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(m_state->findTask("task-1")->column, TaskColumn::Enlisted);
+    QCOMPARE(m_state->findTask("task-2")->title, "Task 2");
+    QCOMPARE(m_state->tasks().size(), size_t(5));
+    QCOMPARE(taskFiles(tasksDir), before);
+
+    // Space again: the same move goes through.
+    QVERIFY(QFile::remove(workspace + "/filler"));
+    QVERIFY(m_state->moveTask("task-1", TaskColumn::Done));
+    QVERIFY(taskFiles(tasksDir).value("task-1.json").contains("\"column\":\"done\""));
+}
+
+void TestRuntimeFaults::readOnlyWorkspaceFailsVisibly()
+{
+    const QString workspace = m_dir->filePath("readonly");
+    SmallFilesystem fs(workspace, "size=1m");
+    if (!fs.mounted())
+        QSKIP("mounting a file system needs privileges this run does not have");
+    seed(workspace);
+    m_state.reset();
+    startOn(workspace);
+    const QString tasksDir = workspace + "/tasks";
+    QVERIFY(m_state->moveTask("task-0", TaskColumn::Deleted)); // in the Bin, for the purge below
+    const auto before = taskFiles(tasksDir);
+    QVERIFY(fs.remountReadOnly());
+
+    QSignalSpy changed(m_state.get(), &KanbanState::changed);
+    QSignalSpy saveFailed(m_state.get(), &KanbanState::saveFailed);
+    QVERIFY(!m_state->moveTask("task-3", TaskColumn::Blocked));
+    QVERIFY(!m_state->purgeTask("task-0"));
+    QVERIFY(!m_state->manualPurgeDeleted());
+    QVERIFY(m_state->createTask("New", "", TaskColumn::Enlisted).isEmpty());
+
+    QCOMPARE(saveFailed.count(), 4);
+    QCOMPARE(saveFailed.first().at(0).toString(), QString::fromLocal8Bit(strerror(EROFS)));
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(m_state->findTask("task-3")->column, TaskColumn::Enlisted);
+    QVERIFY(m_state->findTask("task-0"));
+    QCOMPARE(m_state->tasks().size(), size_t(5));
+    QCOMPARE(taskFiles(tasksDir), before);
+}
+
+void TestRuntimeFaults::vanishedWorkspaceIsNotRecreated()
+{
+    const QString workspace = m_dir->filePath("synced");
+    seed(workspace);
+    startOn(workspace);
+    QVERIFY(QDir(workspace).removeRecursively());
+
+    QSignalSpy saveFailed(m_state.get(), &KanbanState::saveFailed);
+    QVERIFY(!m_state->moveTask("task-1", TaskColumn::Done));
+    QVERIFY(m_state->createTask("New", "", TaskColumn::Enlisted).isEmpty());
+    QCOMPARE(saveFailed.count(), 2);
+    QCOMPARE(m_state->findTask("task-1")->column, TaskColumn::Enlisted);
+    QVERIFY(!QFileInfo::exists(workspace));
+}
+
+void TestRuntimeFaults::fileDeletedUnderAMoveIsWrittenAgain()
+{
+    const QString workspace = m_dir->filePath("ws");
+    seed(workspace);
+    startOn(workspace);
+    const QString path = workspace + "/tasks/task-4.json";
+    QVERIFY(QFile::remove(path));
+    QVERIFY(m_state->moveTask("task-4", TaskColumn::InProgress));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const auto task = StorageService::decodeTaskFile(file.readAll().toStdString());
+    QVERIFY(task);
+    QCOMPARE(task->column, TaskColumn::InProgress);
+    QCOMPARE(task->title, "Task 4");
+}
+
+void TestRuntimeFaults::killedWhileSavingLeavesOnlyWholeFiles()
+{
+    // A separate process saves tasks as fast as it can and is killed at random moments.
+    const QString workspace = m_dir->filePath("crash");
+    QRandomGenerator random(20241217);
+    for (int round = 0; round < 12; ++round) {
+        QProcess writer;
+        writer.start(QStringLiteral(TREVIK_CRASH_WRITER), {workspace, "40"});
+        QVERIFY(writer.waitForStarted());
+        QTest::qWait(int(random.bounded(20, 120)));
+        writer.kill(); // SIGKILL
+        QVERIFY(writer.waitForFinished());
+
+        const QString tasksDir = workspace + "/tasks";
+        const QStringList files = QDir(tasksDir).entryList({"*.json"}, QDir::Files);
+        QVERIFY(!files.isEmpty());
+        for (const QString &name : files) {
+            QFile file(tasksDir + '/' + name);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const auto task = StorageService::decodeTaskFile(file.readAll().toStdString());
+            QVERIFY2(task, qPrintable("incomplete task file after a kill: " + name));
+            QCOMPARE(task->id + ".json", name);
+        }
+        // Leftover temporary files never count as tasks.
+        QCOMPARE(StorageService(workspace).loadAllTasks().size(), size_t(files.size()));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestRuntimeFaults)
+#include "tst_runtime_faults.moc"
