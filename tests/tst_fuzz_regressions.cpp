@@ -1,0 +1,79 @@
+#include "services/storage_service.h"
+
+#include <QDirIterator>
+#include <QTest>
+#include <ctime>
+
+// Inputs the fuzzers found worth keeping (tests/fixtures/fuzz): each must be handled without a
+// crash, and what is accepted must write back to bytes that read the same.
+
+class TestFuzzRegressions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void taskFiles_data();
+    void taskFiles();
+    void dateTimes_data();
+    void dateTimes();
+
+private:
+    static void addFiles(const QString &folder);
+};
+
+void TestFuzzRegressions::initTestCase()
+{
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+}
+
+void TestFuzzRegressions::addFiles(const QString &folder)
+{
+    QTest::addColumn<QByteArray>("input");
+    QDirIterator it(qEnvironmentVariable("TREVIK_FIXTURES") + "/fuzz/" + folder, QDir::Files);
+    int count = 0;
+    while (it.hasNext()) {
+        QFile file(it.next());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QTest::newRow(qPrintable(it.fileName())) << file.readAll();
+        ++count;
+    }
+    QVERIFY(count > 0);
+}
+
+void TestFuzzRegressions::taskFiles_data()
+{
+    addFiles("task_file");
+}
+
+void TestFuzzRegressions::taskFiles()
+{
+    QFETCH(QByteArray, input);
+    const auto task = StorageService::decodeTaskFile(input.toStdString());
+    if (!task)
+        return;
+    const std::string written = task->toJsonString();
+    const auto again = StorageService::decodeTaskFile(written);
+    QVERIFY(again);
+    QCOMPARE(again->toJsonString(), written);
+}
+
+void TestFuzzRegressions::dateTimes_data()
+{
+    addFiles("date_time");
+}
+
+void TestFuzzRegressions::dateTimes()
+{
+    QFETCH(QByteArray, input);
+    const auto value = DateTime::parse(input.toStdString());
+    if (!value)
+        return;
+    const auto again = DateTime::parse(value->toIsoString());
+    QVERIFY(again);
+    QCOMPARE(again->usecsSinceEpoch(), value->usecsSinceEpoch());
+}
+
+QTEST_GUILESS_MAIN(TestFuzzRegressions)
+#include "tst_fuzz_regressions.moc"
