@@ -28,6 +28,12 @@ ApplicationWindow {
         value: KanbanState.themeMode
     }
 
+    Shortcut {
+        sequences: [StandardKey.Quit, "Ctrl+Q"]
+        context: Qt.ApplicationShortcut
+        onActivated: Qt.quit()
+    }
+
     AppShell {
         id: shell
 

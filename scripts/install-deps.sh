@@ -21,6 +21,8 @@ packages=(
     qml6-module-qt-labs-folderlistmodel qml6-module-qtqml-workerscript qml6-module-qttest
     # Task file format
     nlohmann-json3-dev
+    # Checking the launcher entry
+    desktop-file-utils
     # Fonts and time zones the tests rely on
     fonts-dejavu-core tzdata
 )

@@ -4,6 +4,7 @@
 #include "ui/app_setup.h"
 
 #include <QGuiApplication>
+#include <cstdio>
 #include <QQmlApplicationEngine>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -26,6 +27,19 @@ int main(int argc, char *argv[])
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
         [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+
+    // --smoke-test: start, wait until the board is loaded, report and quit (installation check).
+    if (app.arguments().contains(QStringLiteral("--smoke-test"))) {
+        QObject::connect(&state, &KanbanState::finished, &app,
+                         [&state](KanbanState::Operation operation, const QString &error) {
+                             if (operation != KanbanState::Operation::Initialize)
+                                 return;
+                             std::printf("Trevik: %s (%zu tasks)\n",
+                                         error.isEmpty() ? "board loaded" : qPrintable(error),
+                                         state.tasks().size());
+                             QCoreApplication::exit(error.isEmpty() ? 0 : 1);
+                         });
+    }
     engine.load(AppSetup::mainUrl());
     return app.exec();
 }

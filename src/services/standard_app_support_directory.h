@@ -2,8 +2,8 @@
 
 #include "app_support_directory.h"
 
-// QStandardPaths' application data location: ~/.local/share/Orvane/Trevik on Linux,
-// ~/Library/Application Support/<bundle> on macOS.
+// The per-user application data folder: ~/.local/share/Orvane/Trevik on Linux,
+// ~/Library/Application Support/com.orvane.Trevik on macOS.
 class StandardAppSupportDirectory final : public AppSupportDirectory
 {
 public:

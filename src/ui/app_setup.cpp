@@ -6,6 +6,7 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQmlEngine>
 #include <QQuickStyle>
 
@@ -31,6 +32,10 @@ void prepareApplication()
     QGuiApplication::setOrganizationName(QStringLiteral("Orvane"));
     QGuiApplication::setApplicationName(QStringLiteral("Trevik"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Trevik"));
+    // On macOS this makes the settings domain "com.orvane.Trevik", the bundle's identifier.
+    QGuiApplication::setOrganizationDomain(QStringLiteral("orvane.com"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.orvane.Trevik"));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/qt/qml/Trevik/assets/trevik.png")));
     QQuickStyle::setStyle(QStringLiteral("Material"));
     if (QFontDatabase::addApplicationFont(
             QStringLiteral(":/qt/qml/Trevik/fonts/MaterialIcons-Regular.ttf"))

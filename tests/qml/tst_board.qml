@@ -146,6 +146,12 @@ TestCase {
         mouseClick(item, 40, 20, Qt.RightButton)
         const menu = findChild(item, "cardMenu")
         tryCompare(menu, "visible", true)
+        // Escape closes the menu without a choice; it opens again on the next right-click.
+        keyClick(Qt.Key_Escape)
+        tryCompare(menu, "visible", false)
+        compare(editorSpy.count, 0)
+        mouseClick(item, 40, 20, Qt.RightButton)
+        tryCompare(menu, "visible", true)
         compare(menu.count, 3)
         compare(menu.itemAt(0).text, "Edit")
         compare(menu.itemAt(2).text, "Move to Bin")

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs the built app into a temporary prefix and starts the installed copy, from another
+# folder, until its board is loaded. Also validates the launcher entry where the tool exists.
+set -euo pipefail
+build_dir="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+cmake --install "$build_dir" --prefix "$work/prefix" >/dev/null
+test -x "$work/prefix/bin/trevik"
+desktop="$work/prefix/share/applications/com.orvane.Trevik.desktop"
+test -f "$desktop"
+for size in 16 32 48 128 256 512; do
+    test -f "$work/prefix/share/icons/hicolor/${size}x${size}/apps/trevik.png"
+done
+if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$desktop"
+fi
+
+mkdir -p "$work/run" "$work/home" "$work/runtime"
+chmod 700 "$work/runtime"
+mkdir -p "$work/data/Orvane/Trevik/Trevik/tasks"
+cp "$(dirname "$0")/fixtures/task_full.json" "$work/data/Orvane/Trevik/Trevik/tasks/3f2b8c1e-9d4a-4c6b-8e2f-1a5d7c9b0e34.json"
+cd "$work/run"
+output="$(HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
+    XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=offscreen \
+    timeout 60 "$work/prefix/bin/trevik" --smoke-test)"
+echo "$output"
+grep -q "board loaded (1 tasks)" <<<"$output"
