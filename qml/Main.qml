@@ -13,6 +13,8 @@ ApplicationWindow {
     minimumHeight: 360
     visible: true
     title: "Trevik"
+    // The message line every screen uses.
+    readonly property alias message: message
     color: AppTheme.current.windowBackground
 
     Material.theme: AppTheme.isDark ? Material.Dark : Material.Light

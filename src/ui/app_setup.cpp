@@ -12,20 +12,6 @@
 
 namespace AppSetup {
 
-namespace {
-
-template<typename Service, typename Make>
-std::shared_ptr<Service> registerService(const char *name, Make make)
-{
-    try {
-        return make();
-    } catch (const std::exception &error) {
-        qWarning("Trevik: the %s could not be registered: %s", name, error.what());
-    }
-    return nullptr;
-}
-
-} // namespace
 
 void prepareApplication()
 {

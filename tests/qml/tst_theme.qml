@@ -52,6 +52,16 @@ TestCase {
         tryVerify(() => Qt.colorEqual(app.color, AppTheme.dark.windowBackground), 1000)
     }
 
+    function test_failedSaveShowsMessage() {
+        const app = createTemporaryObject(appComponent, testCase)
+        TestSupport.setDiskFull(true)
+        const id = KanbanState.createTask("Too big for the disk", "", TaskColumn.Enlisted)
+        TestSupport.setDiskFull(false)
+        compare(id, "")
+        verify(app.message.shown)
+        compare(app.message.text, "Could not save changes: File too large")
+    }
+
     function test_systemModeFollowsPlatform() {
         const app = createTemporaryObject(appComponent, testCase)
         setMode(0)
