@@ -16,44 +16,6 @@
 #include <unistd.h>
 #include <vector>
 
-namespace {
-
-// List the folder and read every "*.json" file whole, doing nothing with the bytes.
-size_t readAllFiles(const QString &dirPath)
-{
-    const QByteArray path = dirPath.toLocal8Bit();
-    DIR *dir = opendir(path.constData());
-    size_t total = 0;
-    std::string buffer(1 << 16, '\0');
-    while (const dirent *entry = readdir(dir)) {
-        const std::string_view name(entry->d_name);
-        if (name.size() < 5 || name.substr(name.size() - 5) != ".json")
-            continue;
-        const int fd = openat(dirfd(dir), entry->d_name, O_RDONLY | O_CLOEXEC);
-        ssize_t n;
-        while ((n = read(fd, buffer.data(), buffer.size())) > 0)
-            total += size_t(n);
-        close(fd);
-    }
-    closedir(dir);
-    return total;
-}
-
-template<typename F> double medianMs(int runs, F &&run)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        const auto result = run(); // freed after the clock stops
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);

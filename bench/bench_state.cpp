@@ -25,38 +25,6 @@ public:
     QString path() const override { return QString(); }
 };
 
-size_t readAllFiles(const QString &dirPath)
-{
-    DIR *dir = opendir(dirPath.toLocal8Bit().constData());
-    size_t total = 0;
-    std::string buffer(1 << 16, '\0');
-    while (const dirent *entry = readdir(dir)) {
-        const std::string_view name(entry->d_name);
-        if (name.size() < 5 || name.substr(name.size() - 5) != ".json")
-            continue;
-        const int fd = openat(dirfd(dir), entry->d_name, O_RDONLY | O_CLOEXEC);
-        ssize_t n;
-        while ((n = read(fd, buffer.data(), buffer.size())) > 0)
-            total += size_t(n);
-        close(fd);
-    }
-    closedir(dir);
-    return total;
-}
-
-template<typename F> double medianMs(int runs, F &&run)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -72,7 +40,7 @@ int main(int argc, char *argv[])
         prefs->setValue("tv_workspaceChosen", true);
         readAllFiles(dir.path() + "/tasks");
 
-        const double floorMs = medianMs(3, [&] { readAllFiles(dir.path() + "/tasks"); });
+        const double floorMs = medianMs(3, [&] { return readAllFiles(dir.path() + "/tasks"); });
         std::unique_ptr<KanbanState> state;
         const double startMs = medianMs(3, [&] {
             state = std::make_unique<KanbanState>(prefs, std::make_shared<NoAppSupport>());
@@ -80,6 +48,7 @@ int main(int argc, char *argv[])
             QObject::connect(state.get(), &KanbanState::finished, &loop, &QEventLoop::quit);
             state->initialize();
             loop.exec();
+            return 0;
         });
         if (int(state->tasks().size()) != count) {
             std::fprintf(stderr, "loaded %zu of %d\n", state->tasks().size(), count);
@@ -88,14 +57,15 @@ int main(int argc, char *argv[])
 
         size_t sink = 0;
         const double columnMs
-            = medianMs(9, [&] { sink += state->tasksInColumn(TaskColumn::InProgress).size(); });
-        const double remindersMs = medianMs(9, [&] { sink += state->reminders().size(); });
+            = medianMs(9, [&] { return state->tasksInColumn(TaskColumn::InProgress); });
+        const double remindersMs = medianMs(9, [&] { return state->reminders(); });
+        sink = state->tasksInColumn(TaskColumn::InProgress).size() + state->reminders().size();
         int notified = 0;
         QObject::connect(state.get(), &KanbanState::changed, [&] { ++notified; });
         const auto candidates = state->tasksInColumn(TaskColumn::Enlisted);
         size_t next = 0;
-        const double moveMs
-            = medianMs(9, [&] { state->moveTask(candidates[next++]->id, TaskColumn::Done); });
+        const double moveMs = medianMs(
+            9, [&] { return state->moveTask(candidates[next++]->id, TaskColumn::Done); });
         if (notified != 9 || sink == 0)
             return 1;
         std::printf("%8d %10.1f %10.1f %7.2f %14.2f %12.2f %10.2f\n", count, floorMs, startMs,

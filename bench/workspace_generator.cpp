@@ -6,6 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <dirent.h>
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
 
 void generateWorkspace(const QString &base, int count)
 {
@@ -32,4 +36,25 @@ void generateWorkspace(const QString &base, int count)
         file.open(QIODevice::WriteOnly);
         file.write(QByteArray::fromStdString(task.toJsonString()));
     }
+}
+
+size_t readAllFiles(const QString &dirPath)
+{
+    DIR *dir = opendir(dirPath.toLocal8Bit().constData());
+    if (!dir)
+        return 0;
+    size_t total = 0;
+    std::string buffer(1 << 16, '\0');
+    while (const dirent *entry = readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (name.size() < 5 || name.substr(name.size() - 5) != ".json")
+            continue;
+        const int fd = openat(dirfd(dir), entry->d_name, O_RDONLY | O_CLOEXEC);
+        ssize_t n;
+        while ((n = read(fd, buffer.data(), buffer.size())) > 0)
+            total += size_t(n);
+        close(fd);
+    }
+    closedir(dir);
+    return total;
 }

@@ -1,7 +1,29 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
+#include <algorithm>
+#include <vector>
 
 // Fills "<base>/tasks" with `count` task files spread over the five columns, as a year of use
 // would leave them. Plain writes, no fsync: only the files matter, not how they were saved.
 void generateWorkspace(const QString &base, int count);
+
+// The floor of loading: list the folder and read every "*.json" file whole in one thread, doing
+// nothing with the bytes. Returns the bytes read.
+size_t readAllFiles(const QString &dirPath);
+
+// The median wall time of `runs` calls, in milliseconds; what a call returns is destroyed after
+// the clock stops.
+template<typename F> double medianMs(int runs, F &&run)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        const auto result = run();
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}

@@ -9,8 +9,6 @@
 #include <QJSEngine>
 #include <QJsonDocument>
 #include <QPalette>
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -135,19 +133,10 @@ void TestSupport::repairTasksFolder()
 
 void TestSupport::setDiskFull(bool full)
 {
-    static rlimit saved {};
-    static bool limited = false;
-    if (full && !limited) {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved;
-        limit.rlim_cur = 8;
-        setrlimit(RLIMIT_FSIZE, &limit);
-        limited = true;
-    } else if (!full && limited) {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        limited = false;
-    }
+    if (full && !m_diskFull)
+        m_diskFull = std::make_unique<FileSizeLimit>(8);
+    else if (!full)
+        m_diskFull.reset();
 }
 
 void TestSupport::setDarkPalette(bool dark)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fakes/file_size_limit.h"
 #include "fakes/fixed_clock.h"
 #include "fakes/memory_preference_store.h"
 #include "state/kanban_state.h"
@@ -59,4 +60,5 @@ private:
     FixedClock m_clock;
     std::shared_ptr<MemoryPreferenceStore> m_preferences;
     std::unique_ptr<KanbanState> m_state;
+    std::unique_ptr<FileSizeLimit> m_diskFull;
 };

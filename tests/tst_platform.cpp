@@ -60,10 +60,10 @@ void TestPlatform::failedRegistrationLeavesOneLine()
 {
     QTest::ignoreMessage(QtWarningMsg,
                          "Trevik: the clipboard could not be registered: no clipboard here");
-    const auto service = AppSetup::registerService<Clipboard>(
-        "clipboard", []() -> std::shared_ptr<Clipboard> {
-            throw std::runtime_error("no clipboard here");
-        });
+    const auto service
+        = AppSetup::registerService<Clipboard>("clipboard", []() -> std::shared_ptr<Clipboard> {
+              throw std::runtime_error("no clipboard here");
+          });
     QVERIFY(!service);
     const auto working = AppSetup::registerService<Clipboard>(
         "clipboard", [] { return std::make_shared<FakeClipboard>(); });

@@ -1,3 +1,4 @@
+#include "fakes/file_size_limit.h"
 #include "fakes/fixed_clock.h"
 #include "services/storage_error.h"
 #include "services/storage_service.h"
@@ -6,9 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
 #include <dirent.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,29 +49,6 @@ QStringList sortedIds(const std::vector<Task> &tasks)
     ids.sort();
     return ids;
 }
-
-// Makes every write past `bytes` fail with EFBIG, even for root, while in scope.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_saved {};
-    void (*m_handler)(int) = nullptr;
-};
 
 } // namespace
 
