@@ -44,12 +44,20 @@ TestCase {
     function test_changeIsAnimated() {
         const app = createTemporaryObject(appComponent, testCase)
         setMode(1)
+        // The colours pass through values between the two themes on their way.
+        const light = AppTheme.light.windowBackground
+        const dark = AppTheme.dark.windowBackground
+        let between = 0
+        const watch = () => {
+            const c = AppTheme.current.windowBackground
+            if (!Qt.colorEqual(c, light) && !Qt.colorEqual(c, dark))
+                ++between
+        }
+        AppTheme.currentChanged.connect(watch)
         KanbanState.updateSettings("", 2, 3, false, 30)
-        // Part-way through, the colour lies between the two themes.
-        wait(60)
-        verify(!Qt.colorEqual(app.color, AppTheme.light.windowBackground))
-        verify(!Qt.colorEqual(app.color, AppTheme.dark.windowBackground))
-        tryVerify(() => Qt.colorEqual(app.color, AppTheme.dark.windowBackground), 1000)
+        tryVerify(() => Qt.colorEqual(app.color, dark), 2000)
+        AppTheme.currentChanged.disconnect(watch)
+        verify(between > 0)
     }
 
     function test_failedSaveShowsMessage() {
