@@ -14,7 +14,7 @@ Item {
     property bool _pickerShown: false
     // The picker while it exists.
     property Popup picker: null
-    readonly property string state_: KanbanState.isLoaded ? "loaded" : (KanbanState.startupError !== "" ? "failed" : "loading")
+    readonly property string phase: KanbanState.isLoaded ? "loaded" : (KanbanState.startupError !== "" ? "failed" : "loading")
     readonly property alias stack: stack
 
     signal workspacePickerScheduled()
@@ -50,7 +50,7 @@ Item {
     BusyIndicator {
         objectName: "loadingIndicator"
         anchors.centerIn: parent
-        visible: shell.state_ === "loading"
+        visible: shell.phase === "loading"
         running: visible
     }
 
@@ -58,7 +58,7 @@ Item {
         objectName: "startupError"
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 520)
-        visible: shell.state_ === "failed"
+        visible: shell.phase === "failed"
         spacing: 12
 
         Icon {
@@ -113,7 +113,7 @@ Item {
 
         objectName: "pageStack"
         anchors.fill: parent
-        visible: shell.state_ === "loaded"
+        visible: shell.phase === "loaded"
     }
 
     Component {
