@@ -1,3 +1,4 @@
+#include "fakes/test_files.h"
 #include "services/storage_error.h"
 #include "services/storage_service.h"
 
@@ -14,6 +15,8 @@
 // A synced folder can hold anything another program or machine left in it. Loading must take
 // the valid tasks, skip the rest, never hang or crash, and write nothing anywhere.
 
+using namespace TestFiles;
+
 namespace {
 
 QByteArray taskJson(const QByteArray &id, const QByteArray &title = "T",
@@ -22,13 +25,6 @@ QByteArray taskJson(const QByteArray &id, const QByteArray &title = "T",
     return R"({"id":")" + id + R"(","title":")" + title + R"(","details":"","column":"done",)"
         + extra
         + R"("metadata":{"createdAt":"2024-03-05T09:00:00.000","lastMovedAt":"2024-03-05T09:00:00.000"}})";
-}
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    QCOMPARE(file.write(content), content.size());
 }
 
 // Every entry under a folder with its size and modification time, links not followed.
@@ -50,15 +46,6 @@ QStringList snapshot(const QString &root)
     }
     entries.sort();
     return entries;
-}
-
-QStringList sortedIds(const std::vector<Task> &tasks)
-{
-    QStringList ids;
-    for (const Task &task : tasks)
-        ids << task.id;
-    ids.sort();
-    return ids;
 }
 
 } // namespace

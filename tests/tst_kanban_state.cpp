@@ -2,6 +2,7 @@
 #include "fakes/file_size_limit.h"
 #include "fakes/fixed_clock.h"
 #include "fakes/memory_preference_store.h"
+#include "fakes/test_files.h"
 #include "services/storage_service.h"
 #include "state/kanban_state.h"
 
@@ -13,6 +14,8 @@
 
 using Operation = KanbanState::Operation;
 
+using namespace TestFiles;
+
 namespace {
 
 constexpr qint64 Second = DateTime::UsecsPerSecond;
@@ -21,12 +24,6 @@ constexpr qint64 Hour = 60 * Minute;
 constexpr qint64 Day = DateTime::UsecsPerDay;
 
 const DateTime Now = *DateTime::parse("2024-06-15T12:00:00");
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 

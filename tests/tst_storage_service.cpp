@@ -1,5 +1,6 @@
 #include "fakes/file_size_limit.h"
 #include "fakes/fixed_clock.h"
+#include "fakes/test_files.h"
 #include "services/storage_error.h"
 #include "services/storage_service.h"
 
@@ -10,6 +11,8 @@
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+using namespace TestFiles;
 
 namespace {
 
@@ -22,32 +25,10 @@ const char *validTask(const char *id)
     return text.c_str();
 }
 
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    file.write(content);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QStringList entries(const QString &dir)
 {
     return QDir(dir).entryList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-QStringList sortedIds(const std::vector<Task> &tasks)
-{
-    QStringList ids;
-    for (const Task &task : tasks)
-        ids << task.id;
-    ids.sort();
-    return ids;
 }
 
 } // namespace

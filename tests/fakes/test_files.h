@@ -1,0 +1,35 @@
+#pragma once
+
+#include "models/task.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QTest>
+#include <vector>
+
+// Small file helpers the storage tests share.
+namespace TestFiles {
+
+inline void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    QCOMPARE(file.write(content), content.size());
+}
+
+inline QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline QStringList sortedIds(const std::vector<Task> &tasks)
+{
+    QStringList ids;
+    for (const Task &task : tasks)
+        ids << task.id;
+    ids.sort();
+    return ids;
+}
+
+} // namespace TestFiles
