@@ -1,8 +1,10 @@
 #include "fakes/fake_platform_services.h"
+#include "services/desktop_link_opener.h"
 #include "ui/app_setup.h"
 #include "ui/platform.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestPlatform : public QObject
@@ -13,6 +15,7 @@ private slots:
     void servicesAnswerThroughPlatform();
     void missingServicesFailQuietly();
     void failedRegistrationLeavesOneLine();
+    void desktopOpenerAsksTheRegisteredHandler();
 };
 
 void TestPlatform::servicesAnswerThroughPlatform()
@@ -68,6 +71,27 @@ void TestPlatform::failedRegistrationLeavesOneLine()
     const auto working = AppSetup::registerService<Clipboard>(
         "clipboard", [] { return std::make_shared<FakeClipboard>(); });
     QVERIFY(working);
+}
+
+void TestPlatform::desktopOpenerAsksTheRegisteredHandler()
+{
+    // A desktop whose only registered scheme handler is a mail client.
+    QTemporaryDir bin;
+    QFile script(bin.filePath("xdg-mime"));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\n"
+                 "[ \"$3\" = x-scheme-handler/mailto ] && echo mail-client.desktop\n"
+                 "exit 0\n");
+    script.close();
+    QVERIFY(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()));
+
+    DesktopLinkOpener opener;
+    QVERIFY(opener.canOpen(QUrl("mailto:someone@example.com?subject=Hi")));
+    QVERIFY(!opener.canOpen(QUrl("https://example.com")));
+    QVERIFY(!opener.canOpen(QUrl("no-scheme")));
+    qputenv("PATH", path);
 }
 
 QTEST_MAIN(TestPlatform)
