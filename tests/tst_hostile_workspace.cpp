@@ -59,6 +59,7 @@ private slots:
     void loadsValidTasksAndSkipsTheRest();
     void filesVanishingDuringLoadAreSkipped();
     void tasksPathThatIsAFile();
+    void savingThroughALinkNeverWritesOutside();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -176,6 +177,26 @@ void TestHostileWorkspace::tasksPathThatIsAFile()
     QCOMPARE(QFileInfo(m_tasks).isFile(), true);
     QCOMPARE(QDir(m_base).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({"tasks"}));
+}
+
+void TestHostileWorkspace::savingThroughALinkNeverWritesOutside()
+{
+    // The task's own file is a link to a file elsewhere: a save replaces the link in the tasks
+    // folder and leaves the target alone.
+    QVERIFY(QDir().mkpath(m_dir->filePath("elsewhere")));
+    const QString outside = m_dir->filePath("elsewhere/target.json");
+    writeFile(outside, taskJson("linked", "Outside"));
+    QVERIFY(QFile::link(outside, m_tasks + "/linked.json"));
+
+    StorageService storage(m_base);
+    std::vector<Task> tasks = storage.loadAllTasks();
+    QCOMPARE(tasks.size(), size_t(1));
+    tasks[0].title = "Changed";
+    storage.saveTask(tasks[0]);
+
+    QCOMPARE(readFile(outside), taskJson("linked", "Outside"));
+    QVERIFY(!QFileInfo(m_tasks + "/linked.json").isSymLink());
+    QVERIFY(readFile(m_tasks + "/linked.json").contains("\"title\":\"Changed\""));
 }
 
 QTEST_GUILESS_MAIN(TestHostileWorkspace)
