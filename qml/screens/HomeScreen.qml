@@ -130,10 +130,7 @@ Page {
 
             IconButton {
                 objectName: "remindersButton"
-                readonly property int count: {
-                    home._redraw
-                    return KanbanState.reminderCount
-                }
+                readonly property int count: KanbanState.reminderCount
                 tooltip: "Reminders"
                 iconName: count > 0 ? "notifications_active" : "notifications_none"
                 iconColor: count > 0 ? "#FF9800" : AppTheme.current.onSurfaceVariant
@@ -144,10 +141,7 @@ Page {
 
             IconButton {
                 objectName: "binButton"
-                readonly property int count: {
-                    home._redraw
-                    return KanbanState.deletedCount
-                }
+                readonly property int count: KanbanState.deletedCount
                 tooltip: "Bin"
                 iconName: count > 0 ? "delete" : "delete_outline"
                 iconColor: count > 0 ? "#EF5350" : AppTheme.current.onSurfaceVariant

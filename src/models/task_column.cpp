@@ -56,4 +56,11 @@ TaskColumn fromKey(std::string_view key)
     return TaskColumn::Enlisted;
 }
 
+std::optional<TaskColumn> fromIndex(int index)
+{
+    if (index < 0 || index >= int(all.size()))
+        return std::nullopt;
+    return all[size_t(index)];
+}
+
 } // namespace TaskColumnLabel

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace TaskColumns {
@@ -40,5 +41,7 @@ quint32 color(TaskColumn column);
 QString icon(TaskColumn column);
 // The column whose key is exactly this text, else Enlisted.
 TaskColumn fromKey(std::string_view key);
+// The column with this index (0 to 4), if there is one.
+std::optional<TaskColumn> fromIndex(int index);
 
 } // namespace TaskColumnLabel

@@ -162,12 +162,6 @@ StorageService::StorageService(QString basePath)
 {
 }
 
-StorageService::StorageService(const StorageService &other)
-    : m_basePath(other.m_basePath)
-    , m_tasksDirSeen(other.m_tasksDirSeen.load())
-{
-}
-
 QString StorageService::_tasksDir() const
 {
     return m_basePath + QDir::separator() + QStringLiteral("tasks");

@@ -12,7 +12,6 @@ class StorageService
 {
 public:
     explicit StorageService(QString basePath);
-    StorageService(const StorageService &other);
 
     const QString &basePath() const { return m_basePath; }
     QString _tasksDir() const;

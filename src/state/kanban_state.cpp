@@ -52,6 +52,14 @@ KanbanState *KanbanState::instance()
     return s_instance;
 }
 
+PreferenceStore &KanbanState::preferences() const
+{
+    // A store that failed to register at start-up makes every settings step fail visibly.
+    if (!m_preferences)
+        throw PreferenceError("The preference store is not available");
+    return *m_preferences;
+}
+
 QString KanbanState::workspacePath() const
 {
     return m_storage ? m_storage->basePath() : QString();
@@ -64,10 +72,8 @@ void KanbanState::initialize()
     setStartupError(QString(), QString());
     QString folder;
     try {
-        if (!m_preferences)
-            throw PreferenceError("The preference store is not available");
-        m_settings = AppSettings::load(*m_preferences);
-        if (!AppSettings::workspaceChosen(*m_preferences))
+        m_settings = AppSettings::load(preferences());
+        if (!AppSettings::workspaceChosen(preferences()))
             m_needsWorkspaceChoice = true;
         folder = _resolveWorkspaceDir();
     } catch (const std::exception &error) {
@@ -127,10 +133,8 @@ void KanbanState::switchWorkspace(Operation operation, const QString &path)
     const std::optional<QString> previous = m_settings.workspaceDir;
     m_settings.workspaceDir = path;
     try {
-        if (!m_preferences)
-            throw PreferenceError("The preference store is not available");
-        m_settings.save(*m_preferences);
-        AppSettings::markWorkspaceChosen(*m_preferences);
+        m_settings.save(preferences());
+        AppSettings::markWorkspaceChosen(preferences());
     } catch (const PreferenceError &error) {
         m_settings.workspaceDir = previous;
         fail(operation, QString::fromStdString(error.what()), false);
@@ -155,9 +159,7 @@ void KanbanState::updateSettings(AppSettings settings)
     const std::optional<QString> previousFolder = m_settings.workspaceDir;
     m_settings = std::move(settings);
     try {
-        if (!m_preferences)
-            throw PreferenceError("The preference store is not available");
-        m_settings.save(*m_preferences);
+        m_settings.save(preferences());
     } catch (const PreferenceError &error) {
         fail(Operation::UpdateSettings, QString::fromStdString(error.what()), false);
         return;
@@ -262,20 +264,22 @@ QString KanbanState::createTask(const QString &title, const QString &details, Ta
 
 QString KanbanState::createTask(const QString &title, const QString &details, int target)
 {
-    if (target < 0 || target >= int(TaskColumnLabel::all.size())) {
+    const auto column = TaskColumnLabel::fromIndex(target);
+    if (!column) {
         fail(Operation::CreateTask, QStringLiteral("No column %1").arg(target), false);
         return QString();
     }
-    return createTask(title, details, TaskColumn(target));
+    return createTask(title, details, *column);
 }
 
 bool KanbanState::moveTask(const QString &id, int target)
 {
-    if (target < 0 || target >= int(TaskColumnLabel::all.size())) {
+    const auto column = TaskColumnLabel::fromIndex(target);
+    if (!column) {
         fail(Operation::MoveTask, QStringLiteral("No column %1").arg(target), false);
         return false;
     }
-    return moveTask(id, TaskColumn(target));
+    return moveTask(id, *column);
 }
 
 bool KanbanState::updateTask(const TaskPtr &task)

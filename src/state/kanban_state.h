@@ -138,6 +138,7 @@ private:
         QString error; // the reason of the deletion that failed, if one did
     };
 
+    PreferenceStore &preferences() const;
     QString _resolveWorkspaceDir() const;
     // Purges Bin entries deleted more than autoPurgeDays ago. A failed deletion stops it: the
     // entries before it stay purged, the failing one and the rest stay in memory and on disk.

@@ -55,8 +55,8 @@ void TaskListModel::setColumn(TaskColumn column)
 
 void TaskListModel::setColumnIndex(int column)
 {
-    if (column >= 0 && column < int(TaskColumnLabel::all.size()))
-        setColumn(TaskColumn(column));
+    if (const auto known = TaskColumnLabel::fromIndex(column))
+        setColumn(*known);
 }
 
 int TaskListModel::rowCount(const QModelIndex &parent) const
@@ -135,6 +135,17 @@ KanbanState::TaskList TaskListModel::query() const
     return {};
 }
 
+void TaskListModel::updateRow(size_t i)
+{
+    Row &row = m_rows[i];
+    const Task &task = *row.task;
+    if (row.title == task.title && row.details == task.details
+        && row.lastMovedAt == task.lastMovedAt)
+        return;
+    row = rowFor(row.task);
+    emit dataChanged(index(int(i)), index(int(i)));
+}
+
 void TaskListModel::reset(const KanbanState::TaskList &tasks)
 {
     const size_t before = m_rows.size();
@@ -192,13 +203,7 @@ void TaskListModel::refresh()
     for (size_t i = 0; i < next.size(); ++i) {
         const auto &task = next[i];
         if (i < m_rows.size() && m_rows[i].task == task) {
-            Row &row = m_rows[i];
-            if (row.title != task->title || row.details != task->details
-                || row.lastMovedAt != task->lastMovedAt) {
-                row = rowFor(task);
-                const QModelIndex changed = index(int(i));
-                emit dataChanged(changed, changed);
-            }
+            updateRow(i);
             continue;
         }
         auto found = std::find_if(m_rows.begin() + qsizetype(i), m_rows.end(),
@@ -210,11 +215,7 @@ void TaskListModel::refresh()
             m_rows.erase(found);
             m_rows.insert(m_rows.begin() + qsizetype(i), std::move(moved));
             endMoveRows();
-            if (m_rows[i].title != task->title || m_rows[i].details != task->details
-                || m_rows[i].lastMovedAt != task->lastMovedAt) {
-                m_rows[i] = rowFor(task);
-                emit dataChanged(index(int(i)), index(int(i)));
-            }
+            updateRow(i);
         } else {
             beginInsertRows(QModelIndex(), int(i), int(i));
             m_rows.insert(m_rows.begin() + qsizetype(i), rowFor(task));

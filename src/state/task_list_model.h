@@ -71,6 +71,8 @@ private:
     KanbanState::TaskList query() const;
     void refresh();
     void reset(const KanbanState::TaskList &tasks);
+    // Reports the row as changed if its task no longer reads as the row shows it.
+    void updateRow(size_t i);
 
     QPointer<KanbanState> m_state;
     Source m_source = Source::Column;

@@ -12,7 +12,6 @@
 
 namespace AppSetup {
 
-
 void prepareApplication()
 {
     QGuiApplication::setOrganizationName(QStringLiteral("Orvane"));

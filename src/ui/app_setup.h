@@ -4,7 +4,6 @@
 
 #include <QUrl>
 #include <QtGlobal>
-
 #include <exception>
 #include <memory>
 

@@ -4,8 +4,7 @@ namespace {
 
 TaskColumn fromIndex(int column)
 {
-    return column >= 0 && column < int(TaskColumnLabel::all.size()) ? TaskColumn(column)
-                                                                    : TaskColumn::Enlisted;
+    return TaskColumnLabel::fromIndex(column).value_or(TaskColumn::Enlisted);
 }
 
 } // namespace

@@ -13,8 +13,7 @@ qint64 weekdayIndex(const CivilTime &c)
 {
     // 1970-01-01 was a Thursday (index 3 with Monday first).
     const auto date = DateTime::fromCivil({c.year, c.month, c.day}, true);
-    const qint64 days = date->usecsSinceEpoch() / DateTime::UsecsPerDay
-        - (date->usecsSinceEpoch() % DateTime::UsecsPerDay < 0 ? 1 : 0);
+    const qint64 days = date->usecsSinceEpoch() / DateTime::UsecsPerDay; // exact at midnight UTC
     return ((days + 3) % 7 + 7) % 7;
 }
 
