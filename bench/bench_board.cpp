@@ -3,10 +3,10 @@
 // 100 and with 10,000 tasks. Only cards scrolled into view are built, so the figures should not
 // grow with the board.
 
+#include "app_setup.h"
 #include "services/settings_preference_store.h"
 #include "services/standard_app_support_directory.h"
 #include "state/kanban_state.h"
-#include "ui/app_setup.h"
 #include "workspace_generator.h"
 
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
 // Runs the Qt Quick tests against the real board state on a temporary workspace. A QML warning
 // (binding loop, undefined property, missing import) fails the run.
 
+#include "app_setup.h"
+#include "platform/platform.h"
 #include "qml_harness.h"
-#include "ui/app_setup.h"
-#include "ui/platform.h"
 
 #include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>

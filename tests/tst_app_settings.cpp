@@ -17,7 +17,6 @@ private slots:
     void wrongOrOutOfRangeValuesFallBack();
     void firstRunFlagPersists();
     void failedWriteStopsAtThatEntry();
-    void copyIsIndependent();
 };
 
 void TestAppSettings::emptyStoreGivesDefaults()
@@ -47,7 +46,7 @@ void TestAppSettings::saveAndLoadRoundTrip()
     QCOMPARE(AppSettings::load(reopened), saved);
     QCOMPARE(reopened.value("tv_themeMode")->toInt(), 2);
 
-    AppSettings light = saved.copyWith();
+    AppSettings light = saved;
     light.themeMode = ThemeMode::Light;
     light.save(reopened);
     QCOMPARE(SettingsPreferenceStore(ini).value("tv_themeMode")->toInt(), 1);
@@ -138,17 +137,6 @@ void TestAppSettings::failedWriteStopsAtThatEntry()
     QCOMPARE(store.value("tv_themeMode")->toInt(), 1);
     QCOMPARE(store.value("tv_workspaceDir")->toString(), "/ws");
     QVERIFY(!store.value("tv_autoPurgeEnabled"));
-}
-
-void TestAppSettings::copyIsIndependent()
-{
-    const AppSettings original(QString("Ada"), ThemeMode::Light, QString("/ws"), 5, true, 9);
-    AppSettings copy = original.copyWith();
-    QCOMPARE(copy, original);
-    copy.userName = "Grace";
-    copy.reminderDays = 1;
-    QCOMPARE(original.userName, QString("Ada"));
-    QCOMPARE(original.reminderDays, 5);
 }
 
 QTEST_GUILESS_MAIN(TestAppSettings)

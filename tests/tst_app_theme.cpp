@@ -100,13 +100,13 @@ void TestAppTheme::modeAndPlatformDecide()
     QVERIFY(!theme.isDark());
     QSignalSpy changed(&theme, &AppTheme::isDarkChanged);
 
-    theme.setMode(2);
+    theme.setMode(ThemeMode::Dark);
     QVERIFY(theme.isDark());
     QCOMPARE(changed.count(), 1);
     theme.finishTransition();
     QCOMPARE(theme.current(), AppTheme::dark());
 
-    theme.setMode(0);
+    theme.setMode(ThemeMode::System);
     QVERIFY(!theme.isDark());
     QPalette darkPalette;
     darkPalette.setColor(QPalette::Window, QColor("#202020"));

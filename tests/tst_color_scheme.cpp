@@ -1,6 +1,6 @@
-#include "theme/cam16.h"
-#include "theme/color_scheme.h"
-#include "theme/hct.h"
+#include "color/cam16.h"
+#include "color/color_scheme.h"
+#include "color/hct.h"
 
 #include <QTest>
 

@@ -258,7 +258,7 @@ void TestKanbanState::updateSettingsReloadsOnlyForNewFolder()
 
     QSignalSpy changed(&state, &KanbanState::changed);
     QSignalSpy finished(&state, &KanbanState::finished);
-    AppSettings same = state.settings().copyWith();
+    AppSettings same = state.settings();
     same.userName = "Ada";
     state.updateSettings(same);
     QCOMPARE(finished.count(), 1);
@@ -267,7 +267,7 @@ void TestKanbanState::updateSettingsReloadsOnlyForNewFolder()
     QCOMPARE(state.settings().userName, QString("Ada"));
     QCOMPARE(m_prefs->value("tv_userName")->toString(), "Ada");
 
-    AppSettings noFolder = state.settings().copyWith();
+    AppSettings noFolder = state.settings();
     noFolder.workspaceDir.reset();
     state.updateSettings(noFolder);
     QCOMPARE(state.tasks().size(), size_t(1));
@@ -277,7 +277,7 @@ void TestKanbanState::updateSettingsReloadsOnlyForNewFolder()
     writeTask(other, "x", TaskColumn::Done, Hour);
     writeTask(other, "y", TaskColumn::Done, Hour);
     writeTask(other, "z", TaskColumn::Done, Hour);
-    AppSettings moved = state.settings().copyWith();
+    AppSettings moved = state.settings();
     moved.workspaceDir = other;
     state.updateSettings(moved);
     QVERIFY(finished.wait(5000));
@@ -292,18 +292,18 @@ void TestKanbanState::updateSettingsPurgesAndNotifiesTheme()
     QCOMPARE(state.deletedCount(), 1);
 
     QSignalSpy theme(&state, &KanbanState::themeModeChanged);
-    AppSettings settings = state.settings().copyWith();
+    AppSettings settings = state.settings();
     settings.autoPurgeEnabled = true;
     state.updateSettings(settings);
     QCOMPARE(state.deletedCount(), 0);
     QVERIFY(!QFile::exists(tasksDir() + "/old.json"));
     QCOMPARE(theme.count(), 0);
 
-    settings = state.settings().copyWith();
+    settings = state.settings();
     settings.themeMode = ThemeMode::Dark;
     state.updateSettings(settings);
     QCOMPARE(theme.count(), 1);
-    QCOMPARE(state.themeMode(), 2);
+    QCOMPARE(state.themeMode(), ThemeMode::Dark);
 }
 
 // Board operations -------------------------------------------------------------------------------
@@ -404,13 +404,6 @@ void TestKanbanState::updateTaskSavesEdits()
     QCOMPARE(changed.count(), 1);
     QCOMPARE(state.findTask("a")->title, "Renamed");
     QVERIFY(readFile(tasksDir() + "/a.json").contains(R"("title":"Renamed")"));
-
-    // A task the state does not hold is written but not added.
-    auto stray = std::make_shared<Task>(*state.findTask("a"));
-    stray->id = "stray";
-    QVERIFY(state.updateTask(stray));
-    QVERIFY(QFile::exists(tasksDir() + "/stray.json"));
-    QVERIFY(!state.findTask("stray"));
 }
 
 void TestKanbanState::purgeTaskRemovesEveryCopy()

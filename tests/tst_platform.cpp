@@ -1,7 +1,7 @@
+#include "app_setup.h"
 #include "fakes/fake_platform_services.h"
-#include "services/desktop_link_opener.h"
-#include "ui/app_setup.h"
-#include "ui/platform.h"
+#include "platform/desktop_link_opener.h"
+#include "platform/platform.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

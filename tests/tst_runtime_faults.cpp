@@ -11,7 +11,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#ifdef Q_OS_LINUX
 #include <sys/mount.h>
+#endif
 
 // The disk can fill up or turn read-only and the folder can vanish while the app runs. Each
 // failed change must show (saveFailed), leave the board no ahead of the disk, and touch no other
@@ -19,25 +21,37 @@
 
 namespace {
 
-// A small tmpfs of our own, when the system lets us mount one (root, or a user namespace).
+// A small tmpfs of our own, when the system lets us mount one (Linux, as root or in a user
+// namespace). Elsewhere `mounted()` is false and the tests that need it skip.
 class SmallFilesystem
 {
 public:
-    SmallFilesystem(const QString &path, const char *options)
+    SmallFilesystem(const QString &path, [[maybe_unused]] const char *options)
         : m_path(QFile::encodeName(path))
     {
         QDir().mkpath(path);
+#ifdef Q_OS_LINUX
         m_mounted = ::mount("tmpfs", m_path.constData(), "tmpfs", 0, options) == 0;
+#endif
     }
     ~SmallFilesystem()
     {
+#ifdef Q_OS_LINUX
         if (m_mounted)
             ::umount2(m_path.constData(), MNT_DETACH);
+#endif
     }
-    bool mounted() const { return m_mounted; }
+    bool mounted() const
+    {
+        return m_mounted;
+    }
     bool remountReadOnly()
     {
+#ifdef Q_OS_LINUX
         return ::mount("tmpfs", m_path.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+#else
+        return false;
+#endif
     }
 
 private:

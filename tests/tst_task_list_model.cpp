@@ -49,7 +49,7 @@ QStringList titles(const TaskListModel &model)
 {
     QStringList result;
     for (int row = 0; row < model.rowCount(); ++row)
-        result << model.data(model.index(row), TaskListModel::TitleRole).toString();
+        result << model.data(model.index(row), Qt::DisplayRole).toString();
     return result;
 }
 
@@ -200,13 +200,17 @@ void TestTaskListModel::largeReloadResets()
 void TestTaskListModel::exposesRolesToViews()
 {
     TaskListModel *progress = makeModel(TaskListModel::Source::Column, TaskColumn::InProgress);
-    const QModelIndex first = progress->index(0);
-    QCOMPARE(first.data(TaskListModel::TaskIdRole).toString(), "c");
-    QCOMPARE(first.data(TaskListModel::ColumnRole).toInt(), int(TaskColumn::InProgress));
-    QCOMPARE(first.data(TaskListModel::LastMovedAtRole).toDateTime().toMSecsSinceEpoch(),
-             Now.addUsecs(-5 * Day).usecsSinceEpoch() / 1000);
-    QVERIFY(!first.data(TaskListModel::DoneAtRole).isValid());
-    QVERIFY(progress->roleNames().values().contains("inProgressAt"));
+    QCOMPARE(progress->roleNames().value(TaskListModel::TaskRole), "task");
+    const auto task = progress->index(0).data(TaskListModel::TaskRole).value<TaskData>();
+    QCOMPARE(task.id, "c");
+    QCOMPARE(task.column, int(TaskColumn::InProgress));
+    QCOMPARE(task.lastMovedAt.toMSecsSinceEpoch(), Now.addUsecs(-5 * Day).usecsSinceEpoch() / 1000);
+    QVERIFY(!task.deletedAt.isValid());
+    // The timeline: "Created", then the columns entered, in column order, by their labels.
+    QStringList labels;
+    for (const QVariant &row : task.timeline())
+        labels << row.value<TimelineEntry>().label;
+    QCOMPARE(labels, QStringList({"Created", "In Progress"}));
 }
 
 QTEST_GUILESS_MAIN(TestTaskListModel)

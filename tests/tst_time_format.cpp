@@ -1,5 +1,5 @@
 #include "fakes/fixed_clock.h"
-#include "ui/time_format.h"
+#include "views/time_format.h"
 
 #include <QTest>
 

@@ -2,13 +2,13 @@
 // fixed clock, in the light and the dark theme, to OUTDIR/<scene>-<theme>.png. Without a display
 // it starts its own Xvfb, so that shadows and effects are drawn as a user sees them.
 
+#include "app_setup.h"
 #include "demo_board.h"
 #include "services/clock.h"
 #include "services/settings_preference_store.h"
 #include "services/standard_app_support_directory.h"
 #include "state/kanban_state.h"
 #include "theme/app_theme.h"
-#include "ui/app_setup.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -18,17 +18,21 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtQml/qqml.h>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest/QTest>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
-#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
+#ifdef Q_OS_LINUX
+#include <sys/prctl.h>
+#endif
 #include <unistd.h>
 
 Q_IMPORT_QML_PLUGIN(TrevikPlugin)
@@ -42,6 +46,24 @@ public:
 };
 
 pid_t xvfbPid = 0;
+
+// Xvfb names its display before its socket always takes connections; wait until it does.
+void waitForDisplay(const QByteArray &socketPath)
+{
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socketPath.constData(), sizeof address.sun_path - 1);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        const bool ready
+            = fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+        if (fd >= 0)
+            close(fd);
+        if (ready)
+            return;
+        usleep(50'000);
+    }
+}
 
 // Starts Xvfb on a free display when there is no display to draw on.
 void ensureDisplay()
@@ -62,7 +84,9 @@ void ensureDisplay()
     xvfbPid = fork();
     if (xvfbPid == 0) {
         // The server must not outlive the gallery, nor hold its output open.
+#ifdef Q_OS_LINUX
         prctl(PR_SET_PDEATHSIG, SIGTERM);
+#endif
         const int null = open("/dev/null", O_RDWR);
         dup2(null, 0);
         dup2(null, 1);
@@ -78,8 +102,10 @@ void ensureDisplay()
     close(fds[0]);
     if (n <= 0)
         return;
-    qputenv("DISPLAY", QByteArray(":") + QByteArray(buffer, int(n)).trimmed());
+    const QByteArray display = QByteArray(buffer, int(n)).trimmed();
+    qputenv("DISPLAY", ":" + display);
     qputenv("QT_QPA_PLATFORM", "xcb");
+    waitForDisplay("/tmp/.X11-unix/X" + display);
 }
 
 void stopDisplay()
@@ -219,7 +245,9 @@ int main(int argc, char *argv[])
     for (const char *themeName : {"light", "dark"}) {
         const bool dark = QByteArray(themeName) == "dark";
         for (const Scene &scene : scenes) {
-            QTemporaryDir dir;
+            // A fixed folder, so that paths on screen are the same in every run.
+            QDir dir(QDir::tempPath() + "/trevik-gallery");
+            dir.removeRecursively();
             const QString workspace = dir.filePath("workspace");
             QDir().mkpath(workspace);
             if (scene.prepare)
@@ -241,7 +269,7 @@ int main(int argc, char *argv[])
             // Before the settings load the window follows the platform; the gallery shows the
             // theme it is asked for.
             engine.singletonInstance<AppTheme *>(qmlTypeId("Trevik", 1, 0, "AppTheme"))
-                ->setMode(dark ? 2 : 1);
+                ->setMode(dark ? ThemeMode::Dark : ThemeMode::Light);
             window->resize(scene.size);
             if (scene.initialize) {
                 QEventLoop loop;
@@ -263,6 +291,7 @@ int main(int argc, char *argv[])
             std::printf("%s\n", qPrintable(file));
             ++written;
             KanbanState::setInstance(nullptr);
+            dir.removeRecursively();
         }
     }
     stopDisplay();

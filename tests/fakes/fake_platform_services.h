@@ -1,8 +1,8 @@
 #pragma once
 
-#include "services/clipboard.h"
-#include "services/folder_chooser.h"
-#include "services/link_opener.h"
+#include "platform/clipboard.h"
+#include "platform/folder_chooser.h"
+#include "platform/link_opener.h"
 
 #include <QList>
 #include <QStringList>

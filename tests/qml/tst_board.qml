@@ -30,6 +30,8 @@ TestCase {
     }
 
     property HomeScreen home: null
+    // A copy of the settings to edit, as the settings page keeps one.
+    property appSettings draft
 
     function initTestCase() {
         TestSupport.setNow("2024-06-15T09:00:00")
@@ -203,9 +205,13 @@ TestCase {
     function test_greetingAndDate() {
         compare(findChild(home, "greeting").text, "Good Morning!")
         compare(findChild(home, "dateLine").text, "Sat, 15 Jun 2024")
-        KanbanState.updateSettings("  Jorin  ", 0, 3, false, 30)
+        draft = KanbanState.settings
+        draft.userName = "  Jorin  "
+        KanbanState.updateSettings(draft)
         compare(findChild(home, "greeting").text, "Good Morning, Jorin!")
-        KanbanState.updateSettings("", 0, 3, false, 30)
+        draft.userName = ""
+        KanbanState.updateSettings(draft)
+        compare(KanbanState.settings.userName, "")
     }
 
     function test_badges() {

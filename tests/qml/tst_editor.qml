@@ -63,10 +63,9 @@ TestCase {
         mouseClick(target)
     }
 
-    function timelineLabels(dialog) {
-        const labels = []
+    function timelineRows(dialog) {
         const rows = []
-        const body = findChild(dialog.contentItem, "editorBody")
+        const body = findChild(dialog.contentItem, "dialogBody")
         function walk(item) {
             for (let i = 0; i < item.children.length; ++i) {
                 const child = item.children[i]
@@ -76,9 +75,11 @@ TestCase {
             }
         }
         walk(body)
-        for (const row of rows)
-            labels.push(row.children[0].text)
-        return labels
+        return rows.map(row => [row.children[0].text, row.children[1].text])
+    }
+
+    function timelineLabels(dialog) {
+        return timelineRows(dialog).map(row => row[0])
     }
 
     function createThroughDialog(column, title, details) {
@@ -107,7 +108,7 @@ TestCase {
     function test_createInEachColumn(data) {
         const dialog = open("", data.column)
         verify(dialog.titleField.activeFocus)
-        compare(findChild(dialog.contentItem, "editorTitle").text, "New Task in " + data.tag)
+        compare(findChild(dialog.contentItem, "dialogTitle").text, "New Task in " + data.tag)
         verify(!button(dialog, "deleteButton").visible)
         dialog.titleField.text = "Task for " + data.tag
         click(dialog, "saveButton")
@@ -122,7 +123,7 @@ TestCase {
         const view = open(id, data.column)
         verify(!view._editing)
         compare(timelineLabels(view), data.rows)
-        compare(findChild(view.contentItem, "editorTitle").text, "Task for " + data.tag)
+        compare(findChild(view.contentItem, "dialogTitle").text, "Task for " + data.tag)
         verify(findChild(view.contentItem, "noDetails").visible)
         view.close()
     }
@@ -178,7 +179,7 @@ TestCase {
 
         TestSupport.writeTask("c1", "Stored title", "Stored details", "done", 5)
         KanbanState.setWorkspace(TestSupport.workspace)
-        tryVerify(() => KanbanState.taskInfo("c1").title === "Stored title")
+        tryVerify(() => KanbanState.task("c1").title === "Stored title")
         const view = open("c1", TaskColumn.Done)
         click(view, "editButton")
         verify(view._editing)
@@ -198,7 +199,7 @@ TestCase {
     function test_deleteInEditModeKeepsStoredTitle() {
         TestSupport.writeTask("d1", "Keep me", "", "inProgress", 5)
         KanbanState.setWorkspace(TestSupport.workspace)
-        tryVerify(() => KanbanState.taskInfo("d1").title === "Keep me")
+        tryVerify(() => KanbanState.task("d1").title === "Keep me")
         const dialog = open("d1", TaskColumn.InProgress)
         click(dialog, "editButton")
         dialog.titleField.text = "Typed but not saved"
@@ -213,7 +214,7 @@ TestCase {
     function test_escapeAndCloseButtonDoNotSave() {
         TestSupport.writeTask("e1", "Escape me", "", "enlisted", 5)
         KanbanState.setWorkspace(TestSupport.workspace)
-        tryVerify(() => KanbanState.taskInfo("e1").title === "Escape me")
+        tryVerify(() => KanbanState.task("e1").title === "Escape me")
         const dialog = open("e1", TaskColumn.Enlisted)
         click(dialog, "editButton")
         dialog.titleField.text = "Not saved"
@@ -245,10 +246,9 @@ TestCase {
         TestSupport.setNow("2025-03-05T09:07:44")
         TestSupport.writeTask("t1", "Timed", "", "enlisted", 0)
         KanbanState.setWorkspace(TestSupport.workspace)
-        tryVerify(() => KanbanState.taskInfo("t1").title === "Timed")
+        tryVerify(() => KanbanState.task("t1").title === "Timed")
         const dialog = open("t1", TaskColumn.Enlisted)
-        compare(timelineLabels(dialog), ["Created", "Enlisted"])
-        compare(TimeFormat.timestamp(KanbanState.taskInfo("t1").enlistedAt), "5 Mar 2025  09:07")
+        compare(timelineRows(dialog)[1], ["Enlisted", "5 Mar 2025  09:07"])
         dialog.close()
     }
 }

@@ -21,8 +21,17 @@ TestCase {
         tryCompare(KanbanState, "isLoaded", true)
     }
 
+    // A copy of the settings to edit, as the settings page keeps one.
+    property appSettings draft
+
+    function saveMode(mode) {
+        draft = KanbanState.settings
+        draft.themeMode = mode
+        KanbanState.updateSettings(draft)
+    }
+
     function setMode(mode) {
-        KanbanState.updateSettings("", mode, 3, false, 30)
+        saveMode(mode)
         AppTheme.finishTransition()
     }
 
@@ -30,20 +39,20 @@ TestCase {
         const app = createTemporaryObject(appComponent, testCase)
         compare(app.title, "Trevik")
 
-        setMode(2)
-        compare(AppTheme.mode, 2)
+        setMode(ThemeMode.Dark)
+        compare(AppTheme.mode, ThemeMode.Dark)
         verify(AppTheme.isDark)
         compare(app.color, AppTheme.dark.windowBackground)
         compare(AppTheme.current.cardBackground, AppTheme.dark.cardBackground)
 
-        setMode(1)
+        setMode(ThemeMode.Light)
         verify(!AppTheme.isDark)
         compare(app.color, AppTheme.light.windowBackground)
     }
 
     function test_changeIsAnimated() {
         const app = createTemporaryObject(appComponent, testCase)
-        setMode(1)
+        setMode(ThemeMode.Light)
         // The colours pass through values between the two themes on their way.
         const light = AppTheme.light.windowBackground
         const dark = AppTheme.dark.windowBackground
@@ -54,7 +63,7 @@ TestCase {
                 ++between
         }
         AppTheme.currentChanged.connect(watch)
-        KanbanState.updateSettings("", 2, 3, false, 30)
+        saveMode(ThemeMode.Dark)
         tryVerify(() => Qt.colorEqual(app.color, dark), 2000)
         AppTheme.currentChanged.disconnect(watch)
         verify(between > 0)
@@ -72,7 +81,7 @@ TestCase {
 
     function test_systemModeFollowsPlatform() {
         const app = createTemporaryObject(appComponent, testCase)
-        setMode(0)
+        setMode(ThemeMode.System)
         TestSupport.setDarkPalette(true)
         verify(AppTheme.systemDark)
         verify(AppTheme.isDark)
@@ -85,7 +94,7 @@ TestCase {
         compare(app.color, AppTheme.light.windowBackground)
 
         // A forced mode ignores the platform.
-        setMode(1)
+        setMode(ThemeMode.Light)
         TestSupport.setDarkPalette(true)
         verify(!AppTheme.isDark)
         TestSupport.setDarkPalette(false)

@@ -1,0 +1,54 @@
+#include "app_setup.h"
+
+#include "platform/desktop_link_opener.h"
+#include "platform/quick_folder_chooser.h"
+#include "platform/system_clipboard.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QQmlEngine>
+#include <QQuickStyle>
+
+namespace AppSetup {
+
+void prepareApplication()
+{
+    QGuiApplication::setOrganizationName(QStringLiteral("Orvane"));
+    QGuiApplication::setApplicationName(QStringLiteral("Trevik"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Trevik"));
+    // On macOS this makes the settings domain "com.orvane.Trevik", the bundle's identifier.
+    QGuiApplication::setOrganizationDomain(QStringLiteral("orvane.com"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.orvane.Trevik"));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/qt/qml/Trevik/assets/trevik.png")));
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    if (QFontDatabase::addApplicationFont(
+            QStringLiteral(":/qt/qml/Trevik/fonts/MaterialIcons-Regular.ttf"))
+        < 0)
+        qWarning("Trevik: the icon font could not be loaded");
+}
+
+PlatformServices makePlatformServices(QQmlEngine *engine)
+{
+    PlatformServices services;
+    services.linkOpener = registerService<LinkOpener>(
+        "link opener", [] { return std::make_shared<DesktopLinkOpener>(); });
+    services.clipboard = registerService<Clipboard>(
+        "clipboard", [] { return std::make_shared<SystemClipboard>(); });
+    services.folderChooser = registerService<FolderChooser>(
+        "folder chooser", [engine] { return std::make_shared<QuickFolderChooser>(engine); });
+    return services;
+}
+
+void prepareEngine(QQmlEngine &engine)
+{
+    // Qt 6.4 does not add the module's resource path to the import paths by itself.
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+}
+
+QUrl mainUrl()
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Trevik/Main.qml"));
+}
+
+} // namespace AppSetup

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/platform.h"
+
+#include <QUrl>
+#include <QtGlobal>
+#include <exception>
+#include <memory>
+
+class QQmlEngine;
+class QGuiApplication;
+
+// What the program, the screen gallery and the QML tests set up alike before loading QML.
+namespace AppSetup {
+
+// Organisation and application names (they place settings and data), style and fonts.
+void prepareApplication();
+// Makes one service; if that fails, writes one diagnostic line and gives none, so start-up goes on.
+template<typename Service, typename Make>
+std::shared_ptr<Service> registerService(const char *name, Make make)
+{
+    try {
+        return make();
+    } catch (const std::exception &error) {
+        qWarning("Trevik: the %s could not be registered: %s", name, error.what());
+    }
+    return nullptr;
+}
+
+// The real platform services.
+PlatformServices makePlatformServices(QQmlEngine *engine);
+void prepareEngine(QQmlEngine &engine);
+QUrl mainUrl();
+
+} // namespace AppSetup

@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Controls
+import Trevik
+
+// A choice chip: a rounded label that is either selected (filled) or not (outlined).
+AbstractButton {
+    id: chip
+
+    property bool selected: false
+
+    hoverEnabled: true
+    implicitHeight: 32
+    implicitWidth: label.implicitWidth + 28
+    padding: 0
+
+    contentItem: Label {
+        id: label
+
+        text: chip.text
+        textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        font.pixelSize: AppTheme.sizes.label
+        font.weight: Font.DemiBold
+        color: chip.selected ? AppTheme.current.onPrimaryContainer : AppTheme.current.onSurface
+    }
+
+    background: Rectangle {
+        radius: 8
+        color: chip.selected ? AppTheme.current.primaryContainer
+                             : Qt.alpha(AppTheme.current.onSurface, chip.hovered ? 0.06 : 0)
+        border.width: 1
+        border.color: chip.selected ? Qt.alpha(AppTheme.current.primary, 0.4)
+                                    : Qt.alpha(AppTheme.current.outlineVariant, 0.5)
+    }
+}

@@ -1,0 +1,189 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trevik
+
+// The frame every dialog shares: a modal popup on a rounded card, a tinted header (icon, on a
+// tile if one is given, title and subtitle, actions, the close cross), a body that scrolls when
+// it does not fit, and a button row. The body's items go in as children; header actions and
+// footer buttons through `headerActions` and `footer`.
+Popup {
+    id: frame
+
+    property string iconName
+    property color iconColor: AppTheme.current.primary
+    // The tile behind the icon; none while transparent.
+    property color iconTile: "transparent"
+    property string title
+    property string subtitle
+    property color titleColor: AppTheme.current.onSurface
+    property color subtitleColor: AppTheme.current.onSurfaceVariant
+    property color headerTint: "transparent"
+    property color headerRule: AppTheme.current.outlineVariant
+    property bool closeOnOutside: true
+    property real minimumWidth: 400
+    property real maximumWidth: 560
+    property real maximumHeight: Number.POSITIVE_INFINITY
+    property real bodySpacing: 8
+    default property alias body: bodyColumn.data
+    property alias headerActions: actions.data
+    property alias footer: footerRow.data
+    readonly property alias bodyFlickable: bodyFlick
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    focus: true
+    closePolicy: closeOnOutside ? Popup.CloseOnEscape | Popup.CloseOnPressOutside : Popup.CloseOnEscape
+    padding: 0
+    width: Math.min(maximumWidth, Math.max(minimumWidth, parent.width - 48), parent.width - 16)
+    height: Math.min(implicitHeight, parent.height - 32, maximumHeight)
+
+    Overlay.modal: Rectangle {
+        color: Qt.alpha("black", 0.45)
+    }
+
+    background: Item {
+        SoftShadow {
+            anchors.fill: parent
+            color: Qt.alpha("black", 0.25)
+            blur: 24
+            offsetY: 8
+            radius: 20
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 20
+            color: AppTheme.current.cardBackground
+        }
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 0
+
+        Item {
+            objectName: "dialogHeader"
+            Layout.fillWidth: true
+            implicitHeight: frame.subtitle === "" ? 60 : 68
+            clip: true
+
+            // Rounded at the top with the card, square where it meets the body.
+            Rectangle {
+                width: parent.width
+                height: parent.height + 20
+                radius: 20
+                color: frame.headerTint
+            }
+
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 1
+                color: frame.headerRule
+            }
+
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 20
+                anchors.rightMargin: 12
+                spacing: 10
+
+                Rectangle {
+                    readonly property bool tiled: frame.iconTile.a > 0
+
+                    visible: frame.iconName !== ""
+                    implicitWidth: tiled ? 36 : 22
+                    implicitHeight: implicitWidth
+                    radius: 10
+                    color: frame.iconTile
+
+                    Icon {
+                        anchors.centerIn: parent
+                        name: frame.iconName
+                        size: 22
+                        color: frame.iconColor
+                    }
+                }
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 1
+
+                    Label {
+                        objectName: "dialogTitle"
+                        Layout.fillWidth: true
+                        text: frame.title
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font.pixelSize: AppTheme.sizes.dialogTitle
+                        font.bold: true
+                        color: frame.titleColor
+                    }
+
+                    Label {
+                        objectName: "dialogSubtitle"
+                        Layout.fillWidth: true
+                        visible: frame.subtitle !== ""
+                        text: frame.subtitle
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font.pixelSize: AppTheme.sizes.label
+                        color: frame.subtitleColor
+                    }
+                }
+
+                RowLayout {
+                    id: actions
+
+                    visible: children.length > 0
+                    spacing: 6
+                }
+
+                IconButton {
+                    objectName: "closeButton"
+                    iconName: "close"
+                    iconSize: 20
+                    implicitWidth: 34
+                    implicitHeight: 34
+                    onClicked: frame.close()
+                }
+            }
+        }
+
+        Flickable {
+            id: bodyFlick
+
+            objectName: "dialogBody"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            implicitHeight: bodyColumn.implicitHeight + 40
+            contentHeight: bodyColumn.implicitHeight + 40
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            interactive: contentHeight > height
+            ScrollBar.vertical: ScrollBar {}
+
+            ColumnLayout {
+                id: bodyColumn
+
+                x: 20
+                y: 20
+                width: bodyFlick.width - 40
+                spacing: frame.bodySpacing
+            }
+        }
+
+        RowLayout {
+            id: footerRow
+
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 20
+            Layout.bottomMargin: 18
+            Layout.topMargin: 4
+            spacing: 10
+            visible: children.length > 0
+        }
+    }
+}

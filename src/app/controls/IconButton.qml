@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Controls
+import Trevik
+
+// An icon button with a tooltip and an optional count badge at its top-right corner.
+ToolButton {
+    id: button
+
+    property string iconName
+    property color iconColor: AppTheme.current.onSurfaceVariant
+    property real iconSize: 22
+    property string tooltip
+    property int badgeCount: 0
+    property color badgeColor: AppTheme.colors.danger
+
+    implicitWidth: 40
+    implicitHeight: 40
+    padding: 0
+    hoverEnabled: true
+    ToolTip.text: tooltip
+    ToolTip.visible: hovered && tooltip !== ""
+    ToolTip.delay: 500
+
+    contentItem: Item {
+        Icon {
+            anchors.centerIn: parent
+            name: button.iconName
+            size: button.iconSize
+            color: button.iconColor
+        }
+    }
+
+    CountBadge {
+        objectName: "badge"
+        count: button.badgeCount
+        fill: button.badgeColor
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.rightMargin: 1
+        anchors.topMargin: 1
+    }
+}

@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Controls
+import Trevik
+
+// A message at the bottom of the window for four seconds, above dialogs too; a newer message
+// replaces it. It takes no input and no focus.
+Popup {
+    id: root
+
+    readonly property alias text: label.text
+    readonly property bool shown: timer.running
+
+    function show(message) {
+        label.text = message
+        timer.restart()
+        open()
+    }
+
+    parent: Overlay.overlay
+    z: 1000
+    modal: false
+    focus: false
+    closePolicy: Popup.NoAutoClose
+    x: Math.round((parent.width - width) / 2)
+    y: parent.height - height - 24
+    width: Math.min(label.implicitWidth + 40, parent.width - 48)
+    padding: 0
+    topPadding: 14
+    bottomPadding: 14
+    leftPadding: 20
+    rightPadding: 20
+
+    enter: Transition {
+        NumberAnimation {
+            property: "opacity"
+            from: 0
+            to: 1
+            duration: 150
+        }
+    }
+    exit: Transition {
+        NumberAnimation {
+            property: "opacity"
+            from: 1
+            to: 0
+            duration: 150
+        }
+    }
+
+    background: Rectangle {
+        radius: 10
+        color: AppTheme.current.messageBackground
+    }
+
+    contentItem: Label {
+        id: label
+
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        verticalAlignment: Text.AlignVCenter
+        color: AppTheme.current.messageText
+        font.pixelSize: AppTheme.sizes.body
+    }
+
+    Timer {
+        id: timer
+
+        interval: 4000
+        onTriggered: root.close()
+    }
+}

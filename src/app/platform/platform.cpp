@@ -1,0 +1,60 @@
+#include "platform.h"
+
+#include "clipboard.h"
+#include "folder_chooser.h"
+#include "link_opener.h"
+
+#include <QPointer>
+
+namespace {
+
+PlatformServices &installed()
+{
+    static PlatformServices services;
+    return services;
+}
+
+} // namespace
+
+Platform::Platform(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void Platform::setServices(PlatformServices services)
+{
+    installed() = std::move(services);
+}
+
+bool Platform::canOpenUrl(const QUrl &url) const
+{
+    return installed().linkOpener && installed().linkOpener->canOpen(url);
+}
+
+bool Platform::openUrl(const QUrl &url) const
+{
+    return installed().linkOpener && installed().linkOpener->open(url);
+}
+
+void Platform::copyText(const QString &text) const
+{
+    if (installed().clipboard)
+        installed().clipboard->setText(text);
+}
+
+void Platform::chooseFolder()
+{
+    if (!installed().folderChooser) {
+        emit folderChoiceCancelled();
+        return;
+    }
+    QPointer<Platform> self(this);
+    installed().folderChooser->choose([self](std::optional<QString> path) {
+        if (!self)
+            return;
+        if (path)
+            emit self->folderChosen(*path);
+        else
+            emit self->folderChoiceCancelled();
+    });
+}

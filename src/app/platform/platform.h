@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+
+class Clipboard;
+class FolderChooser;
+class LinkOpener;
+
+// The platform services the screens use, behind interfaces so tests can put in fakes.
+struct PlatformServices
+{
+    std::shared_ptr<LinkOpener> linkOpener;
+    std::shared_ptr<Clipboard> clipboard;
+    std::shared_ptr<FolderChooser> folderChooser;
+};
+
+// QML's way to the platform services. A service that could not be registered at start is
+// missing; its calls then do nothing and report failure.
+class Platform : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit Platform(QObject *parent = nullptr);
+
+    static void setServices(PlatformServices services);
+
+    Q_INVOKABLE bool canOpenUrl(const QUrl &url) const;
+    Q_INVOKABLE bool openUrl(const QUrl &url) const;
+    Q_INVOKABLE void copyText(const QString &text) const;
+    // Opens the folder chooser; answers with folderChosen or folderChoiceCancelled.
+    Q_INVOKABLE void chooseFolder();
+
+signals:
+    void folderChosen(const QString &path);
+    void folderChoiceCancelled();
+};

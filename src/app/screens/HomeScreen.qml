@@ -1,0 +1,218 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trevik
+
+// The main page: the top bar (logo, greeting, date, buttons) and the board of the four working
+// columns, scrolling sideways when the window is narrower than the board.
+Page {
+    id: home
+
+    // Worked out again at every notification of the board.
+    readonly property string greetingText: {
+        KanbanState.revision
+        return TimeFormat.greetingLine(KanbanState.settings.userName)
+    }
+    readonly property string dateText: {
+        KanbanState.revision
+        return TimeFormat.dateLabel()
+    }
+    readonly property alias board: board
+    // The task editor while one is open.
+    property Popup editor: null
+
+    function openEditor(taskId, column) {
+        editor = editorComponent.createObject(home, {taskId: taskId, column: column})
+        editor.open()
+    }
+
+    signal remindersRequested()
+    signal binRequested()
+    signal settingsRequested()
+    signal helpRequested()
+    signal supportRequested()
+    signal feedbackRequested()
+
+    background: Rectangle {
+        color: AppTheme.current.windowBackground
+    }
+
+    Connections {
+        target: Navigator
+
+        function onEditorRequested(taskId, column) {
+            home.openEditor(taskId, column)
+        }
+    }
+
+    Component {
+        id: editorComponent
+
+        TaskEditorDialog {}
+    }
+
+    header: Rectangle {
+        objectName: "topBar"
+        implicitHeight: 72
+        color: AppTheme.current.topBarBackground
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 20
+            anchors.rightMargin: 16
+            spacing: 12
+
+            Item {
+                objectName: "logo"
+                implicitWidth: 40
+                implicitHeight: 40
+
+                HoverHandler {
+                    id: logoHover
+                }
+
+                ToolTip.text: "Orvane"
+                ToolTip.visible: logoHover.hovered
+                ToolTip.delay: 500
+
+                Image {
+                    id: logoImage
+
+                    objectName: "logoImage"
+                    anchors.fill: parent
+                    source: "qrc:/qt/qml/Trevik/assets/ovlogo.png"
+                    fillMode: Image.PreserveAspectFit
+                    sourceSize: Qt.size(80, 80)
+                    visible: status === Image.Ready
+                }
+
+                Icon {
+                    objectName: "logoFallback"
+                    anchors.centerIn: parent
+                    visible: logoImage.status !== Image.Ready
+                    name: "dashboard_customize"
+                    size: 32
+                    color: AppTheme.current.primary
+                }
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 2
+
+                Label {
+                    objectName: "greeting"
+                    Layout.fillWidth: true
+                    text: home.greetingText
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.pixelSize: AppTheme.sizes.largeTitle
+                    font.bold: true
+                    color: AppTheme.current.largeTitleColor
+                }
+
+                Label {
+                    objectName: "dateLine"
+                    text: home.dateText
+                    font.pixelSize: AppTheme.sizes.label
+                    color: AppTheme.current.onSurfaceVariant
+                }
+            }
+
+            IconButton {
+                objectName: "remindersButton"
+                readonly property int count: KanbanState.reminderCount
+                tooltip: "Reminders"
+                iconName: count > 0 ? "notifications_active" : "notifications_none"
+                iconColor: count > 0 ? AppTheme.colors.reminder : AppTheme.current.onSurfaceVariant
+                badgeCount: count
+                badgeColor: AppTheme.colors.reminder
+                onClicked: home.remindersRequested()
+            }
+
+            IconButton {
+                objectName: "binButton"
+                readonly property int count: KanbanState.deletedCount
+                tooltip: "Bin"
+                iconName: count > 0 ? "delete" : "delete_outline"
+                iconColor: count > 0 ? AppTheme.colors.danger : AppTheme.current.onSurfaceVariant
+                badgeCount: count
+                badgeColor: AppTheme.colors.danger
+                onClicked: home.binRequested()
+            }
+
+            IconButton {
+                objectName: "settingsButton"
+                tooltip: "Settings"
+                iconName: "settings"
+                onClicked: home.settingsRequested()
+            }
+
+            IconButton {
+                objectName: "helpButton"
+                tooltip: "Help"
+                iconName: "help_outline"
+                onClicked: home.helpRequested()
+            }
+
+            IconButton {
+                objectName: "supportButton"
+                tooltip: "Support Us"
+                iconName: "favorite_border"
+                onClicked: home.supportRequested()
+            }
+
+            IconButton {
+                objectName: "feedbackButton"
+                tooltip: "Send Feedback"
+                iconName: "mail_outline"
+                onClicked: home.feedbackRequested()
+            }
+        }
+
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 1
+            color: Qt.alpha(AppTheme.current.outlineVariant, 0.35)
+        }
+    }
+
+    Flickable {
+        id: board
+
+        objectName: "board"
+        anchors.fill: parent
+        contentWidth: row.width + 24
+        contentHeight: height
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: contentWidth > width
+        clip: true
+        ScrollBar.horizontal: ScrollBar {
+            policy: board.contentWidth > board.width ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
+        }
+
+        Row {
+            id: row
+
+            x: 12
+            y: 16
+            height: board.height - 32
+
+            Repeater {
+                model: TaskColumnLabel.working
+
+                KanbanColumn {
+                    required property int modelData
+
+                    objectName: "column-" + TaskColumnLabel.key(modelData)
+                    column: modelData
+                    height: row.height
+                }
+            }
+        }
+    }
+}

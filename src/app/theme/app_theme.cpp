@@ -1,0 +1,81 @@
+#include "app_theme.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPalette>
+
+AppTheme::AppTheme(QObject *parent)
+    : QObject(parent)
+    , m_systemDark(paletteIsDark())
+    , m_lightTheme(ThemeDefinition::light())
+    , m_darkTheme(ThemeDefinition::dark())
+{
+    m_targetDark = isDark();
+    m_current = m_targetDark ? m_darkTheme : m_lightTheme;
+    m_transition.setDuration(TransitionMs);
+    m_transition.setEasingCurve(QEasingCurve::InOutQuad);
+    connect(&m_transition, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        m_current = ThemeDefinition::lerp(m_lightTheme, m_darkTheme, value.toReal());
+        emit currentChanged();
+    });
+    // Qt 6.4 has no colour-scheme API: the platform palette tells light from dark.
+    qApp->installEventFilter(this);
+}
+
+void AppTheme::setMode(ThemeMode mode)
+{
+    if (m_mode == mode)
+        return;
+    m_mode = mode;
+    emit modeChanged();
+    updateTarget();
+}
+
+bool AppTheme::isDark() const
+{
+    return m_mode == ThemeMode::Dark || (m_mode != ThemeMode::Light && m_systemDark);
+}
+
+void AppTheme::finishTransition()
+{
+    if (m_transition.state() == QAbstractAnimation::Running)
+        m_transition.setCurrentTime(m_transition.duration());
+}
+
+bool AppTheme::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
+        const bool dark = paletteIsDark();
+        if (dark != m_systemDark) {
+            m_systemDark = dark;
+            emit systemDarkChanged();
+            updateTarget();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool AppTheme::paletteIsDark()
+{
+    const QPalette palette = QGuiApplication::palette();
+    return palette.color(QPalette::Window).lightness()
+        < palette.color(QPalette::WindowText).lightness();
+}
+
+void AppTheme::updateTarget()
+{
+    const bool dark = isDark();
+    if (dark == m_targetDark)
+        return;
+    m_targetDark = dark;
+    emit isDarkChanged();
+
+    // Blend from wherever the colours are now, so a change mid-transition does not jump.
+    qreal from = m_targetDark ? 0.0 : 1.0;
+    if (m_transition.state() == QAbstractAnimation::Running)
+        from = m_transition.currentValue().toReal();
+    m_transition.stop();
+    m_transition.setStartValue(from);
+    m_transition.setEndValue(m_targetDark ? 1.0 : 0.0);
+    m_transition.start();
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "fixed_colors.h"
+#include "models/app_settings.h"
+#include "theme_definition.h"
+#include "type_scale.h"
+
+#include <QObject>
+#include <QVariantAnimation>
+#include <QtQml/qqmlregistration.h>
+
+// The themes and the one in force. `mode` is the settings' theme mode; in system mode the
+// platform's appearance decides, and a change of it while the app runs is followed. Every
+// change of theme blends all colours over 200 ms. Also the colours and text sizes that are the
+// same in both themes.
+class AppTheme : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(ThemeDefinition light READ light CONSTANT)
+    Q_PROPERTY(ThemeDefinition dark READ dark CONSTANT)
+    Q_PROPERTY(ThemeModes::ThemeMode mode READ mode WRITE setMode NOTIFY modeChanged)
+    Q_PROPERTY(bool systemDark READ systemDark NOTIFY systemDarkChanged)
+    Q_PROPERTY(bool isDark READ isDark NOTIFY isDarkChanged)
+    Q_PROPERTY(ThemeDefinition current READ current NOTIFY currentChanged)
+    Q_PROPERTY(FixedColors colors READ colors CONSTANT)
+    Q_PROPERTY(TypeScale sizes READ sizes CONSTANT)
+
+public:
+    static constexpr int TransitionMs = 200;
+
+    explicit AppTheme(QObject *parent = nullptr);
+
+    // Built anew each time they are asked for.
+    static ThemeDefinition light() { return ThemeDefinition::light(); }
+    static ThemeDefinition dark() { return ThemeDefinition::dark(); }
+
+    ThemeMode mode() const { return m_mode; }
+    void setMode(ThemeMode mode);
+    bool systemDark() const { return m_systemDark; }
+    bool isDark() const;
+    const ThemeDefinition &current() const { return m_current; }
+    static FixedColors colors() { return {}; }
+    static TypeScale sizes() { return {}; }
+
+    // Lets tests and the screen gallery jump to the end of a transition.
+    Q_INVOKABLE void finishTransition();
+
+signals:
+    void modeChanged();
+    void systemDarkChanged();
+    void isDarkChanged();
+    void currentChanged();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    static bool paletteIsDark();
+    void updateTarget();
+
+    ThemeMode m_mode = ThemeMode::System;
+    bool m_systemDark = false;
+    bool m_targetDark = false;
+    ThemeDefinition m_lightTheme;
+    ThemeDefinition m_darkTheme;
+    ThemeDefinition m_current;
+    QVariantAnimation m_transition;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "models/task_column.h"
+
+#include <QColor>
+#include <QObject>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace Ui {
+
+// The columns' keys, labels, accent colours and icons for QML, from the one table in the core.
+// Columns are TaskColumn values; one out of range reads as Enlisted.
+class TaskColumnLabel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    // The four columns the board shows, in order.
+    Q_PROPERTY(QVariantList working READ working CONSTANT)
+
+public:
+    explicit TaskColumnLabel(QObject *parent = nullptr);
+
+    QVariantList working() const;
+    Q_INVOKABLE QString key(int column) const;
+    Q_INVOKABLE QString label(int column) const;
+    Q_INVOKABLE QColor color(int column) const;
+    Q_INVOKABLE QString icon(int column) const;
+};
+
+} // namespace Ui

@@ -1,0 +1,297 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trevik
+
+// One task in a board column: hover lift, double-click to open, right-click menu, and the
+// source of drag and drop. Only the column's drop decides what a drop does.
+Item {
+    id: card
+
+    required property taskData task
+
+    readonly property string taskId: task.id
+    readonly property int column: task.column
+    property bool _hovering: mouse.containsMouse
+    property bool _dragging: false
+    readonly property color accent: TaskColumnLabel.color(column)
+    // The drag feedback, while a drag is under way.
+    readonly property alias feedback: feedback
+
+    function _openEditor() {
+        Navigator.openEditor(taskId, column)
+    }
+
+    function _showContextMenu(x, y) {
+        const window = card.Window.window
+        const point = card.mapToItem(window.contentItem, x, y)
+        contextMenu.popup(window.contentItem, point.x, point.y)
+    }
+
+    implicitHeight: body.implicitHeight
+
+    CardBody {
+        id: body
+
+        width: card.width
+        height: card.height
+        task: card.task
+        accent: card.accent
+        hovered: card._hovering
+        // While dragged, the card's place shows a faded placeholder.
+        opacity: card._dragging ? 0.35 : 1
+        y: card._hovering && !card._dragging ? -2 : 0
+
+        Behavior on y {
+            NumberAnimation {
+                duration: 150
+            }
+        }
+    }
+
+    MouseArea {
+        id: mouse
+
+        property point grabOffset
+
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        cursorShape: Qt.OpenHandCursor
+        drag.target: feedback
+        drag.threshold: 4
+
+        onPressed: mouseEvent => {
+            if (mouseEvent.button !== Qt.LeftButton)
+                return
+            // The feedback starts exactly over the card, so the grabbed point stays under the
+            // pointer while it follows.
+            const window = card.Window.window
+            feedback.parent = window.contentItem
+            const origin = card.mapToItem(window.contentItem, 0, 0)
+            feedback.x = origin.x
+            feedback.y = origin.y
+            grabOffset = Qt.point(mouseEvent.x, mouseEvent.y)
+        }
+        onReleased: mouseEvent => {
+            if (mouseEvent.button === Qt.RightButton) {
+                // Opened once this release is over, or the menu would take it as a click
+                // outside itself.
+                const x = mouseEvent.x
+                const y = mouseEvent.y
+                Qt.callLater(() => card._showContextMenu(x, y))
+                return
+            }
+            if (card._dragging)
+                feedback.Drag.drop()
+            card._dragging = false
+        }
+        onCanceled: card._dragging = false
+        onDoubleClicked: mouseEvent => {
+            if (mouseEvent.button === Qt.LeftButton)
+                card._openEditor()
+        }
+        drag.onActiveChanged: {
+            if (drag.active)
+                card._dragging = true
+        }
+    }
+
+    CardBody {
+        id: feedback
+
+        // Read by the column under the pointer.
+        readonly property string taskId: card.taskId
+        readonly property int column: card.column
+
+        objectName: "dragFeedback"
+        visible: card._dragging
+        width: 240
+        z: 1000
+        task: card.task
+        accent: card.accent
+        Drag.active: card._dragging
+        Drag.keys: ["trevik/task"]
+        Drag.source: feedback
+        Drag.hotSpot.x: mouse.grabOffset.x
+        Drag.hotSpot.y: mouse.grabOffset.y
+
+        SoftShadow {
+            anchors.fill: parent
+            z: -1
+            color: Qt.alpha("black", 0.22)
+            blur: 18
+            offsetY: 8
+        }
+    }
+
+    Menu {
+        id: contextMenu
+
+        objectName: "cardMenu"
+
+        MenuItem {
+            objectName: "editItem"
+            height: 40
+            text: "Edit"
+            icon.name: ""
+            contentItem: MenuEntry {
+                iconName: "edit"
+                text: "Edit"
+                color: AppTheme.current.onSurface
+            }
+            onTriggered: card._openEditor()
+        }
+
+        MenuSeparator {}
+
+        MenuItem {
+            objectName: "deleteItem"
+            height: 40
+            text: "Move to Bin"
+            contentItem: MenuEntry {
+                iconName: "delete_outline"
+                text: "Move to Bin"
+                color: AppTheme.colors.danger
+            }
+            onTriggered: KanbanState.moveTask(card.taskId, TaskColumn.Deleted)
+        }
+    }
+
+    // The drawn card: the card in its column, the drag feedback and the placeholder.
+    component CardBody: Item {
+        id: body
+
+        property taskData task
+        property color accent
+        property bool hovered: false
+
+        readonly property bool hasDetails: task.details.length > 0
+        readonly property color muted: AppTheme.current.onSurfaceVariant
+
+        implicitHeight: content.implicitHeight + 24
+
+        SoftShadow {
+            anchors.fill: box
+            visible: !body.hovered
+            color: Qt.alpha("black", 0.05)
+            blur: 4
+            offsetY: 1
+        }
+
+        SoftShadow {
+            anchors.fill: box
+            visible: body.hovered
+            color: Qt.alpha(body.accent, 0.18)
+            blur: 12
+            offsetY: 4
+        }
+
+        SoftShadow {
+            anchors.fill: box
+            visible: body.hovered
+            color: Qt.alpha("black", 0.06)
+            blur: 6
+            offsetY: 2
+        }
+
+        Rectangle {
+            id: box
+
+            anchors.fill: parent
+            radius: 10
+            color: AppTheme.current.cardBackground
+            clip: true
+
+            Rectangle {
+                objectName: "stripe"
+                width: 3.5
+                height: parent.height
+                color: body.accent
+            }
+        }
+
+        ColumnLayout {
+            id: content
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.leftMargin: 15.5
+            anchors.rightMargin: 10
+            anchors.topMargin: 12
+            spacing: 6
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 6
+
+                Label {
+                    objectName: "cardTitle"
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignTop
+                    text: body.task.title
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    font.pixelSize: AppTheme.sizes.body
+                    font.weight: Font.DemiBold
+                    color: AppTheme.current.onSurface
+                }
+
+                Icon {
+                    Layout.alignment: Qt.AlignTop
+                    name: "drag_indicator"
+                    size: 16
+                    color: Qt.alpha(body.muted, 0.4)
+                }
+            }
+
+            Label {
+                objectName: "cardDetails"
+                Layout.fillWidth: true
+                visible: body.hasDetails
+                text: body.task.details
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                font.pixelSize: AppTheme.sizes.label
+                color: body.muted
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.topMargin: 2
+                spacing: 4
+
+                Icon {
+                    name: "schedule"
+                    size: 12
+                    color: Qt.alpha(body.muted, 0.55)
+                }
+
+                Label {
+                    objectName: "cardAge"
+                    Layout.fillWidth: true
+                    // Worked out again at every notification of the board.
+                    text: {
+                        KanbanState.revision
+                        return TimeFormat.age(body.task.lastMovedAt)
+                    }
+                    font.pixelSize: AppTheme.sizes.caption
+                    color: Qt.alpha(body.muted, 0.7)
+                }
+
+                Icon {
+                    objectName: "notesIcon"
+                    visible: body.hasDetails
+                    name: "notes"
+                    size: 14
+                    color: Qt.alpha(body.muted, 0.4)
+                }
+            }
+        }
+    }
+}

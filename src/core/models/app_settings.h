@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <optional>
+
+class PreferenceStore;
+
+namespace ThemeModes {
+Q_NAMESPACE
+
+// The stored indices are fixed: system 0, light 1, dark 2.
+enum class ThemeMode { System = 0, Light = 1, Dark = 2 };
+Q_ENUM_NS(ThemeMode)
+} // namespace ThemeModes
+
+using ThemeModes::ThemeMode;
+
+// The user's settings, one preference entry per field under keys starting with "tv_". A value
+// type: the settings page edits a copy and hands it back to the board state.
+class AppSettings
+{
+    Q_GADGET
+    // For views: an absent name or folder reads as the empty text, and the empty text sets none.
+    Q_PROPERTY(QString userName READ userNameText WRITE setUserNameText)
+    Q_PROPERTY(ThemeModes::ThemeMode themeMode MEMBER themeMode)
+    Q_PROPERTY(QString workspaceDir READ workspaceDirText WRITE setWorkspaceDirText)
+    Q_PROPERTY(int reminderDays MEMBER reminderDays)
+    Q_PROPERTY(bool autoPurgeEnabled MEMBER autoPurgeEnabled)
+    Q_PROPERTY(int autoPurgeDays MEMBER autoPurgeDays)
+
+public:
+    static constexpr int DefaultReminderDays = 3;
+    static constexpr int DefaultAutoPurgeDays = 30;
+    // The ranges the settings page offers; a stored value outside them loads as the default.
+    static constexpr int MinReminderDays = 1;
+    static constexpr int MaxReminderDays = 30;
+    static constexpr int MinAutoPurgeDays = 1;
+    static constexpr int MaxAutoPurgeDays = 365;
+
+    AppSettings() = default;
+    AppSettings(std::optional<QString> userName, ThemeMode themeMode,
+                std::optional<QString> workspaceDir, int reminderDays, bool autoPurgeEnabled,
+                int autoPurgeDays);
+
+    // Reads the record; an absent entry, or one of the wrong type or range, gives its default.
+    static AppSettings load(const PreferenceStore &store);
+    // Writes every field in order; never removes a stored workspace folder. Throws on failure.
+    void save(PreferenceStore &store) const;
+    static bool workspaceChosen(const PreferenceStore &store);
+    static void markWorkspaceChosen(PreferenceStore &store);
+
+    QString userNameText() const { return userName.value_or(QString()); }
+    void setUserNameText(const QString &text);
+    QString workspaceDirText() const { return workspaceDir.value_or(QString()); }
+    void setWorkspaceDirText(const QString &text);
+
+    friend bool operator==(const AppSettings &, const AppSettings &) = default;
+
+    std::optional<QString> userName;
+    ThemeMode themeMode = ThemeMode::System;
+    std::optional<QString> workspaceDir;
+    int reminderDays = DefaultReminderDays;
+    bool autoPurgeEnabled = false;
+    int autoPurgeDays = DefaultAutoPurgeDays;
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "models/task.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QVariantList>
+
+// One row of a task's timeline: "Created" or a column's label, and when.
+class TimelineEntry
+{
+    Q_GADGET
+    Q_PROPERTY(QString label MEMBER label CONSTANT)
+    Q_PROPERTY(QDateTime time MEMBER time CONSTANT)
+
+public:
+    friend bool operator==(const TimelineEntry &, const TimelineEntry &) = default;
+
+    QString label;
+    QDateTime time;
+};
+
+// What a view shows of a task, as one value: its fields with times in local view form (an
+// absent time is an invalid date-time), and its timeline.
+class TaskData
+{
+    Q_GADGET
+    Q_PROPERTY(bool isValid READ isValid CONSTANT)
+    Q_PROPERTY(QString id MEMBER id CONSTANT)
+    Q_PROPERTY(QString title MEMBER title CONSTANT)
+    Q_PROPERTY(QString details MEMBER details CONSTANT)
+    Q_PROPERTY(int column MEMBER column CONSTANT)
+    Q_PROPERTY(QDateTime createdAt MEMBER createdAt CONSTANT)
+    Q_PROPERTY(QDateTime lastMovedAt MEMBER lastMovedAt CONSTANT)
+    Q_PROPERTY(QDateTime deletedAt MEMBER deletedAt CONSTANT)
+    // The rows of the timeline: "Created", then each column the task entered, in column order.
+    Q_PROPERTY(QVariantList timeline READ timeline CONSTANT)
+
+public:
+    TaskData() = default;
+    explicit TaskData(const Task &task);
+
+    bool isValid() const { return !id.isEmpty(); }
+    QVariantList timeline() const;
+
+    friend bool operator==(const TaskData &, const TaskData &) = default;
+
+    QString id;
+    QString title;
+    QString details;
+    int column = 0;
+    QDateTime createdAt;
+    QDateTime lastMovedAt;
+    QDateTime deletedAt;
+
+private:
+    std::vector<TimelineEntry> m_timeline;
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "kanban_state.h"
+
+#include <QAbstractListModel>
+#include <QPointer>
+
+// A live list of tasks for a view: one board column, the Bin, or the reminders. It follows the
+// board state's notifications and reports each change as row insertions, removals, moves and
+// data changes, so views keep their delegates and scroll position.
+class TaskListModel : public QAbstractListModel
+{
+    Q_OBJECT
+    Q_PROPERTY(KanbanState *state READ state WRITE setState NOTIFY stateChanged)
+    Q_PROPERTY(Source source READ source WRITE setSource NOTIFY sourceChanged)
+    Q_PROPERTY(int column READ columnIndex WRITE setColumnIndex NOTIFY columnChanged)
+    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+
+public:
+    enum class Source { Column, Bin, Reminders };
+    Q_ENUM(Source)
+
+    enum Role {
+        TaskRole = Qt::UserRole + 1, // TaskData
+    };
+
+    explicit TaskListModel(QObject *parent = nullptr);
+
+    KanbanState *state() const { return m_state; }
+    void setState(KanbanState *state);
+    Source source() const { return m_source; }
+    void setSource(Source source);
+    TaskColumn column() const { return m_column; }
+    void setColumn(TaskColumn column);
+    int columnIndex() const { return int(m_column); }
+    void setColumnIndex(int column);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+signals:
+    void stateChanged();
+    void sourceChanged();
+    void columnChanged();
+    void countChanged();
+
+private:
+    // What a row shows, kept to tell which rows changed since the last refresh.
+    struct Row
+    {
+        KanbanState::TaskPtr task;
+        QString title;
+        QString details;
+        DateTime lastMovedAt;
+    };
+
+    static Row rowFor(const KanbanState::TaskPtr &task);
+    KanbanState::TaskList query() const;
+    void refresh();
+    void reset(const KanbanState::TaskList &tasks);
+    // Reports the row as changed if its task no longer reads as the row shows it.
+    void updateRow(size_t i);
+
+    QPointer<KanbanState> m_state;
+    Source m_source = Source::Column;
+    TaskColumn m_column = TaskColumn::Enlisted;
+    std::vector<Row> m_rows;
+};

@@ -1,0 +1,45 @@
+#include "app_setup.h"
+#include "services/settings_preference_store.h"
+#include "services/standard_app_support_directory.h"
+#include "state/kanban_state.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QtQml/qqmlextensionplugin.h>
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(TrevikPlugin)
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    AppSetup::prepareApplication();
+
+    QQmlApplicationEngine engine;
+    AppSetup::prepareEngine(engine);
+    Platform::setServices(AppSetup::makePlatformServices(&engine));
+
+    KanbanState state(std::make_shared<SettingsPreferenceStore>(),
+                      std::make_shared<StandardAppSupportDirectory>());
+    KanbanState::setInstance(&state);
+    state.initialize(); // runs on while the window shows its progress indicator
+
+    QObject::connect(
+        &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
+        [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+
+    // --smoke-test: start, wait until the board is loaded, report and quit (installation check).
+    if (app.arguments().contains(QStringLiteral("--smoke-test"))) {
+        QObject::connect(&state, &KanbanState::finished, &app,
+                         [&state](KanbanState::Operation operation, const QString &error) {
+                             if (operation != KanbanState::Operation::Initialize)
+                                 return;
+                             std::printf("Trevik: %s (%zu tasks)\n",
+                                         error.isEmpty() ? "board loaded" : qPrintable(error),
+                                         state.tasks().size());
+                             QCoreApplication::exit(error.isEmpty() ? 0 : 1);
+                         });
+    }
+    engine.load(AppSetup::mainUrl());
+    return app.exec();
+}
