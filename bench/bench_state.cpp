@@ -64,8 +64,14 @@ int main(int argc, char *argv[])
         QObject::connect(state.get(), &KanbanState::changed, [&] { ++notified; });
         const auto candidates = state->tasksInColumn(TaskColumn::Enlisted);
         size_t next = 0;
-        const double moveMs = medianMs(
-            9, [&] { return state->moveTask(candidates[next++]->id, TaskColumn::Done); });
+        // From the call to the notification, the file written (with fsync) in between.
+        const double moveMs = medianMs(9, [&] {
+            QEventLoop loop;
+            PendingOperation *move = state->moveTask(candidates[next++]->key, TaskColumn::Done);
+            QObject::connect(move, &PendingOperation::finished, &loop, &QEventLoop::quit);
+            loop.exec();
+            return 0;
+        });
         if (notified != 9 || sink == 0)
             return 1;
         std::printf("%8d %10.1f %10.1f %7.2f %14.2f %12.2f %10.2f\n", count, floorMs, startMs,

@@ -21,7 +21,7 @@ template<typename F> double medianMs(int runs, F &&run)
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer timer;
         timer.start();
-        const auto result = run();
+        [[maybe_unused]] const auto result = run();
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
     std::sort(times.begin(), times.end());

@@ -1,6 +1,8 @@
 #include "qml_harness.h"
 
 #include "fakes/fake_app_support_directory.h"
+#include "fakes/operations.h"
+#include "platform/platform.h"
 #include "services/storage_service.h"
 
 #include <QDir>
@@ -26,11 +28,18 @@ TestSupport::TestSupport(Fresh)
     m_state = std::make_unique<KanbanState>(
         m_preferences, std::make_shared<FakeAppSupportDirectory>(m_dir.filePath("support")));
     KanbanState::setInstance(m_state.get());
+    m_links = std::make_shared<FakeLinkOpener>();
+    m_clipboard = std::make_shared<FakeClipboard>();
+    m_folderChooser = std::make_shared<FakeFolderChooser>();
+    Platform::setServices({m_links, m_clipboard, m_folderChooser});
 }
 
 TestSupport::~TestSupport()
 {
+    Platform::setServices({});
     setDiskFull(false);
+    m_preferences->hold(false);
+    m_state->drain(5000);
     KanbanState::setInstance(nullptr);
 }
 
@@ -67,6 +76,26 @@ void TestSupport::setFirstRun(bool firstRun)
     }
 }
 
+QString TestSupport::await(PendingOperation *operation, int ms)
+{
+    return operation ? awaitOperation(operation, ms) : QStringLiteral("no operation");
+}
+
+void TestSupport::holdPreferences(bool held)
+{
+    m_preferences->hold(held);
+}
+
+void TestSupport::answerFolderChooser(const QString &path)
+{
+    m_folderChooser->answer = path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+}
+
+int TestSupport::folderChooserAsked() const
+{
+    return m_folderChooser->asked;
+}
+
 void TestSupport::setPreference(const QString &key, const QVariant &value)
 {
     m_preferences->setValue(key, value);
@@ -82,6 +111,7 @@ QString TestSupport::writeTask(const QString &id, const QString &title, const QS
 {
     Task task;
     task.id = id;
+    task.key = id;
     task.title = title;
     task.details = details;
     task.column = TaskColumnLabel::fromKey(columnKey.toStdString());
@@ -89,6 +119,7 @@ QString TestSupport::writeTask(const QString &id, const QString &title, const QS
     task.createdAt = task.lastMovedAt.addUsecs(-DateTime::UsecsPerDay);
     task.enlistedAt = task.createdAt;
     task.enteredAt(task.column) = task.lastMovedAt;
+    QFile::remove(workspace() + "/tasks/" + id + ".json");
     StorageService(workspace()).saveTask(task);
     return id;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "fakes/fake_platform_services.h"
 #include "fakes/file_size_limit.h"
 #include "fakes/fixed_clock.h"
 #include "fakes/memory_preference_store.h"
 #include "state/kanban_state.h"
+#include "state/pending_operation.h"
 
 #include <QObject>
 #include <QQmlEngine>
@@ -35,6 +37,13 @@ public:
 
     // Marks the workspace as chosen (a later run) or not (a first run).
     Q_INVOKABLE void setFirstRun(bool firstRun);
+    // Waits for a board operation to end; its error, empty on success.
+    Q_INVOKABLE QString await(PendingOperation *operation, int ms = 10000);
+    // Holds the preference store's every call, as a disk that does not answer would.
+    Q_INVOKABLE void holdPreferences(bool held);
+    // What the folder chooser answers next: a path, or an empty text for a cancellation.
+    Q_INVOKABLE void answerFolderChooser(const QString &path);
+    Q_INVOKABLE int folderChooserAsked() const;
     Q_INVOKABLE void setPreference(const QString &key, const QVariant &value);
     // "2024-06-15T12:00:00": the local time the program sees as now.
     Q_INVOKABLE void setNow(const QString &iso);
@@ -61,4 +70,7 @@ private:
     std::shared_ptr<MemoryPreferenceStore> m_preferences;
     std::unique_ptr<KanbanState> m_state;
     std::unique_ptr<FileSizeLimit> m_diskFull;
+    std::shared_ptr<FakeLinkOpener> m_links;
+    std::shared_ptr<FakeClipboard> m_clipboard;
+    std::shared_ptr<FakeFolderChooser> m_folderChooser;
 };

@@ -39,7 +39,6 @@ public slots:
     {
         defaultHandler = qInstallMessageHandler(failOnQmlWarnings);
         AppSetup::prepareApplication();
-        Platform::setServices({});
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)

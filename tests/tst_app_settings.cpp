@@ -2,8 +2,12 @@
 #include "models/app_settings.h"
 #include "services/settings_preference_store.h"
 
+#include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 class TestAppSettings : public QObject
 {
@@ -13,9 +17,11 @@ private slots:
     void emptyStoreGivesDefaults();
     void saveAndLoadRoundTrip();
     void saveRemovesEmptyNameAndKeepsFolder();
-    void wrongOrOutOfRangeValuesFallBack_data();
-    void wrongOrOutOfRangeValuesFallBack();
+    void wrongTypesFallBackAndRangesFollowOneRule_data();
+    void wrongTypesFallBackAndRangesFollowOneRule();
     void firstRunFlagPersists();
+    void settingsFileThatCannotBeReadIsAnError_data();
+    void settingsFileThatCannotBeReadIsAnError();
     void failedWriteStopsAtThatEntry();
 };
 
@@ -34,22 +40,36 @@ void TestAppSettings::emptyStoreGivesDefaults()
 
 void TestAppSettings::saveAndLoadRoundTrip()
 {
-    // Through the real QSettings-backed store, which keeps text only in its INI file.
+    // Through the real QSettings-backed store, which keeps only text in its INI file. Read back
+    // by another process, as the next start of the app does: within one process Qt would hand
+    // back the typed values it still holds.
     QTemporaryDir dir;
     const QString ini = dir.filePath("Trevik.conf");
-    const AppSettings saved(QString(" Ada "), ThemeMode::Dark, QString("/tmp/ws"), 7, true, 90);
+    auto readBack = [&] {
+        QProcess probe;
+        probe.start(QStringLiteral(TREVIK_SETTINGS_PROBE), {ini});
+        probe.waitForFinished();
+        QString line = QString::fromLocal8Bit(probe.readAllStandardOutput());
+        if (line.endsWith(u'\n'))
+            line.chop(1);
+        return line;
+    };
+    AppSettings saved(QString(" Ada "), ThemeMode::Dark, QString("/tmp/w s"), 7, true, 400);
+    {
+        SettingsPreferenceStore store(ini);
+        saved.save(store);
+        AppSettings::markWorkspaceChosen(store);
+    }
+    QCOMPARE(readBack(), " Ada |2|/tmp/w s|7|1|400|1");
+
+    saved.themeMode = ThemeMode::Light;
+    saved.userName.reset();
+    saved.autoPurgeEnabled = false;
     {
         SettingsPreferenceStore store(ini);
         saved.save(store);
     }
-    SettingsPreferenceStore reopened(ini);
-    QCOMPARE(AppSettings::load(reopened), saved);
-    QCOMPARE(reopened.value("tv_themeMode")->toInt(), 2);
-
-    AppSettings light = saved;
-    light.themeMode = ThemeMode::Light;
-    light.save(reopened);
-    QCOMPARE(SettingsPreferenceStore(ini).value("tv_themeMode")->toInt(), 1);
+    QCOMPARE(readBack(), "-|1|/tmp/w s|7|0|400|1");
 }
 
 void TestAppSettings::saveRemovesEmptyNameAndKeepsFolder()
@@ -65,7 +85,7 @@ void TestAppSettings::saveRemovesEmptyNameAndKeepsFolder()
     QVERIFY(!store.value("tv_workspaceChosen"));
 }
 
-void TestAppSettings::wrongOrOutOfRangeValuesFallBack_data()
+void TestAppSettings::wrongTypesFallBackAndRangesFollowOneRule_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QVariant>("stored");
@@ -82,19 +102,26 @@ void TestAppSettings::wrongOrOutOfRangeValuesFallBack_data()
     QTest::newRow("folder as list") << "tv_workspaceDir" << QVariant(QStringList {"a", "b"}) << "-";
     QTest::newRow("reminder 30") << "tv_reminderDays" << QVariant(30) << "30";
     QTest::newRow("reminder as text") << "tv_reminderDays" << QVariant("abc") << "3";
-    QTest::newRow("reminder 0") << "tv_reminderDays" << QVariant(0) << "3";
-    QTest::newRow("reminder 31") << "tv_reminderDays" << QVariant(31) << "3";
-    QTest::newRow("reminder huge") << "tv_reminderDays" << QVariant(qlonglong(1) << 40) << "3";
+    // Below the page's range counts as its minimum; above it stays as stored.
+    QTest::newRow("reminder 0") << "tv_reminderDays" << QVariant(0) << "1";
+    QTest::newRow("reminder 31") << "tv_reminderDays" << QVariant(31) << "31";
+    QTest::newRow("reminder huge")
+        << "tv_reminderDays" << QVariant(qlonglong(1) << 40) << "2147483647";
     QTest::newRow("reminder as bool") << "tv_reminderDays" << QVariant(true) << "3";
     QTest::newRow("purge on as INI text") << "tv_autoPurgeEnabled" << QVariant("true") << "1";
     QTest::newRow("purge as number") << "tv_autoPurgeEnabled" << QVariant(1) << "0";
     QTest::newRow("purge as word") << "tv_autoPurgeEnabled" << QVariant("yes") << "0";
     QTest::newRow("purge days 365") << "tv_autoPurgeDays" << QVariant(365) << "365";
-    QTest::newRow("purge days 366") << "tv_autoPurgeDays" << QVariant(366) << "30";
+    // A purge age is never made shorter than the one stored.
+    QTest::newRow("purge days 366") << "tv_autoPurgeDays" << QVariant(366) << "366";
+    QTest::newRow("purge days as INI text") << "tv_autoPurgeDays" << QVariant("400") << "400";
+    QTest::newRow("purge days beyond 64 bits")
+        << "tv_autoPurgeDays" << QVariant("99999999999999999999999") << "2147483647";
+    QTest::newRow("purge days -3") << "tv_autoPurgeDays" << QVariant(-3) << "1";
     QTest::newRow("purge days as double") << "tv_autoPurgeDays" << QVariant(12.5) << "30";
 }
 
-void TestAppSettings::wrongOrOutOfRangeValuesFallBack()
+void TestAppSettings::wrongTypesFallBackAndRangesFollowOneRule()
 {
     QFETCH(QString, key);
     QFETCH(QVariant, stored);
@@ -125,6 +152,38 @@ void TestAppSettings::firstRunFlagPersists()
         QVERIFY(AppSettings::workspaceChosen(store));
     }
     QVERIFY(AppSettings::workspaceChosen(SettingsPreferenceStore(ini)));
+}
+
+void TestAppSettings::settingsFileThatCannotBeReadIsAnError_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a named pipe") << "pipe";
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("unreadable") << "unreadable";
+}
+
+void TestAppSettings::settingsFileThatCannotBeReadIsAnError()
+{
+    // Such a store is never taken as empty settings: the app would open the default workspace
+    // and forget the user's. A pipe must not even be opened, since that would block.
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("Trevik.conf");
+    if (kind == "pipe") {
+        QCOMPARE(::mkfifo(QFile::encodeName(ini).constData(), 0600), 0);
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkpath(ini));
+    } else {
+        QFile file(ini);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[General]\ntv_userName=Ada\n");
+        file.close();
+        QVERIFY(file.setPermissions(QFileDevice::Permissions()));
+        if (::geteuid() == 0)
+            QSKIP("root reads a file without permissions");
+    }
+    SettingsPreferenceStore store(ini);
+    QVERIFY_THROWS_EXCEPTION(PreferenceError, AppSettings::load(store));
 }
 
 void TestAppSettings::failedWriteStopsAtThatEntry()

@@ -38,11 +38,16 @@ QStringList snapshot(const QString &root)
         struct stat st;
         if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
             continue;
+#ifdef Q_OS_MACOS
+        const timespec &modified = st.st_mtimespec;
+#else
+        const timespec &modified = st.st_mtim;
+#endif
         entries << QStringLiteral("%1 %2 %3 %4")
                        .arg(path)
                        .arg(st.st_mode)
                        .arg(qint64(st.st_size))
-                       .arg(qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec);
+                       .arg(qint64(modified.tv_sec) * 1'000'000'000 + modified.tv_nsec);
     }
     entries.sort();
     return entries;
@@ -58,7 +63,8 @@ private slots:
     void init();
     void loadsValidTasksAndSkipsTheRest();
     void filesVanishingDuringLoadAreSkipped();
-    void tasksPathThatIsAFile();
+    void tasksPathThatIsNotAFolder_data();
+    void tasksPathThatIsNotAFolder();
     void savingThroughALinkNeverWritesOutside();
 
 private:
@@ -83,11 +89,19 @@ void TestHostileWorkspace::loadsValidTasksAndSkipsTheRest()
         expected << id;
     }
 
-    // Huge files: a valid task with 50 MB of details loads; 50 MB of junk does not.
-    writeFile(m_tasks + "/huge-task.json",
-              taskJson("huge", "Huge", R"("notes":")" + QByteArray(50 << 20, 'x') + R"(",)"));
-    expected << "huge";
+    // Big files: a task with 10 MB of notes loads; 50 MB of junk, a 20 MB task and a sparse
+    // file claiming a terabyte (no disk space, but a size to allocate) are left out unread.
+    writeFile(m_tasks + "/big-task.json",
+              taskJson("big", "Big", R"("notes":")" + QByteArray(10 << 20, 'x') + R"(",)"));
+    expected << "big";
     writeFile(m_tasks + "/huge-junk.json", QByteArray(50 << 20, '\x01'));
+    writeFile(m_tasks + "/huge-task.json",
+              taskJson("huge", "Huge", R"("notes":")" + QByteArray(20 << 20, 'x') + R"(",)"));
+    {
+        QFile sparse(m_tasks + "/sparse.json");
+        QVERIFY(sparse.open(QIODevice::WriteOnly));
+        QVERIFY(sparse.resize(qint64(1) << 40));
+    }
 
     // Nesting 100,000 levels deep, closed (an ignored member of a valid task) and unclosed.
     writeFile(m_tasks + "/deep-valid.json",
@@ -106,20 +120,16 @@ void TestHostileWorkspace::loadsValidTasksAndSkipsTheRest()
     writeFile(m_tasks + "/escaped-nul-title.json", taskJson("escaped-nul", "a\\u0000b"));
     expected << "escaped-nul"; // a NUL in a title is text like any other
 
-    // Identifiers that would name something outside the folder.
-    for (const char *id : {"../escape", "..", ".", "a/b", "a\\\\b", "x\\u0000y", ""})
-        writeFile(m_tasks + "/id-" + QByteArray::number(qHash(QByteArray(id))) + ".json",
-                  taskJson(id));
-
-    // Links: to a task outside the folder, to a folder, to itself, to nothing.
+    // Links are never followed: to a task outside the folder, to a folder, to itself, to
+    // nothing, to a device, to a file that never ends.
     QVERIFY(QDir().mkpath(m_dir->filePath("elsewhere")));
     writeFile(m_dir->filePath("elsewhere/outside.json"), taskJson("linked"));
-    expected << "linked";
     QVERIFY(QFile::link(m_dir->filePath("elsewhere/outside.json"), m_tasks + "/to-task.json"));
     QVERIFY(QFile::link(m_dir->filePath("elsewhere"), m_tasks + "/to-folder.json"));
     QVERIFY(QFile::link(m_tasks + "/self.json", m_tasks + "/self.json"));
     QVERIFY(QFile::link(m_tasks + "/missing", m_tasks + "/dangling.json"));
     QVERIFY(QFile::link("/dev/zero", m_tasks + "/device.json"));
+    QVERIFY(QFile::link("/proc/self/pagemap", m_tasks + "/pagemap.json"));
 
     // A pipe nobody writes to would block a plain open for ever.
     QCOMPARE(::mkfifo(QFile::encodeName(m_tasks + "/pipe.json").constData(), 0644), 0);
@@ -166,37 +176,58 @@ void TestHostileWorkspace::filesVanishingDuringLoadAreSkipped()
     QCOMPARE(StorageService(m_base).loadAllTasks().size(), size_t(Count / 2));
 }
 
-void TestHostileWorkspace::tasksPathThatIsAFile()
+void TestHostileWorkspace::tasksPathThatIsNotAFolder_data()
 {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a file") << "file";
+    QTest::newRow("a named pipe") << "pipe";
+}
+
+void TestHostileWorkspace::tasksPathThatIsNotAFolder()
+{
+    QFETCH(QString, kind);
     QVERIFY(QDir(m_tasks).removeRecursively());
-    writeFile(m_tasks, taskJson("not-a-folder"));
+    if (kind == "file")
+        writeFile(m_tasks, taskJson("not-a-folder"));
+    else
+        QCOMPARE(::mkfifo(QFile::encodeName(m_tasks).constData(), 0644), 0);
+    const QStringList before = snapshot(m_dir->path());
+
     StorageService storage(m_base);
     QVERIFY(storage.loadAllTasks().empty());
     Task task = Task::create("New", "");
-    QVERIFY_THROWS_EXCEPTION(StorageError, storage.saveTask(task));
-    QCOMPARE(QFileInfo(m_tasks).isFile(), true);
-    QCOMPARE(QDir(m_base).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList({"tasks"}));
+    try {
+        storage.saveTask(task);
+        QFAIL("saving into a tasks path that is not a folder must fail");
+    } catch (const StorageError &error) {
+        // The reason names the tasks folder, so that the user can see what is wrong.
+        QCOMPARE(error.error(), ENOTDIR);
+        QVERIFY(error.message().endsWith("(" + m_tasks + ")"));
+    }
+    QCOMPARE(snapshot(m_dir->path()), before);
 }
 
 void TestHostileWorkspace::savingThroughALinkNeverWritesOutside()
 {
-    // The task's own file is a link to a file elsewhere: a save replaces the link in the tasks
-    // folder and leaves the target alone.
-    QVERIFY(QDir().mkpath(m_dir->filePath("elsewhere")));
-    const QString outside = m_dir->filePath("elsewhere/target.json");
-    writeFile(outside, taskJson("linked", "Outside"));
-    QVERIFY(QFile::link(outside, m_tasks + "/linked.json"));
-
+    // A task's file is swapped for a link to a file elsewhere after loading: the save does not
+    // go through the link, and a delete does not remove its target.
+    writeFile(m_tasks + "/linked.json", taskJson("linked", "Inside"));
     StorageService storage(m_base);
     std::vector<Task> tasks = storage.loadAllTasks();
     QCOMPARE(tasks.size(), size_t(1));
-    tasks[0].title = "Changed";
-    storage.saveTask(tasks[0]);
 
+    QVERIFY(QDir().mkpath(m_dir->filePath("elsewhere")));
+    const QString outside = m_dir->filePath("elsewhere/target.json");
+    writeFile(outside, taskJson("linked", "Outside"));
+    QVERIFY(QFile::remove(m_tasks + "/linked.json"));
+    QVERIFY(QFile::link(outside, m_tasks + "/linked.json"));
+
+    tasks[0].title = "Changed";
+    QVERIFY_THROWS_EXCEPTION(ChangedElsewhereError, storage.saveTask(tasks[0]));
+    QVERIFY_THROWS_EXCEPTION(ChangedElsewhereError,
+                             storage.deleteTaskFile(tasks[0].key, tasks[0].stamp));
     QCOMPARE(readFile(outside), taskJson("linked", "Outside"));
-    QVERIFY(!QFileInfo(m_tasks + "/linked.json").isSymLink());
-    QVERIFY(readFile(m_tasks + "/linked.json").contains("\"title\":\"Changed\""));
+    QVERIFY(QFileInfo(m_tasks + "/linked.json").isSymLink());
 }
 
 QTEST_GUILESS_MAIN(TestHostileWorkspace)

@@ -2,6 +2,7 @@
 #include "fakes/file_size_limit.h"
 #include "fakes/fixed_clock.h"
 #include "fakes/memory_preference_store.h"
+#include "fakes/operations.h"
 #include "fakes/test_files.h"
 #include "services/storage_service.h"
 #include "state/kanban_state.h"
@@ -11,6 +12,12 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <climits>
+#include <ctime>
+#ifdef Q_OS_LINUX
+#include <sys/inotify.h>
+#include <unistd.h>
+#endif
 
 using Operation = KanbanState::Operation;
 
@@ -25,6 +32,14 @@ constexpr qint64 Day = DateTime::UsecsPerDay;
 
 const DateTime Now = *DateTime::parse("2024-06-15T12:00:00");
 
+QStringList keys(const KanbanState::TaskList &tasks)
+{
+    QStringList result;
+    for (const auto &task : tasks)
+        result << task->key;
+    return result;
+}
+
 } // namespace
 
 class TestKanbanState : public QObject
@@ -32,44 +47,54 @@ class TestKanbanState : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
     void firstRunLoadsDefaultFolderOnce();
-    void storedFolderDeletedFallsBackToDefault();
+    void storedFolderMissingOrRelativeFallsBackToDefault_data();
+    void storedFolderMissingOrRelativeFallsBackToDefault();
     void autoPurgeRunsBeforeFirstNotification();
     void failedStartupReportsAndCanRetry();
-    void setWorkspaceSwitchesWithoutPurging();
+    void unreadablePreferencesStopStartUp();
+    void setWorkspaceStoresEveryFieldWithoutPurging();
+    void unusableWorkspaceIsRefusedBeforeAnythingIsStored_data();
+    void unusableWorkspaceIsRefusedBeforeAnythingIsStored();
     void useDefaultWorkspaceKeepsExistingFolder();
     void updateSettingsReloadsOnlyForNewFolder();
     void updateSettingsPurgesAndNotifiesTheme();
+    void settingsOutsideThePageRangesFollowOneRule_data();
+    void settingsOutsideThePageRangesFollowOneRule();
+    void boardWaitsWhileAWorkspaceLoads();
 
     void createTaskInEachColumn_data();
     void createTaskInEachColumn();
     void moveTaskWritesAndNotifies();
     void moveToSameColumnDoesNothing();
-    void moveUnknownTaskFails();
+    void unknownTaskFails();
+    void changesOfOneTaskAreWrittenInOrder();
     void deleteAndRestoreKeepLatestTimes();
     void updateTaskSavesEdits();
-    void purgeTaskRemovesEveryCopy();
+    void sameIdInTwoFilesActsOnEachFileAlone();
     void manualPurgeEmptiesBin();
 
     void autoPurgeBoundaries_data();
     void autoPurgeBoundaries();
     void reminderBoundaries_data();
     void reminderBoundaries();
-    void queriesSortByLastMove();
+    void queriesSortByTheirOwnKeys();
 
-    void failedCreateLeavesNoTask();
-    void failedMoveRestoresTask();
-    void failedEditRestoresTask();
-    void failedPurgeKeepsTask();
+    void failedChangeLeavesMemoryAndFiles_data();
+    void failedChangeLeavesMemoryAndFiles();
     void failedBinPurgeStopsAtFailure();
 
 private:
-    // A task file in the workspace, entered into `column` `age` ago.
+    // A task file in `folder`, entered into `column` `age` ago; Bin entries were deleted
+    // `deletedAge` ago (none: no deletedAt), which need not be when they last moved.
     Task writeTask(const QString &folder, const QString &id, TaskColumn column, qint64 age,
-                   bool withDeletedAt = true);
+                   std::optional<qint64> deletedAge = std::nullopt);
+    // Writes this task as the file "<key>.json", whatever was there.
+    void saveTask(const QString &folder, Task task);
     KanbanState &start();
     QString tasksDir() const { return m_workspace + "/tasks"; }
 
@@ -80,6 +105,13 @@ private:
     QString m_workspace;
     QString m_defaultFolder;
 };
+
+void TestKanbanState::initTestCase()
+{
+    // Berlin, so that the windows below can cross a change of daylight saving.
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+}
 
 void TestKanbanState::init()
 {
@@ -95,34 +127,52 @@ void TestKanbanState::init()
 
 void TestKanbanState::cleanup()
 {
+    m_prefs->hold(false);
+    if (m_state)
+        m_state->drain(5000);
     m_state.reset();
     m_clock.reset();
 }
 
 Task TestKanbanState::writeTask(const QString &folder, const QString &id, TaskColumn column,
-                                qint64 age, bool withDeletedAt)
+                                qint64 age, std::optional<qint64> deletedAge)
 {
     Task task;
     task.id = id;
+    task.key = id;
     task.title = "Task " + id;
     task.createdAt = Now.addUsecs(-age - Hour);
     task.enlistedAt = task.createdAt;
     task.lastMovedAt = Now.addUsecs(-age);
     task.column = column;
-    if (column != TaskColumn::Deleted || withDeletedAt)
-        task.enteredAt(column) = task.lastMovedAt;
-    StorageService(folder).saveTask(task);
+    task.enteredAt(column) = task.lastMovedAt;
+    if (column == TaskColumn::Deleted)
+        task.deletedAt = deletedAge ? std::optional(Now.addUsecs(-*deletedAge)) : std::nullopt;
+    saveTask(folder, task);
     return task;
+}
+
+void TestKanbanState::saveTask(const QString &folder, Task task)
+{
+    QDir().mkpath(folder);
+    QFile::remove(folder + "/tasks/" + task.key + ".json");
+    task.stamp = {};
+    StorageService(folder).saveTask(task);
 }
 
 KanbanState &TestKanbanState::start()
 {
     m_prefs->setValue("tv_workspaceDir", m_workspace);
     m_prefs->setValue("tv_workspaceChosen", true);
-    QSignalSpy finished(m_state.get(), &KanbanState::finished);
-    m_state->initialize();
-    if (finished.isEmpty())
-        finished.wait(5000);
+    if (m_state->isLoaded()) {
+        // A fresh state reads the files anew.
+        m_state->drain(5000);
+        m_state = std::make_unique<KanbanState>(
+            m_prefs, std::make_shared<FakeAppSupportDirectory>(m_dir->filePath("support")));
+    }
+    const QString error = awaitOperation(m_state->initialize());
+    if (!error.isEmpty())
+        qWarning("start-up failed: %s", qPrintable(error));
     return *m_state;
 }
 
@@ -131,14 +181,14 @@ KanbanState &TestKanbanState::start()
 void TestKanbanState::firstRunLoadsDefaultFolderOnce()
 {
     QSignalSpy changed(m_state.get(), &KanbanState::changed);
-    QSignalSpy finished(m_state.get(), &KanbanState::finished);
-    m_state->initialize();
-    // Loading runs in the background: the call returns with the state still unloaded.
+    PendingOperation *operation = m_state->initialize();
+    const OperationResult result(operation);
+    // Nothing waits on the disk: the call returns with the state still unloaded.
     QVERIFY(!m_state->isLoaded());
     QVERIFY(m_state->isBusy());
-    QVERIFY(finished.wait(5000));
+    QVERIFY(!operation->isDone());
+    QCOMPARE(result.wait(), QString());
 
-    QCOMPARE(finished.first().at(1).toString(), QString());
     QCOMPARE(changed.count(), 1);
     QVERIFY(m_state->isLoaded());
     QVERIFY(!m_state->isBusy());
@@ -149,102 +199,163 @@ void TestKanbanState::firstRunLoadsDefaultFolderOnce()
     QVERIFY(!QFileInfo::exists(m_defaultFolder));
 }
 
-void TestKanbanState::storedFolderDeletedFallsBackToDefault()
+void TestKanbanState::storedFolderMissingOrRelativeFallsBackToDefault_data()
 {
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("deleted since") << m_dir->filePath("gone");
+    // A relative path would depend on the folder the program was started from.
+    QTest::newRow("relative") << "workspace";
+}
+
+void TestKanbanState::storedFolderMissingOrRelativeFallsBackToDefault()
+{
+    QFETCH(QString, stored);
     writeTask(m_defaultFolder, "in-default", TaskColumn::Done, Hour);
-    m_prefs->setValue("tv_workspaceDir", m_dir->filePath("gone"));
+    writeTask(m_workspace, "in-workspace", TaskColumn::Done, Hour);
+    QDir::setCurrent(m_dir->path());
+    m_prefs->setValue("tv_workspaceDir", stored);
     m_prefs->setValue("tv_workspaceChosen", true);
-    QSignalSpy finished(m_state.get(), &KanbanState::finished);
-    m_state->initialize();
-    QVERIFY(finished.wait(5000));
+    QCOMPARE(awaitOperation(m_state->initialize()), QString());
 
     QCOMPARE(m_state->workspacePath(), m_defaultFolder);
-    QCOMPARE(m_state->tasks().size(), size_t(1));
+    QCOMPARE(keys(m_state->tasks()), QStringList({"in-default"}));
     QVERIFY(!m_state->needsWorkspaceChoice());
-    QCOMPARE(m_prefs->value("tv_workspaceDir")->toString(), m_dir->filePath("gone"));
+    // The stored value is left as it was.
+    QCOMPARE(m_prefs->value("tv_workspaceDir")->toString(), stored);
 }
 
 void TestKanbanState::autoPurgeRunsBeforeFirstNotification()
 {
-    writeTask(m_workspace, "old", TaskColumn::Deleted, 31 * Day);
-    writeTask(m_workspace, "recent", TaskColumn::Deleted, Day);
+    writeTask(m_workspace, "old", TaskColumn::Deleted, Hour, 31 * Day);
+    writeTask(m_workspace, "recent", TaskColumn::Deleted, 40 * Day, Day);
     m_prefs->setValue("tv_autoPurgeEnabled", true);
-    std::vector<size_t> seen;
+    std::vector<QStringList> seen;
     connect(m_state.get(), &KanbanState::changed, this,
-            [&] { seen.push_back(m_state->tasks().size()); });
+            [&] { seen.push_back(keys(m_state->tasks())); });
     start();
 
-    QCOMPARE(seen, std::vector<size_t>({1}));
-    QCOMPARE(m_state->tasks().front()->id, "recent");
+    // The purge goes by deletedAt, not by the last move.
+    QCOMPARE(seen, std::vector<QStringList>({{"recent"}}));
     QVERIFY(!QFile::exists(tasksDir() + "/old.json"));
 }
 
 void TestKanbanState::failedStartupReportsAndCanRetry()
 {
-    // A "tasks" entry that cannot be listed: a link pointing at itself.
+    // A "tasks" entry that is a link: never followed, so start-up fails on it.
     QVERIFY(QFile::link(tasksDir(), tasksDir()));
+    m_prefs->setValue("tv_workspaceDir", m_workspace);
+    m_prefs->setValue("tv_workspaceChosen", true);
     QSignalSpy changed(m_state.get(), &KanbanState::changed);
     QSignalSpy finished(m_state.get(), &KanbanState::finished);
-    start();
+    const QString error = awaitOperation(m_state->initialize());
 
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.first().at(0).value<Operation>(), Operation::Initialize);
-    QVERIFY(!finished.first().at(1).toString().isEmpty());
+    QVERIFY(!error.isEmpty());
     QVERIFY(!m_state->isLoaded());
-    QVERIFY(!m_state->startupError().isEmpty());
+    QVERIFY(m_state->startupError().contains(tasksDir()));
     QCOMPARE(m_state->startupFolder(), m_workspace);
     QCOMPARE(changed.count(), 0);
 
     QVERIFY(QFile::remove(tasksDir()));
     writeTask(m_workspace, "a", TaskColumn::Enlisted, Hour);
-    m_state->initialize();
-    QVERIFY(finished.wait(5000));
+    QCOMPARE(awaitOperation(m_state->initialize()), QString());
     QVERIFY(m_state->isLoaded());
     QVERIFY(m_state->startupError().isEmpty());
     QCOMPARE(m_state->tasks().size(), size_t(1));
     QCOMPARE(changed.count(), 1);
 }
 
-void TestKanbanState::setWorkspaceSwitchesWithoutPurging()
+void TestKanbanState::unreadablePreferencesStopStartUp()
+{
+    // A store that cannot be read must not silently open the default workspace.
+    auto state = std::make_unique<KanbanState>(
+        nullptr, std::make_shared<FakeAppSupportDirectory>(m_dir->filePath("support")));
+    const QString error = awaitOperation(state->initialize());
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!state->isLoaded());
+    QCOMPARE(state->startupError(), error);
+    QVERIFY(state->workspacePath().isEmpty());
+}
+
+void TestKanbanState::setWorkspaceStoresEveryFieldWithoutPurging()
 {
     m_prefs->setValue("tv_autoPurgeEnabled", true);
-    QSignalSpy finished(m_state.get(), &KanbanState::finished);
-    m_state->initialize();
-    QVERIFY(finished.wait(5000));
+    m_prefs->setValue("tv_userName", "Ada");
+    m_prefs->setValue("tv_reminderDays", 7);
+    QCOMPARE(awaitOperation(m_state->initialize()), QString());
     QVERIFY(m_state->needsWorkspaceChoice());
 
-    writeTask(m_workspace, "old-bin", TaskColumn::Deleted, 90 * Day);
+    writeTask(m_workspace, "old-bin", TaskColumn::Deleted, 90 * Day, 90 * Day);
     QSignalSpy changed(m_state.get(), &KanbanState::changed);
-    m_state->setWorkspace(m_workspace);
-    QVERIFY(finished.wait(5000));
+    m_prefs->remove("tv_userName");
+    m_prefs->remove("tv_reminderDays");
+    QCOMPARE(awaitOperation(m_state->setWorkspace(m_workspace)), QString());
 
     QCOMPARE(changed.count(), 1);
     QVERIFY(!m_state->needsWorkspaceChoice());
     QCOMPARE(m_state->workspacePath(), m_workspace);
     QCOMPARE(m_state->tasks().size(), size_t(1));
     QVERIFY(QFile::exists(tasksDir() + "/old-bin.json"));
-    QCOMPARE(m_prefs->value("tv_workspaceDir")->toString(), m_workspace);
+    // Every field of the settings in force is written, the folder among them.
+    const auto stored = m_prefs->values();
+    QCOMPARE(stored.value("tv_workspaceDir").toString(), m_workspace);
+    QCOMPARE(stored.value("tv_userName").toString(), "Ada");
+    QCOMPARE(stored.value("tv_reminderDays").toInt(), 7);
+    QCOMPARE(stored.value("tv_themeMode").toInt(), 0);
+    QCOMPARE(stored.value("tv_autoPurgeEnabled").toBool(), true);
+    QCOMPARE(stored.value("tv_autoPurgeDays").toInt(), 30);
     QVERIFY(AppSettings::workspaceChosen(*m_prefs));
+}
+
+void TestKanbanState::unusableWorkspaceIsRefusedBeforeAnythingIsStored_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("relative") << "workspace";
+    QTest::newRow("gone") << m_dir->filePath("unplugged/Trevik");
+    QTest::newRow("a file") << m_dir->filePath("file");
+}
+
+void TestKanbanState::unusableWorkspaceIsRefusedBeforeAnythingIsStored()
+{
+    QFETCH(QString, path);
+    writeFile(m_dir->filePath("file"), "x");
+    QCOMPARE(awaitOperation(m_state->initialize()), QString());
+    const auto before = m_prefs->values();
+    QSignalSpy changed(m_state.get(), &KanbanState::changed);
+
+    const QString error = awaitOperation(m_state->setWorkspace(path));
+    QVERIFY(!error.isEmpty());
+    if (!path.isEmpty())
+        QVERIFY2(error.contains(path), qPrintable(error));
+    QCOMPARE(m_prefs->values(), before);
+    QCOMPARE(changed.count(), 0);
+    QVERIFY(m_state->needsWorkspaceChoice());
+    QCOMPARE(m_state->workspacePath(), m_defaultFolder);
+    // Nothing is created for a folder that is not there.
+    QVERIFY(!QFileInfo::exists(m_dir->filePath("unplugged")));
+
+    AppSettings settings = m_state->settings();
+    settings.workspaceDir = path;
+    QVERIFY(!awaitOperation(m_state->updateSettings(settings)).isEmpty());
+    QCOMPARE(m_prefs->values(), before);
 }
 
 void TestKanbanState::useDefaultWorkspaceKeepsExistingFolder()
 {
     m_prefs->setValue("tv_workspaceDir", m_workspace);
-    QSignalSpy finished(m_state.get(), &KanbanState::finished);
-    m_state->initialize();
-    QVERIFY(finished.wait(5000));
+    QCOMPARE(awaitOperation(m_state->initialize()), QString());
     QVERIFY(m_state->needsWorkspaceChoice());
 
-    m_state->useDefaultWorkspace();
-    QVERIFY(finished.wait(5000));
+    QCOMPARE(awaitOperation(m_state->useDefaultWorkspace()), QString());
     QCOMPARE(m_state->workspacePath(), m_workspace);
     QVERIFY(!m_state->needsWorkspaceChoice());
     QVERIFY(AppSettings::workspaceChosen(*m_prefs));
 
     // With no stored folder the default one is taken and stored.
     QVERIFY(QDir(m_workspace).removeRecursively());
-    m_state->useDefaultWorkspace();
-    QVERIFY(finished.wait(5000));
+    QCOMPARE(awaitOperation(m_state->useDefaultWorkspace()), QString());
     QCOMPARE(m_state->workspacePath(), m_defaultFolder);
     QCOMPARE(m_prefs->value("tv_workspaceDir")->toString(), m_defaultFolder);
 }
@@ -255,21 +366,22 @@ void TestKanbanState::updateSettingsReloadsOnlyForNewFolder()
     KanbanState &state = start();
     QCOMPARE(state.tasks().size(), size_t(1));
     writeTask(m_workspace, "added-behind-our-back", TaskColumn::Enlisted, Hour);
+    m_prefs->setValue("tv_workspaceChosen", false);
 
     QSignalSpy changed(&state, &KanbanState::changed);
-    QSignalSpy finished(&state, &KanbanState::finished);
     AppSettings same = state.settings();
     same.userName = "Ada";
-    state.updateSettings(same);
-    QCOMPARE(finished.count(), 1);
+    QCOMPARE(awaitOperation(state.updateSettings(same)), QString());
     QCOMPARE(changed.count(), 1);
     QCOMPARE(state.tasks().size(), size_t(1));
     QCOMPARE(state.settings().userName, QString("Ada"));
     QCOMPARE(m_prefs->value("tv_userName")->toString(), "Ada");
+    // The first-run flag is not this operation's business.
+    QCOMPARE(m_prefs->value("tv_workspaceChosen")->toBool(), false);
 
     AppSettings noFolder = state.settings();
     noFolder.workspaceDir.reset();
-    state.updateSettings(noFolder);
+    QCOMPARE(awaitOperation(state.updateSettings(noFolder)), QString());
     QCOMPARE(state.tasks().size(), size_t(1));
     QCOMPARE(m_prefs->value("tv_workspaceDir")->toString(), m_workspace);
 
@@ -279,31 +391,110 @@ void TestKanbanState::updateSettingsReloadsOnlyForNewFolder()
     writeTask(other, "z", TaskColumn::Done, Hour);
     AppSettings moved = state.settings();
     moved.workspaceDir = other;
-    state.updateSettings(moved);
-    QVERIFY(finished.wait(5000));
+    QCOMPARE(awaitOperation(state.updateSettings(moved)), QString());
     QCOMPARE(state.tasks().size(), size_t(3));
     QCOMPARE(state.workspacePath(), other);
+    QCOMPARE(m_prefs->value("tv_workspaceDir")->toString(), other);
 }
 
 void TestKanbanState::updateSettingsPurgesAndNotifiesTheme()
 {
-    writeTask(m_workspace, "old", TaskColumn::Deleted, 40 * Day);
+    writeTask(m_workspace, "old", TaskColumn::Deleted, Hour, 40 * Day);
     KanbanState &state = start();
     QCOMPARE(state.deletedCount(), 1);
 
     QSignalSpy theme(&state, &KanbanState::themeModeChanged);
     AppSettings settings = state.settings();
     settings.autoPurgeEnabled = true;
-    state.updateSettings(settings);
+    QCOMPARE(awaitOperation(state.updateSettings(settings)), QString());
     QCOMPARE(state.deletedCount(), 0);
     QVERIFY(!QFile::exists(tasksDir() + "/old.json"));
     QCOMPARE(theme.count(), 0);
 
     settings = state.settings();
     settings.themeMode = ThemeMode::Dark;
-    state.updateSettings(settings);
+    QCOMPARE(awaitOperation(state.updateSettings(settings)), QString());
     QCOMPARE(theme.count(), 1);
     QCOMPARE(state.themeMode(), ThemeMode::Dark);
+}
+
+void TestKanbanState::settingsOutsideThePageRangesFollowOneRule_data()
+{
+    // The same value stored before start-up and handed to updateSettings gives the same
+    // setting in force; a purge age is never made shorter than the one given.
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("inForce");
+
+    QTest::newRow("purge age above the page's maximum") << "tv_autoPurgeDays" << 400 << 400;
+    QTest::newRow("purge age beyond a lifetime") << "tv_autoPurgeDays" << INT_MAX << INT_MAX;
+    QTest::newRow("purge age 0") << "tv_autoPurgeDays" << 0 << 1;
+    QTest::newRow("negative purge age") << "tv_autoPurgeDays" << -5 << 1;
+    QTest::newRow("reminders above the maximum") << "tv_reminderDays" << 45 << 45;
+    QTest::newRow("reminders 0") << "tv_reminderDays" << 0 << 1;
+    QTest::newRow("theme 3") << "tv_themeMode" << 3 << 0;
+    QTest::newRow("theme 7") << "tv_themeMode" << 7 << 0;
+    QTest::newRow("theme -1") << "tv_themeMode" << -1 << 0;
+}
+
+void TestKanbanState::settingsOutsideThePageRangesFollowOneRule()
+{
+    QFETCH(QString, key);
+    QFETCH(int, value);
+    QFETCH(int, inForce);
+    auto field = [&](const AppSettings &settings) {
+        if (key == "tv_autoPurgeDays")
+            return settings.autoPurgeDays;
+        if (key == "tv_reminderDays")
+            return settings.reminderDays;
+        return int(settings.themeMode);
+    };
+    // A Bin entry deleted 100 days ago: a purge age of 400 keeps it.
+    writeTask(m_workspace, "bin", TaskColumn::Deleted, 100 * Day, 100 * Day);
+    m_prefs->setValue("tv_autoPurgeEnabled", true);
+    m_prefs->setValue(key, value);
+    KanbanState &state = start();
+    QCOMPARE(field(state.settings()), inForce);
+    if (key == "tv_autoPurgeDays")
+        QCOMPARE(QFile::exists(tasksDir() + "/bin.json"), inForce > 100);
+
+    AppSettings given = AppSettings().normalized();
+    given.workspaceDir = m_workspace;
+    given.autoPurgeEnabled = true;
+    if (key == "tv_autoPurgeDays")
+        given.autoPurgeDays = value;
+    else if (key == "tv_reminderDays")
+        given.reminderDays = value;
+    else
+        given.themeMode = ThemeMode(value);
+    QCOMPARE(awaitOperation(state.updateSettings(given)), QString());
+    QCOMPARE(field(state.settings()), inForce);
+    QCOMPARE(m_prefs->value(key)->toInt(), inForce);
+    // What was written reads back as the same setting at the next start.
+    QCOMPARE(field(AppSettings::load(*m_prefs)), inForce);
+}
+
+void TestKanbanState::boardWaitsWhileAWorkspaceLoads()
+{
+    writeTask(m_workspace, "a", TaskColumn::Enlisted, Hour);
+    KanbanState &state = start();
+    const QString other = m_dir->filePath("other");
+    writeTask(other, "b", TaskColumn::Enlisted, Hour);
+
+    // The switch waits on the preferences; meanwhile the board takes no changes.
+    QSignalSpy saveFailed(&state, &KanbanState::saveFailed);
+    m_prefs->hold(true);
+    const OperationResult switching(state.setWorkspace(other));
+    QTRY_VERIFY(state.isBusy());
+    const QString refused = awaitOperation(state.createTask("During", "", TaskColumn::Done));
+    QVERIFY(!refused.isEmpty());
+    QCOMPARE(saveFailed.count(), 1);
+    m_prefs->hold(false);
+    QCOMPARE(switching.wait(), QString());
+
+    QCOMPARE(keys(state.tasks()), QStringList({"b"}));
+    QCOMPARE(QDir(tasksDir()).entryList(QDir::Files), QStringList({"a.json"}));
+    QCOMPARE(QDir(other + "/tasks").entryList(QDir::Files), QStringList({"b.json"}));
 }
 
 // Board operations -------------------------------------------------------------------------------
@@ -318,81 +509,116 @@ void TestKanbanState::createTaskInEachColumn_data()
 void TestKanbanState::createTaskInEachColumn()
 {
     QFETCH(TaskColumn, column);
+    QVERIFY(QDir().mkpath(tasksDir()));
     KanbanState &state = start();
+#ifdef Q_OS_LINUX
+    // Every save ends in one rename into the folder: count them.
+    const int watch = inotify_init1(IN_NONBLOCK);
+    QVERIFY(watch >= 0);
+    QVERIFY(inotify_add_watch(watch, QFile::encodeName(tasksDir()).constData(), IN_MOVED_TO) >= 0);
+#endif
     QSignalSpy changed(&state, &KanbanState::changed);
-    const QString id = state.createTask("New", "Body", column);
+    const OperationResult created(state.createTask("New", "Body", column));
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(created.wait(), QString());
+    const QString key = state.tasks().back()->key;
 
-    QVERIFY(!id.isEmpty());
     QCOMPARE(changed.count(), 1);
-    const auto task = state.findTask(id);
-    QVERIFY(task);
-    QCOMPARE(state.tasks().back(), task);
+    const auto task = state.findTask(key);
+    QCOMPARE(task->id, key);
     QCOMPARE(task->column, column);
+    QCOMPARE(task->title, "New");
     QCOMPARE(task->createdAt, task->enlistedAt);
-    QCOMPARE(task->lastMovedAt, task->enteredAt(column));
+    QCOMPARE(task->lastMovedAt, *task->enteredAt(column));
     QVERIFY(task->lastMovedAt >= task->createdAt);
-    QCOMPARE(readFile(tasksDir() + '/' + id + ".json"),
-             QByteArray::fromStdString(task->toJsonString()));
+    const auto onDisk
+        = StorageService::decodeTaskFile(readFile(tasksDir() + '/' + key + ".json").toStdString());
+    QVERIFY(onDisk);
+    QCOMPARE(onDisk->column, column);
+#ifdef Q_OS_LINUX
+    char events[4096];
+    const ssize_t length = ::read(watch, events, sizeof events);
+    ::close(watch);
+    QCOMPARE(length,
+             ssize_t(sizeof(inotify_event) + reinterpret_cast<inotify_event *>(events)->len));
+#endif
 }
 
 void TestKanbanState::moveTaskWritesAndNotifies()
 {
-    writeTask(m_workspace, "a", TaskColumn::InProgress, Day);
+    writeTask(m_workspace, "a", TaskColumn::Enlisted, Day);
     KanbanState &state = start();
     QSignalSpy changed(&state, &KanbanState::changed);
-    QVERIFY(state.moveTask("a", TaskColumn::Blocked));
-
-    const auto task = state.findTask("a");
-    QCOMPARE(task->column, TaskColumn::Blocked);
-    QCOMPARE(task->lastMovedAt, Now);
-    QCOMPARE(task->blockedAt, Now);
-    QCOMPARE(task->inProgressAt, Now.addUsecs(-Day));
+    const OperationResult moved(state.moveTask("a", TaskColumn::InProgress));
+    // The board is never ahead of the disk: until the file is written the card stays.
+    QCOMPARE(state.findTask("a")->column, TaskColumn::Enlisted);
+    QCOMPARE(moved.wait(), QString());
     QCOMPARE(changed.count(), 1);
-    QVERIFY(readFile(tasksDir() + "/a.json").contains(R"("column":"blocked")"));
-    QCOMPARE(state.tasksInColumn(TaskColumn::Blocked).size(), size_t(1));
-    QVERIFY(state.tasksInColumn(TaskColumn::InProgress).empty());
+    const auto task = state.findTask("a");
+    QCOMPARE(task->column, TaskColumn::InProgress);
+    QCOMPARE(task->lastMovedAt, Now);
+    QCOMPARE(task->inProgressAt, Now);
+    QVERIFY(readFile(tasksDir() + "/a.json").contains("\"column\":\"inProgress\""));
 }
 
 void TestKanbanState::moveToSameColumnDoesNothing()
 {
     writeTask(m_workspace, "a", TaskColumn::Done, Day);
     KanbanState &state = start();
-    QVERIFY(QFile::remove(tasksDir() + "/a.json"));
+    const QByteArray before = readFile(tasksDir() + "/a.json");
     QSignalSpy changed(&state, &KanbanState::changed);
-    QVERIFY(state.moveTask("a", TaskColumn::Done));
+    QCOMPARE(awaitOperation(state.moveTask("a", TaskColumn::Done)), QString());
     QCOMPARE(changed.count(), 0);
-    QVERIFY(!QFile::exists(tasksDir() + "/a.json"));
     QCOMPARE(state.findTask("a")->lastMovedAt, Now.addUsecs(-Day));
+    QCOMPARE(readFile(tasksDir() + "/a.json"), before);
 }
 
-void TestKanbanState::moveUnknownTaskFails()
+void TestKanbanState::unknownTaskFails()
 {
-    writeTask(m_workspace, "a", TaskColumn::Done, Day);
     KanbanState &state = start();
     QSignalSpy changed(&state, &KanbanState::changed);
-    QSignalSpy finished(&state, &KanbanState::finished);
-    QVERIFY(!state.moveTask("missing", TaskColumn::Blocked));
+    QVERIFY(!awaitOperation(state.moveTask("ghost", TaskColumn::Done)).isEmpty());
+    QVERIFY(!awaitOperation(state.updateTask("ghost", "t", "")).isEmpty());
+    QVERIFY(!awaitOperation(state.purgeTask("ghost")).isEmpty());
     QCOMPARE(changed.count(), 0);
-    QCOMPARE(finished.count(), 1);
-    QVERIFY(!finished.first().at(1).toString().isEmpty());
-    QCOMPARE(state.findTask("a")->column, TaskColumn::Done);
+    QVERIFY(state.tasks().empty());
+}
+
+void TestKanbanState::changesOfOneTaskAreWrittenInOrder()
+{
+    // Two moves asked for at once: the second starts from the first, as on disk.
+    writeTask(m_workspace, "a", TaskColumn::Enlisted, Day);
+    KanbanState &state = start();
+    const OperationResult first(state.moveTask("a", TaskColumn::InProgress));
+    m_clock->advance(Second);
+    const OperationResult second(state.moveTask("a", TaskColumn::Done));
+    QCOMPARE(first.wait(), QString());
+    QCOMPARE(second.wait(), QString());
+    const auto task = state.findTask("a");
+    QCOMPARE(task->column, TaskColumn::Done);
+    QCOMPARE(task->inProgressAt, Now);
+    QCOMPARE(task->doneAt, Now.addUsecs(Second));
+    const auto onDisk
+        = StorageService::decodeTaskFile(readFile(tasksDir() + "/a.json").toStdString());
+    QCOMPARE(onDisk->inProgressAt, Now);
+    QCOMPARE(onDisk->doneAt, Now.addUsecs(Second));
 }
 
 void TestKanbanState::deleteAndRestoreKeepLatestTimes()
 {
-    writeTask(m_workspace, "a", TaskColumn::Enlisted, Day);
+    writeTask(m_workspace, "a", TaskColumn::Done, Day);
     KanbanState &state = start();
     for (int round = 0; round < 2; ++round) {
-        m_clock->advance(Minute);
-        QVERIFY(state.moveTask("a", TaskColumn::Deleted));
-        m_clock->advance(Minute);
-        QVERIFY(state.moveTask("a", TaskColumn::Done));
+        m_clock->advance(Hour);
+        QCOMPARE(awaitOperation(state.moveTask("a", TaskColumn::Deleted)), QString());
+        m_clock->advance(Hour);
+        QCOMPARE(awaitOperation(state.moveTask("a", TaskColumn::Blocked)), QString());
     }
     const auto task = state.findTask("a");
-    QCOMPARE(task->deletedAt, Now.addUsecs(3 * Minute));
-    QCOMPARE(task->doneAt, Now.addUsecs(4 * Minute));
-    QCOMPARE(task->lastMovedAt, Now.addUsecs(4 * Minute));
-    QCOMPARE(task->enlistedAt, Now.addUsecs(-Day));
+    QCOMPARE(task->deletedAt, Now.addUsecs(3 * Hour));
+    QCOMPARE(task->blockedAt, Now.addUsecs(4 * Hour));
+    QCOMPARE(task->lastMovedAt, Now.addUsecs(4 * Hour));
+    QCOMPARE(task->enlistedAt, Now.addUsecs(-Day - Hour));
 }
 
 void TestKanbanState::updateTaskSavesEdits()
@@ -400,24 +626,46 @@ void TestKanbanState::updateTaskSavesEdits()
     writeTask(m_workspace, "a", TaskColumn::Enlisted, Day);
     KanbanState &state = start();
     QSignalSpy changed(&state, &KanbanState::changed);
-    QVERIFY(state.updateTask("a", "Renamed", "New details"));
+    QCOMPARE(awaitOperation(state.updateTask("a", "Renamed", "New details")), QString());
     QCOMPARE(changed.count(), 1);
     QCOMPARE(state.findTask("a")->title, "Renamed");
+    QCOMPARE(state.task("a").details, "New details");
     QVERIFY(readFile(tasksDir() + "/a.json").contains(R"("title":"Renamed")"));
 }
 
-void TestKanbanState::purgeTaskRemovesEveryCopy()
+void TestKanbanState::sameIdInTwoFilesActsOnEachFileAlone()
 {
-    Task twin = writeTask(m_workspace, "twin", TaskColumn::Deleted, Day);
-    QFile::copy(tasksDir() + "/twin.json", tasksDir() + "/copy.json");
-    writeTask(m_workspace, "other", TaskColumn::Deleted, Day);
+    // X.json holds "Alpha"; a sync client's copy of it holds "Beta".
+    Task alpha = writeTask(m_workspace, "X", TaskColumn::Enlisted, Day);
+    alpha.title = "Alpha";
+    saveTask(m_workspace, alpha);
+    Task beta = alpha;
+    beta.title = "Beta";
+    beta.column = TaskColumn::Blocked;
+    beta.key = "X (conflicted copy)";
+    saveTask(m_workspace, beta);
     KanbanState &state = start();
-    QCOMPARE(state.deletedCount(), 3);
+    QCOMPARE(state.tasks().size(), size_t(2));
+    QCOMPARE(state.task("X").title, "Alpha");
+    QCOMPARE(state.task("X (conflicted copy)").title, "Beta");
 
-    QVERIFY(state.purgeTask("twin"));
-    QCOMPARE(state.deletedCount(), 1);
-    QVERIFY(!QFile::exists(tasksDir() + "/twin.json"));
-    QVERIFY(QFile::exists(tasksDir() + "/copy.json"));
+    // Moving Alpha writes Alpha to X.json; Beta's file is untouched.
+    const QByteArray betaFile = readFile(tasksDir() + "/X (conflicted copy).json");
+    QCOMPARE(awaitOperation(state.moveTask("X", TaskColumn::Done)), QString());
+    QVERIFY(readFile(tasksDir() + "/X.json").contains(R"("title":"Alpha")"));
+    QVERIFY(readFile(tasksDir() + "/X.json").contains(R"("column":"done")"));
+    QCOMPARE(readFile(tasksDir() + "/X (conflicted copy).json"), betaFile);
+
+    // Beta can be moved, edited, binned and purged, each time in its own file only.
+    const QByteArray alphaFile = readFile(tasksDir() + "/X.json");
+    QCOMPARE(awaitOperation(state.updateTask("X (conflicted copy)", "Beta 2", "")), QString());
+    QCOMPARE(awaitOperation(state.moveTask("X (conflicted copy)", TaskColumn::Deleted)), QString());
+    QCOMPARE(state.task("X (conflicted copy)").title, "Beta 2");
+    QCOMPARE(awaitOperation(state.purgeTask("X (conflicted copy)")), QString());
+    QCOMPARE(readFile(tasksDir() + "/X.json"), alphaFile);
+    QVERIFY(!QFile::exists(tasksDir() + "/X (conflicted copy).json"));
+    QCOMPARE(keys(state.tasks()), QStringList({"X"}));
+    QCOMPARE(state.task("X").title, "Alpha");
 }
 
 void TestKanbanState::manualPurgeEmptiesBin()
@@ -425,14 +673,14 @@ void TestKanbanState::manualPurgeEmptiesBin()
     writeTask(m_workspace, "keep", TaskColumn::Done, Day);
     KanbanState &state = start();
     QSignalSpy changed(&state, &KanbanState::changed);
-    QVERIFY(state.manualPurgeDeleted());
+    QCOMPARE(awaitOperation(state.manualPurgeDeleted()), QString());
     QCOMPARE(changed.count(), 1); // an empty Bin still notifies
 
-    writeTask(m_workspace, "b1", TaskColumn::Deleted, Day);
-    writeTask(m_workspace, "b2", TaskColumn::Deleted, 2 * Day, false);
+    writeTask(m_workspace, "b1", TaskColumn::Deleted, Day, Day);
+    writeTask(m_workspace, "b2", TaskColumn::Deleted, 2 * Day);
     KanbanState &again = start();
     QCOMPARE(again.deletedCount(), 2);
-    QVERIFY(again.manualPurgeDeleted());
+    QCOMPARE(awaitOperation(again.manualPurgeDeleted()), QString());
     QCOMPARE(again.deletedCount(), 0);
     QCOMPARE(QDir(tasksDir()).entryList(QDir::Files), QStringList({"keep.json"}));
 }
@@ -441,23 +689,52 @@ void TestKanbanState::manualPurgeEmptiesBin()
 
 void TestKanbanState::autoPurgeBoundaries_data()
 {
-    QTest::addColumn<qint64>("age");
-    QTest::addColumn<bool>("withDeletedAt");
+    QTest::addColumn<QString>("now");
+    QTest::addColumn<QString>("deletedAt");
     QTest::addColumn<bool>("purged");
 
-    QTest::newRow("30 days and 1 second") << 30 * Day + Second << true << true;
-    QTest::newRow("exactly 30 days") << 30 * Day << true << false;
-    QTest::newRow("29 days 23 hours") << 29 * Day + 23 * Hour << true << false;
-    QTest::newRow("a year, no deletedAt") << 365 * Day << false << false;
+    // 30 days of 24 hours, whatever the calendar does.
+    QTest::newRow("30 days and 1 second") << "2024-06-15T12:00:00"
+                                          << "2024-05-16T11:59:59" << true;
+    QTest::newRow("exactly 30 days") << "2024-06-15T12:00:00"
+                                     << "2024-05-16T12:00:00" << false;
+    QTest::newRow("29 days 23 hours") << "2024-06-15T12:00:00"
+                                      << "2024-05-16T13:00:00" << false;
+    // Across the end of summer time (27 Oct 2024): the wall clock shows an hour less.
+    QTest::newRow("30 days across autumn, 1 s more") << "2024-11-15T12:00:00"
+                                                     << "2024-10-16T12:59:59" << true;
+    QTest::newRow("30 days across autumn, exactly") << "2024-11-15T12:00:00"
+                                                    << "2024-10-16T13:00:00" << false;
+    // Across the start of summer time (31 Mar 2024).
+    QTest::newRow("30 days across spring, 1 s more") << "2024-04-15T12:00:00"
+                                                     << "2024-03-16T10:59:59" << true;
+    QTest::newRow("30 days across spring, exactly") << "2024-04-15T12:00:00"
+                                                    << "2024-03-16T11:00:00" << false;
+    // A UTC time from another device against local ones: the instant decides.
+    QTest::newRow("UTC, 1 s more") << "2024-06-15T12:00:00"
+                                   << "2024-05-16T09:59:59Z" << true;
+    QTest::newRow("UTC, exactly") << "2024-06-15T12:00:00"
+                                  << "2024-05-16T10:00:00Z" << false;
+    QTest::newRow("offset +05:30") << "2024-06-15T12:00:00"
+                                   << "2024-05-16T15:30:00+05:30" << false;
+    QTest::newRow("no deletedAt, a year in the Bin") << "2024-06-15T12:00:00"
+                                                     << "" << false;
 }
 
 void TestKanbanState::autoPurgeBoundaries()
 {
-    QFETCH(qint64, age);
-    QFETCH(bool, withDeletedAt);
+    QFETCH(QString, now);
+    QFETCH(QString, deletedAt);
     QFETCH(bool, purged);
+    m_clock->set(*DateTime::parse(now.toStdString()));
 
-    writeTask(m_workspace, "bin", TaskColumn::Deleted, age, withDeletedAt);
+    Task bin = writeTask(m_workspace, "bin", TaskColumn::Deleted, 0);
+    // The last move is recent: the purge goes by deletedAt alone.
+    bin.lastMovedAt = m_clock->now();
+    bin.deletedAt = deletedAt.isEmpty() ? std::nullopt : DateTime::parse(deletedAt.toStdString());
+    if (deletedAt.isEmpty())
+        bin.lastMovedAt = m_clock->now().addUsecs(-365 * Day);
+    saveTask(m_workspace, bin);
     writeTask(m_workspace, "done", TaskColumn::Done, 400 * Day);
     m_prefs->setValue("tv_autoPurgeEnabled", true);
     KanbanState &state = start();
@@ -468,48 +745,68 @@ void TestKanbanState::autoPurgeBoundaries()
 
 void TestKanbanState::reminderBoundaries_data()
 {
+    QTest::addColumn<QString>("now");
     QTest::addColumn<TaskColumn>("column");
-    QTest::addColumn<qint64>("age");
+    QTest::addColumn<QString>("lastMovedAt");
     QTest::addColumn<bool>("reminder");
 
-    QTest::newRow("blocked 72 h") << TaskColumn::Blocked << 72 * Hour << true;
-    QTest::newRow("blocked 71 h 59 min") << TaskColumn::Blocked << 71 * Hour + 59 * Minute << false;
-    QTest::newRow("enlisted 3 days") << TaskColumn::Enlisted << 3 * Day << true;
-    QTest::newRow("in progress 10 days") << TaskColumn::InProgress << 10 * Day << true;
-    QTest::newRow("done 100 days") << TaskColumn::Done << 100 * Day << false;
-    QTest::newRow("deleted 100 days") << TaskColumn::Deleted << 100 * Day << false;
+    QTest::newRow("blocked 72 h") << "2024-06-15T12:00:00" << TaskColumn::Blocked
+                                  << "2024-06-12T12:00:00" << true;
+    QTest::newRow("blocked 71 h 59 min")
+        << "2024-06-15T12:00:00" << TaskColumn::Blocked << "2024-06-12T12:01:00" << false;
+    QTest::newRow("enlisted 3 days")
+        << "2024-06-15T12:00:00" << TaskColumn::Enlisted << "2024-06-12T11:00:00" << true;
+    QTest::newRow("in progress 10 days")
+        << "2024-06-15T12:00:00" << TaskColumn::InProgress << "2024-06-05T12:00:00" << true;
+    QTest::newRow("done 100 days")
+        << "2024-06-15T12:00:00" << TaskColumn::Done << "2024-03-07T12:00:00" << false;
+    QTest::newRow("deleted 100 days")
+        << "2024-06-15T12:00:00" << TaskColumn::Deleted << "2024-03-07T12:00:00" << false;
+    // Three wall-clock days across the start of summer time are only 71 hours.
+    QTest::newRow("3 calendar days across spring")
+        << "2024-04-01T12:00:00" << TaskColumn::Blocked << "2024-03-29T12:00:00" << false;
+    QTest::newRow("72 h across spring")
+        << "2024-04-01T12:00:00" << TaskColumn::Blocked << "2024-03-29T11:00:00" << true;
+    // And across the end of it, 73 hours.
+    QTest::newRow("71 h 59 min across autumn")
+        << "2024-10-28T12:00:00" << TaskColumn::Blocked << "2024-10-25T13:01:00" << false;
+    QTest::newRow("72 h across autumn")
+        << "2024-10-28T12:00:00" << TaskColumn::Blocked << "2024-10-25T13:00:00" << true;
+    QTest::newRow("UTC time, 72 h")
+        << "2024-06-15T12:00:00" << TaskColumn::Enlisted << "2024-06-12T10:00:00Z" << true;
+    QTest::newRow("offset time, 71 h 59 min")
+        << "2024-06-15T12:00:00" << TaskColumn::Enlisted << "2024-06-12T11:01:00+01:00" << false;
 }
 
 void TestKanbanState::reminderBoundaries()
 {
+    QFETCH(QString, now);
     QFETCH(TaskColumn, column);
-    QFETCH(qint64, age);
+    QFETCH(QString, lastMovedAt);
     QFETCH(bool, reminder);
+    m_clock->set(*DateTime::parse(now.toStdString()));
 
-    writeTask(m_workspace, "t", column, age);
+    Task task = writeTask(m_workspace, "t", column, 0);
+    task.lastMovedAt = *DateTime::parse(lastMovedAt.toStdString());
+    saveTask(m_workspace, task);
     KanbanState &state = start();
     QCOMPARE(state.reminderCount(), reminder ? 1 : 0);
     QCOMPARE(state.reminders().size(), reminder ? size_t(1) : size_t(0));
 }
 
-void TestKanbanState::queriesSortByLastMove()
+void TestKanbanState::queriesSortByTheirOwnKeys()
 {
     writeTask(m_workspace, "mid", TaskColumn::Blocked, 5 * Day);
     writeTask(m_workspace, "new", TaskColumn::Blocked, 4 * Day);
     writeTask(m_workspace, "old", TaskColumn::Blocked, 6 * Day);
-    writeTask(m_workspace, "bin-old", TaskColumn::Deleted, 2 * Day);
-    writeTask(m_workspace, "bin-new", TaskColumn::Deleted, Day);
+    // The Bin lists by the last move, which for these differs from when they were deleted.
+    writeTask(m_workspace, "bin-moved-first", TaskColumn::Deleted, 2 * Day, Hour);
+    writeTask(m_workspace, "bin-moved-last", TaskColumn::Deleted, Day, 3 * Day);
     KanbanState &state = start();
 
-    auto ids = [](const KanbanState::TaskList &tasks) {
-        QStringList result;
-        for (const auto &task : tasks)
-            result << task->id;
-        return result;
-    };
-    QCOMPARE(ids(state.tasksInColumn(TaskColumn::Blocked)), QStringList({"new", "mid", "old"}));
-    QCOMPARE(ids(state.reminders()), QStringList({"old", "mid", "new"}));
-    QCOMPARE(ids(state.deletedTasks()), QStringList({"bin-new", "bin-old"}));
+    QCOMPARE(keys(state.tasksInColumn(TaskColumn::Blocked)), QStringList({"new", "mid", "old"}));
+    QCOMPARE(keys(state.reminders()), QStringList({"old", "mid", "new"}));
+    QCOMPARE(keys(state.deletedTasks()), QStringList({"bin-moved-last", "bin-moved-first"}));
     // The lists are copies: changing one leaves the state alone.
     auto list = state.tasksInColumn(TaskColumn::Blocked);
     list.clear();
@@ -518,87 +815,88 @@ void TestKanbanState::queriesSortByLastMove()
 
 // Failures ---------------------------------------------------------------------------------------
 
-void TestKanbanState::failedCreateLeavesNoTask()
+void TestKanbanState::failedChangeLeavesMemoryAndFiles_data()
 {
-    KanbanState &state = start();
-    QVERIFY(QFile(tasksDir()).open(QIODevice::WriteOnly)); // a file where the folder should be
-    QSignalSpy changed(&state, &KanbanState::changed);
-    QSignalSpy saveFailed(&state, &KanbanState::saveFailed);
-    QCOMPARE(state.createTask("Lost?", "", TaskColumn::Done), QString());
-    QVERIFY(state.tasks().empty());
-    QCOMPARE(changed.count(), 0);
-    QCOMPARE(saveFailed.count(), 1);
-    QCOMPARE(saveFailed.first().at(0).toString(), QString::fromLocal8Bit(strerror(ENOTDIR)));
+    // Every change that cannot reach the disk: reported with the system's reason, nothing in
+    // memory changed, no notification, and no task file touched.
+    QTest::addColumn<QString>("change");
+    QTest::newRow("create") << "create";
+    QTest::newRow("move") << "move";
+    QTest::newRow("edit") << "edit";
+    QTest::newRow("purge") << "purge";
+    QTest::newRow("purge the Bin") << "bin";
 }
 
-void TestKanbanState::failedMoveRestoresTask()
+void TestKanbanState::failedChangeLeavesMemoryAndFiles()
 {
+    QFETCH(QString, change);
     writeTask(m_workspace, "a", TaskColumn::InProgress, Day);
+    writeTask(m_workspace, "binned", TaskColumn::Deleted, Day, Day);
     KanbanState &state = start();
+    const QStringList files = QDir(tasksDir()).entryList(QDir::Files | QDir::Hidden);
     const QByteArray before = readFile(tasksDir() + "/a.json");
     QSignalSpy changed(&state, &KanbanState::changed);
     QSignalSpy saveFailed(&state, &KanbanState::saveFailed);
-    {
+
+    QString error;
+    if (change == "purge" || change == "bin") {
+        // Another program rewrote the entry's file: it is not deleted.
+        writeFile(tasksDir() + "/binned.json",
+                  readFile(tasksDir() + "/binned.json").replace("Task binned", "Changed"));
+        error = awaitOperation(change == "purge" ? state.purgeTask("binned")
+                                                 : state.manualPurgeDeleted());
+    } else {
         FileSizeLimit full(16); // the disk "fills up"
-        QVERIFY(!state.moveTask("a", TaskColumn::Done));
+        if (change == "create")
+            error = awaitOperation(state.createTask("Lost?", "", TaskColumn::Done));
+        else if (change == "move")
+            error = awaitOperation(state.moveTask("a", TaskColumn::Done));
+        else
+            error = awaitOperation(state.updateTask("a", "Changed", "Changed too"));
     }
+
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(saveFailed.count(), 1);
+    QCOMPARE(saveFailed.first().at(0).toString(), error);
     const auto task = state.findTask("a");
     QCOMPARE(task->column, TaskColumn::InProgress);
     QCOMPARE(task->lastMovedAt, Now.addUsecs(-Day));
+    QCOMPARE(task->title, "Task a");
     QVERIFY(!task->doneAt);
-    QCOMPARE(changed.count(), 0);
-    QCOMPARE(saveFailed.count(), 1);
+    if (change == "purge" || change == "bin") {
+        // The file changed elsewhere is read again: the board shows what is on disk.
+        QTRY_COMPARE(state.task("binned").title, "Changed");
+        QCOMPARE(state.tasks().size(), size_t(2));
+    } else {
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(state.tasks().size(), size_t(2));
+    }
     QCOMPARE(readFile(tasksDir() + "/a.json"), before);
-    QCOMPARE(QDir(tasksDir()).entryList(QDir::Files | QDir::Hidden), QStringList({"a.json"}));
-}
-
-void TestKanbanState::failedEditRestoresTask()
-{
-    writeTask(m_workspace, "a", TaskColumn::Enlisted, Day);
-    KanbanState &state = start();
-    FileSizeLimit full(16);
-    QVERIFY(!state.updateTask("a", "Changed", "Changed too"));
-    QCOMPARE(state.findTask("a")->title, "Task a");
-    QCOMPARE(state.findTask("a")->details, QString());
-}
-
-void TestKanbanState::failedPurgeKeepsTask()
-{
-    writeTask(m_workspace, "a", TaskColumn::Deleted, Day);
-    KanbanState &state = start();
-    // Swap the file for a folder that cannot be deleted as a file.
-    QVERIFY(QFile::remove(tasksDir() + "/a.json"));
-    QVERIFY(QDir().mkpath(tasksDir() + "/a.json/inside"));
-    QSignalSpy changed(&state, &KanbanState::changed);
-    QVERIFY(!state.purgeTask("a"));
-    QVERIFY(state.findTask("a"));
-    QCOMPARE(changed.count(), 0);
+    QCOMPARE(QDir(tasksDir()).entryList(QDir::Files | QDir::Hidden), files);
 }
 
 void TestKanbanState::failedBinPurgeStopsAtFailure()
 {
-    writeTask(m_workspace, "first", TaskColumn::Deleted, Day);
-    writeTask(m_workspace, "stuck", TaskColumn::Deleted, Day);
-    writeTask(m_workspace, "last", TaskColumn::Deleted, Day);
+    writeTask(m_workspace, "first", TaskColumn::Deleted, Day, Day);
+    writeTask(m_workspace, "stuck", TaskColumn::Deleted, Day, Day);
+    writeTask(m_workspace, "last", TaskColumn::Deleted, Day, Day);
     KanbanState &state = start();
-    QVERIFY(QFile::remove(tasksDir() + "/stuck.json"));
-    QVERIFY(QDir().mkpath(tasksDir() + "/stuck.json/inside"));
+    // Another program rewrites one entry: the purge stops there.
+    writeFile(tasksDir() + "/stuck.json",
+              readFile(tasksDir() + "/stuck.json").replace("Task stuck", "Rewritten"));
 
     // The loop follows the order of `tasks`; what came before "stuck" is purged.
-    QStringList order;
-    for (const auto &task : state.tasks())
-        order << task->id;
+    const QStringList order = keys(state.tasks());
     const qsizetype stuckAt = order.indexOf("stuck");
     QSignalSpy saveFailed(&state, &KanbanState::saveFailed);
-    QVERIFY(!state.manualPurgeDeleted());
+    QVERIFY(!awaitOperation(state.manualPurgeDeleted()).isEmpty());
     QCOMPARE(saveFailed.count(), 1);
+    QTRY_COMPARE(state.task("stuck").title, "Rewritten");
     QCOMPARE(state.deletedCount(), int(order.size() - stuckAt));
-    QVERIFY(state.findTask("stuck"));
     for (qsizetype i = 0; i < order.size(); ++i) {
         const bool purged = i < stuckAt;
         QCOMPARE(!state.findTask(order[i]), purged);
-        if (order[i] != "stuck")
-            QCOMPARE(QFile::exists(tasksDir() + '/' + order[i] + ".json"), !purged);
+        QCOMPARE(QFile::exists(tasksDir() + '/' + order[i] + ".json"), !purged);
     }
 }
 

@@ -37,12 +37,14 @@ void TestPlatform::servicesAnswerThroughPlatform()
 
     QSignalSpy chosen(&platform, &Platform::folderChosen);
     QSignalSpy cancelled(&platform, &Platform::folderChoiceCancelled);
+    QObject asker;
     chooser->answer = "/home/user/Dropbox/Trevik";
-    platform.chooseFolder();
+    platform.chooseFolder(&asker);
     QCOMPARE(chosen.count(), 1);
-    QCOMPARE(chosen.first().at(0).toString(), "/home/user/Dropbox/Trevik");
+    QCOMPARE(chosen.first().at(0).value<QObject *>(), &asker);
+    QCOMPARE(chosen.first().at(1).toString(), "/home/user/Dropbox/Trevik");
     chooser->answer.reset();
-    platform.chooseFolder();
+    platform.chooseFolder(&asker);
     QCOMPARE(cancelled.count(), 1);
     QCOMPARE(chooser->asked, 2);
 }
@@ -55,7 +57,7 @@ void TestPlatform::missingServicesFailQuietly()
     QVERIFY(!platform.openUrl(QUrl("mailto:a@b.c")));
     platform.copyText("ignored");
     QSignalSpy cancelled(&platform, &Platform::folderChoiceCancelled);
-    platform.chooseFolder();
+    platform.chooseFolder(nullptr);
     QCOMPARE(cancelled.count(), 1);
 }
 

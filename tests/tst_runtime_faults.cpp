@@ -1,5 +1,6 @@
 #include "fakes/fake_app_support_directory.h"
 #include "fakes/memory_preference_store.h"
+#include "fakes/operations.h"
 #include "services/storage_service.h"
 #include "state/kanban_state.h"
 
@@ -83,7 +84,8 @@ private slots:
     void fullDiskFailsVisibly();
     void readOnlyWorkspaceFailsVisibly();
     void vanishedWorkspaceIsNotRecreated();
-    void fileDeletedUnderAMoveIsWrittenAgain();
+    void autoPurgeOnAReadOnlyDiskStillOpensTheBoard();
+    void fileDeletedUnderAMoveIsNotWrittenAgain();
     void killedWhileSavingLeavesOnlyWholeFiles();
 
 private:
@@ -101,15 +103,19 @@ void TestRuntimeFaults::init()
 
 void TestRuntimeFaults::cleanup()
 {
+    if (m_state)
+        m_state->drain(5000);
     m_state.reset();
 }
 
 void TestRuntimeFaults::seed(const QString &workspace)
 {
+    QDir().mkpath(workspace);
     StorageService storage(workspace);
     for (int i = 0; i < 5; ++i) {
         Task task = Task::create(QStringLiteral("Task %1").arg(i), "Details");
         task.id = QStringLiteral("task-%1").arg(i);
+        task.key = task.id;
         storage.saveTask(task);
     }
 }
@@ -121,9 +127,7 @@ void TestRuntimeFaults::startOn(const QString &workspace)
     prefs->setValue("tv_workspaceChosen", true);
     m_state = std::make_unique<KanbanState>(
         prefs, std::make_shared<FakeAppSupportDirectory>(m_dir->path()));
-    QSignalSpy finished(m_state.get(), &KanbanState::finished);
-    m_state->initialize();
-    QVERIFY(finished.wait(5000));
+    QCOMPARE(awaitOperation(m_state->initialize()), QString());
     QVERIFY(m_state->isLoaded());
 }
 
@@ -147,13 +151,16 @@ void TestRuntimeFaults::fullDiskFailsVisibly()
     QSignalSpy changed(m_state.get(), &KanbanState::changed);
     QSignalSpy saveFailed(m_state.get(), &KanbanState::saveFailed);
 
-    QVERIFY(!m_state->moveTask("task-1", TaskColumn::Done));
-    QVERIFY(
-        m_state->createTask(QString(8000, 'x'), QString(8000, 'y'), TaskColumn::Done).isEmpty());
-    QVERIFY(!m_state->updateTask("task-2", QString(9000, 'z'), QString(9000, 'z')));
+    QVERIFY(!awaitOperation(m_state->moveTask("task-1", TaskColumn::Done)).isEmpty());
+    QVERIFY(!awaitOperation(
+                 m_state->createTask(QString(8000, 'x'), QString(8000, 'y'), TaskColumn::Done))
+                 .isEmpty());
+    QVERIFY(!awaitOperation(m_state->updateTask("task-2", QString(9000, 'z'), QString(9000, 'z')))
+                 .isEmpty());
 
     QCOMPARE(saveFailed.count(), 3);
-    QCOMPARE(saveFailed.first().at(0).toString(), QString::fromLocal8Bit(strerror(ENOSPC)));
+    QVERIFY(
+        saveFailed.first().at(0).toString().startsWith(QString::fromLocal8Bit(strerror(ENOSPC))));
     QCOMPARE(changed.count(), 0);
     QCOMPARE(m_state->findTask("task-1")->column, TaskColumn::Enlisted);
     QCOMPARE(m_state->findTask("task-2")->title, "Task 2");
@@ -162,7 +169,7 @@ void TestRuntimeFaults::fullDiskFailsVisibly()
 
     // Space again: the same move goes through.
     QVERIFY(QFile::remove(workspace + "/filler"));
-    QVERIFY(m_state->moveTask("task-1", TaskColumn::Done));
+    QCOMPARE(awaitOperation(m_state->moveTask("task-1", TaskColumn::Done)), QString());
     QVERIFY(taskFiles(tasksDir).value("task-1.json").contains("\"column\":\"done\""));
 }
 
@@ -176,19 +183,21 @@ void TestRuntimeFaults::readOnlyWorkspaceFailsVisibly()
     m_state.reset();
     startOn(workspace);
     const QString tasksDir = workspace + "/tasks";
-    QVERIFY(m_state->moveTask("task-0", TaskColumn::Deleted)); // in the Bin, for the purge below
+    // In the Bin, for the purge below.
+    QCOMPARE(awaitOperation(m_state->moveTask("task-0", TaskColumn::Deleted)), QString());
     const auto before = taskFiles(tasksDir);
     QVERIFY(fs.remountReadOnly());
 
     QSignalSpy changed(m_state.get(), &KanbanState::changed);
     QSignalSpy saveFailed(m_state.get(), &KanbanState::saveFailed);
-    QVERIFY(!m_state->moveTask("task-3", TaskColumn::Blocked));
-    QVERIFY(!m_state->purgeTask("task-0"));
-    QVERIFY(!m_state->manualPurgeDeleted());
-    QVERIFY(m_state->createTask("New", "", TaskColumn::Enlisted).isEmpty());
+    QVERIFY(!awaitOperation(m_state->moveTask("task-3", TaskColumn::Blocked)).isEmpty());
+    QVERIFY(!awaitOperation(m_state->purgeTask("task-0")).isEmpty());
+    QVERIFY(!awaitOperation(m_state->manualPurgeDeleted()).isEmpty());
+    QVERIFY(!awaitOperation(m_state->createTask("New", "", TaskColumn::Enlisted)).isEmpty());
 
     QCOMPARE(saveFailed.count(), 4);
-    QCOMPARE(saveFailed.first().at(0).toString(), QString::fromLocal8Bit(strerror(EROFS)));
+    QVERIFY(
+        saveFailed.first().at(0).toString().startsWith(QString::fromLocal8Bit(strerror(EROFS))));
     QCOMPARE(changed.count(), 0);
     QCOMPARE(m_state->findTask("task-3")->column, TaskColumn::Enlisted);
     QVERIFY(m_state->findTask("task-0"));
@@ -204,27 +213,57 @@ void TestRuntimeFaults::vanishedWorkspaceIsNotRecreated()
     QVERIFY(QDir(workspace).removeRecursively());
 
     QSignalSpy saveFailed(m_state.get(), &KanbanState::saveFailed);
-    QVERIFY(!m_state->moveTask("task-1", TaskColumn::Done));
-    QVERIFY(m_state->createTask("New", "", TaskColumn::Enlisted).isEmpty());
+    QVERIFY(!awaitOperation(m_state->moveTask("task-1", TaskColumn::Done)).isEmpty());
+    QVERIFY(!awaitOperation(m_state->createTask("New", "", TaskColumn::Enlisted)).isEmpty());
     QCOMPARE(saveFailed.count(), 2);
     QCOMPARE(m_state->findTask("task-1")->column, TaskColumn::Enlisted);
     QVERIFY(!QFileInfo::exists(workspace));
 }
 
-void TestRuntimeFaults::fileDeletedUnderAMoveIsWrittenAgain()
+void TestRuntimeFaults::autoPurgeOnAReadOnlyDiskStillOpensTheBoard()
 {
+    const QString workspace = m_dir->filePath("readonly-bin");
+    SmallFilesystem fs(workspace, "size=1m");
+    if (!fs.mounted())
+        QSKIP("mounting a file system needs privileges this run does not have");
+    seed(workspace);
+    Task old = StorageService(workspace).loadAllTasks().front();
+    old.moveTo(TaskColumn::Deleted);
+    old.deletedAt = old.deletedAt->addUsecs(-60 * DateTime::UsecsPerDay);
+    StorageService(workspace).saveTask(old);
+    QVERIFY(fs.remountReadOnly());
+
+    auto prefs = std::make_shared<MemoryPreferenceStore>();
+    prefs->setValue("tv_workspaceDir", workspace);
+    prefs->setValue("tv_workspaceChosen", true);
+    prefs->setValue("tv_autoPurgeEnabled", true);
+    m_state = std::make_unique<KanbanState>(
+        prefs, std::make_shared<FakeAppSupportDirectory>(m_dir->path()));
+    QSignalSpy saveFailed(m_state.get(), &KanbanState::saveFailed);
+    QCOMPARE(awaitOperation(m_state->initialize()), QString());
+    // The purge could not delete the file: the board opens all the same, with the entry.
+    QVERIFY(m_state->isLoaded());
+    QCOMPARE(m_state->tasks().size(), size_t(5));
+    QCOMPARE(m_state->deletedCount(), 1);
+    QCOMPARE(saveFailed.count(), 1);
+    QVERIFY(QFile::exists(workspace + "/tasks/" + old.key + ".json"));
+}
+
+void TestRuntimeFaults::fileDeletedUnderAMoveIsNotWrittenAgain()
+{
+    // Another program (a sync client) removed the file: a move does not bring it back, and the
+    // card goes with its file.
     const QString workspace = m_dir->filePath("ws");
     seed(workspace);
     startOn(workspace);
     const QString path = workspace + "/tasks/task-4.json";
     QVERIFY(QFile::remove(path));
-    QVERIFY(m_state->moveTask("task-4", TaskColumn::InProgress));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const auto task = StorageService::decodeTaskFile(file.readAll().toStdString());
-    QVERIFY(task);
-    QCOMPARE(task->column, TaskColumn::InProgress);
-    QCOMPARE(task->title, "Task 4");
+    QSignalSpy saveFailed(m_state.get(), &KanbanState::saveFailed);
+    QVERIFY(!awaitOperation(m_state->moveTask("task-4", TaskColumn::InProgress)).isEmpty());
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(saveFailed.count(), 1);
+    QTRY_VERIFY(!m_state->findTask("task-4"));
+    QCOMPARE(m_state->tasks().size(), size_t(4));
 }
 
 void TestRuntimeFaults::killedWhileSavingLeavesOnlyWholeFiles()

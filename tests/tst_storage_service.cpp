@@ -11,6 +11,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utime.h>
 
 using namespace TestFiles;
 
@@ -31,6 +32,28 @@ QStringList entries(const QString &dir)
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+QStringList sortedKeys(const std::vector<Task> &tasks)
+{
+    QStringList keys;
+    for (const Task &task : tasks)
+        keys << task.key;
+    keys.sort();
+    return keys;
+}
+
+void setModifiedSecondsAgo(const QString &path, int seconds)
+{
+    const time_t when = time(nullptr) - seconds;
+    utimbuf times {when, when};
+    QCOMPARE(::utime(QFile::encodeName(path).constData(), &times), 0);
+}
+
+mode_t permissionsOf(const QString &path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
 } // namespace
 
 class TestStorageService : public QObject
@@ -40,18 +63,21 @@ class TestStorageService : public QObject
 private slots:
     void init();
     void missingTasksFolderIsEmptyAndNotCreated();
-    void loadTakesOnlyReadableTaskFiles();
+    void loadTakesOnlyTaskFiles();
     void loadSkipsUnusableIds_data();
     void loadSkipsUnusableIds();
-    void loadKeepsDuplicatesAndForeignNames();
+    void sameIdInTwoFilesStaysTwoTasksEachInItsOwnFile();
     void loadFailsWhenFolderCannotBeListed();
     void loadsManyFilesInListingOrder();
-    void fixtureRoundTripsThroughTheStore();
-    void saveCreatesFoldersAndReplacesAtomically();
+    void fixtureRoundTripsByteExactly();
+    void saveReplacesAtomicallyAndKeepsPermissions();
     void failedWriteKeepsOldContent();
-    void saveFailsWhenTasksIsAFile();
-    void deleteIgnoresMissingFiles();
-    void refusesIdsOutsideTheFolder();
+    void saveRefusesAFileChangedElsewhere_data();
+    void saveRefusesAFileChangedElsewhere();
+    void onlyTheDefaultWorkspaceIsCreated();
+    void deleteTakesOnlyItsOwnFile();
+    void refusesKeysOutsideTheFolder();
+    void staleTemporaryFilesAreRemoved();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -74,17 +100,11 @@ void TestStorageService::missingTasksFolderIsEmptyAndNotCreated()
     QVERIFY(storage.loadAllTasks().empty());
     QVERIFY(!QFileInfo::exists(m_base));
 
-    // A file standing where the folder should be is read as no folder.
-    QVERIFY(QDir().mkpath(m_base));
-    writeFile(m_tasks, "not a folder");
-    QVERIFY(storage.loadAllTasks().empty());
-
-    QFile::remove(m_tasks);
     QVERIFY(QDir().mkpath(m_tasks));
     QVERIFY(storage.loadAllTasks().empty());
 }
 
-void TestStorageService::loadTakesOnlyReadableTaskFiles()
+void TestStorageService::loadTakesOnlyTaskFiles()
 {
     QVERIFY(QDir().mkpath(m_tasks));
     writeFile(m_tasks + "/good.json", validTask("good"));
@@ -94,23 +114,14 @@ void TestStorageService::loadTakesOnlyReadableTaskFiles()
     writeFile(m_tasks + "/not-json.json", "{\"id\":");
     writeFile(m_tasks + "/array.json", "[1,2]");
     writeFile(m_tasks + "/empty.json", "");
-    writeFile(m_tasks + "/bom.json", QByteArray("\xEF\xBB\xBF") + validTask("bom"));
-    writeFile(m_tasks + "/latin1.json",
-              QByteArray(validTask("latin1")).replace("\"T\"", "\"caf\xE9\""));
-    writeFile(m_tasks + "/nul.json",
-              QByteArray(validTask("nul")).replace(QByteArray("\"T\""), QByteArray("\"a\0b\"", 5)));
     QVERIFY(QDir().mkpath(m_tasks + "/folder.json"));
     writeFile(m_tasks + "/folder.json/inner.json", validTask("inner"));
-    QCOMPARE(::mkfifo(QFile::encodeName(m_tasks + "/pipe.json").constData(), 0644), 0);
-    writeFile(m_dir->filePath("outside.json"), validTask("linked"));
-    QVERIFY(QFile::link(m_dir->filePath("outside.json"), m_tasks + "/link.json"));
-    QVERIFY(QFile::link(m_dir->path(), m_tasks + "/link-to-folder.json"));
-    QVERIFY(QFile::link(m_tasks + "/nowhere", m_tasks + "/dangling.json"));
-    QVERIFY(QFile::link(m_tasks + "/self.json", m_tasks + "/self.json"));
 
     const QStringList before = entries(m_tasks);
     const auto tasks = StorageService(m_base).loadAllTasks();
-    QCOMPARE(sortedIds(tasks), QStringList({"good", "linked"}));
+    QCOMPARE(sortedKeys(tasks), QStringList({"good"}));
+    QCOMPARE(tasks[0].id, "good");
+    QVERIFY(tasks[0].stamp.exists());
     // Nothing skipped was touched or removed.
     QCOMPARE(entries(m_tasks), before);
     QCOMPARE(readFile(m_tasks + "/not-json.json"), "{\"id\":");
@@ -127,6 +138,8 @@ void TestStorageService::loadSkipsUnusableIds_data()
     QTest::newRow("parent path") << QByteArray("../escape");
     QTest::newRow("backslash") << QByteArray("a\\\\b");
     QTest::newRow("NUL") << QByteArray("a\\u0000b");
+    // Longer than a file name may be: such a task could never be saved under its id.
+    QTest::newRow("beyond the name limit") << QByteArray(251, 'x');
 }
 
 void TestStorageService::loadSkipsUnusableIds()
@@ -135,38 +148,54 @@ void TestStorageService::loadSkipsUnusableIds()
     QVERIFY(QDir().mkpath(m_tasks));
     writeFile(m_tasks + "/bad.json", validTask(id.constData()));
     writeFile(m_tasks + "/fine.json", validTask("fine"));
-    QCOMPARE(sortedIds(StorageService(m_base).loadAllTasks()), QStringList({"fine"}));
+    // The longest id that still names a file is fine.
+    writeFile(m_tasks + "/longest.json", validTask(QByteArray(250, 'y').constData()));
+    QCOMPARE(sortedKeys(StorageService(m_base).loadAllTasks()), QStringList({"fine", "longest"}));
     QVERIFY(QFile::exists(m_tasks + "/bad.json"));
 }
 
-void TestStorageService::loadKeepsDuplicatesAndForeignNames()
+void TestStorageService::sameIdInTwoFilesStaysTwoTasksEachInItsOwnFile()
 {
+    // A sync client's conflict copy, or a file renamed by hand: one id, two files.
     QVERIFY(QDir().mkpath(m_tasks));
-    writeFile(m_tasks + "/one.json", validTask("same"));
-    writeFile(m_tasks + "/two.json", validTask("same"));
+    writeFile(m_tasks + "/X.json", validTask("X"));
+    writeFile(m_tasks + "/X (conflicted copy).json",
+              QByteArray(validTask("X")).replace("\"T\"", "\"Beta\""));
     StorageService storage(m_base);
     auto tasks = storage.loadAllTasks();
-    QCOMPARE(sortedIds(tasks), QStringList({"same", "same"}));
-    QVERIFY(&tasks[0] != &tasks[1]);
+    QCOMPARE(sortedKeys(tasks), QStringList({"X", "X (conflicted copy)"}));
+    QCOMPARE(tasks[0].id, "X");
+    QCOMPARE(tasks[1].id, "X");
 
-    // Saving writes the file named after the id and leaves the foreign-named files alone.
-    storage.saveTask(tasks[0]);
-    QCOMPARE(entries(m_tasks), QStringList({"one.json", "same.json", "two.json"}));
-    QCOMPARE(storage.loadAllTasks().size(), size_t(3));
+    // Each is written to the file it came from and to no other.
+    Task &copy = tasks[0].key == "X" ? tasks[1] : tasks[0];
+    const QByteArray original = readFile(m_tasks + "/X.json");
+    copy.title = "Beta, edited";
+    copy.stamp = storage.saveTask(copy);
+    QCOMPARE(readFile(m_tasks + "/X.json"), original);
+    QVERIFY(readFile(m_tasks + "/X (conflicted copy).json").contains("Beta, edited"));
+    QCOMPARE(entries(m_tasks), QStringList({"X (conflicted copy).json", "X.json"}));
+    QCOMPARE(storage.loadAllTasks().size(), size_t(2));
 }
 
 void TestStorageService::loadFailsWhenFolderCannotBeListed()
 {
-    // A "tasks" link that points at itself cannot be opened, even by root.
+    // A "tasks" link is not followed, wherever it points: even to a folder of tasks.
+    QVERIFY(QDir().mkpath(m_dir->filePath("elsewhere")));
+    writeFile(m_dir->filePath("elsewhere/a.json"), validTask("a"));
     QVERIFY(QDir().mkpath(m_base));
-    QVERIFY(QFile::link(m_tasks, m_tasks));
+    QVERIFY(QFile::link(m_dir->filePath("elsewhere"), m_tasks));
+    StorageService storage(m_base);
     try {
-        StorageService(m_base).loadAllTasks();
-        QFAIL("loading an unlistable folder must fail");
+        storage.loadAllTasks();
+        QFAIL("loading through a tasks link must fail");
     } catch (const StorageError &error) {
-        QCOMPARE(error.error(), ELOOP);
         QCOMPARE(error.path(), m_tasks);
+        QVERIFY(error.message().contains("link"));
     }
+    Task task = Task::create("New", "");
+    QVERIFY_THROWS_EXCEPTION(StorageError, storage.saveTask(task));
+    QCOMPARE(entries(m_dir->filePath("elsewhere")), QStringList({"a.json"}));
 }
 
 void TestStorageService::loadsManyFilesInListingOrder()
@@ -188,7 +217,7 @@ void TestStorageService::loadsManyFilesInListingOrder()
     // The order is the listing order of the folder.
     QStringList loaded;
     for (const Task &task : tasks)
-        loaded << task.id + ".json";
+        loaded << task.key + ".json";
     const QSet<QString> loadedNames(loaded.cbegin(), loaded.cend());
     QStringList listing;
     DIR *dir = opendir(QFile::encodeName(m_tasks).constData());
@@ -202,47 +231,64 @@ void TestStorageService::loadsManyFilesInListingOrder()
     QCOMPARE(loaded, listing);
 }
 
-void TestStorageService::fixtureRoundTripsThroughTheStore()
+void TestStorageService::fixtureRoundTripsByteExactly()
 {
     const QByteArray fixture
         = readFile(qEnvironmentVariable("TREVIK_FIXTURES") + "/task_full.json");
     QVERIFY(!fixture.isEmpty());
+    QVERIFY(!fixture.endsWith('\n'));
     QVERIFY(QDir().mkpath(m_tasks));
     const QString path = m_tasks + "/3f2b8c1e-9d4a-4c6b-8e2f-1a5d7c9b0e34.json";
     writeFile(path, fixture);
 
     StorageService storage(m_base);
-    const auto tasks = storage.loadAllTasks();
+    auto tasks = storage.loadAllTasks();
     QCOMPARE(tasks.size(), size_t(1));
+    const Task &task = tasks[0];
+    QCOMPARE(task.title,
+             QString::fromUtf8("Ship \u201cv1\u201d \u2014 na\u00efve caf\u00e9 \U0001F680"));
+    QCOMPARE(task.details, QString::fromUtf8("Line 1\nLine \"2\"\t\\ end \x01 / \x7f"));
+    QCOMPARE(task.column, TaskColumn::InProgress);
+    QVERIFY(task.deletedAt && task.deletedAt->isUtc());
+
     QFile::remove(path);
+    tasks[0].stamp = {};
     storage.saveTask(tasks[0]);
     QCOMPARE(readFile(path), fixture);
 }
 
-void TestStorageService::saveCreatesFoldersAndReplacesAtomically()
+void TestStorageService::saveReplacesAtomicallyAndKeepsPermissions()
 {
     FixedClock clock(*DateTime::parse("2024-03-05T09:00:00"));
-    StorageService storage(m_dir->filePath("deep/er/workspace"));
+    QVERIFY(QDir().mkpath(m_base));
+    StorageService storage(m_base);
     Task task = Task::create("First", "");
-    storage.saveTask(task);
+    task.stamp = storage.saveTask(task);
 
-    const QString path = storage._tasksDir() + '/' + task.id + ".json";
+    const QString path = m_tasks + '/' + task.id + ".json";
     QCOMPARE(readFile(path), QByteArray::fromStdString(task.toJsonString()));
 
+    // Someone made the file group-writable; the replacement keeps that.
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0664), 0);
+    task.stamp = StorageService(m_base).loadAllTasks().front().stamp;
     task.title = "Second";
     task.moveTo(TaskColumn::Done);
-    storage.saveTask(task);
+    const FileStamp before = task.stamp;
+    task.stamp = storage.saveTask(task);
+    QVERIFY(task.stamp != before);
     QCOMPARE(readFile(path), QByteArray::fromStdString(task.toJsonString()));
+    QCOMPARE(permissionsOf(path), mode_t(0664));
     // No temporary file is left next to it.
-    QCOMPARE(entries(storage._tasksDir()), QStringList({task.id + ".json"}));
+    QCOMPARE(entries(m_tasks), QStringList({task.id + ".json"}));
 }
 
 void TestStorageService::failedWriteKeepsOldContent()
 {
     FixedClock clock(*DateTime::parse("2024-03-05T09:00:00"));
+    QVERIFY(QDir().mkpath(m_base));
     StorageService storage(m_base);
     Task task = Task::create("Short", "");
-    storage.saveTask(task);
+    task.stamp = storage.saveTask(task);
     const QString path = m_tasks + '/' + task.id + ".json";
     const QByteArray before = readFile(path);
 
@@ -254,50 +300,130 @@ void TestStorageService::failedWriteKeepsOldContent()
             QFAIL("a write past the file size limit must fail");
         } catch (const StorageError &error) {
             QCOMPARE(error.error(), EFBIG);
-            QVERIFY(!error.reason().isEmpty());
+            QVERIFY(error.message().contains(path));
         }
     }
     QCOMPARE(readFile(path), before);
     QCOMPARE(entries(m_tasks), QStringList({task.id + ".json"}));
 }
 
-void TestStorageService::saveFailsWhenTasksIsAFile()
+void TestStorageService::saveRefusesAFileChangedElsewhere_data()
 {
-    QVERIFY(QDir().mkpath(m_base));
-    writeFile(m_tasks, "x");
-    StorageService storage(m_base);
-    Task task = Task::create("T", "");
-    QVERIFY_THROWS_EXCEPTION(StorageError, storage.saveTask(task));
-    QVERIFY_THROWS_EXCEPTION(StorageError, storage.ensureDirectories());
-    QCOMPARE(readFile(m_tasks), "x");
+    QTest::addColumn<QString>("change");
+    QTest::newRow("rewritten") << "rewritten";
+    QTest::newRow("replaced by a new file") << "replaced";
+    QTest::newRow("removed") << "removed";
+    QTest::newRow("a new task's name taken") << "taken";
 }
 
-void TestStorageService::deleteIgnoresMissingFiles()
+void TestStorageService::saveRefusesAFileChangedElsewhere()
+{
+    QFETCH(QString, change);
+    QVERIFY(QDir().mkpath(m_tasks));
+    writeFile(m_tasks + "/a.json", validTask("a"));
+    StorageService storage(m_base);
+    Task task = storage.loadAllTasks().front();
+    const QString path = m_tasks + "/a.json";
+    QByteArray onDisk;
+    if (change == "rewritten") {
+        onDisk = QByteArray(validTask("a")).replace("\"T\"", "\"From the other laptop\"");
+        writeFile(path, onDisk);
+        setModifiedSecondsAgo(path, -5);
+    } else if (change == "replaced") {
+        onDisk = QByteArray(validTask("a")).replace("\"T\"", "\"Newer\"");
+        writeFile(m_tasks + "/new", onDisk);
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::rename(m_tasks + "/new", path));
+    } else if (change == "removed") {
+        QVERIFY(QFile::remove(path));
+    } else {
+        task.stamp = {};
+        onDisk = readFile(path);
+    }
+
+    task.title = "Mine";
+    QVERIFY_THROWS_EXCEPTION(ChangedElsewhereError, storage.saveTask(task));
+    QCOMPARE(readFile(path), onDisk);
+    // The file, if any, is the only entry: nothing half-written is left.
+    QCOMPARE(entries(m_tasks), onDisk.isEmpty() ? QStringList() : QStringList({"a.json"}));
+    if (change != "removed" && change != "taken")
+        QVERIFY_THROWS_EXCEPTION(ChangedElsewhereError, storage.deleteTaskFile("a", task.stamp));
+    QCOMPARE(readFile(path), onDisk);
+}
+
+void TestStorageService::onlyTheDefaultWorkspaceIsCreated()
+{
+    Task task = Task::create("T", "");
+    // A workspace the user chose that is gone (an unmounted synced folder) is not made again.
+    const QString chosen = m_dir->filePath("Dropbox/Trevik");
+    try {
+        StorageService(chosen).saveTask(task);
+        QFAIL("a missing chosen workspace must not be created");
+    } catch (const StorageError &error) {
+        QCOMPARE(error.error(), ENOENT);
+        QCOMPARE(error.path(), chosen);
+    }
+    QVERIFY(!QFileInfo::exists(m_dir->filePath("Dropbox")));
+
+    // The default folder is created with its parents by the first save.
+    const QString fallback = m_dir->filePath("support/Orvane/Trevik");
+    StorageService(fallback, true).saveTask(task);
+    QVERIFY(QFile::exists(fallback + "/tasks/" + task.id + ".json"));
+
+    // A tasks folder seen once and gone since is not created again either.
+    StorageService seen(fallback, true);
+    QCOMPARE(seen.loadAllTasks().size(), size_t(1));
+    QVERIFY(QDir(fallback + "/tasks").removeRecursively());
+    QVERIFY_THROWS_EXCEPTION(StorageError, seen.saveTask(Task::create("U", "")));
+    QVERIFY(!QFileInfo::exists(fallback + "/tasks"));
+}
+
+void TestStorageService::deleteTakesOnlyItsOwnFile()
 {
     StorageService storage(m_base);
-    storage.deleteTaskFile("nothing");
+    storage.deleteTaskFile("nothing", {});
     QVERIFY(!QFileInfo::exists(m_tasks));
 
+    QVERIFY(QDir().mkpath(m_tasks));
     Task task = Task::create("T", "");
-    storage.saveTask(task);
-    storage.deleteTaskFile(task.id);
-    QVERIFY(entries(m_tasks).isEmpty());
+    task.stamp = storage.saveTask(task);
+    writeFile(m_tasks + "/copy.json", readFile(m_tasks + '/' + task.id + ".json"));
+    storage.deleteTaskFile(task.key, task.stamp);
+    QCOMPARE(entries(m_tasks), QStringList({"copy.json"}));
 
-    // A folder in a task file's place cannot be deleted: that is reported.
+    // A folder in a task file's place is not a task file: deleting leaves it alone.
     QVERIFY(QDir().mkpath(m_tasks + "/stuck.json/inside"));
-    QVERIFY_THROWS_EXCEPTION(StorageError, storage.deleteTaskFile("stuck"));
+    storage.deleteTaskFile("stuck", task.stamp);
+    QVERIFY(QFileInfo(m_tasks + "/stuck.json/inside").isDir());
 }
 
-void TestStorageService::refusesIdsOutsideTheFolder()
+void TestStorageService::refusesKeysOutsideTheFolder()
 {
     QVERIFY(QDir().mkpath(m_tasks));
     writeFile(m_base + "/victim.json", "keep");
     StorageService storage(m_base);
     Task task = Task::create("T", "");
-    task.id = "../victim";
+    task.key = "../victim";
     QVERIFY_THROWS_EXCEPTION(StorageError, storage.saveTask(task));
-    QVERIFY_THROWS_EXCEPTION(StorageError, storage.deleteTaskFile("../victim"));
+    QVERIFY_THROWS_EXCEPTION(StorageError, storage.deleteTaskFile("../victim", {}));
     QCOMPARE(readFile(m_base + "/victim.json"), "keep");
+}
+
+void TestStorageService::staleTemporaryFilesAreRemoved()
+{
+    // What a save killed half-way leaves: its temporary file, never loaded as a task.
+    QVERIFY(QDir().mkpath(m_tasks));
+    writeFile(m_tasks + "/a.json", validTask("a"));
+    writeFile(m_tasks + "/.a.3f9c0d2e11aa4b77.tmp", validTask("a"));
+    setModifiedSecondsAgo(m_tasks + "/.a.3f9c0d2e11aa4b77.tmp", 2 * 3600);
+    // A save under way right now, perhaps by this program on another device: left alone.
+    writeFile(m_tasks + "/.b.00ff.tmp", "{\"id\":");
+    // Not one of ours.
+    writeFile(m_tasks + "/.notes.tmp", "mine");
+    setModifiedSecondsAgo(m_tasks + "/.notes.tmp", 2 * 3600);
+
+    QCOMPARE(sortedKeys(StorageService(m_base).loadAllTasks()), QStringList({"a"}));
+    QCOMPARE(entries(m_tasks), QStringList({".b.00ff.tmp", ".notes.tmp", "a.json"}));
 }
 
 QTEST_GUILESS_MAIN(TestStorageService)

@@ -1,8 +1,10 @@
 #include "fakes/fixed_clock.h"
 #include "models/task.h"
+#include "services/storage_service.h"
 
 #include <QRegularExpression>
 #include <QTest>
+#include <nlohmann/json.hpp>
 
 using nlohmann::ordered_json;
 
@@ -24,6 +26,12 @@ ordered_json validObject()
         R"("blockedAt":null,"deletedAt":null}})");
 }
 
+// The loader's reading of a file's bytes, as the board state gets it.
+std::optional<Task> read(const std::string &bytes)
+{
+    return StorageService::decodeTaskFile(bytes);
+}
+
 } // namespace
 
 class TestTask : public QObject
@@ -37,7 +45,6 @@ private slots:
     void columnLookup();
     void createStampsNow();
     void moveKeepsEarlierEntries();
-    void fileFormatIsByteExact();
     void taskWithoutOptionalTimestampsWritesNulls();
     void readingRules_data();
     void readingRules();
@@ -142,23 +149,6 @@ void TestTask::moveKeepsEarlierEntries()
     QVERIFY(!task.blockedAt && !task.deletedAt);
 }
 
-void TestTask::fileFormatIsByteExact()
-{
-    QFile fixture(qEnvironmentVariable("TREVIK_FIXTURES") + "/task_full.json");
-    QVERIFY(fixture.open(QIODevice::ReadOnly));
-    const QByteArray bytes = fixture.readAll();
-    QVERIFY(!bytes.endsWith('\n'));
-
-    const auto task = Task::fromJson(ordered_json::parse(bytes.toStdString()));
-    QVERIFY(task);
-    QCOMPARE(task->title,
-             QString::fromUtf8("Ship \u201cv1\u201d \u2014 na\u00efve caf\u00e9 \U0001F680"));
-    QCOMPARE(task->details, QString::fromUtf8("Line 1\nLine \"2\"\t\\ end \x01 / \x7f"));
-    QCOMPARE(task->column, TaskColumn::InProgress);
-    QVERIFY(task->deletedAt && task->deletedAt->isUtc());
-    QCOMPARE(QByteArray::fromStdString(task->toJsonString()), bytes);
-}
-
 void TestTask::taskWithoutOptionalTimestampsWritesNulls()
 {
     Task task;
@@ -172,7 +162,7 @@ void TestTask::taskWithoutOptionalTimestampsWritesNulls()
              R"("enlistedAt":null,"inProgressAt":null,"doneAt":null,"blockedAt":null,)"
              R"("deletedAt":null}})");
 
-    const auto back = Task::fromJson(task.toJson());
+    const auto back = read(task.toJsonString());
     QVERIFY(back);
     for (TaskColumn column : TaskColumnLabel::all)
         QVERIFY(!back->enteredAt(column));
@@ -260,7 +250,7 @@ void TestTask::readingRules()
     else
         parent[key] = ordered_json::parse(value.toStdString());
 
-    const auto task = Task::fromJson(object);
+    const auto task = read(object.dump());
     QCOMPARE(bool(task), readable);
     if (!task)
         return;
@@ -283,21 +273,33 @@ void TestTask::ignoresUnknownKeys()
     ordered_json object = validObject();
     object["priority"] = 3;
     object["metadata"]["archivedAt"] = "2024-01-01";
-    const auto task = Task::fromJson(object);
+    const auto task = read(object.dump());
     QVERIFY(task);
     QCOMPARE(task->toJsonString(), validObject().dump());
+
+    // Numbers too large for a double are numbers all the same: ignored where they are not read,
+    // a failure where a text is required.
+    std::string text = validObject().dump();
+    text.insert(1, R"("huge":1e400,"list":[-2e999,{"x":1E+5000}],)");
+    text.insert(text.find("\"createdAt\""), R"("far":9e999999,)");
+    const auto huge = read(text);
+    QVERIFY(huge);
+    QCOMPARE(huge->toJsonString(), validObject().dump());
+    std::string hugeTitle = validObject().dump();
+    hugeTitle.replace(hugeTitle.find(R"("Title")"), 7, "1e400");
+    QVERIFY(!read(hugeTitle));
 }
 
 void TestTask::utcTimestampsRoundTrip()
 {
     ordered_json object = validObject();
     object["metadata"]["createdAt"] = "2024-03-05T08:00:00.000Z";
-    const auto task = Task::fromJson(object);
+    const auto task = read(object.dump());
     QVERIFY(task);
     QVERIFY(task->createdAt.isUtc());
     QCOMPARE(task->createdAt, at("2024-03-05T09:00:00"));
-    QCOMPARE(task->toJson()["metadata"]["createdAt"].get<std::string>(),
-             "2024-03-05T08:00:00.000Z");
+    QVERIFY(task->toJsonString().find(R"("createdAt":"2024-03-05T08:00:00.000Z")")
+            != std::string::npos);
 }
 
 QTEST_GUILESS_MAIN(TestTask)

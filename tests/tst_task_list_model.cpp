@@ -1,10 +1,12 @@
 #include "fakes/fake_app_support_directory.h"
 #include "fakes/fixed_clock.h"
 #include "fakes/memory_preference_store.h"
+#include "fakes/operations.h"
 #include "services/storage_service.h"
 #include "state/task_list_model.h"
 
 #include <QAbstractItemModelTester>
+#include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -90,9 +92,7 @@ void TestTaskListModel::init()
     addTask("b", TaskColumn::Enlisted, 2 * Day);
     addTask("c", TaskColumn::InProgress, 5 * Day);
     m_state = std::make_unique<KanbanState>(prefs, std::make_shared<FakeAppSupportDirectory>(""));
-    QSignalSpy finished(m_state.get(), &KanbanState::finished);
-    m_state->initialize();
-    QVERIFY(finished.wait(5000));
+    QCOMPARE(awaitOperation(m_state->initialize()), QString());
 }
 
 void TestTaskListModel::cleanup()
@@ -107,6 +107,7 @@ void TestTaskListModel::addTask(const QString &id, TaskColumn column, qint64 age
 {
     Task task;
     task.id = id;
+    task.key = id;
     task.title = id.toUpper();
     task.column = column;
     task.createdAt = Now.addUsecs(-age);
@@ -137,24 +138,23 @@ void TestTaskListModel::followsBoardWithRowSignals()
     SignalLog progressLog(progress);
     QSignalSpy enlistedCount(enlisted, &TaskListModel::countChanged);
 
-    QVERIFY(m_state->moveTask("b", TaskColumn::InProgress));
+    QCOMPARE(awaitOperation(m_state->moveTask("b", TaskColumn::InProgress)), QString());
     QCOMPARE(enlistedLog.take(), QStringList({"remove 1-1"}));
     QCOMPARE(progressLog.take(), QStringList({"insert 0-0"}));
     QCOMPARE(titles(*progress), QStringList({"B", "C"}));
     QCOMPARE(enlistedCount.count(), 1);
 
-    QVERIFY(m_state->updateTask("a", "A renamed", ""));
+    QCOMPARE(awaitOperation(m_state->updateTask("a", "A renamed", "")), QString());
     QCOMPARE(enlistedLog.take(), QStringList({"change 0-0"}));
     QCOMPARE(progressLog.take(), QStringList());
 
     m_clock->advance(1000);
-    const QString id = m_state->createTask("New", "", TaskColumn::InProgress);
-    QVERIFY(!id.isEmpty());
+    QCOMPARE(awaitOperation(m_state->createTask("New", "", TaskColumn::InProgress)), QString());
     QCOMPARE(progressLog.take(), QStringList({"insert 0-0"}));
     QCOMPARE(titles(*progress), QStringList({"New", "B", "C"}));
     QCOMPARE(enlistedLog.take(), QStringList());
 
-    QVERIFY(m_state->purgeTask("c"));
+    QCOMPARE(awaitOperation(m_state->purgeTask("c")), QString());
     QCOMPARE(progressLog.take(), QStringList({"remove 2-2"}));
 }
 
@@ -166,17 +166,17 @@ void TestTaskListModel::binAndRemindersFollowTheirQueries()
     QCOMPARE(titles(*reminders), QStringList({"C"}));
 
     m_clock->advance(Day);
-    QVERIFY(m_state->moveTask("a", TaskColumn::Deleted));
+    QCOMPARE(awaitOperation(m_state->moveTask("a", TaskColumn::Deleted)), QString());
     m_clock->advance(Day);
-    QVERIFY(m_state->moveTask("c", TaskColumn::Deleted));
+    QCOMPARE(awaitOperation(m_state->moveTask("c", TaskColumn::Deleted)), QString());
     QCOMPARE(titles(*bin), QStringList({"C", "A"}));
     // "b" has now waited four days; "c" went to the Bin.
     QCOMPARE(titles(*reminders), QStringList({"B"}));
 
     SignalLog binLog(bin);
     m_clock->advance(Day);
-    QVERIFY(m_state->moveTask("a", TaskColumn::Done));
-    QVERIFY(m_state->moveTask("a", TaskColumn::Deleted));
+    QCOMPARE(awaitOperation(m_state->moveTask("a", TaskColumn::Done)), QString());
+    QCOMPARE(awaitOperation(m_state->moveTask("a", TaskColumn::Deleted)), QString());
     QCOMPARE(binLog.take(), QStringList({"remove 1-1", "insert 0-0"}));
     QCOMPARE(titles(*bin), QStringList({"A", "C"}));
 }
@@ -185,14 +185,13 @@ void TestTaskListModel::largeReloadResets()
 {
     TaskListModel *enlisted = makeModel(TaskListModel::Source::Column, TaskColumn::Enlisted);
     const QString other = m_dir->filePath("other");
+    QVERIFY(QDir().mkpath(other));
     for (int i = 0; i < 100; ++i) {
         Task task = Task::create(QString::number(i), "");
         StorageService(other).saveTask(task);
     }
     SignalLog log(enlisted);
-    QSignalSpy finished(m_state.get(), &KanbanState::finished);
-    m_state->setWorkspace(other);
-    QVERIFY(finished.wait(5000));
+    QCOMPARE(awaitOperation(m_state->setWorkspace(other)), QString());
     QCOMPARE(log.take(), QStringList({"reset"}));
     QCOMPARE(enlisted->rowCount(), 100);
 }

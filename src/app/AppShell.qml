@@ -53,22 +53,73 @@ Item {
         }
     }
 
+    // The choice of another folder made from the loading or error view, while it runs.
+    property PendingOperation _choice: null
+    property string _choiceError: ""
+    // How long a load may take before the loading view says so and offers another folder.
+    property int slowLoadMs: 10000
+
+    function _chooseAnotherFolder() {
+        _choiceError = ""
+        Platform.chooseFolder(shell)
+    }
+
+    Connections {
+        target: Platform
+
+        function onFolderChosen(requester, path) {
+            if (requester === shell)
+                shell._choice = KanbanState.setWorkspace(path)
+        }
+    }
+
+    Connections {
+        target: shell._choice
+
+        function onFinished(error) {
+            shell._choiceError = error
+        }
+    }
+
+    Timer {
+        id: slowLoad
+
+        readonly property bool loading: shell.phase === AppShell.Loading
+        property bool slow: false
+
+        interval: shell.slowLoadMs
+        running: loading
+        onTriggered: slow = true
+        onLoadingChanged: slow = false
+    }
+
     BusyIndicator {
         objectName: "loadingIndicator"
         anchors.centerIn: parent
-        visible: shell.phase === AppShell.Loading
+        visible: shell.phase === AppShell.Loading && !slowLoad.slow
         running: visible
     }
 
+    // A start-up that failed, or takes long: what is wrong, the folder, and a way on.
     ColumnLayout {
+        // Failed, or still loading after a long while.
+        readonly property bool failed: shell.phase === AppShell.Failed
+
         objectName: "startupError"
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 520)
-        visible: shell.phase === AppShell.Failed
+        visible: failed || slowLoad.slow
         spacing: 12
+
+        BusyIndicator {
+            Layout.alignment: Qt.AlignHCenter
+            visible: !parent.failed
+            running: visible
+        }
 
         Icon {
             Layout.alignment: Qt.AlignHCenter
+            visible: parent.failed
             name: "error_outline"
             size: 48
             color: AppTheme.colors.danger
@@ -77,7 +128,8 @@ Item {
         Label {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
-            text: "Trevik could not open your board"
+            wrapMode: Text.Wrap
+            text: parent.failed ? "Trevik could not open your board" : "Still opening your board…"
             font.pixelSize: AppTheme.sizes.largeTitle
             font.weight: Font.Bold
             color: AppTheme.current.largeTitleColor
@@ -89,7 +141,8 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
-            text: KanbanState.startupError
+            text: parent.failed ? KanbanState.startupError
+                                : "Reading the workspace is taking longer than it should. The folder may be on a drive or a network that does not answer."
             color: AppTheme.current.mediumBodyColor
         }
 
@@ -105,12 +158,36 @@ Item {
             color: AppTheme.current.onSurfaceVariant
         }
 
-        Button {
-            objectName: "retryButton"
+        Label {
+            objectName: "choiceError"
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            visible: shell._choiceError !== ""
+            text: shell._choiceError
+            color: AppTheme.colors.danger
+        }
+
+        RowLayout {
             Layout.alignment: Qt.AlignHCenter
-            text: "Try Again"
-            highlighted: true
-            onClicked: KanbanState.initialize()
+            spacing: 12
+
+            AppButton {
+                objectName: "retryButton"
+                visible: parent.parent.failed
+                text: "Try Again"
+                onClicked: KanbanState.initialize()
+            }
+
+            AppButton {
+                objectName: "chooseFolderButton"
+                kind: AppButton.Outlined
+                color: AppTheme.current.primary
+                iconName: "folder_open"
+                text: "Choose Another Folder"
+                onClicked: shell._chooseAnotherFolder()
+            }
         }
     }
 

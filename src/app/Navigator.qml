@@ -4,11 +4,11 @@ import QtQuick
 
 // Requests to open a screen or dialog, answered by whichever page hosts it.
 QtObject {
-    // An existing task (taskId) or a new one in `column` (taskId empty).
-    signal editorRequested(string taskId, int column)
+    // An existing task (by its key) or a new one in `column` (taskKey empty).
+    signal editorRequested(string taskKey, int column)
 
-    function openEditor(taskId, column) {
-        editorRequested(taskId, column)
+    function openEditor(taskKey, column) {
+        editorRequested(taskKey, column)
     }
 
     function newTask(column) {

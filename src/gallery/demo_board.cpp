@@ -44,6 +44,7 @@ void writeDemoBoard(const QString &workspace)
     for (const DemoTask &demo : DemoTasks) {
         Task task;
         task.id = QStringLiteral("demo-%1").arg(index++, 2, 10, QLatin1Char('0'));
+        task.key = task.id;
         task.title = QString::fromUtf8(demo.title);
         task.details = QString::fromUtf8(demo.details);
         task.column = demo.column;

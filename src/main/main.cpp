@@ -7,6 +7,7 @@
 #include <QQmlApplicationEngine>
 #include <QtQml/qqmlextensionplugin.h>
 #include <cstdio>
+#include <cstdlib>
 
 Q_IMPORT_QML_PLUGIN(TrevikPlugin)
 
@@ -41,5 +42,10 @@ int main(int argc, char *argv[])
                          });
     }
     engine.load(AppSetup::mainUrl());
-    return app.exec();
+    const int status = app.exec();
+    // Changes asked for just before closing are still written; a disk that hangs does not keep
+    // the program from ending.
+    if (!state.drain(2000))
+        std::_Exit(status);
+    return status;
 }

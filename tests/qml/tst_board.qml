@@ -62,8 +62,8 @@ TestCase {
         return result
     }
 
-    function card(key, taskId) {
-        return cards(key).find(c => c && c.taskId === taskId)
+    function card(key, taskKey) {
+        return cards(key).find(c => c && c.taskKey === taskKey)
     }
 
     function centerOf(item) {
@@ -103,11 +103,11 @@ TestCase {
         tryCompare(column("blocked"), "count", blockedBefore + 1)
         compare(column("inProgress").count, progressBefore - 1)
         compare(TestSupport.readTask("p1").column, "blocked")
-        tryVerify(() => cards("blocked")[0] && cards("blocked")[0].taskId === "p1")
+        tryVerify(() => cards("blocked")[0] && cards("blocked")[0].taskKey === "p1")
         tryCompare(column("blocked"), "highlighted", false)
         compare(findChild(column("blocked"), "columnCount").text, String(blockedBefore + 1))
         // Put it back for the other tests.
-        KanbanState.moveTask("p1", TaskColumn.InProgress)
+        compare(TestSupport.await(KanbanState.moveTask("p1", TaskColumn.InProgress)), "")
     }
 
     function test_ownColumnRefusesTheCard() {
@@ -174,7 +174,7 @@ TestCase {
         tryCompare(KanbanState, "deletedCount", binBefore + 1)
         compare(TestSupport.readTask("p2").column, "deleted")
         tryVerify(() => card("inProgress", "p2") === undefined)
-        KanbanState.moveTask("p2", TaskColumn.InProgress)
+        compare(TestSupport.await(KanbanState.moveTask("p2", TaskColumn.InProgress)), "")
     }
 
     function test_doubleClickOpensSingleClickDoesNot() {
@@ -188,7 +188,7 @@ TestCase {
         compare(editorSpy.count, 1)
         tryVerify(() => home.editor !== null && home.editor.opened)
         verify(!home.editor._editing)
-        compare(home.editor.taskId, "b1")
+        compare(home.editor.taskKey, "b1")
         home.editor.close()
     }
 
@@ -207,10 +207,10 @@ TestCase {
         compare(findChild(home, "dateLine").text, "Sat, 15 Jun 2024")
         draft = KanbanState.settings
         draft.userName = "  Jorin  "
-        KanbanState.updateSettings(draft)
+        compare(TestSupport.await(KanbanState.updateSettings(draft)), "")
         compare(findChild(home, "greeting").text, "Good Morning, Jorin!")
         draft.userName = ""
-        KanbanState.updateSettings(draft)
+        compare(TestSupport.await(KanbanState.updateSettings(draft)), "")
         compare(KanbanState.settings.userName, "")
     }
 
@@ -224,18 +224,18 @@ TestCase {
         // Ten stale tasks: "9+".
         for (let i = 0; i < 10; ++i)
             TestSupport.writeTask("stale" + i, "Stale " + i, "", "blocked", 5 * 24 * 60)
-        KanbanState.setWorkspace(TestSupport.workspace)
+        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
         tryCompare(KanbanState, "reminderCount", 10)
         tryCompare(findChild(reminders, "badge"), "label", "9+")
         compare(reminders.iconName, "notifications_active")
         compare(reminders.iconColor, "#ff9800")
 
-        KanbanState.moveTask("stale0", TaskColumn.Deleted)
+        compare(TestSupport.await(KanbanState.moveTask("stale0", TaskColumn.Deleted)), "")
         compare(findChild(reminders, "badge").label, "9")
         compare(bin.iconName, "delete")
         compare(findChild(bin, "badge").label, "1")
         for (let i = 0; i < 10; ++i)
-            KanbanState.purgeTask("stale" + i)
+            compare(TestSupport.await(KanbanState.purgeTask("stale" + i)), "")
         compare(findChild(reminders, "badge").visible, false)
         compare(bin.iconName, "delete_outline")
     }

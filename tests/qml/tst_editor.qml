@@ -43,8 +43,8 @@ TestCase {
         saveFailed.clear()
     }
 
-    function open(taskId, column) {
-        const dialog = editorComponent.createObject(testCase, {taskId: taskId, column: column})
+    function open(taskKey, column) {
+        const dialog = editorComponent.createObject(testCase, {taskKey: taskKey, column: column})
         dialog.open()
         tryCompare(dialog, "opened", true)
         return dialog
@@ -178,7 +178,7 @@ TestCase {
         compare(TestSupport.taskFileCount(), before)
 
         TestSupport.writeTask("c1", "Stored title", "Stored details", "done", 5)
-        KanbanState.setWorkspace(TestSupport.workspace)
+        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
         tryVerify(() => KanbanState.task("c1").title === "Stored title")
         const view = open("c1", TaskColumn.Done)
         click(view, "editButton")
@@ -198,7 +198,7 @@ TestCase {
 
     function test_deleteInEditModeKeepsStoredTitle() {
         TestSupport.writeTask("d1", "Keep me", "", "inProgress", 5)
-        KanbanState.setWorkspace(TestSupport.workspace)
+        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
         tryVerify(() => KanbanState.task("d1").title === "Keep me")
         const dialog = open("d1", TaskColumn.InProgress)
         click(dialog, "editButton")
@@ -213,7 +213,7 @@ TestCase {
 
     function test_escapeAndCloseButtonDoNotSave() {
         TestSupport.writeTask("e1", "Escape me", "", "enlisted", 5)
-        KanbanState.setWorkspace(TestSupport.workspace)
+        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
         tryVerify(() => KanbanState.task("e1").title === "Escape me")
         const dialog = open("e1", TaskColumn.Enlisted)
         click(dialog, "editButton")
@@ -234,8 +234,8 @@ TestCase {
         const before = TestSupport.taskFileCount()
         TestSupport.setDiskFull(true)
         click(dialog, "saveButton")
+        tryCompare(saveFailed, "count", 1)
         TestSupport.setDiskFull(false)
-        compare(saveFailed.count, 1)
         verify(dialog.opened)
         compare(dialog.titleField.text, "Disk is full")
         compare(TestSupport.taskFileCount(), before)
@@ -245,7 +245,7 @@ TestCase {
     function test_timelineShowsFormattedTimes() {
         TestSupport.setNow("2025-03-05T09:07:44")
         TestSupport.writeTask("t1", "Timed", "", "enlisted", 0)
-        KanbanState.setWorkspace(TestSupport.workspace)
+        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
         tryVerify(() => KanbanState.task("t1").title === "Timed")
         const dialog = open("t1", TaskColumn.Enlisted)
         compare(timelineRows(dialog)[1], ["Enlisted", "5 Mar 2025  09:07"])

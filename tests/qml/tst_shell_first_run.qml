@@ -49,9 +49,9 @@ TestCase {
         tryVerify(() => shell.picker !== null && shell.picker.opened)
 
         // Further notifications redraw the shell but never ask again.
-        KanbanState.createTask("One", "", TaskColumn.Enlisted)
-        KanbanState.createTask("Two", "", TaskColumn.Done)
-        KanbanState.manualPurgeDeleted()
+        compare(TestSupport.await(KanbanState.createTask("One", "", TaskColumn.Enlisted)), "")
+        compare(TestSupport.await(KanbanState.createTask("Two", "", TaskColumn.Done)), "")
+        compare(TestSupport.await(KanbanState.manualPurgeDeleted()), "")
         wait(50)
         compare(pickerSpy.count, 1)
 

@@ -27,7 +27,7 @@ TestCase {
     function saveMode(mode) {
         draft = KanbanState.settings
         draft.themeMode = mode
-        KanbanState.updateSettings(draft)
+        compare(TestSupport.await(KanbanState.updateSettings(draft)), "")
     }
 
     function setMode(mode) {
@@ -72,11 +72,11 @@ TestCase {
     function test_failedSaveShowsMessage() {
         const app = createTemporaryObject(appComponent, testCase)
         TestSupport.setDiskFull(true)
-        const id = KanbanState.createTask("Too big for the disk", "", TaskColumn.Enlisted)
+        const error = TestSupport.await(KanbanState.createTask("Too big for the disk", "", TaskColumn.Enlisted))
         TestSupport.setDiskFull(false)
-        compare(id, "")
+        verify(error.startsWith("File too large ("))
         verify(app.message.shown)
-        compare(app.message.text, "Could not save changes: File too large")
+        compare(app.message.text, "Could not save changes: " + error)
     }
 
     function test_systemModeFollowsPlatform() {

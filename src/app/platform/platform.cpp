@@ -42,19 +42,21 @@ void Platform::copyText(const QString &text) const
         installed().clipboard->setText(text);
 }
 
-void Platform::chooseFolder()
+void Platform::chooseFolder(QObject *requester)
 {
     if (!installed().folderChooser) {
-        emit folderChoiceCancelled();
+        emit folderChoiceCancelled(requester);
         return;
     }
     QPointer<Platform> self(this);
-    installed().folderChooser->choose([self](std::optional<QString> path) {
-        if (!self)
+    QPointer<QObject> asker(requester);
+    installed().folderChooser->choose([self, asker](std::optional<QString> path) {
+        // An answer for a screen that has closed meanwhile goes nowhere.
+        if (!self || !asker)
             return;
         if (path)
-            emit self->folderChosen(*path);
+            emit self->folderChosen(asker, *path);
         else
-            emit self->folderChoiceCancelled();
+            emit self->folderChoiceCancelled(asker);
     });
 }

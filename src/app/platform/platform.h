@@ -33,10 +33,11 @@ public:
     Q_INVOKABLE bool canOpenUrl(const QUrl &url) const;
     Q_INVOKABLE bool openUrl(const QUrl &url) const;
     Q_INVOKABLE void copyText(const QString &text) const;
-    // Opens the folder chooser; answers with folderChosen or folderChoiceCancelled.
-    Q_INVOKABLE void chooseFolder();
+    // Opens the folder chooser; answers with folderChosen or folderChoiceCancelled, naming the
+    // object that asked, so that each screen acts only on its own choice.
+    Q_INVOKABLE void chooseFolder(QObject *requester);
 
 signals:
-    void folderChosen(const QString &path);
-    void folderChoiceCancelled();
+    void folderChosen(QObject *requester, const QString &path);
+    void folderChoiceCancelled(QObject *requester);
 };

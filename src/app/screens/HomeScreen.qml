@@ -23,8 +23,8 @@ Page {
     // The task editor while one is open.
     property Popup editor: null
 
-    function openEditor(taskId, column) {
-        editor = editorComponent.createObject(home, {taskId: taskId, column: column})
+    function openEditor(taskKey, column) {
+        editor = editorComponent.createObject(home, {taskKey: taskKey, column: column})
         editor.open()
     }
 
@@ -42,8 +42,8 @@ Page {
     Connections {
         target: Navigator
 
-        function onEditorRequested(taskId, column) {
-            home.openEditor(taskId, column)
+        function onEditorRequested(taskKey, column) {
+            home.openEditor(taskKey, column)
         }
     }
 
@@ -113,11 +113,38 @@ Page {
                     color: AppTheme.current.largeTitleColor
                 }
 
-                Label {
-                    objectName: "dateLine"
-                    text: home.dateText
-                    font.pixelSize: AppTheme.sizes.label
-                    color: AppTheme.current.onSurfaceVariant
+                RowLayout {
+                    spacing: 10
+
+                    Label {
+                        objectName: "dateLine"
+                        text: home.dateText
+                        font.pixelSize: AppTheme.sizes.label
+                        color: AppTheme.current.onSurfaceVariant
+                    }
+
+                    // Shown when a change takes a noticeable time to reach the disk; the card
+                    // moves once it is there.
+                    Label {
+                        objectName: "savingIndicator"
+                        visible: savingDelay.shown
+                        text: "Saving…"
+                        font.pixelSize: AppTheme.sizes.label
+                        font.italic: true
+                        color: AppTheme.current.onSurfaceVariant
+
+                        Timer {
+                            id: savingDelay
+
+                            readonly property bool saving: KanbanState.saving
+                            property bool shown: false
+
+                            interval: 400
+                            running: saving
+                            onTriggered: shown = true
+                            onSavingChanged: shown = false
+                        }
+                    }
                 }
             }
 

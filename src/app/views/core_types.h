@@ -5,6 +5,7 @@
 #include "models/app_settings.h"
 #include "models/task_column.h"
 #include "state/kanban_state.h"
+#include "state/pending_operation.h"
 #include "state/task_data.h"
 #include "state/task_list_model.h"
 
@@ -41,6 +42,15 @@ public:
         QJSEngine::setObjectOwnership(state, QJSEngine::CppOwnership);
         return state;
     }
+};
+
+// What a board operation returns: views keep it to learn when the change is on disk.
+struct PendingOperationForeign
+{
+    Q_GADGET
+    QML_FOREIGN(PendingOperation)
+    QML_NAMED_ELEMENT(PendingOperation)
+    QML_UNCREATABLE("Returned by the board state's operations")
 };
 
 struct TaskListModelForeign

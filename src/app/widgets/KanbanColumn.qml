@@ -113,11 +113,11 @@ Item {
                 dragEvent.accepted = false
         }
         onDropped: dropEvent => {
-            const taskId = dropEvent.source.taskId
+            const taskKey = dropEvent.source.taskKey
             const target = lane.column
             dropEvent.accept()
             // The dragged card is removed by this move; let its release finish first.
-            Qt.callLater(() => KanbanState.moveTask(taskId, target))
+            Qt.callLater(() => KanbanState.moveTask(taskKey, target))
         }
     }
 

@@ -10,7 +10,7 @@ Item {
 
     required property taskData task
 
-    readonly property string taskId: task.id
+    readonly property string taskKey: task.key
     readonly property int column: task.column
     property bool _hovering: mouse.containsMouse
     property bool _dragging: false
@@ -19,7 +19,7 @@ Item {
     readonly property alias feedback: feedback
 
     function _openEditor() {
-        Navigator.openEditor(taskId, column)
+        Navigator.openEditor(taskKey, column)
     }
 
     function _showContextMenu(x, y) {
@@ -101,7 +101,7 @@ Item {
         id: feedback
 
         // Read by the column under the pointer.
-        readonly property string taskId: card.taskId
+        readonly property string taskKey: card.taskKey
         readonly property int column: card.column
 
         objectName: "dragFeedback"
@@ -154,7 +154,7 @@ Item {
                 text: "Move to Bin"
                 color: AppTheme.colors.danger
             }
-            onTriggered: KanbanState.moveTask(card.taskId, TaskColumn.Deleted)
+            onTriggered: KanbanState.moveTask(card.taskKey, TaskColumn.Deleted)
         }
     }
 

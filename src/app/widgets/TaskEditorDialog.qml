@@ -11,16 +11,18 @@ DialogFrame {
     id: dialog
 
     // Empty for a new task.
-    property string taskId: ""
+    property string taskKey: ""
     property int column: TaskColumn.Enlisted
-    readonly property bool isNew: taskId === ""
+    readonly property bool isNew: taskKey === ""
     readonly property color accent: TaskColumnLabel.color(column)
     property bool _editing: isNew
     // The task as stored, read again at every notification of the board.
     readonly property taskData _task: {
         KanbanState.revision
-        return KanbanState.task(dialog.taskId)
+        return KanbanState.task(dialog.taskKey)
     }
+    // The save or delete under way; the dialog closes once it is on disk.
+    property PendingOperation _pending: null
     readonly property alias titleField: titleField
     readonly property alias detailsField: detailsArea.textArea
 
@@ -31,18 +33,12 @@ DialogFrame {
             return
         }
         const details = detailsField.text.trim()
-        // On a failure the state reports it and the dialog stays open with what was typed.
-        if (isNew) {
-            if (KanbanState.createTask(title, details, column) !== "")
-                close()
-        } else if (KanbanState.updateTask(taskId, title, details)) {
-            close()
-        }
+        _pending = isNew ? KanbanState.createTask(title, details, column)
+                         : KanbanState.updateTask(taskKey, title, details)
     }
 
     function _delete() {
-        if (KanbanState.moveTask(taskId, TaskColumn.Deleted))
-            close()
+        _pending = KanbanState.moveTask(taskKey, TaskColumn.Deleted)
     }
 
     function _cancel() {
@@ -80,6 +76,16 @@ DialogFrame {
             titleField.forceActiveFocus()
     }
     onClosed: destroy()
+
+    // On a failure the state reports it and the dialog stays open with what was typed.
+    Connections {
+        target: dialog._pending
+
+        function onFinished(error) {
+            if (error === "")
+                dialog.close()
+        }
+    }
 
     headerActions: AppButton {
         objectName: "editButton"

@@ -2,6 +2,10 @@
 
 #include "services/preference_store.h"
 
+#include <QRegularExpression>
+#include <algorithm>
+#include <climits>
+
 namespace {
 
 const QString UserNameKey = QStringLiteral("tv_userName");
@@ -21,30 +25,37 @@ std::optional<QString> readText(const PreferenceStore &store, const QString &key
     return value->toString();
 }
 
-int readInt(const PreferenceStore &store, const QString &key, int min, int max, int fallback)
+// A whole number, held as one or as its text; numbers beyond an int's range are taken as the
+// nearest int, so a very long purge age never turns into a short one.
+int readInt(const PreferenceStore &store, const QString &key, int fallback)
 {
     const auto value = store.value(key);
     if (!value)
         return fallback;
-    bool ok = false;
-    int result = 0;
     switch (value->typeId()) {
     case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
     case QMetaType::Long:
+    case QMetaType::LongLong:
+        return int(std::clamp<qlonglong>(value->toLongLong(), INT_MIN, INT_MAX));
+    case QMetaType::UInt:
     case QMetaType::ULong:
+    case QMetaType::ULongLong:
+        return int(std::min<qulonglong>(value->toULongLong(), INT_MAX));
     case QMetaType::QString: {
-        const qlonglong wide = value->toLongLong(&ok);
-        ok = ok && wide >= min && wide <= max;
-        result = int(wide);
-        break;
+        const QString text = value->toString().trimmed();
+        bool ok = false;
+        const qlonglong number = text.toLongLong(&ok);
+        if (ok)
+            return int(std::clamp<qlonglong>(number, INT_MIN, INT_MAX));
+        // Digits beyond even a 64-bit number.
+        static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));
+        if (digits.match(text).hasMatch())
+            return text.startsWith(u'-') ? INT_MIN : INT_MAX;
+        return fallback;
     }
     default:
-        break;
+        return fallback;
     }
-    return ok ? result : fallback;
 }
 
 bool readBool(const PreferenceStore &store, const QString &key, bool fallback)
@@ -92,14 +103,28 @@ AppSettings AppSettings::load(const PreferenceStore &store)
 {
     AppSettings settings;
     settings.userName = readText(store, UserNameKey);
-    settings.themeMode = ThemeMode(readInt(store, ThemeModeKey, 0, 2, 0));
+    settings.themeMode = ThemeMode(readInt(store, ThemeModeKey, int(ThemeMode::System)));
     settings.workspaceDir = readText(store, WorkspaceDirKey);
-    settings.reminderDays
-        = readInt(store, ReminderDaysKey, MinReminderDays, MaxReminderDays, DefaultReminderDays);
+    settings.reminderDays = readInt(store, ReminderDaysKey, DefaultReminderDays);
     settings.autoPurgeEnabled = readBool(store, AutoPurgeEnabledKey, false);
-    settings.autoPurgeDays = readInt(store, AutoPurgeDaysKey, MinAutoPurgeDays, MaxAutoPurgeDays,
-                                     DefaultAutoPurgeDays);
-    return settings;
+    settings.autoPurgeDays = readInt(store, AutoPurgeDaysKey, DefaultAutoPurgeDays);
+    return settings.normalized();
+}
+
+AppSettings AppSettings::normalized() const
+{
+    AppSettings result = *this;
+    switch (themeMode) {
+    case ThemeMode::System:
+    case ThemeMode::Light:
+    case ThemeMode::Dark:
+        break;
+    default:
+        result.themeMode = ThemeMode::System;
+    }
+    result.reminderDays = std::max(reminderDays, MinReminderDays);
+    result.autoPurgeDays = std::max(autoPurgeDays, MinAutoPurgeDays);
+    return result;
 }
 
 void AppSettings::save(PreferenceStore &store) const

@@ -32,7 +32,8 @@ class AppSettings
 public:
     static constexpr int DefaultReminderDays = 3;
     static constexpr int DefaultAutoPurgeDays = 30;
-    // The ranges the settings page offers; a stored value outside them loads as the default.
+    // The ranges the settings page offers. Larger values are kept as they are (a purge age is
+    // never made shorter than the one chosen); smaller ones count as the minimum.
     static constexpr int MinReminderDays = 1;
     static constexpr int MaxReminderDays = 30;
     static constexpr int MinAutoPurgeDays = 1;
@@ -43,12 +44,18 @@ public:
                 std::optional<QString> workspaceDir, int reminderDays, bool autoPurgeEnabled,
                 int autoPurgeDays);
 
-    // Reads the record; an absent entry, or one of the wrong type or range, gives its default.
+    // Reads the record: an absent entry, or one of the wrong type, gives its default; the values
+    // are then taken as `normalized` gives them.
     static AppSettings load(const PreferenceStore &store);
     // Writes every field in order; never removes a stored workspace folder. Throws on failure.
     void save(PreferenceStore &store) const;
     static bool workspaceChosen(const PreferenceStore &store);
     static void markWorkspaceChosen(PreferenceStore &store);
+
+    // The one rule for values from the store and values handed in by the settings page: a
+    // theme mode that is none of the three is the system's; a reminder threshold or purge age
+    // below 1 day is 1 day; anything larger stays as it is.
+    AppSettings normalized() const;
 
     QString userNameText() const { return userName.value_or(QString()); }
     void setUserNameText(const QString &text);

@@ -10,8 +10,7 @@
 namespace {
 
 constexpr qint64 SecondsPerDay = 86'400;
-// The range JavaScript and Dart give their date-times: 100,000,000 days either side of 1970.
-constexpr qint64 MaxAbsUsecs = 100'000'000LL * DateTime::UsecsPerDay;
+constexpr qint64 MaxAbsUsecs = DateTime::MaxAbsUsecs;
 
 qint64 floorDiv(qint64 a, qint64 b)
 {

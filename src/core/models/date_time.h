@@ -30,6 +30,9 @@ class DateTime
 public:
     static constexpr qint64 UsecsPerSecond = 1'000'000;
     static constexpr qint64 UsecsPerDay = 86'400 * UsecsPerSecond;
+    // The range of instants, as JavaScript and Dart give theirs: 100,000,000 days either side
+    // of 1970.
+    static constexpr qint64 MaxAbsUsecs = 100'000'000LL * UsecsPerDay;
 
     constexpr DateTime() = default;
 

@@ -4,6 +4,7 @@
 #include "task_file_fields.h"
 
 #include <QUuid>
+#include <nlohmann/json.hpp>
 
 using nlohmann::ordered_json;
 
@@ -26,23 +27,6 @@ ordered_json timestampJson(const std::optional<DateTime> &value)
 }
 
 using Kind = TaskFileFields::Kind;
-
-TaskFileFields::Value fieldOf(const ordered_json &object, const char *key)
-{
-    TaskFileFields::Value value;
-    const auto it = object.find(key);
-    if (it == object.end())
-        return value;
-    if (it->is_null()) {
-        value.kind = Kind::Null;
-    } else if (it->is_string()) {
-        value.kind = Kind::String;
-        value.text = it->get_ref<const std::string &>();
-    } else {
-        value.kind = it->is_object() ? Kind::Object : Kind::Other;
-    }
-    return value;
-}
 
 QString toQString(const TaskFileFields::Value &value)
 {
@@ -75,25 +59,8 @@ Task Task::create(const QString &title, const QString &details)
     task.createdAt = now;
     task.lastMovedAt = now;
     task.enlistedAt = now;
+    task.key = task.id;
     return task;
-}
-
-std::optional<Task> Task::fromJson(const ordered_json &object)
-{
-    if (!object.is_object())
-        return std::nullopt;
-    TaskFileFields fields;
-    fields.id = fieldOf(object, "id");
-    fields.title = fieldOf(object, "title");
-    fields.details = fieldOf(object, "details");
-    fields.column = fieldOf(object, "column");
-    fields.metadata = fieldOf(object, "metadata");
-    if (fields.metadata.kind == Kind::Object) {
-        const ordered_json &metadata = object["metadata"];
-        for (size_t i = 0; i < fields.timestamps.size(); ++i)
-            fields.timestamps[i] = fieldOf(metadata, TaskFileFields::TimestampKeys[i]);
-    }
-    return fromFields(fields);
 }
 
 std::optional<Task> Task::fromFields(const TaskFileFields &fields)
@@ -149,7 +116,7 @@ void Task::moveTo(TaskColumn target)
     enteredAt(target) = now;
 }
 
-ordered_json Task::toJson() const
+std::string Task::toJsonString() const
 {
     ordered_json metadata = ordered_json::object();
     metadata["createdAt"] = createdAt.toIsoString();
@@ -163,13 +130,8 @@ ordered_json Task::toJson() const
     object["details"] = toStdString(details);
     object["column"] = std::string(TaskColumnLabel::key(column));
     object["metadata"] = std::move(metadata);
-    return object;
-}
-
-std::string Task::toJsonString() const
-{
     // Compact, characters as themselves; only '"', '\' and control codes are escaped.
-    return toJson().dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+    return object.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
 }
 
 std::optional<DateTime> &Task::enteredAt(TaskColumn c)

@@ -1,32 +1,32 @@
 #pragma once
 
 #include "date_time.h"
+#include "file_stamp.h"
 #include "task_column.h"
 
 #include <QString>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
-// One card of the board. A plain record: the board state owns every Task and screens edit
-// title and details in place before asking the state to save.
 struct TaskFileFields;
 
+// One card of the board: what its file holds, and where that file is. The board state owns
+// every Task; views get copies of what they show.
 class Task
 {
 public:
-    // A new task in Enlisted with a random version-4 UUID, created and entered now.
+    // A new task in Enlisted with a random version-4 UUID, created and entered now; its file
+    // will be named after the id.
     static Task create(const QString &title, const QString &details);
-    // Builds a task from a decoded task file; nullopt when the object breaks a reading rule.
-    static std::optional<Task> fromJson(const nlohmann::ordered_json &object);
-    // The reading rules, applied to a file's members however they were decoded.
+    // The reading rules, applied to a file's members as the reader found them; nullopt when the
+    // file breaks one. TaskFileReader turns a file's bytes into those members.
     static std::optional<Task> fromFields(const TaskFileFields &fields);
 
     // Enters the target column now, stamping lastMovedAt and that column's timestamp.
     void moveTo(TaskColumn target);
 
-    nlohmann::ordered_json toJson() const;
-    // The exact bytes of the task file: compact UTF-8, no trailing newline.
+    // The exact bytes of the task file: compact UTF-8, keys in a fixed order, no trailing
+    // newline. Only the file's content: `key` and `stamp` are not in it.
     std::string toJsonString() const;
 
     std::optional<DateTime> &enteredAt(TaskColumn column);
@@ -43,4 +43,12 @@ public:
     std::optional<DateTime> doneAt;
     std::optional<DateTime> blockedAt;
     std::optional<DateTime> deletedAt;
+
+    // The name of the task's file without ".json": the id for tasks this program created, or
+    // whatever name the file was loaded under (renamed by hand, a sync client's conflict copy).
+    // Unique on the board, so it tells two files with the same id apart: every change of a
+    // task is written to its own file and no other.
+    QString key;
+    // The file as this program last read or wrote it; a default stamp for a task not yet saved.
+    FileStamp stamp;
 };

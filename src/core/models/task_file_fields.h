@@ -4,8 +4,8 @@
 #include <string>
 
 // The members of a task file that the reading rules look at, each as the JSON gave it: absent,
-// null, a string (with its text), an object or anything else. Filled either from a decoded JSON
-// object (Task::fromJson) or straight from the file's bytes while parsing (TaskFileReader).
+// null, a string (with its text), an object or anything else. Filled by TaskFileReader straight
+// from the file's bytes while parsing.
 struct TaskFileFields
 {
     enum class Kind { Absent, Null, String, Object, Other };

@@ -3,6 +3,8 @@
 #include "task_file_fields.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -66,12 +68,20 @@ public:
         return true;
     }
 
-    bool parse_error(std::size_t, const std::string &, const nlohmann::detail::exception &) override
+    bool parse_error(std::size_t position, const std::string &token,
+                     const nlohmann::detail::exception &error) override
     {
+        // A number too large for a double ("1e400") is valid JSON; the parser stops at it.
+        if (error.id == NumberOverflow)
+            m_overflow = {position - token.size(), token.size()};
         return false;
     }
 
     bool rootIsObject() const { return m_rootIsObject; }
+    // Where the parse stopped at a number too large for a double: offset and length.
+    std::optional<std::pair<size_t, size_t>> overflow() const { return m_overflow; }
+
+    static constexpr int NumberOverflow = 406;
 
 private:
     // Records a value that is the value of a key we track; values nested deeper are ignored.
@@ -128,6 +138,7 @@ private:
     int m_depth = 0;
     bool m_inMetadata = false;
     bool m_rootIsObject = false;
+    std::optional<std::pair<size_t, size_t>> m_overflow;
 };
 
 } // namespace
@@ -136,7 +147,27 @@ std::optional<Task> TaskFileReader::read(std::string_view content)
 {
     TaskFileFields fields;
     FieldCollector collector(fields);
-    if (!json::sax_parse(content, &collector) || !collector.rootIsObject())
+    if (json::sax_parse(content, &collector) && collector.rootIsObject())
+        return Task::fromFields(fields);
+    if (!collector.overflow())
         return std::nullopt;
-    return Task::fromFields(fields);
+
+    // A huge number counts as a number like any other: no member the task reads may be one, and
+    // anywhere else it is ignored. Read again with each such number written as 0.
+    std::string patched(content);
+    for (auto overflow = collector.overflow(); overflow;) {
+        const auto [offset, length] = *overflow;
+        if (offset + length > patched.size() || length == 0)
+            return std::nullopt;
+        patched.replace(offset, length, length, ' ');
+        patched[offset] = '0';
+        fields = {};
+        FieldCollector again(fields);
+        if (json::sax_parse(patched, &again) && again.rootIsObject())
+            return Task::fromFields(fields);
+        overflow = again.overflow();
+        if (overflow && overflow->first <= offset)
+            return std::nullopt;
+    }
+    return std::nullopt;
 }

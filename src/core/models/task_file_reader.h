@@ -6,8 +6,9 @@
 #include <string_view>
 
 // Reads a task file's bytes into a Task without building a JSON tree: the parser streams its
-// events into the few members the task needs. Same rules and results as Task::fromJson on the
-// decoded object, several times faster, which matters when a workspace holds 100,000 files.
+// events into the few members the task needs (several times faster than decoding the whole
+// object, which matters when a workspace holds 100,000 files), and Task::fromFields applies
+// the reading rules to them.
 class TaskFileReader
 {
 public:

@@ -3,15 +3,24 @@
 #include <cstring>
 
 StorageError::StorageError(const QString &path, int error)
-    : std::runtime_error(
-        (QString::fromLocal8Bit(std::strerror(error)) + QStringLiteral(" (") + path + u')')
-            .toStdString())
+    : StorageError(path, QString::fromLocal8Bit(std::strerror(error)))
+{
+    m_error = error;
+}
+
+StorageError::StorageError(const QString &path, const QString &reason)
+    : std::runtime_error((reason + QStringLiteral(" (") + path + u')').toStdString())
     , m_path(path)
-    , m_error(error)
+    , m_reason(reason)
 {
 }
 
-QString StorageError::reason() const
+QString StorageError::message() const
 {
-    return QString::fromLocal8Bit(std::strerror(m_error));
+    return QString::fromStdString(what());
+}
+
+ChangedElsewhereError::ChangedElsewhereError(const QString &path)
+    : StorageError(path, QStringLiteral("The file was changed by another program"))
+{
 }

@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,13 +18,16 @@
 namespace {
 
 constexpr std::string_view TaskSuffix = ".json";
+constexpr std::string_view TemporarySuffix = ".tmp";
 // Below this many files a second thread costs more than it saves.
 constexpr size_t ParallelLoadThreshold = 512;
+// The longest file name the common file systems take, in bytes.
+constexpr qsizetype NameMax = 255;
 
 class FileDescriptor
 {
 public:
-    explicit FileDescriptor(int fd)
+    explicit FileDescriptor(int fd = -1)
         : m_fd(fd)
     {
     }
@@ -55,22 +59,56 @@ bool endsWith(std::string_view text, std::string_view suffix)
         && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-// Reads a regular file whole. Anything else (a pipe swapped in after listing, a device, a
-// folder) is refused after a non-blocking open, so nothing can make loading wait.
-bool readRegularFile(int dirFd, const char *name, std::string &out)
+FileStamp stampOf(const struct stat &st)
 {
-    FileDescriptor fd(::openat(dirFd, name, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+#ifdef Q_OS_MACOS
+    const timespec &modified = st.st_mtimespec;
+#else
+    const timespec &modified = st.st_mtim;
+#endif
+    return {quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
+            qint64(modified.tv_sec) * 1'000'000'000 + modified.tv_nsec};
+}
+
+// The stamp of a directory entry itself (a link is not followed); a default stamp when there is
+// none. Anything but ENOENT is an error.
+FileStamp entryStamp(int dirFd, const QByteArray &name, const QString &path, struct stat *out)
+{
+    struct stat st;
+    if (::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT)
+            return {};
+        throw StorageError(path, errno);
+    }
+    if (out)
+        *out = st;
+    return stampOf(st);
+}
+
+// Reads a regular file whole, up to StorageService::MaxTaskFileSize. Anything else (a pipe or
+// link swapped in after listing, a device, a folder, a larger file) is refused, after a
+// non-blocking open, so nothing can make loading wait or take memory beyond that size.
+bool readTaskFile(int dirFd, const char *name, std::string &out, FileStamp &stamp)
+{
+    FileDescriptor fd(
+        ::openat(dirFd, name, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW));
     if (!fd)
         return false;
     struct stat st;
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)
+        || st.st_size > StorageService::MaxTaskFileSize)
         return false;
+    stamp = stampOf(st);
 
-    out.resize(size_t(st.st_size));
+    // The stated size is a hint only: a file can shrink or grow while it is read.
+    out.resize(size_t(std::max<qint64>(st.st_size, 0)) + 1);
     size_t filled = 0;
     for (;;) {
-        if (filled == out.size())
-            out.resize(std::max<size_t>(out.size() * 2, 4096));
+        if (filled == out.size()) {
+            if (qint64(out.size()) > StorageService::MaxTaskFileSize)
+                return false;
+            out.resize(std::min<size_t>(out.size() * 2, StorageService::MaxTaskFileSize + 1));
+        }
         const ssize_t n = ::read(fd.get(), out.data() + filled, out.size() - filled);
         if (n < 0) {
             if (errno == EINTR)
@@ -82,11 +120,34 @@ bool readRegularFile(int dirFd, const char *name, std::string &out)
         filled += size_t(n);
     }
     out.resize(filled);
-    return true;
+    return qint64(filled) <= StorageService::MaxTaskFileSize;
 }
 
-// The names in the tasks folder that may hold a task: "*.json" naming a regular file, directly
-// or through a symbolic link. Throws when the folder cannot be listed.
+// A temporary file of this program's saves: ".<name>.<hex>.tmp".
+bool isOwnTemporary(std::string_view name)
+{
+    if (!name.starts_with('.') || !endsWith(name, TemporarySuffix))
+        return false;
+    const std::string_view stem = name.substr(0, name.size() - TemporarySuffix.size());
+    const size_t dot = stem.rfind('.');
+    if (dot == 0 || dot == std::string_view::npos)
+        return false;
+    const std::string_view hex = stem.substr(dot + 1);
+    return !hex.empty() && hex.size() <= 16 && std::all_of(hex.begin(), hex.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+    });
+}
+
+void removeIfStale(int dirFd, const char *name)
+{
+    struct stat st;
+    if (::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
+        && std::time(nullptr) - st.st_mtime > StorageService::StaleTemporarySecs)
+        ::unlinkat(dirFd, name, 0);
+}
+
+// The names in the tasks folder that may hold a task: "*.json" naming a regular file (not a
+// link). Removes stale temporary files on the way. Throws when the folder cannot be listed.
 std::vector<std::string> listTaskFiles(int dirFd, const QString &dirPath)
 {
     DIR *dir = ::fdopendir(::dup(dirFd));
@@ -99,12 +160,17 @@ std::vector<std::string> listTaskFiles(int dirFd, const QString &dirPath)
         if (!entry)
             break;
         const std::string_view name(entry->d_name);
+        if (isOwnTemporary(name)) {
+            removeIfStale(dirFd, entry->d_name);
+            continue;
+        }
         if (!endsWith(name, TaskSuffix))
             continue;
         bool regular = entry->d_type == DT_REG;
-        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+        if (entry->d_type == DT_UNKNOWN) {
             struct stat st;
-            regular = ::fstatat(dirFd, entry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+            regular = ::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0
+                && S_ISREG(st.st_mode);
         }
         if (regular)
             names.emplace_back(name);
@@ -116,29 +182,65 @@ std::vector<std::string> listTaskFiles(int dirFd, const QString &dirPath)
     return names;
 }
 
+QString keyOf(std::string_view fileName)
+{
+    const std::string_view stem = fileName.substr(0, fileName.size() - TaskSuffix.size());
+    return QFile::decodeName(QByteArray(stem.data(), qsizetype(stem.size())));
+}
+
+// One file's task, with the key and stamp of where it was read; nullopt for anything unusable.
+// No failure of one file, not even running out of memory, reaches beyond it.
+std::optional<Task> readOne(int dirFd, const std::string &name, std::string &buffer)
+{
+    try {
+        FileStamp stamp;
+        if (!readTaskFile(dirFd, name.c_str(), buffer, stamp))
+            return std::nullopt;
+        auto task = StorageService::decodeTaskFile(buffer);
+        if (!task)
+            return std::nullopt;
+        task->key = keyOf(name);
+        // A name the program could not hand back to the file system is left out too.
+        if (!StorageService::isPlainFileName(task->key)
+            || QFile::encodeName(task->key) + QByteArray(TaskSuffix.data()) != name.c_str())
+            return std::nullopt;
+        task->stamp = stamp;
+        return task;
+    } catch (const std::exception &) {
+        buffer = std::string();
+        return std::nullopt;
+    }
+}
+
 void decodeRange(int dirFd, const std::vector<std::string> &names, size_t begin, size_t end,
                  std::vector<std::optional<Task>> &results)
 {
     std::string buffer;
-    for (size_t i = begin; i < end; ++i) {
-        if (readRegularFile(dirFd, names[i].c_str(), buffer))
-            results[i] = StorageService::decodeTaskFile(buffer);
-    }
+    for (size_t i = begin; i < end; ++i)
+        results[i] = readOne(dirFd, names[i], buffer);
 }
 
-void makeDirectory(const QString &path)
+void makeDirectories(const QString &path)
 {
-    const QByteArray native = QFile::encodeName(path);
-    if (::mkdir(native.constData(), 0777) == 0)
-        return;
-    const int error = errno;
-    struct stat st;
-    if (error == EEXIST && ::stat(native.constData(), &st) == 0) {
-        if (S_ISDIR(st.st_mode))
-            return;
-        throw StorageError(path, ENOTDIR);
+    // Walk down from the first existing ancestor, creating each missing folder.
+    QStringList missing;
+    for (QString current = QDir::cleanPath(path); !current.isEmpty();) {
+        struct stat st;
+        if (::stat(QFile::encodeName(current).constData(), &st) == 0) {
+            if (!S_ISDIR(st.st_mode))
+                throw StorageError(current, ENOTDIR);
+            break;
+        }
+        missing.prepend(current);
+        const qsizetype slash = current.lastIndexOf(u'/');
+        if (slash <= 0)
+            break;
+        current.truncate(slash);
     }
-    throw StorageError(path, error);
+    for (const QString &folder : std::as_const(missing)) {
+        if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0 && errno != EEXIST)
+            throw StorageError(folder, errno);
+    }
 }
 
 void writeAll(int fd, const std::string &content, const QString &path)
@@ -155,10 +257,26 @@ void writeAll(int fd, const std::string &content, const QString &path)
     }
 }
 
+QByteArray fileNameOf(const QString &key)
+{
+    return QFile::encodeName(key) + QByteArray(TaskSuffix.data(), qsizetype(TaskSuffix.size()));
+}
+
+QByteArray temporaryNameFor(const QString &key)
+{
+    qsizetype length = std::min<qsizetype>(key.size(), 40);
+    if (length > 0 && key.at(length - 1).isHighSurrogate())
+        --length;
+    return '.' + QFile::encodeName(key.left(length)) + '.'
+        + QByteArray::number(QRandomGenerator::global()->generate64(), 16)
+        + QByteArray(TemporarySuffix.data(), qsizetype(TemporarySuffix.size()));
+}
+
 } // namespace
 
-StorageService::StorageService(QString basePath)
+StorageService::StorageService(QString basePath, bool mayCreateWorkspace)
     : m_basePath(std::move(basePath))
+    , m_mayCreateWorkspace(mayCreateWorkspace)
 {
 }
 
@@ -167,15 +285,16 @@ QString StorageService::_tasksDir() const
     return m_basePath + QDir::separator() + QStringLiteral("tasks");
 }
 
-QString StorageService::taskPath(const QString &id) const
+QString StorageService::taskPath(const QString &key) const
 {
-    return _tasksDir() + QDir::separator() + id + QStringLiteral(".json");
+    return _tasksDir() + QDir::separator() + key + QStringLiteral(".json");
 }
 
-bool StorageService::isPlainFileName(const QString &id)
+bool StorageService::isPlainFileName(const QString &name)
 {
-    return !id.isEmpty() && id != QStringLiteral(".") && id != QStringLiteral("..")
-        && !id.contains(u'/') && !id.contains(u'\\') && !id.contains(QChar(0));
+    return !name.isEmpty() && name != QStringLiteral(".") && name != QStringLiteral("..")
+        && !name.contains(u'/') && !name.contains(u'\\') && !name.contains(QChar(0))
+        && QFile::encodeName(name).size() + qsizetype(TaskSuffix.size()) <= NameMax;
 }
 
 std::optional<Task> StorageService::decodeTaskFile(std::string_view content)
@@ -192,51 +311,91 @@ std::optional<Task> StorageService::decodeTaskFile(std::string_view content)
     return task;
 }
 
+int StorageService::openTasksDir(bool &missing) const
+{
+    missing = false;
+    FileDescriptor workspace(
+        ::open(QFile::encodeName(m_basePath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!workspace) {
+        if (errno == ENOENT) {
+            missing = true;
+            return -1;
+        }
+        throw StorageError(m_basePath, errno);
+    }
+    const int tasks
+        = ::openat(workspace.get(), "tasks", O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+    if (tasks >= 0) {
+        m_tasksDirSeen = true;
+        return tasks;
+    }
+    if (errno == ENOENT) {
+        missing = true;
+        return -1;
+    }
+    const int error = errno;
+    // Not followed: with O_NOFOLLOW a link reads as "not a folder" (or as a loop).
+    struct stat st;
+    if ((error == ENOTDIR || error == ELOOP)
+        && ::fstatat(workspace.get(), "tasks", &st, AT_SYMLINK_NOFOLLOW) == 0
+        && S_ISLNK(st.st_mode))
+        throw StorageError(_tasksDir(),
+                           QStringLiteral("The tasks folder is a link; Trevik reads and writes "
+                                          "only a real folder inside the workspace"));
+    throw StorageError(_tasksDir(), error);
+}
+
+int StorageService::openTasksDirIfAny(bool &missing) const
+{
+    try {
+        return openTasksDir(missing);
+    } catch (const StorageError &error) {
+        if (error.error() != ENOTDIR)
+            throw;
+    }
+    missing = true;
+    return -1;
+}
+
+int StorageService::ensureTasksDir() const
+{
+    bool missing = false;
+    const int existing = openTasksDir(missing);
+    if (existing >= 0)
+        return existing;
+    // A folder that was here and went (deleted, or a synced drive that is gone) is not made
+    // again; nor is a workspace the user chose.
+    if (m_tasksDirSeen)
+        throw StorageError(_tasksDir(), ENOENT);
+    struct stat st;
+    const QByteArray workspace = QFile::encodeName(m_basePath);
+    if (::stat(workspace.constData(), &st) != 0) {
+        if (errno != ENOENT || !m_mayCreateWorkspace)
+            throw StorageError(m_basePath, errno);
+        makeDirectories(m_basePath);
+    }
+    if (::mkdir(QFile::encodeName(_tasksDir()).constData(), 0777) != 0 && errno != EEXIST)
+        throw StorageError(_tasksDir(), errno);
+    const int tasks = openTasksDir(missing);
+    if (tasks < 0)
+        throw StorageError(_tasksDir(), ENOENT);
+    return tasks;
+}
+
 void StorageService::ensureDirectories() const
 {
-    // Walk down from the first existing ancestor, creating each missing folder.
-    const QString target = QDir::cleanPath(_tasksDir());
-    struct stat existing;
-    if (::stat(QFile::encodeName(target).constData(), &existing) == 0
-        && S_ISDIR(existing.st_mode)) {
-        m_tasksDirSeen = true;
-        return;
-    }
-    if (m_tasksDirSeen)
-        throw StorageError(target, ENOENT);
-    QStringList missing;
-    for (QString path = target; !path.isEmpty();) {
-        struct stat st;
-        if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
-            if (!S_ISDIR(st.st_mode))
-                throw StorageError(path, ENOTDIR);
-            break;
-        }
-        missing.prepend(path);
-        const qsizetype slash = path.lastIndexOf(u'/');
-        if (slash <= 0)
-            break;
-        path.truncate(slash);
-    }
-    for (const QString &path : std::as_const(missing))
-        makeDirectory(path);
-    m_tasksDirSeen = true;
+    FileDescriptor tasks(ensureTasksDir());
 }
 
 std::vector<Task> StorageService::loadAllTasks() const
 {
-    const QString dirPath = _tasksDir();
-    FileDescriptor dirFd(
-        ::open(QFile::encodeName(dirPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!dirFd) {
-        // No "tasks" folder (or a file in its place) is an empty board, not an error.
-        if (errno == ENOENT || errno == ENOTDIR)
-            return {};
-        throw StorageError(dirPath, errno);
-    }
+    // No "tasks" folder, or a file in its place, is an empty board, not an error.
+    bool missing = false;
+    FileDescriptor dirFd(openTasksDirIfAny(missing));
+    if (missing)
+        return {};
 
-    m_tasksDirSeen = true;
-    const std::vector<std::string> names = listTaskFiles(dirFd.get(), dirPath);
+    const std::vector<std::string> names = listTaskFiles(dirFd.get(), _tasksDir());
     std::vector<std::optional<Task>> decoded(names.size());
 
     const size_t threads = names.size() < ParallelLoadThreshold
@@ -267,45 +426,75 @@ std::vector<Task> StorageService::loadAllTasks() const
     return tasks;
 }
 
-void StorageService::saveTask(const Task &task) const
+std::optional<Task> StorageService::loadTask(const QString &key) const
 {
-    const QString finalPath = taskPath(task.id);
-    if (!isPlainFileName(task.id))
-        throw StorageError(finalPath, EINVAL);
-    ensureDirectories();
-    const std::string content = task.toJsonString();
+    if (!isPlainFileName(key))
+        return std::nullopt;
+    bool missing = false;
+    FileDescriptor dirFd(openTasksDirIfAny(missing));
+    if (missing)
+        return std::nullopt;
+    std::string buffer;
+    return readOne(dirFd.get(), fileNameOf(key).toStdString(), buffer);
+}
 
+FileStamp StorageService::saveTask(const Task &task) const
+{
+    const QString finalPath = taskPath(task.key);
+    if (!isPlainFileName(task.key))
+        throw StorageError(finalPath, EINVAL);
+    FileDescriptor dirFd(ensureTasksDir());
+    const QByteArray finalName = fileNameOf(task.key);
+
+    // Only the file this program last read or wrote is replaced; a new task's name must be free.
+    struct stat existing;
+    const FileStamp current = entryStamp(dirFd.get(), finalName, finalPath, &existing);
+    if (current != task.stamp)
+        throw ChangedElsewhereError(finalPath);
+
+    const std::string content = task.toJsonString();
     // The temporary name never ends in ".json", so a leftover is never loaded as a task.
-    const QString tmpPath = _tasksDir() + QDir::separator() + u'.' + task.id.left(64) + u'.'
-        + QString::number(QRandomGenerator::global()->generate64(), 16) + QStringLiteral(".tmp");
-    const QByteArray nativeTmp = QFile::encodeName(tmpPath);
-    FileDescriptor fd(::open(nativeTmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    const QByteArray tmpName = temporaryNameFor(task.key);
+    FileDescriptor fd(::openat(dirFd.get(), tmpName.constData(),
+                               O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
     if (!fd)
         throw StorageError(finalPath, errno);
 
     try {
+        // The new file keeps the permissions the old one had.
+        if (current.exists() && ::fchmod(fd.get(), existing.st_mode & 07777) != 0)
+            throw StorageError(finalPath, errno);
         writeAll(fd.get(), content, finalPath);
         if (::fsync(fd.get()) != 0 || fd.close() != 0)
             throw StorageError(finalPath, errno);
-        if (::rename(nativeTmp.constData(), QFile::encodeName(finalPath).constData()) != 0)
+        if (::renameat(dirFd.get(), tmpName.constData(), dirFd.get(), finalName.constData()) != 0)
             throw StorageError(finalPath, errno);
     } catch (...) {
-        ::unlink(nativeTmp.constData());
+        ::unlinkat(dirFd.get(), tmpName.constData(), 0);
         throw;
     }
 
     // Make the rename itself durable; some file systems refuse fsync on a folder, which is fine.
-    FileDescriptor dirFd(
-        ::open(QFile::encodeName(_tasksDir()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dirFd)
-        ::fsync(dirFd.get());
+    ::fsync(dirFd.get());
+    return entryStamp(dirFd.get(), finalName, finalPath, nullptr);
 }
 
-void StorageService::deleteTaskFile(const QString &id) const
+void StorageService::deleteTaskFile(const QString &key, const FileStamp &expected) const
 {
-    const QString path = taskPath(id);
-    if (!isPlainFileName(id))
+    const QString path = taskPath(key);
+    if (!isPlainFileName(key))
         throw StorageError(path, EINVAL);
-    if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT && errno != ENOTDIR)
+    bool missing = false;
+    FileDescriptor dirFd(openTasksDirIfAny(missing));
+    if (missing)
+        return;
+    const QByteArray name = fileNameOf(key);
+    struct stat st;
+    const FileStamp current = entryStamp(dirFd.get(), name, path, &st);
+    if (!current.exists() || S_ISDIR(st.st_mode))
+        return;
+    if (current != expected)
+        throw ChangedElsewhereError(path);
+    if (::unlinkat(dirFd.get(), name.constData(), 0) != 0 && errno != ENOENT)
         throw StorageError(path, errno);
 }

@@ -6,36 +6,62 @@
 #include <atomic>
 #include <vector>
 
-// The task files of one workspace folder: "<basePath>/tasks/<id>.json". Reads and writes only
-// inside that "tasks" folder. Failures of listing, writing and deleting throw StorageError.
+// The task files of one workspace folder: "<basePath>/tasks/<key>.json". It reads and writes only
+// regular files directly inside that "tasks" folder, which must itself be a real folder inside
+// the workspace: links are never followed and never written through. Failures of listing,
+// writing and deleting throw StorageError. Every call may wait on the disk: the board state
+// calls them off the user-interface thread.
 class StorageService
 {
 public:
-    explicit StorageService(QString basePath);
+    // Task files larger than this are left out like unreadable ones; nothing larger is read.
+    static constexpr qint64 MaxTaskFileSize = 16 * 1024 * 1024;
+    // A temporary file of a save that never finished is removed by loading once it is this old.
+    static constexpr qint64 StaleTemporarySecs = 60 * 60;
+
+    // `mayCreateWorkspace`: whether the workspace folder itself may be created (with its
+    // parents) by the first save. Only the default folder may; a folder the user chose must
+    // exist, since a missing one may be a synced drive that is not mounted.
+    explicit StorageService(QString basePath, bool mayCreateWorkspace = false);
 
     const QString &basePath() const { return m_basePath; }
     QString _tasksDir() const;
 
-    // Creates the "tasks" folder and any missing parents. Once this store has seen the folder,
-    // it does not create it again: a folder that vanished (deleted, or a synced drive that went
-    // away) is an error, not an invitation to start an empty workspace in its place.
+    // Creates the "tasks" folder in the workspace (and the workspace, where allowed). Once this
+    // store has seen the folder, it does not create it again: a folder that vanished is an
+    // error, not an invitation to start an empty workspace in its place.
     void ensureDirectories() const;
-    // Every readable task, in listing order. Unreadable files are skipped and left alone.
-    // Safe to call from any thread.
+    // Every readable task, in listing order, each with its key and stamp. Unreadable files are
+    // skipped and left alone; temporary files of interrupted saves older than
+    // StaleTemporarySecs are removed.
     std::vector<Task> loadAllTasks() const;
-    // Replaces the task's file atomically: a crash leaves the old or the new file, whole.
-    void saveTask(const Task &task) const;
-    // Deletes the task's file; a missing file is not an error.
-    void deleteTaskFile(const QString &id) const;
+    // The task in "<key>.json" now; nullopt when there is no such readable file.
+    std::optional<Task> loadTask(const QString &key) const;
+    // Replaces the task's own file, "<task.key>.json", atomically: a crash leaves the old or
+    // the new file, whole, with the old file's permissions. The file must still be the one of
+    // `task.stamp` (none for a new task); if another program changed or removed it, nothing is
+    // written and ChangedElsewhereError is thrown. Returns the new file's stamp.
+    FileStamp saveTask(const Task &task) const;
+    // Deletes "<key>.json" if it is still the file of `expected` (else ChangedElsewhereError);
+    // a missing file, or a folder of that name, is left as it is.
+    void deleteTaskFile(const QString &key, const FileStamp &expected) const;
 
-    // Whether an identifier names a file directly inside the "tasks" folder.
-    static bool isPlainFileName(const QString &id);
+    // Whether a text can name a task file directly inside the "tasks" folder: not empty, not
+    // "." or "..", no path separator or NUL, and short enough for the file system.
+    static bool isPlainFileName(const QString &name);
     // The loader's step for one file's bytes: decode, check, build. Exposed for fuzzing.
     static std::optional<Task> decodeTaskFile(std::string_view content);
 
 private:
-    QString taskPath(const QString &id) const;
+    QString taskPath(const QString &key) const;
+    // The "tasks" folder, opened; -1 with `missing` set when it does not exist.
+    int openTasksDir(bool &missing) const;
+    // The same, where something else in the folder's place counts as no folder.
+    int openTasksDirIfAny(bool &missing) const;
+    // The same, created first if it may be.
+    int ensureTasksDir() const;
 
     QString m_basePath;
+    bool m_mayCreateWorkspace;
     mutable std::atomic<bool> m_tasksDirSeen = false;
 };

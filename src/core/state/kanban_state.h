@@ -2,30 +2,47 @@
 
 #include "models/app_settings.h"
 #include "models/task.h"
+#include "pending_operation.h"
 #include "task_data.h"
 
-#include <QFutureWatcher>
 #include <QObject>
+#include <QPointer>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class AppSupportDirectory;
+class DiskQueue;
 class PreferenceStore;
 class StorageService;
 
 // The one observable board state: every task of the workspace (the Bin included), the settings
 // in force and the store of the workspace folder. Its operations are the only way to change the
-// board. Each change goes memory, then disk, then one `changed()` notification, delivered
-// synchronously. A failed disk step is rolled back in memory, so the board never shows more than
-// the disk holds, and is reported through `finished()` and `saveFailed()`.
+// board.
+//
+// Nothing here waits on the disk: file and preference work runs on queues of its own (one for
+// the preferences, one per workspace) and each operation returns a PendingOperation at once. A
+// change becomes part of the board only once it is on disk: then the state notifies its
+// observers (`changed()`, synchronously) and the operation finishes. A failed write changes
+// nothing in memory and is reported through `saveFailed()`. Changes of one task are written one
+// after another in the order they were asked for.
+//
+// Tasks are addressed by their key, the name of their file (see Task::key), so that two files
+// carrying the same id are two separate cards and a change of one never touches the other's
+// file.
 class KanbanState : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool isLoaded READ isLoaded NOTIFY changed)
     Q_PROPERTY(bool needsWorkspaceChoice READ needsWorkspaceChoice NOTIFY changed)
+    // A workspace is being loaded; board operations wait for it.
     Q_PROPERTY(bool busy READ isBusy NOTIFY busyChanged)
+    // Changes are being written.
+    Q_PROPERTY(bool saving READ isSaving NOTIFY savingChanged)
     Q_PROPERTY(QString startupError READ startupError NOTIFY startupErrorChanged)
+    // The folder start-up failed on, or is reading.
     Q_PROPERTY(QString startupFolder READ startupFolder NOTIFY startupErrorChanged)
     Q_PROPERTY(QString workspacePath READ workspacePath NOTIFY changed)
     Q_PROPERTY(AppSettings settings READ settings NOTIFY changed)
@@ -38,19 +55,7 @@ class KanbanState : public QObject
     Q_PROPERTY(int revision READ revision NOTIFY changed)
 
 public:
-    enum class Operation {
-        Initialize,
-        SetWorkspace,
-        UseDefaultWorkspace,
-        UpdateSettings,
-        CreateTask,
-        UpdateTask,
-        MoveTask,
-        PurgeTask,
-        ManualPurgeDeleted,
-    };
-    Q_ENUM(Operation)
-
+    using Operation = PendingOperation::Kind;
     using TaskPtr = std::shared_ptr<Task>;
     using TaskList = std::vector<TaskPtr>;
 
@@ -66,36 +71,41 @@ public:
     const AppSettings &settings() const { return m_settings; }
     bool isLoaded() const { return m_isLoaded; }
     bool needsWorkspaceChoice() const { return m_needsWorkspaceChoice; }
-    bool isBusy() const { return m_loadsRunning > 0; }
+    bool isBusy() const { return m_busyTicket != 0; }
+    bool isSaving() const { return m_writesRunning > 0; }
     QString startupError() const { return m_startupError; }
     QString startupFolder() const { return m_startupFolder; }
     QString workspacePath() const;
     ThemeMode themeMode() const { return m_settings.themeMode; }
     int revision() const { return m_revision; }
 
-    // Start-up: settings, workspace folder, tasks (read off the UI thread), auto-purge, one
-    // notification. Returns at once; `finished(Initialize, …)` tells the outcome. Calling it again
-    // after a failure retries.
-    Q_INVOKABLE void initialize();
-    Q_INVOKABLE void setWorkspace(const QString &path);
-    Q_INVOKABLE void useDefaultWorkspace();
-    // Keeps the given record as the settings in force; reloads when the folder changed.
-    Q_INVOKABLE void updateSettings(const AppSettings &settings);
+    // Start-up: settings, workspace folder, tasks, auto-purge, one notification. Calling it
+    // again after a failure retries.
+    Q_INVOKABLE PendingOperation *initialize();
+    // Switches to a folder the user chose. It must be an absolute path to an existing folder;
+    // it is checked and read before anything is stored.
+    Q_INVOKABLE PendingOperation *setWorkspace(const QString &path);
+    Q_INVOKABLE PendingOperation *useDefaultWorkspace();
+    // Keeps the given record (as `AppSettings::normalized` gives it) as the settings in force;
+    // a new folder is checked and read before anything is stored.
+    Q_INVOKABLE PendingOperation *updateSettings(const AppSettings &settings);
 
-    // Board operations. Each returns whether it succeeded; a failure changes nothing.
-    // createTask gives the new task's id, or an empty string on failure.
-    Q_INVOKABLE QString createTask(const QString &title, const QString &details,
-                                   TaskColumns::TaskColumn target);
-    // Sets title and details of the task with this id and saves it.
-    Q_INVOKABLE bool updateTask(const QString &id, const QString &title, const QString &details);
-    Q_INVOKABLE bool moveTask(const QString &id, TaskColumns::TaskColumn target);
-    Q_INVOKABLE bool purgeTask(const QString &id);
-    Q_INVOKABLE bool manualPurgeDeleted();
+    // Board operations. The new task's key is the operation's result.
+    Q_INVOKABLE PendingOperation *createTask(const QString &title, const QString &details,
+                                             TaskColumns::TaskColumn target);
+    Q_INVOKABLE PendingOperation *updateTask(const QString &key, const QString &title,
+                                             const QString &details);
+    Q_INVOKABLE PendingOperation *moveTask(const QString &key, TaskColumns::TaskColumn target);
+    Q_INVOKABLE PendingOperation *purgeTask(const QString &key);
+    Q_INVOKABLE PendingOperation *manualPurgeDeleted();
+
+    // Waits up to `ms` milliseconds for the writes asked for so far (the program's exit).
+    bool drain(int ms);
 
     // Queries: computed afresh from `tasks` at every call.
-    TaskPtr findTask(const QString &id) const;
-    // What a view shows of the task with this id; not valid when there is none.
-    Q_INVOKABLE TaskData task(const QString &id) const;
+    TaskPtr findTask(const QString &key) const;
+    // What a view shows of the task with this key; not valid when there is none.
+    Q_INVOKABLE TaskData task(const QString &key) const;
     TaskList tasksInColumn(TaskColumn column) const;
     TaskList deletedTasks() const;
     int deletedCount() const;
@@ -107,52 +117,84 @@ signals:
     void changed();
     void themeModeChanged();
     void busyChanged();
+    void savingChanged();
     void startupErrorChanged();
     // Every operation ends with this, after its notification; `error` is empty on success.
     void finished(KanbanState::Operation operation, const QString &error);
-    // A task file could not be written or deleted; `reason` is the system's wording.
+    // A change could not be made on disk; `reason` says why, in the system's words.
     void saveFailed(const QString &reason);
 
 private:
-    struct LoadResult
-    {
-        std::shared_ptr<const StorageService> storage;
-        TaskList tasks;
-        QString error;
-    };
-    using Publish = std::function<void(LoadResult &&)>;
-    struct PurgeResult
-    {
-        int purged = 0;
-        QString error; // the reason of the deletion that failed, if one did
-    };
+    struct Workspace;
+    struct LoadResult;
+    struct LoadRequest;
 
-    PreferenceStore &preferences() const;
-    QString _resolveWorkspaceDir() const;
-    // Purges Bin entries deleted more than autoPurgeDays ago. A failed deletion stops it: the
-    // entries before it stay purged, the failing one and the rest stay in memory and on disk.
-    PurgeResult _runAutoPurge();
+    PendingOperation *begin(Operation operation);
+    void finish(PendingOperation *operation, const QString &error, bool report,
+                const QString &result = QString());
+    // Finishes on the next turn of the event loop, so that the caller has the operation first.
+    void finishLater(PendingOperation *operation, const QString &error, bool report);
+    // Refuses board operations while a workspace is loading; true when it did.
+    bool refuseWhileLoading(PendingOperation *operation);
 
-    void loadInBackground(const QString &folder, Publish publish);
-    void switchWorkspace(Operation operation, const QString &path);
+    QString defaultFolder() const;
+    // Bin entries deleted before this are old enough to purge automatically; none when the age
+    // reaches back before every date-time.
+    static std::optional<DateTime> purgeCutOff(const AppSettings &settings);
+    // A load of a workspace: the state is busy from its start to its end. A newer load
+    // supersedes an older one, whose result is then dropped.
+    quint64 startLoad(PendingOperation *operation);
+    void endLoad(quint64 ticket);
+    // Reads a workspace on a disk queue of its own, then runs `then` with the result.
+    void loadWorkspace(quint64 ticket, const LoadRequest &request,
+                       std::function<void(LoadResult &&)> then);
+    void switchWorkspace(PendingOperation *operation, const LoadRequest &request);
+    // Makes a loaded workspace the board.
+    void adopt(LoadResult &&result);
+
+    // Runs `change` now, or once the writes of this task already under way are over.
+    void whenIdle(const TaskPtr &task, std::function<void()> change);
+    void taskIdle(const Task *task);
+    // Writes `next` as the new version of `task` (a new task when null), then makes it part of
+    // the board and notifies.
+    void writeTask(PendingOperation *operation, const TaskPtr &task, Task next);
+    // When a purge of the Bin notifies: always (the settings changed with it), whenever it
+    // succeeded (purging the Bin by hand, also when empty), or when it purged anything.
+    enum class PurgeNotice { Always, OnSuccess, IfPurged };
+    // Deletes the files of these Bin entries, up to the first that fails, then takes them off
+    // the board.
+    void purgeBin(PendingOperation *operation, std::vector<Task> entries, PurgeNotice notice);
+    // Another program changed the task's file: reads it again.
+    void reloadChanged(const TaskPtr &task);
+    void removeTasks(const std::vector<const Task *> &removed);
+    // The Bin entries with no write under way; with `deletedBefore`, only those deleted earlier.
+    std::vector<Task> binSnapshot(std::optional<DateTime> deletedBefore) const;
+    void writeStarted();
+    void writeEnded();
+
     void notify();
-    void fail(Operation operation, const QString &reason, bool storageFailure);
     void setStartupError(const QString &error, const QString &folder);
-    // Removes these exact objects, deleting each one's file in turn, up to the first failed
-    // deletion, whose task is put back where it was.
-    PurgeResult purgeEach(const TaskList &snapshot);
 
     std::shared_ptr<PreferenceStore> m_preferences;
     std::shared_ptr<const AppSupportDirectory> m_appSupport;
-    std::shared_ptr<const StorageService> m_storage;
+    std::unique_ptr<DiskQueue> m_preferenceQueue;
+    std::unique_ptr<Workspace> m_workspace;
+    quint64 m_workspaceId = 0;
+    // Queues of earlier workspaces and superseded loads, finishing what they were given.
+    std::vector<std::unique_ptr<DiskQueue>> m_retired;
+    std::unique_ptr<DiskQueue> m_loadQueue;
+    QPointer<PendingOperation> m_loadOperation;
+    quint64 m_loadTicket = 0;
+    quint64 m_busyTicket = 0;
     TaskList m_tasks;
     AppSettings m_settings;
     bool m_isLoaded = false;
     bool m_needsWorkspaceChoice = false;
     ThemeMode m_notifiedThemeMode = ThemeMode::System;
-    int m_revision = 0;
     QString m_startupError;
     QString m_startupFolder;
-    int m_loadsRunning = 0;
-    quint64 m_loadTicket = 0;
+    int m_writesRunning = 0;
+    int m_revision = 0;
+    // Tasks with a write under way, with the changes waiting for it.
+    std::unordered_map<const Task *, std::deque<std::function<void()>>> m_writing;
 };

@@ -1,7 +1,8 @@
 #include "task_data.h"
 
 TaskData::TaskData(const Task &task)
-    : id(task.id)
+    : key(task.key)
+    , id(task.id)
     , title(task.title)
     , details(task.details)
     , column(int(task.column))

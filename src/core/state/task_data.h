@@ -26,6 +26,8 @@ class TaskData
 {
     Q_GADGET
     Q_PROPERTY(bool isValid READ isValid CONSTANT)
+    // What the board's operations take to name this task (see Task::key).
+    Q_PROPERTY(QString key MEMBER key CONSTANT)
     Q_PROPERTY(QString id MEMBER id CONSTANT)
     Q_PROPERTY(QString title MEMBER title CONSTANT)
     Q_PROPERTY(QString details MEMBER details CONSTANT)
@@ -40,11 +42,12 @@ public:
     TaskData() = default;
     explicit TaskData(const Task &task);
 
-    bool isValid() const { return !id.isEmpty(); }
+    bool isValid() const { return !key.isEmpty(); }
     QVariantList timeline() const;
 
     friend bool operator==(const TaskData &, const TaskData &) = default;
 
+    QString key;
     QString id;
     QString title;
     QString details;
