@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fuzzes the task file reader and the date-time reader for a bounded time each.
+# Fuzzes the task file reader, the date-time reader and the whole loading path of one file (its
+# reading with the size limit included) for a bounded time each.
 #   scripts/fuzz.sh [SECONDS]   (default 60 per target)
 # New crashes land in fuzz/crashes/; add each as a file under tests/fixtures/fuzz/ so that
 # tst_fuzz_regressions keeps checking it.
@@ -19,10 +20,10 @@ fi
 
 cmake -S . -B build-fuzz -G Ninja -DTREVIK_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14
-cmake --build build-fuzz --target fuzz_task_file fuzz_date_time
+cmake --build build-fuzz --target fuzz_task_file fuzz_date_time fuzz_load_file
 
 mkdir -p fuzz/crashes
-for target in task_file date_time; do
+for target in task_file date_time load_file; do
     work="build-fuzz/corpus/$target"
     mkdir -p "$work"
     echo "== fuzz_$target for ${seconds}s"

@@ -49,6 +49,11 @@ void TestSupport::startFresh()
     s_current = std::make_unique<TestSupport>(Fresh {});
 }
 
+void TestSupport::finish()
+{
+    s_current.reset();
+}
+
 TestSupport *TestSupport::current()
 {
     return s_current.get();

@@ -31,6 +31,8 @@ public:
 
     static TestSupport *create(QQmlEngine *, QJSEngine *);
     static void startFresh();
+    // Ends the last one, while the program's own statics still exist.
+    static void finish();
     static TestSupport *current();
 
     QString workspace() const;

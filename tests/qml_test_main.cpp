@@ -49,6 +49,7 @@ public slots:
 
     void cleanupTestCase()
     {
+        TestSupport::finish();
         if (qmlWarnings > 0) {
             std::fprintf(stderr, "FAIL: %d QML warning(s) during the run\n", int(qmlWarnings));
             std::fflush(nullptr);

@@ -66,6 +66,7 @@ private slots:
     void settingsOutsideThePageRangesFollowOneRule_data();
     void settingsOutsideThePageRangesFollowOneRule();
     void boardWaitsWhileAWorkspaceLoads();
+    void aDiskThatHangsNeverHoldsTheCaller();
 
     void createTaskInEachColumn_data();
     void createTaskInEachColumn();
@@ -127,7 +128,8 @@ void TestKanbanState::init()
 
 void TestKanbanState::cleanup()
 {
-    m_prefs->hold(false);
+    if (m_prefs)
+        m_prefs->hold(false);
     if (m_state)
         m_state->drain(5000);
     m_state.reset();
@@ -495,6 +497,20 @@ void TestKanbanState::boardWaitsWhileAWorkspaceLoads()
     QCOMPARE(keys(state.tasks()), QStringList({"b"}));
     QCOMPARE(QDir(tasksDir()).entryList(QDir::Files), QStringList({"a.json"}));
     QCOMPARE(QDir(other + "/tasks").entryList(QDir::Files), QStringList({"b.json"}));
+}
+
+void TestKanbanState::aDiskThatHangsNeverHoldsTheCaller()
+{
+    // The preference store does not answer: start-up waits, the caller does not, and the state
+    // can be let go (the program's exit) without waiting for it.
+    m_prefs->hold(true);
+    const OperationResult started(m_state->initialize());
+    QVERIFY(!started.done());
+    QVERIFY(m_state->isBusy());
+    QVERIFY(!m_state->drain(50));
+    QCOMPARE(started.wait(200), "timed out");
+    m_state.reset();
+    m_prefs->hold(false);
 }
 
 // Board operations -------------------------------------------------------------------------------

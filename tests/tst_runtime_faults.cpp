@@ -275,6 +275,9 @@ void TestRuntimeFaults::killedWhileSavingLeavesOnlyWholeFiles()
         QProcess writer;
         writer.start(QStringLiteral(TREVIK_CRASH_WRITER), {workspace, "40"});
         QVERIFY(writer.waitForStarted());
+        // Killed at a random moment once it is saving (starting up takes its own time).
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !QDir(workspace + "/tasks").entryList({"*.json"}, QDir::Files).isEmpty(), 20000);
         QTest::qWait(int(random.bounded(20, 120)));
         writer.kill(); // SIGKILL
         QVERIFY(writer.waitForFinished());

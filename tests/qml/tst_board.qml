@@ -269,4 +269,19 @@ TestCase {
         verify(findChild(done, "emptyState").visible)
         compare(findChild(done, "columnCount").text, "0")
     }
+
+    function test_hugeTextsAreCutBeforeLayout() {
+        let text = "A very long title pasted by mistake "
+        while (text.length < 1024 * 1024)
+            text += text
+        TestSupport.writeTask("huge-card", text, text + "\n" + text, "done", 1)
+        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
+        tryVerify(() => card("done", "huge-card") !== undefined)
+        const item = card("done", "huge-card")
+        // Two lines shown, so a little more than two lines' worth laid out.
+        verify(findChild(item, "cardTitle").text.length <= 1202)
+        verify(findChild(item, "cardDetails").text.length <= 1202)
+        verify(findChild(item, "cardTitle").truncated)
+        compare(TestSupport.await(KanbanState.purgeTask("huge-card")), "")
+    }
 }

@@ -251,4 +251,37 @@ TestCase {
         compare(timelineRows(dialog)[1], ["Enlisted", "5 Mar 2025  09:07"])
         dialog.close()
     }
+
+    function test_hugeTextsOpenAtOnce() {
+        // A pasted log: 10 MB of details and a 1 MB title.
+        let details = "2024-06-15 12:00:01 worker 7 retried the upload of chunk 1234 after a timeout\n"
+        while (details.length < 10 * 1024 * 1024)
+            details += details
+        details = details.substring(0, 10 * 1024 * 1024)
+        let title = "Investigate "
+        while (title.length < 1024 * 1024)
+            title += title
+        title = title.substring(0, 1024 * 1024)
+        TestSupport.writeTask("huge", title, details, "enlisted", 5)
+        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
+
+        const dialog = open("huge", TaskColumn.Enlisted)
+        // The header shows the start of the title only; the details are laid out where they
+        // are scrolled to: a few blocks of many.
+        verify(findChild(dialog.contentItem, "dialogTitle").text.length <= 400)
+        const view = findChild(dialog.contentItem, "longDetailsView")
+        verify(view.visible)
+        verify(!findChild(dialog.contentItem, "detailsView").visible)
+        verify(view.count > 100000)
+        let built = 0
+        for (let i = 0; i < 200; ++i)
+            built += view.itemAtIndex(i) ? 1 : 0
+        verify(built > 0 && built < 100, built)
+        verify(view.height <= testCase.height)
+        // Too long for a text field: not offered for editing; it can still be deleted.
+        verify(!button(dialog, "editButton").enabled)
+        verify(button(dialog, "deleteButton").enabled)
+        dialog.close()
+        compare(TestSupport.await(KanbanState.purgeTask("huge")), "")
+    }
 }

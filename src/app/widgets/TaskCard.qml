@@ -230,7 +230,8 @@ Item {
                     objectName: "cardTitle"
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignTop
-                    text: body.task.title
+                    // Cut before layout: a title can be megabytes long.
+                    text: TextBlocks.preview(body.task.title)
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
@@ -252,7 +253,7 @@ Item {
                 objectName: "cardDetails"
                 Layout.fillWidth: true
                 visible: body.hasDetails
-                text: body.task.details
+                text: TextBlocks.preview(body.task.details)
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 maximumLineCount: 2

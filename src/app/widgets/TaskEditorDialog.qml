@@ -23,6 +23,9 @@ DialogFrame {
     }
     // The save or delete under way; the dialog closes once it is on disk.
     property PendingOperation _pending: null
+    // Texts too long for a text field, which lays out all it holds, are not offered for editing.
+    readonly property bool _editable: _task.title.length <= TextBlocks.editableLength
+                                      && _task.details.length <= TextBlocks.editableLength
     readonly property alias titleField: titleField
     readonly property alias detailsField: detailsArea.textArea
 
@@ -60,13 +63,13 @@ DialogFrame {
     iconName: isNew ? "add_circle_outline" : "check_circle_outline"
     iconColor: accent
     // The header keeps the stored title while the field is edited.
-    title: isNew ? "New Task in " + TaskColumnLabel.label(column) : _task.title
+    title: isNew ? "New Task in " + TaskColumnLabel.label(column) : TextBlocks.preview(_task.title, 0)
     titleColor: accent
     headerTint: Qt.alpha(accent, 0.08)
     headerRule: Qt.alpha(accent, 0.2)
 
     Component.onCompleted: {
-        if (!isNew) {
+        if (!isNew && _editable) {
             titleField.text = _task.title
             detailsField.text = _task.details
         }
@@ -90,10 +93,13 @@ DialogFrame {
     headerActions: AppButton {
         objectName: "editButton"
         visible: !dialog.isNew && !dialog._editing
+        enabled: dialog._editable
         kind: AppButton.Text
         color: dialog.accent
         iconName: "edit"
         text: "Edit"
+        ToolTip.text: "Too long to edit here"
+        ToolTip.visible: hovered && !enabled
         onClicked: dialog._startEditing()
     }
 
@@ -136,9 +142,11 @@ DialogFrame {
     }
 
     Rectangle {
+        readonly property bool isLong: dialog._task.details.length > TextBlocks.longText
+
         Layout.fillWidth: true
         visible: !dialog._editing && dialog._task.details !== ""
-        implicitHeight: detailsView.implicitHeight + 24
+        implicitHeight: (isLong ? longDetails.implicitHeight : detailsView.implicitHeight) + 24
         radius: 10
         color: Qt.alpha(AppTheme.current.surfaceContainerHighest, 0.4)
 
@@ -149,11 +157,25 @@ DialogFrame {
             x: 12
             y: 12
             width: parent.width - 24
-            text: dialog._task.details
+            visible: !parent.isLong
+            text: parent.isLong ? "" : dialog._task.details
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.pixelSize: AppTheme.sizes.body
             color: AppTheme.current.onSurface
+        }
+
+        // Long details are laid out only where they are scrolled to.
+        LongTextView {
+            id: longDetails
+
+            objectName: "longDetailsView"
+            x: 12
+            y: 12
+            width: parent.width - 24
+            visible: parent.isLong
+            text: parent.isLong ? dialog._task.details : ""
+            maximumHeight: Math.max(200, dialog.parent.height / 2)
         }
     }
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+// Task texts can be megabytes long (pasted logs). Laying out such a text takes seconds, so views
+// lay out only what they show: a preview cut before layout, or the text in blocks that a list
+// builds as they scroll into view.
+class TextBlocks : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    // Longer texts are shown in blocks rather than as one label.
+    Q_PROPERTY(int longText READ longText CONSTANT)
+    // Longer texts are not offered for editing: a text field would lay them out whole.
+    Q_PROPERTY(int editableLength READ editableLength CONSTANT)
+
+public:
+    static constexpr int LongText = 20'000;
+    static constexpr int EditableLength = 200'000;
+    static constexpr int BlockLength = 2'000;
+
+    explicit TextBlocks(QObject *parent = nullptr);
+
+    int longText() const { return LongText; }
+    int editableLength() const { return EditableLength; }
+
+    // The start of a text, enough for `lines` lines of a narrow view: at most `lines` + 1 lines
+    // of at most 400 characters each, so that a view that cuts it with an ellipsis still does.
+    Q_INVOKABLE static QString preview(const QString &text, int lines = 2);
+    // The text in blocks of at most BlockLength characters: its lines, each long line cut into
+    // pieces at a space where there is one near the limit. Shown one under the other they read
+    // as the text, a long line wrapping where it was cut.
+    Q_INVOKABLE static QStringList blocks(const QString &text);
+};
