@@ -112,7 +112,7 @@ void TestSupport::setNow(const QString &iso)
 }
 
 QString TestSupport::writeTask(const QString &id, const QString &title, const QString &details,
-                               const QString &columnKey, int ageMinutes)
+                               const QString &columnKey, int ageMinutes, int deletedAgeMinutes)
 {
     Task task;
     task.id = id;
@@ -124,9 +124,30 @@ QString TestSupport::writeTask(const QString &id, const QString &title, const QS
     task.createdAt = task.lastMovedAt.addUsecs(-DateTime::UsecsPerDay);
     task.enlistedAt = task.createdAt;
     task.enteredAt(task.column) = task.lastMovedAt;
+    if (task.column == TaskColumn::Deleted && deletedAgeMinutes != -2) {
+        task.deletedAt = deletedAgeMinutes < 0
+            ? std::nullopt
+            : std::optional(
+                m_clock.now().addUsecs(-qint64(deletedAgeMinutes) * 60 * DateTime::UsecsPerSecond));
+    }
     QFile::remove(workspace() + "/tasks/" + id + ".json");
     StorageService(workspace()).saveTask(task);
     return id;
+}
+
+void TestSupport::rewriteTitleOutside(const QString &id, const QString &title)
+{
+    const QString path = workspace() + "/tasks/" + id + ".json";
+    auto task = StorageService(workspace()).loadTask(id);
+    if (!task)
+        return;
+    task->title = title;
+    QFile file(path + ".outside");
+    if (file.open(QIODevice::WriteOnly))
+        file.write(QByteArray::fromStdString(task->toJsonString()));
+    file.close();
+    QFile::remove(path);
+    QFile::rename(path + ".outside", path);
 }
 
 bool TestSupport::fileExists(const QString &id) const
@@ -154,6 +175,13 @@ QVariantMap TestSupport::readTask(const QString &id) const
 int TestSupport::taskFileCount() const
 {
     return int(QDir(workspace() + "/tasks").entryList({"*.json"}, QDir::Files).size());
+}
+
+void TestSupport::clearTasks()
+{
+    QDir tasks(workspace() + "/tasks");
+    for (const QString &name : tasks.entryList({"*.json"}, QDir::Files))
+        tasks.remove(name);
 }
 
 void TestSupport::breakTasksFolder()

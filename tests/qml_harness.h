@@ -49,13 +49,20 @@ public:
     Q_INVOKABLE void setPreference(const QString &key, const QVariant &value);
     // "2024-06-15T12:00:00": the local time the program sees as now.
     Q_INVOKABLE void setNow(const QString &iso);
+    // A task file entered into its column `ageMinutes` ago. A Bin entry was deleted then too,
+    // unless `deletedAgeMinutes` says otherwise (-1: it has no deletedAt).
     Q_INVOKABLE QString writeTask(const QString &id, const QString &title, const QString &details,
-                                  const QString &columnKey, int ageMinutes);
+                                  const QString &columnKey, int ageMinutes,
+                                  int deletedAgeMinutes = -2);
+    // Rewrites a task's file as another program would: the same task with another title.
+    Q_INVOKABLE void rewriteTitleOutside(const QString &id, const QString &title);
     Q_INVOKABLE bool fileExists(const QString &id) const;
     // The id of the board state's task with this title, or an empty string.
     Q_INVOKABLE QString taskIdByTitle(const QString &title) const;
     Q_INVOKABLE QVariantMap readTask(const QString &id) const;
     Q_INVOKABLE int taskFileCount() const;
+    // Deletes every task file of the workspace, behind the board state's back.
+    Q_INVOKABLE void clearTasks();
     // Replaces the tasks folder by something that cannot be listed, and back.
     Q_INVOKABLE void breakTasksFolder();
     Q_INVOKABLE void repairTasksFolder();

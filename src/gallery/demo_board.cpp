@@ -3,6 +3,8 @@
 #include "services/clock.h"
 #include "services/storage_service.h"
 
+#include <iterator>
+
 namespace {
 
 struct DemoTask
@@ -36,12 +38,17 @@ constexpr DemoTask DemoTasks[] = {
 
 } // namespace
 
-void writeDemoBoard(const QString &workspace)
+void writeDemoBoard(const QString &workspace, int binEntries)
 {
     const StorageService storage(workspace);
     const DateTime now = Clock::current().now();
     int index = 0;
+    int binned = 0;
     for (const DemoTask &demo : DemoTasks) {
+        if (demo.column == TaskColumn::Deleted && binned++ >= binEntries) {
+            ++index;
+            continue;
+        }
         Task task;
         task.id = QStringLiteral("demo-%1").arg(index++, 2, 10, QLatin1Char('0'));
         task.key = task.id;
@@ -59,6 +66,29 @@ void writeDemoBoard(const QString &workspace)
             task.blockedAt = task.createdAt.addUsecs(DateTime::UsecsPerDay / 2);
             task.deletedAt = task.createdAt.addUsecs(DateTime::UsecsPerDay / 3);
         }
+        storage.saveTask(task);
+    }
+
+    // More Bin entries than the demo board has: notes of the past weeks.
+    static const char *const Extra[] = {
+        "Plan the garden beds",          "Call the insurance about the bike",
+        "Sort the photos from March",    "Draft \"Welcome\" e-mail for new members",
+        "Cancel the old phone contract", "Try the new pasta recipe",
+        "Fix the squeaky door",          "Read the book club pick",
+        "Return the library books",      "Order a new desk lamp",
+    };
+    for (int i = 2; i < binEntries; ++i) {
+        Task task;
+        task.id = QStringLiteral("bin-%1").arg(i, 2, 10, QLatin1Char('0'));
+        task.key = task.id;
+        task.title = QString::fromUtf8(Extra[(i - 2) % std::size(Extra)]);
+        task.details
+            = i % 3 == 0 ? QString() : QStringLiteral("Moved to the Bin while tidying up.");
+        task.column = TaskColumn::Deleted;
+        task.createdAt = now.addUsecs(-qint64(40 + i) * DateTime::UsecsPerDay);
+        task.enlistedAt = task.createdAt;
+        task.lastMovedAt = now.addUsecs(-qint64(i * 19) * 3600 * DateTime::UsecsPerSecond);
+        task.deletedAt = task.lastMovedAt;
         storage.saveTask(task);
     }
 }

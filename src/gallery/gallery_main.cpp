@@ -126,12 +126,14 @@ void settle(int ms = 400)
 struct Scene
 {
     QString name;
-    // Prepares the workspace and preferences before the state starts.
+    // Prepares the workspace before the state starts.
     std::function<void(const QString &workspace)> prepare;
     bool initialize = true;
     QSize size = QSize(1280, 800);
     // Drives the loaded window into the state to show.
     std::function<void(QQuickWindow *window)> drive;
+    // Preference entries beyond the gallery's own.
+    QVariantMap preferences = {};
 };
 
 // Items pushed on a StackView have no QObject parent: search the item tree instead.
@@ -155,6 +157,30 @@ QObject *openEditor(QQuickWindow *window, const QString &taskId, int column)
     QMetaObject::invokeMethod(home, "openEditor", Q_ARG(QVariant, taskId), Q_ARG(QVariant, column));
     settle();
     return home->property("editor").value<QObject *>();
+}
+
+QQuickItem *homeScreen(QQuickWindow *window)
+{
+    return findItem(window->contentItem(), "homeScreen");
+}
+
+// Calls one of the home screen's openers ("openBin", "openReminders", …).
+void openFromHome(QQuickWindow *window, const char *opener)
+{
+    if (QQuickItem *home = homeScreen(window))
+        QMetaObject::invokeMethod(home, opener);
+    settle();
+}
+
+// A click in the middle of the first item of that name.
+void clickItem(QQuickWindow *window, const QString &name)
+{
+    QQuickItem *item = findItem(window->contentItem(), name);
+    if (!item)
+        return;
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+    settle();
 }
 
 // A pointer press on the first card of Enlisted, then moves towards Done, left held down.
@@ -185,6 +211,9 @@ int main(int argc, char *argv[])
     GalleryClock clock;
     Clock::setCurrent(&clock);
 
+    const auto demo = [](const QString &workspace) {
+        writeDemoBoard(workspace);
+    };
     const QList<Scene> scenes = {
         {"shell-loading", nullptr, false, {900, 560}, nullptr},
         {"shell-error",
@@ -192,39 +221,39 @@ int main(int argc, char *argv[])
          true,
          {900, 560},
          nullptr},
-        {"home", writeDemoBoard, true, {1280, 800}, nullptr},
-        {"home-narrow", writeDemoBoard, true, {760, 800}, nullptr},
-        {"home-drag", writeDemoBoard, true, {1280, 800}, dragCardHalfway},
+        {"home", demo, true, {1280, 800}, nullptr},
+        {"home-narrow", demo, true, {760, 800}, nullptr},
+        {"home-drag", demo, true, {1280, 800}, dragCardHalfway},
         {"home-context-menu",
-         writeDemoBoard,
+         demo,
          true,
          {1280, 800},
          [](QQuickWindow *window) {
              QTest::mouseClick(window, Qt::RightButton, {}, QPoint(150, 180));
          }},
         {"editor-new",
-         writeDemoBoard,
+         demo,
          true,
          {1280, 800},
          [](QQuickWindow *window) {
              openEditor(window, QString(), 1);
          }},
         {"editor-view",
-         writeDemoBoard,
+         demo,
          true,
          {1280, 800},
          [](QQuickWindow *window) {
              openEditor(window, "demo-07", 2);
          }},
         {"editor-view-no-details",
-         writeDemoBoard,
+         demo,
          true,
          {1280, 800},
          [](QQuickWindow *window) {
              openEditor(window, "demo-06", 2);
          }},
         {"editor-edit",
-         writeDemoBoard,
+         demo,
          true,
          {1280, 800},
          [](QQuickWindow *window) {
@@ -232,13 +261,71 @@ int main(int argc, char *argv[])
              QMetaObject::invokeMethod(editor, "_startEditing");
          }},
         {"editor-empty-title",
-         writeDemoBoard,
+         demo,
          true,
          {1280, 800},
          [](QQuickWindow *window) {
              QObject *editor = openEditor(window, QString(), 3);
              QMetaObject::invokeMethod(editor, "_save");
          }},
+        {"bin-empty",
+         [](const QString &workspace) { writeDemoBoard(workspace, 0); },
+         true,
+         {1280, 800},
+         [](QQuickWindow *window) {
+             openFromHome(window, "openBin");
+         }},
+        {"bin-one",
+         [](const QString &workspace) { writeDemoBoard(workspace, 1); },
+         true,
+         {1280, 800},
+         [](QQuickWindow *window) {
+             openFromHome(window, "openBin");
+         }},
+        {"bin-many",
+         [](const QString &workspace) { writeDemoBoard(workspace, 12); },
+         true,
+         {1280, 800},
+         [](QQuickWindow *window) {
+             openFromHome(window, "openBin");
+         }},
+        {"bin-restore-menu",
+         demo,
+         true,
+         {1280, 800},
+         [](QQuickWindow *window) {
+             openFromHome(window, "openBin");
+             clickItem(window, "restoreButton");
+         }},
+        {"bin-confirm-one",
+         demo,
+         true,
+         {1280, 800},
+         [](QQuickWindow *window) {
+             openFromHome(window, "openBin");
+             clickItem(window, "purgeButton");
+         }},
+        {"bin-confirm-all",
+         demo,
+         true,
+         {1280, 800},
+         [](QQuickWindow *window) {
+             openFromHome(window, "openBin");
+             clickItem(window, "purgeAllButton");
+         }},
+        {"reminders",
+         demo,
+         true,
+         {1280, 800},
+         [](QQuickWindow *window) {
+             openFromHome(window, "openReminders");
+         }},
+        {"reminders-empty",
+         demo,
+         true,
+         {1280, 800},
+         [](QQuickWindow *window) { openFromHome(window, "openReminders"); },
+         {{"tv_reminderDays", 60}}},
     };
 
     int written = 0;
@@ -257,6 +344,8 @@ int main(int argc, char *argv[])
             prefs->setValue("tv_workspaceChosen", true);
             prefs->setValue("tv_themeMode", dark ? 2 : 1);
             prefs->setValue("tv_userName", "Jorin");
+            for (auto it = scene.preferences.cbegin(); it != scene.preferences.cend(); ++it)
+                prefs->setValue(it.key(), it.value());
 
             KanbanState state(prefs, std::make_shared<StandardAppSupportDirectory>());
             KanbanState::setInstance(&state);
@@ -278,6 +367,9 @@ int main(int argc, char *argv[])
                 loop.exec();
             }
             settle();
+            // The pointer starts outside the window, so that nothing shows a hover it did not ask
+            // for.
+            QTest::mouseMove(window, QPoint(window->width() - 1, window->height() - 1));
             if (scene.drive) {
                 scene.drive(window);
                 settle();

@@ -20,11 +20,14 @@ Popup {
     property color subtitleColor: AppTheme.current.onSurfaceVariant
     property color headerTint: "transparent"
     property color headerRule: AppTheme.current.outlineVariant
+    property color closeColor: AppTheme.current.onSurfaceVariant
     property bool closeOnOutside: true
     property real minimumWidth: 400
     property real maximumWidth: 560
     property real maximumHeight: Number.POSITIVE_INFINITY
     property real bodySpacing: 8
+    // False for a body that scrolls by itself (a list): it then gets the body's height.
+    property bool bodyScrolls: true
     default property alias body: bodyColumn.data
     property alias headerActions: actions.data
     property alias footer: footerRow.data
@@ -143,6 +146,7 @@ Popup {
                 IconButton {
                     objectName: "closeButton"
                     iconName: "close"
+                    iconColor: frame.closeColor
                     iconSize: 20
                     implicitWidth: 34
                     implicitHeight: 34
@@ -158,11 +162,13 @@ Popup {
             Layout.fillWidth: true
             Layout.fillHeight: true
             implicitHeight: bodyColumn.implicitHeight + 40
-            contentHeight: bodyColumn.implicitHeight + 40
+            contentHeight: frame.bodyScrolls ? bodyColumn.implicitHeight + 40 : height
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            interactive: contentHeight > height
-            ScrollBar.vertical: ScrollBar {}
+            interactive: frame.bodyScrolls && contentHeight > height
+            ScrollBar.vertical: ScrollBar {
+                visible: frame.bodyScrolls
+            }
 
             ColumnLayout {
                 id: bodyColumn
@@ -170,6 +176,7 @@ Popup {
                 x: 20
                 y: 20
                 width: bodyFlick.width - 40
+                height: frame.bodyScrolls ? implicitHeight : bodyFlick.height - 40
                 spacing: frame.bodySpacing
             }
         }

@@ -20,16 +20,26 @@ Page {
         return TimeFormat.dateLabel()
     }
     readonly property alias board: board
-    // The task editor while one is open.
+    // The task editor, the Bin and the reminder panel while they are open.
     property Popup editor: null
+    property Popup binDialog: null
+    property Popup reminderPanel: null
 
     function openEditor(taskKey, column) {
         editor = editorComponent.createObject(home, {taskKey: taskKey, column: column})
         editor.open()
     }
 
-    signal remindersRequested()
-    signal binRequested()
+    function openBin() {
+        binDialog = binComponent.createObject(home)
+        binDialog.open()
+    }
+
+    function openReminders() {
+        reminderPanel = reminderComponent.createObject(home)
+        reminderPanel.open()
+    }
+
     signal settingsRequested()
     signal helpRequested()
     signal supportRequested()
@@ -51,6 +61,18 @@ Page {
         id: editorComponent
 
         TaskEditorDialog {}
+    }
+
+    Component {
+        id: binComponent
+
+        BinDialog {}
+    }
+
+    Component {
+        id: reminderComponent
+
+        ReminderPanel {}
     }
 
     header: Rectangle {
@@ -156,7 +178,7 @@ Page {
                 iconColor: count > 0 ? AppTheme.colors.reminder : AppTheme.current.onSurfaceVariant
                 badgeCount: count
                 badgeColor: AppTheme.colors.reminder
-                onClicked: home.remindersRequested()
+                onClicked: home.openReminders()
             }
 
             IconButton {
@@ -167,7 +189,7 @@ Page {
                 iconColor: count > 0 ? AppTheme.colors.danger : AppTheme.current.onSurfaceVariant
                 badgeCount: count
                 badgeColor: AppTheme.colors.danger
-                onClicked: home.binRequested()
+                onClicked: home.openBin()
             }
 
             IconButton {

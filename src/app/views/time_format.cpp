@@ -51,6 +51,12 @@ QString TimeFormat::ageOfUsecs(qint64 usecs)
     return QStringLiteral("%1mo ago").arg(days / 30);
 }
 
+int TimeFormat::wholeDaysSince(const QDateTime &time)
+{
+    const qint64 usecs = Clock::current().now().usecsSinceEpoch() - time.toMSecsSinceEpoch() * 1000;
+    return int(usecs / DateTime::UsecsPerDay);
+}
+
 QString TimeFormat::timestamp(const QDateTime &time)
 {
     const CivilTime c = DateTime::fromUsecsSinceEpoch(time.toMSecsSinceEpoch() * 1000).civil();

@@ -25,6 +25,8 @@ public:
     static QString greetingForHour(int hour);
     // The greeting line: greeting, then ", name!" or just "!".
     Q_INVOKABLE static QString greetingLine(const QString &userName);
+    // Whole days from a time to now, the fraction dropped: 5 days 23 hours are 5.
+    Q_INVOKABLE static int wholeDaysSince(const QDateTime &time);
     // "Tue, 5 Mar 2024".
     Q_INVOKABLE static QString dateLabel();
     // The program's current time, for views that compare against it.

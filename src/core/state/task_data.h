@@ -35,6 +35,8 @@ class TaskData
     Q_PROPERTY(QDateTime createdAt MEMBER createdAt CONSTANT)
     Q_PROPERTY(QDateTime lastMovedAt MEMBER lastMovedAt CONSTANT)
     Q_PROPERTY(QDateTime deletedAt MEMBER deletedAt CONSTANT)
+    // When the task went into the Bin: its deletedAt, or its last move when it has none.
+    Q_PROPERTY(QDateTime binnedAt READ binnedAt CONSTANT)
     // The rows of the timeline: "Created", then each column the task entered, in column order.
     Q_PROPERTY(QVariantList timeline READ timeline CONSTANT)
 
@@ -43,6 +45,7 @@ public:
     explicit TaskData(const Task &task);
 
     bool isValid() const { return !key.isEmpty(); }
+    QDateTime binnedAt() const { return deletedAt.isValid() ? deletedAt : lastMovedAt; }
     QVariantList timeline() const;
 
     friend bool operator==(const TaskData &, const TaskData &) = default;

@@ -1,0 +1,341 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trevik
+
+// The Bin: every deleted task, newest first, to restore to a column or to purge for good. It
+// stays open through restores and purges and redraws with what remains.
+DialogFrame {
+    id: bin
+
+    readonly property int count: binModel.count
+    // The confirmation while one is open.
+    property PurgeConfirmDialog confirmation: null
+
+    function _purgeAll() {
+        confirmation = confirmComponent.createObject(bin.contentItem, {use: PurgeConfirmDialog.WholeBin})
+        confirmation.confirmed.connect(() => KanbanState.manualPurgeDeleted())
+        confirmation.open()
+    }
+
+    function _purge(task) {
+        const key = task.key
+        confirmation = confirmComponent.createObject(bin.contentItem, {use: PurgeConfirmDialog.OneTask,
+                                                            taskTitle: task.title})
+        confirmation.confirmed.connect(() => KanbanState.purgeTask(key))
+        confirmation.open()
+    }
+
+    objectName: "binDialog"
+    maximumWidth: 560
+    maximumHeight: 640
+    bodyScrolls: false
+    bodySpacing: 0
+    iconName: "delete_outline"
+    iconColor: AppTheme.colors.binIcon
+    iconTile: AppTheme.colors.binRule
+    title: "Bin"
+    titleColor: AppTheme.colors.binTitle
+    subtitle: count === 0 ? "Empty" : count + " deleted task" + (count === 1 ? "" : "s")
+    subtitleColor: AppTheme.colors.danger
+    headerTint: AppTheme.colors.binTint
+    headerRule: AppTheme.colors.binRule
+    // The header is light in both themes.
+    closeColor: AppTheme.colors.binTitle
+
+    onClosed: destroy()
+
+    headerActions: AppButton {
+        objectName: "purgeAllButton"
+        visible: bin.count > 0
+        kind: AppButton.Text
+        color: AppTheme.colors.danger
+        iconName: "delete_forever"
+        text: "Purge All"
+        onClicked: bin._purgeAll()
+    }
+
+    TaskListModel {
+        id: binModel
+
+        state: KanbanState
+        source: TaskListModel.Bin
+        // A row that goes takes the keyboard focus with it: give it back to the Bin.
+        onCountChanged: Qt.callLater(() => {
+            if (bin && bin.opened && !bin.activeFocus)
+                bin.forceActiveFocus()
+        })
+    }
+
+    Component {
+        id: confirmComponent
+
+        PurgeConfirmDialog {}
+    }
+
+    ListView {
+        id: list
+
+        objectName: "binList"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        implicitHeight: contentHeight
+        visible: bin.count > 0
+        clip: true
+        spacing: 8
+        model: binModel
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        delegate: BinItem {
+            width: list.width
+            onPurgeRequested: bin._purge(task)
+        }
+    }
+
+    EmptyBin {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        visible: bin.count === 0
+    }
+
+    // One deleted task: what it is, how long it has been in the Bin, and the two ways out.
+    component BinItem: Rectangle {
+        id: item
+
+        required property taskData task
+
+        signal purgeRequested()
+
+        objectName: "binItem"
+        implicitHeight: Math.max(texts.implicitHeight, buttons.implicitHeight) + 24
+        radius: 12
+        color: AppTheme.current.cardBackground
+        border.width: 1
+        border.color: Qt.alpha(AppTheme.current.outlineVariant, 0.5)
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.margins: 12
+            spacing: 12
+
+            Icon {
+                Layout.alignment: Qt.AlignTop
+                Layout.topMargin: 1
+                name: "delete_outline"
+                size: 18
+                color: AppTheme.colors.binItemIcon
+            }
+
+            ColumnLayout {
+                id: texts
+
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                spacing: 3
+
+                Label {
+                    objectName: "binTitle"
+                    Layout.fillWidth: true
+                    text: TextBlocks.preview(item.task.title)
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    font.pixelSize: AppTheme.sizes.body
+                    font.weight: Font.DemiBold
+                    color: AppTheme.current.onSurface
+                }
+
+                Label {
+                    objectName: "binDetails"
+                    Layout.fillWidth: true
+                    visible: item.task.details !== ""
+                    text: TextBlocks.preview(item.task.details, 0)
+                    textFormat: Text.PlainText
+                    maximumLineCount: 1
+                    elide: Text.ElideRight
+                    font.pixelSize: AppTheme.sizes.label
+                    color: AppTheme.current.onSurfaceVariant
+                }
+
+                Label {
+                    objectName: "binAge"
+                    text: {
+                        KanbanState.revision
+                        return "Deleted " + TimeFormat.age(item.task.binnedAt)
+                    }
+                    font.pixelSize: AppTheme.sizes.caption
+                    color: Qt.alpha(AppTheme.current.onSurfaceVariant, 0.6)
+                }
+            }
+
+            ColumnLayout {
+                id: buttons
+
+                Layout.alignment: Qt.AlignTop | Qt.AlignRight
+                spacing: 6
+
+                RestoreButton {
+                    Layout.alignment: Qt.AlignRight
+                    task: item.task
+                }
+
+                PurgeButton {
+                    Layout.alignment: Qt.AlignRight
+                    onClicked: item.purgeRequested()
+                }
+            }
+        }
+    }
+
+    // A green chip that opens the list of columns to restore the task to.
+    component RestoreButton: AbstractButton {
+        id: restore
+
+        required property taskData task
+        readonly property alias menu: menu
+
+        objectName: "restoreButton"
+        implicitWidth: restoreRow.implicitWidth + 20
+        implicitHeight: 30
+        hoverEnabled: true
+        ToolTip.text: "Restore to…"
+        ToolTip.visible: hovered && !menu.visible
+        ToolTip.delay: 500
+        onClicked: menu.popup(restore, 0, restore.height + 4)
+
+        background: Rectangle {
+            radius: 8
+            color: restore.down ? Qt.darker(AppTheme.colors.restoreTint, 1.05) : AppTheme.colors.restoreTint
+            border.width: restore.visualFocus ? 2 : 1
+            border.color: restore.visualFocus ? AppTheme.colors.restoreText : AppTheme.colors.restoreBorder
+        }
+
+        contentItem: RowLayout {
+            id: restoreRow
+
+            spacing: 4
+
+            Icon {
+                name: "restore"
+                size: 16
+                color: AppTheme.colors.restoreText
+            }
+
+            Label {
+                text: "Restore"
+                font.pixelSize: AppTheme.sizes.label
+                font.weight: Font.DemiBold
+                color: AppTheme.colors.restoreText
+            }
+
+            Icon {
+                name: "arrow_drop_down"
+                size: 16
+                color: AppTheme.colors.restoreText
+            }
+        }
+
+        Menu {
+            id: menu
+
+            objectName: "restoreMenu"
+            // Escape and the arrow keys reach the menu, not the Bin behind it.
+            focus: true
+
+            Repeater {
+                model: TaskColumnLabel.working
+
+                MenuItem {
+                    required property int modelData
+
+                    objectName: "restoreTo-" + TaskColumnLabel.key(modelData)
+                    height: 40
+                    text: TaskColumnLabel.label(modelData)
+                    contentItem: MenuEntry {
+                        iconName: TaskColumnLabel.icon(modelData)
+                        text: TaskColumnLabel.label(modelData)
+                        color: TaskColumnLabel.color(modelData)
+                    }
+                    onTriggered: KanbanState.moveTask(restore.task.key, modelData)
+                }
+            }
+        }
+    }
+
+    // A red chip that asks before the task is purged for good.
+    component PurgeButton: AbstractButton {
+        id: purge
+
+        objectName: "purgeButton"
+        implicitWidth: purgeRow.implicitWidth + 20
+        implicitHeight: 30
+
+        background: Rectangle {
+            radius: 8
+            color: purge.down ? Qt.darker(AppTheme.colors.binTint, 1.05) : AppTheme.colors.binTint
+            border.width: purge.visualFocus ? 2 : 1
+            border.color: purge.visualFocus ? AppTheme.colors.binIcon : AppTheme.colors.purgeBorder
+        }
+
+        contentItem: RowLayout {
+            id: purgeRow
+
+            spacing: 4
+
+            Icon {
+                name: "delete_forever"
+                size: 16
+                color: AppTheme.colors.purgeIcon
+            }
+
+            Label {
+                text: "Purge"
+                font.pixelSize: AppTheme.sizes.label
+                font.weight: Font.DemiBold
+                color: AppTheme.colors.binIcon
+            }
+        }
+    }
+
+    // What an empty Bin shows.
+    component EmptyBin: Item {
+        objectName: "emptyBin"
+        implicitHeight: emptyColumn.implicitHeight + 48
+
+        ColumnLayout {
+            id: emptyColumn
+
+            anchors.centerIn: parent
+            width: parent.width
+            spacing: 8
+
+            Icon {
+                Layout.alignment: Qt.AlignHCenter
+                name: "delete_outline"
+                size: 56
+                color: Qt.alpha(AppTheme.current.onSurfaceVariant, 0.25)
+            }
+
+            Label {
+                Layout.alignment: Qt.AlignHCenter
+                text: "Bin is empty"
+                font.pixelSize: AppTheme.sizes.mediumTitle
+                font.weight: Font.DemiBold
+                color: AppTheme.current.onSurfaceVariant
+            }
+
+            Label {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: "Right-click a task and choose \"Move to Bin\""
+                font.pixelSize: AppTheme.sizes.label
+                color: Qt.alpha(AppTheme.current.onSurfaceVariant, 0.6)
+            }
+        }
+    }
+}

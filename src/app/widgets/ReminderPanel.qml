@@ -1,0 +1,327 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trevik
+
+// The side panel of stale tasks, longest idle first, sliding in from the right edge over the
+// board. A click on a card closes the panel and opens the task.
+Popup {
+    id: panel
+
+    readonly property int count: reminderModel.count
+    readonly property int threshold: KanbanState.settings.reminderDays
+
+    function _open(task) {
+        close()
+        Navigator.openEditor(task.key, task.column)
+    }
+
+    objectName: "reminderPanel"
+    parent: Overlay.overlay
+    x: parent.width - width
+    y: 0
+    width: Math.min(320, parent.width)
+    height: parent.height
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    padding: 0
+
+    onClosed: destroy()
+
+    enter: Transition {
+        NumberAnimation {
+            property: "x"
+            from: panel.parent.width
+            to: panel.parent.width - panel.width
+            duration: 220
+            easing.type: Easing.OutCubic
+        }
+    }
+    exit: Transition {
+        NumberAnimation {
+            property: "x"
+            to: panel.parent.width
+            duration: 180
+            easing.type: Easing.InCubic
+        }
+    }
+
+    Overlay.modal: Rectangle {
+        color: Qt.alpha("black", 0.25)
+    }
+
+    background: Rectangle {
+        color: AppTheme.current.sidePanelBackground
+
+        SoftShadow {
+            anchors.fill: parent
+            z: -1
+            color: Qt.alpha("black", 0.18)
+            blur: 16
+            offsetY: 0
+            radius: 0
+        }
+    }
+
+    TaskListModel {
+        id: reminderModel
+
+        state: KanbanState
+        source: TaskListModel.Reminders
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 0
+
+        Rectangle {
+            objectName: "reminderHeader"
+            Layout.fillWidth: true
+            implicitHeight: headerRow.implicitHeight + 20 + 16
+            color: Qt.alpha(AppTheme.colors.reminderTint, 0.1)
+
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 1
+                color: Qt.alpha(AppTheme.colors.reminderRule, 0.3)
+            }
+
+            RowLayout {
+                id: headerRow
+
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.topMargin: 20
+                anchors.leftMargin: 16
+                anchors.rightMargin: 10
+                spacing: 10
+
+                Rectangle {
+                    implicitWidth: 36
+                    implicitHeight: 36
+                    radius: 10
+                    color: Qt.alpha(AppTheme.colors.reminderTint, 0.15)
+
+                    Icon {
+                        anchors.centerIn: parent
+                        name: "notifications_active"
+                        size: 20
+                        color: AppTheme.colors.reminderIcon
+                    }
+                }
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 1
+
+                    Label {
+                        text: "Reminders"
+                        font.pixelSize: AppTheme.sizes.dialogTitle
+                        font.bold: true
+                        color: AppTheme.colors.reminderText
+                    }
+
+                    Label {
+                        objectName: "reminderSubtitle"
+                        Layout.fillWidth: true
+                        text: "Tasks stale for " + panel.threshold + "+ days"
+                        elide: Text.ElideRight
+                        font.pixelSize: AppTheme.sizes.label
+                        color: Qt.alpha(AppTheme.colors.reminderIcon, 0.8)
+                    }
+                }
+
+                IconButton {
+                    objectName: "closeButton"
+                    iconName: "close"
+                    iconSize: 20
+                    implicitWidth: 34
+                    implicitHeight: 34
+                    onClicked: panel.close()
+                }
+            }
+        }
+
+        ListView {
+            id: list
+
+            objectName: "reminderList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: panel.count > 0
+            clip: true
+            spacing: 8
+            topMargin: 12
+            bottomMargin: 12
+            leftMargin: 12
+            rightMargin: 12
+            model: reminderModel
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+
+            delegate: ReminderCard {
+                width: list.width - 24
+                onClicked: panel._open(task)
+            }
+        }
+
+        EmptyReminders {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: panel.count === 0
+            threshold: panel.threshold
+        }
+    }
+
+    // One stale task: its column, how long it has been idle, its title and details.
+    component ReminderCard: ItemDelegate {
+        id: card
+
+        required property taskData task
+        readonly property color accent: TaskColumnLabel.color(task.column)
+        readonly property int idleDays: {
+            KanbanState.revision
+            return TimeFormat.wholeDaysSince(task.lastMovedAt)
+        }
+
+        objectName: "reminderCard"
+        padding: 0
+        implicitHeight: cardColumn.implicitHeight + 24
+        hoverEnabled: true
+
+        background: Rectangle {
+            radius: 12
+            color: card.down ? Qt.alpha(card.accent, 0.08)
+                             : card.hovered ? Qt.alpha(AppTheme.current.onSurface, 0.03) : AppTheme.current.cardBackground
+            border.width: card.visualFocus ? 2 : 1
+            border.color: card.visualFocus ? card.accent : Qt.alpha(AppTheme.current.outlineVariant, 0.6)
+            clip: true
+
+            Rectangle {
+                width: 3
+                height: parent.height
+                color: card.accent
+            }
+        }
+
+        contentItem: Item {
+            ColumnLayout {
+                id: cardColumn
+
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.leftMargin: 15
+                anchors.rightMargin: 12
+                anchors.topMargin: 12
+                spacing: 4
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 5
+
+                    Icon {
+                        name: TaskColumnLabel.icon(card.task.column)
+                        size: 13
+                        color: card.accent
+                    }
+
+                    Label {
+                        Layout.fillWidth: true
+                        text: TaskColumnLabel.label(card.task.column)
+                        font.pixelSize: AppTheme.sizes.caption
+                        font.weight: Font.DemiBold
+                        color: card.accent
+                    }
+
+                    Rectangle {
+                        implicitWidth: idleLabel.implicitWidth + 14
+                        implicitHeight: 20
+                        radius: 10
+                        color: Qt.alpha(AppTheme.colors.reminderTint, 0.12)
+
+                        Label {
+                            id: idleLabel
+
+                            objectName: "idleLabel"
+                            anchors.centerIn: parent
+                            text: card.idleDays + "d idle"
+                            font.pixelSize: AppTheme.sizes.caption
+                            font.bold: true
+                            color: AppTheme.colors.reminderText
+                        }
+                    }
+                }
+
+                Label {
+                    objectName: "reminderTitle"
+                    Layout.fillWidth: true
+                    text: TextBlocks.preview(card.task.title)
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    font.pixelSize: AppTheme.sizes.body
+                    font.weight: Font.DemiBold
+                    color: AppTheme.current.onSurface
+                }
+
+                Label {
+                    objectName: "reminderDetails"
+                    Layout.fillWidth: true
+                    visible: card.task.details !== ""
+                    text: TextBlocks.preview(card.task.details, 0)
+                    textFormat: Text.PlainText
+                    maximumLineCount: 1
+                    elide: Text.ElideRight
+                    font.pixelSize: AppTheme.sizes.label
+                    color: AppTheme.current.onSurfaceVariant
+                }
+            }
+        }
+    }
+
+    // What the panel shows when nothing is stale.
+    component EmptyReminders: Item {
+        id: empty
+
+        required property int threshold
+
+        objectName: "emptyReminders"
+
+        ColumnLayout {
+            anchors.centerIn: parent
+            width: parent.width - 48
+            spacing: 8
+
+            Icon {
+                Layout.alignment: Qt.AlignHCenter
+                name: "check_circle_outline"
+                size: 56
+                color: Qt.alpha(AppTheme.colors.caughtUp, 0.6)
+            }
+
+            Label {
+                Layout.alignment: Qt.AlignHCenter
+                text: "All caught up!"
+                font.pixelSize: AppTheme.sizes.mediumTitle
+                font.weight: Font.DemiBold
+                color: AppTheme.current.onSurface
+            }
+
+            Label {
+                objectName: "emptyRemindersText"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: "No tasks have been sitting idle for " + empty.threshold + " or more days."
+                font.pixelSize: AppTheme.sizes.label
+                color: AppTheme.current.onSurfaceVariant
+            }
+        }
+    }
+}

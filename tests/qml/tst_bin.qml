@@ -1,0 +1,269 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Trevik
+import TrevikTest
+
+// The Bin, opened from the home screen's button and driven with the mouse and the keyboard, on
+// the real board state over a temporary workspace.
+TestCase {
+    id: testCase
+
+    name: "Bin"
+    when: windowShown
+    visible: true
+    width: 1280
+    height: 800
+
+    Component {
+        id: homeComponent
+
+        HomeScreen {
+            width: 1280
+            height: 800
+        }
+    }
+
+    SignalSpy {
+        id: saveFailed
+
+        target: KanbanState
+        signalName: "saveFailed"
+    }
+
+    property HomeScreen home: null
+
+    function initTestCase() {
+        TestSupport.setNow("2024-06-15T09:00:00")
+        KanbanState.initialize()
+        tryCompare(KanbanState, "isLoaded", true)
+    }
+
+    // A workspace of exactly these Bin entries and one working task.
+    function reload(entries) {
+        TestSupport.clearTasks()
+        TestSupport.writeTask("keep", "Working task", "", "inProgress", 60)
+        for (const entry of entries)
+            TestSupport.writeTask(entry.key, entry.title, entry.details ?? "", "deleted",
+                                  entry.age ?? 60, entry.deletedAge ?? -2)
+        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
+    }
+
+    function openBin() {
+        home = createTemporaryObject(homeComponent, testCase)
+        waitForRendering(home)
+        mouseClick(findChild(home, "binButton"))
+        tryVerify(() => home.binDialog !== null && home.binDialog.opened)
+        return home.binDialog
+    }
+
+    function items(bin) {
+        const list = findChild(bin.contentItem, "binList")
+        const result = []
+        for (let i = 0; i < list.count; ++i)
+            result.push(list.itemAtIndex(i))
+        return result
+    }
+
+    function item(bin, title) {
+        return items(bin).find(row => row && row.task.title === title)
+    }
+
+    function clickIn(bin, name, row) {
+        const target = findChild(row ?? bin.contentItem, name)
+        verify(target && target.visible, name)
+        waitForItemPolished(bin.contentItem)
+        mouseClick(target)
+        return target
+    }
+
+    function test_countTextListAndEmptyState() {
+        reload([{key: "b1", title: "Older", details: "Some notes", age: 600, deletedAge: 120},
+                {key: "b2", title: "Newer", age: 30, deletedAge: 3000}])
+        const bin = openBin()
+        compare(findChild(bin.contentItem, "dialogTitle").text, "Bin")
+        compare(findChild(bin.contentItem, "dialogSubtitle").text, "2 deleted tasks")
+        verify(findChild(bin.contentItem, "purgeAllButton").visible)
+        verify(!findChild(bin.contentItem, "emptyBin").visible)
+        // Newest move first; the age is that of the deletion.
+        tryCompare(findChild(bin.contentItem, "binList"), "count", 2)
+        compare(items(bin).map(row => row.task.title), ["Newer", "Older"])
+        compare(findChild(item(bin, "Older"), "binAge").text, "Deleted 2h ago")
+        compare(findChild(item(bin, "Newer"), "binAge").text, "Deleted 2d ago")
+        verify(findChild(item(bin, "Older"), "binDetails").visible)
+        verify(!findChild(item(bin, "Newer"), "binDetails").visible)
+
+        compare(TestSupport.await(KanbanState.purgeTask("b2")), "")
+        compare(findChild(bin.contentItem, "dialogSubtitle").text, "1 deleted task")
+        compare(TestSupport.await(KanbanState.purgeTask("b1")), "")
+        compare(findChild(bin.contentItem, "dialogSubtitle").text, "Empty")
+        verify(!findChild(bin.contentItem, "purgeAllButton").visible)
+        verify(findChild(bin.contentItem, "emptyBin").visible)
+        verify(bin.opened)
+        mouseClick(findChild(bin.contentItem, "closeButton"))
+        tryVerify(() => home.binDialog === null)
+    }
+
+    function test_ageFromLastMoveWithoutDeletedAt() {
+        reload([{key: "no-deleted-at", title: "Old entry", age: 3 * 24 * 60, deletedAge: -1}])
+        const bin = openBin()
+        tryVerify(() => item(bin, "Old entry") !== undefined)
+        compare(findChild(item(bin, "Old entry"), "binAge").text, "Deleted 3d ago")
+        bin.close()
+    }
+
+    function test_restoreToEachColumn_data() {
+        return [
+            {tag: "Enlisted", column: TaskColumn.Enlisted, key: "enlisted"},
+            {tag: "In Progress", column: TaskColumn.InProgress, key: "inProgress"},
+            {tag: "Done", column: TaskColumn.Done, key: "done"},
+            {tag: "Blocked", column: TaskColumn.Blocked, key: "blocked"},
+        ]
+    }
+
+    function test_restoreToEachColumn(data) {
+        reload([{key: "r", title: "Bring me back"}, {key: "b1", title: "Stays"}])
+        const bin = openBin()
+        tryVerify(() => item(bin, "Bring me back") !== undefined)
+        const row = item(bin, "Bring me back")
+        const restore = clickIn(bin, "restoreButton", row)
+        const menu = restore.menu
+        tryCompare(menu, "opened", true)
+        // The four working columns, in order; never the Bin.
+        compare(menu.count, 4)
+        compare([0, 1, 2, 3].map(i => menu.itemAt(i).text), ["Enlisted", "In Progress", "Done", "Blocked"])
+        mouseClick(menu.itemAt(data.column))
+        tryCompare(findChild(bin.contentItem, "binList"), "count", 1)
+        compare(TestSupport.readTask("r").column, data.key)
+        compare(KanbanState.task("r").column, data.column)
+        compare(findChild(bin.contentItem, "dialogSubtitle").text, "1 deleted task")
+        verify(bin.opened)
+        compare(KanbanState.deletedCount, 1)
+        bin.close()
+    }
+
+    function test_purgeOneAsksFirst_data() {
+        return [
+            {tag: "cancel", answer: "cancelButton", purged: false},
+            {tag: "click outside", answer: "outside", purged: false},
+            {tag: "escape", answer: "escape", purged: false},
+            {tag: "delete", answer: "confirmButton", purged: true},
+        ]
+    }
+
+    function test_purgeOneAsksFirst(data) {
+        reload([{key: "b1", title: "Purge me"}, {key: "b2", title: "Not me"}])
+        const bin = openBin()
+        tryVerify(() => item(bin, "Purge me") !== undefined)
+        clickIn(bin, "purgeButton", item(bin, "Purge me"))
+        const question = bin.confirmation
+        tryCompare(question, "opened", true)
+        compare(findChild(question.contentItem, "confirmTitle").text, "Delete permanently?")
+        compare(findChild(question.contentItem, "confirmText").text, "\"Purge me\" will be gone forever.")
+        compare(findChild(question.contentItem, "confirmButton").text, "Delete")
+        if (data.answer === "outside")
+            mouseClick(testCase, 20, 780)
+        else if (data.answer === "escape")
+            keyClick(Qt.Key_Escape)
+        else
+            mouseClick(findChild(question.contentItem, data.answer))
+        tryVerify(() => bin.confirmation === null)
+        if (data.purged)
+            tryVerify(() => !TestSupport.fileExists("b1"))
+        else
+            wait(100)
+        compare(TestSupport.fileExists("b1"), !data.purged)
+        compare(KanbanState.task("b1").isValid, !data.purged)
+        verify(TestSupport.fileExists("b2"))
+        // Answering the question never closes the Bin.
+        verify(bin.opened)
+        bin.close()
+    }
+
+    function test_purgeAll() {
+        reload([{key: "b1", title: "One"}, {key: "b2", title: "Two"}, {key: "b3", title: "Three"}])
+        const bin = openBin()
+        clickIn(bin, "purgeAllButton")
+        const question = bin.confirmation
+        tryCompare(question, "opened", true)
+        compare(findChild(question.contentItem, "confirmTitle").text, "Purge everything?")
+        compare(findChild(question.contentItem, "confirmText").text,
+                "All tasks in the Bin will be permanently deleted. This cannot be undone.")
+        mouseClick(findChild(question.contentItem, "confirmButton"))
+        tryCompare(KanbanState, "deletedCount", 0)
+        compare(TestSupport.taskFileCount(), 1)
+        verify(TestSupport.fileExists("keep"))
+        verify(findChild(bin.contentItem, "emptyBin").visible)
+        verify(!findChild(bin.contentItem, "purgeAllButton").visible)
+        verify(bin.opened)
+        bin.close()
+    }
+
+    function test_titleWithQuotesInPurgeQuestion() {
+        reload([{key: "quoted", title: "Say \"hi\" to \"Ann\""}])
+        const bin = openBin()
+        tryVerify(() => item(bin, "Say \"hi\" to \"Ann\"") !== undefined)
+        clickIn(bin, "purgeButton", item(bin, "Say \"hi\" to \"Ann\""))
+        tryCompare(bin.confirmation, "opened", true)
+        compare(findChild(bin.confirmation.contentItem, "confirmText").text,
+                "\"Say \"hi\" to \"Ann\"\" will be gone forever.")
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => bin.confirmation === null)
+        bin.close()
+    }
+
+    function test_failedRestoreAndPurgeAreReportedAndChangeNothing() {
+        reload([{key: "b1", title: "Restore fails"}, {key: "b2", title: "Purge fails"}])
+        const bin = openBin()
+        tryCompare(findChild(bin.contentItem, "binList"), "count", 2)
+        saveFailed.clear()
+
+        TestSupport.setDiskFull(true)
+        const restore = clickIn(bin, "restoreButton", item(bin, "Restore fails"))
+        tryCompare(restore.menu, "opened", true)
+        mouseClick(restore.menu.itemAt(2))
+        tryCompare(restore.menu, "visible", false)
+        tryCompare(saveFailed, "count", 1)
+        TestSupport.setDiskFull(false)
+        compare(TestSupport.readTask("b1").column, "deleted")
+        compare(findChild(bin.contentItem, "binList").count, 2)
+
+        // Another program rewrote the entry meanwhile: it is not deleted, and shows anew.
+        TestSupport.rewriteTitleOutside("b2", "Purge fails, rewritten")
+        clickIn(bin, "purgeButton", item(bin, "Purge fails"))
+        tryCompare(bin.confirmation, "opened", true)
+        mouseClick(findChild(bin.confirmation.contentItem, "confirmButton"))
+        tryCompare(saveFailed, "count", 2)
+        verify(TestSupport.fileExists("b2"))
+        tryVerify(() => item(bin, "Purge fails, rewritten") !== undefined)
+        compare(findChild(bin.contentItem, "binList").count, 2)
+        verify(bin.opened)
+        bin.close()
+    }
+
+    function test_keyboardAlone() {
+        reload([{key: "b1", title: "By keyboard"}])
+        const bin = openBin()
+        tryVerify(() => item(bin, "By keyboard") !== undefined)
+        const restore = findChild(item(bin, "By keyboard"), "restoreButton")
+        restore.forceActiveFocus(Qt.TabFocusReason)
+        verify(restore.visualFocus)
+        keyClick(Qt.Key_Space)
+        tryCompare(restore.menu, "opened", true)
+        // Escape closes the menu alone; the Bin stays.
+        keyClick(Qt.Key_Escape)
+        tryCompare(restore.menu, "visible", false)
+        verify(bin.opened)
+        restore.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Space)
+        tryCompare(restore.menu, "opened", true)
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Return)
+        tryCompare(KanbanState, "deletedCount", 0)
+        compare(TestSupport.readTask("b1").column, "inProgress")
+        // Escape closes the Bin.
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => home.binDialog === null)
+    }
+}

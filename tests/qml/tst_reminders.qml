@@ -1,0 +1,136 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Trevik
+import TrevikTest
+
+// The reminder panel, opened from the home screen's bell, on the real board state.
+TestCase {
+    id: testCase
+
+    name: "Reminders"
+    when: windowShown
+    visible: true
+    width: 1280
+    height: 800
+
+    Component {
+        id: homeComponent
+
+        HomeScreen {
+            width: 1280
+            height: 800
+        }
+    }
+
+    property HomeScreen home: null
+    // A copy of the settings to edit, as the settings page keeps one.
+    property appSettings draft
+
+    readonly property int day: 24 * 60
+
+    function initTestCase() {
+        TestSupport.setNow("2024-06-15T09:00:00")
+        TestSupport.writeTask("blocked-12d", "Blocked long ago", "Waiting on the bank", "blocked", 12 * day)
+        TestSupport.writeTask("enlisted-5d23h", "Not started", "", "enlisted", 6 * day - 60)
+        TestSupport.writeTask("progress-3d", "Half done", "", "inProgress", 3 * day)
+        TestSupport.writeTask("progress-2d23h", "Fresh enough", "", "inProgress", 3 * day - 1)
+        TestSupport.writeTask("done-40d", "Finished", "", "done", 40 * day)
+        TestSupport.writeTask("bin-40d", "Thrown away", "", "deleted", 40 * day)
+        KanbanState.initialize()
+        tryCompare(KanbanState, "isLoaded", true)
+    }
+
+    function setThreshold(days) {
+        draft = KanbanState.settings
+        draft.reminderDays = days
+        compare(TestSupport.await(KanbanState.updateSettings(draft)), "")
+    }
+
+    function openPanel() {
+        home = createTemporaryObject(homeComponent, testCase)
+        waitForRendering(home)
+        mouseClick(findChild(home, "remindersButton"))
+        tryVerify(() => home.reminderPanel !== null && home.reminderPanel.opened)
+        return home.reminderPanel
+    }
+
+    function cards(panel) {
+        const list = findChild(panel.contentItem, "reminderList")
+        const result = []
+        for (let i = 0; i < list.count; ++i)
+            result.push(list.itemAtIndex(i))
+        return result
+    }
+
+    function test_listLongestIdleFirst() {
+        setThreshold(3)
+        const panel = openPanel()
+        compare(panel.width, 320)
+        compare(panel.height, testCase.height)
+        compare(findChild(panel.contentItem, "reminderSubtitle").text, "Tasks stale for 3+ days")
+        // Never Done or the Bin; 2 days 23 hours is not yet 3 days.
+        tryCompare(panel, "count", 3)
+        const shown = cards(panel)
+        compare(shown.map(c => c.task.key), ["blocked-12d", "enlisted-5d23h", "progress-3d"])
+        // Whole days, the fraction dropped: 5 days 23 hours read 5.
+        compare(shown.map(c => findChild(c, "idleLabel").text), ["12d idle", "5d idle", "3d idle"])
+        verify(findChild(shown[0], "reminderDetails").visible)
+        verify(!findChild(shown[1], "reminderDetails").visible)
+        verify(!findChild(panel.contentItem, "emptyReminders").visible)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => home.reminderPanel === null)
+    }
+
+    function test_emptyPanelNamesTheThreshold_data() {
+        return [{tag: "30 days", days: 30}, {tag: "one day, still days", days: 1}]
+    }
+
+    function test_emptyPanelNamesTheThreshold(data) {
+        setThreshold(data.days)
+        const panel = openPanel()
+        compare(findChild(panel.contentItem, "reminderSubtitle").text,
+                "Tasks stale for " + data.days + "+ days")
+        if (data.days === 30) {
+            compare(panel.count, 0)
+            verify(findChild(panel.contentItem, "emptyReminders").visible)
+            compare(findChild(panel.contentItem, "emptyRemindersText").text,
+                    "No tasks have been sitting idle for 30 or more days.")
+        } else {
+            compare(panel.count, 4)
+        }
+        // A click on the board beside the panel closes it.
+        mouseClick(testCase, 400, 400)
+        tryVerify(() => home.reminderPanel === null)
+        setThreshold(3)
+    }
+
+    function test_cardOpensTheEditorAndClosesThePanel() {
+        setThreshold(3)
+        const panel = openPanel()
+        tryCompare(panel, "count", 3)
+        const card = cards(panel)[1]
+        mouseClick(card)
+        tryVerify(() => home.reminderPanel === null)
+        tryVerify(() => home.editor !== null && home.editor.opened)
+        compare(home.editor.taskKey, "enlisted-5d23h")
+        compare(home.editor.column, TaskColumn.Enlisted)
+        verify(!home.editor._editing)
+        home.editor.close()
+    }
+
+    function test_keyboardAlone() {
+        setThreshold(3)
+        const panel = openPanel()
+        tryCompare(panel, "count", 3)
+        const card = cards(panel)[0]
+        card.forceActiveFocus(Qt.TabFocusReason)
+        verify(card.visualFocus)
+        keyClick(Qt.Key_Space)
+        tryVerify(() => home.reminderPanel === null)
+        tryVerify(() => home.editor !== null && home.editor.opened)
+        compare(home.editor.taskKey, "blocked-12d")
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => home.editor === null)
+    }
+}
