@@ -1,6 +1,12 @@
 #!/usr/bin/env bash
 # Installs the build and test dependencies that are missing: apt on Debian, brew on macOS.
+#   install-deps.sh            what building and testing need
+#   install-deps.sh --desktop  also what the running app uses from the desktop: the platform's
+#                              folder chooser (GTK's dialog or the desktop portal, whichever the
+#                              desktop offers) and the opener of mail and web links
 set -euo pipefail
+desktop=0
+[[ "${1:-}" == --desktop ]] && desktop=1
 
 if [[ "$(uname)" == Darwin ]]; then
     command -v brew >/dev/null || { echo "Homebrew is needed: https://brew.sh" >&2; exit 1; }
@@ -26,6 +32,9 @@ packages=(
     # Fonts and time zones the tests rely on
     fonts-dejavu-core tzdata
 )
+if ((desktop)); then
+    packages+=(qt6-gtk-platformtheme qt6-xdgdesktopportal-platformtheme xdg-utils)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

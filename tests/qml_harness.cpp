@@ -70,6 +70,25 @@ QString TestSupport::workspace() const
     return m_dir.filePath("workspace");
 }
 
+QString TestSupport::folder(const QString &name) const
+{
+    return m_dir.filePath(name);
+}
+
+void TestSupport::makeFolder(const QString &path)
+{
+    QDir().mkpath(path);
+}
+
+void TestSupport::writeTaskIn(const QString &folder, const QString &id, const QString &title)
+{
+    Task task = Task::create(title, QString());
+    task.id = id;
+    task.key = id;
+    QDir().mkpath(folder);
+    StorageService(folder).saveTask(task);
+}
+
 void TestSupport::setFirstRun(bool firstRun)
 {
     if (firstRun) {
@@ -99,6 +118,25 @@ void TestSupport::answerFolderChooser(const QString &path)
 int TestSupport::folderChooserAsked() const
 {
     return m_folderChooser->asked;
+}
+
+QVariant TestSupport::preference(const QString &key) const
+{
+    return m_preferences->value(key).value_or(QVariant());
+}
+
+void TestSupport::failPreferenceWrites(bool fail)
+{
+    m_preferences->failAllWrites(fail);
+}
+
+bool TestSupport::restartWouldAskForWorkspace()
+{
+    KanbanState next(m_preferences,
+                     std::make_shared<FakeAppSupportDirectory>(m_dir.filePath("support")));
+    awaitOperation(next.initialize());
+    next.drain(5000);
+    return next.needsWorkspaceChoice();
 }
 
 void TestSupport::setPreference(const QString &key, const QVariant &value)

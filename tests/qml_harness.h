@@ -36,6 +36,10 @@ public:
     static TestSupport *current();
 
     QString workspace() const;
+    // A path in the test's own folder, and ways to fill it.
+    Q_INVOKABLE QString folder(const QString &name) const;
+    Q_INVOKABLE void makeFolder(const QString &path);
+    Q_INVOKABLE void writeTaskIn(const QString &folder, const QString &id, const QString &title);
 
     // Marks the workspace as chosen (a later run) or not (a first run).
     Q_INVOKABLE void setFirstRun(bool firstRun);
@@ -47,6 +51,13 @@ public:
     Q_INVOKABLE void answerFolderChooser(const QString &path);
     Q_INVOKABLE int folderChooserAsked() const;
     Q_INVOKABLE void setPreference(const QString &key, const QVariant &value);
+    // The stored value, or undefined when there is none.
+    Q_INVOKABLE QVariant preference(const QString &key) const;
+    // Makes the preference store refuse every write (true) or take them again (false).
+    Q_INVOKABLE void failPreferenceWrites(bool fail);
+    // Starts a second board state on the same preferences, as the next run of the app would,
+    // and tells whether it would ask for a workspace.
+    Q_INVOKABLE bool restartWouldAskForWorkspace();
     // "2024-06-15T12:00:00": the local time the program sees as now.
     Q_INVOKABLE void setNow(const QString &iso);
     // A task file entered into its column `ageMinutes` ago. A Bin entry was deleted then too,

@@ -16,7 +16,9 @@ Item {
     }
 
     // The dialog asked for on a first run; it must close only through its own buttons.
-    property Component workspacePicker: null
+    property Component workspacePicker: Component {
+        WorkspacePickerDialog {}
+    }
     property bool _pickerShown: false
     // The picker while it exists.
     property Popup picker: null

@@ -172,6 +172,19 @@ void openFromHome(QQuickWindow *window, const char *opener)
     settle();
 }
 
+// Sets properties of the workspace picker the shell opened on the first run.
+void setOnPicker(QQuickWindow *window, const QVariantMap &values)
+{
+    settle();
+    QQuickItem *shell = findItem(window->contentItem(), "appShell");
+    QObject *picker = shell ? shell->property("picker").value<QObject *>() : nullptr;
+    if (!picker)
+        return;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        picker->setProperty(qPrintable(it.key()), it.value());
+    settle();
+}
+
 // A click in the middle of the first item of that name.
 void clickItem(QQuickWindow *window, const QString &name)
 {
@@ -326,6 +339,46 @@ int main(int argc, char *argv[])
          {1280, 800},
          [](QQuickWindow *window) { openFromHome(window, "openReminders"); },
          {{"tv_reminderDays", 60}}},
+        {"picker", demo, true, {1280, 800}, nullptr, {{"tv_workspaceChosen", false}}},
+        {"picker-folder-picked",
+         demo,
+         true,
+         {1280, 800},
+         [](QQuickWindow *window) {
+             setOnPicker(window, {{"_pickedDir", "/home/jorin/Dropbox/Trevik"}});
+         },
+         {{"tv_workspaceChosen", false}}},
+        {"picker-busy",
+         demo,
+         true,
+         {1280, 800},
+         [](QQuickWindow *window) {
+             setOnPicker(window, {{"_pickedDir", "/home/jorin/Dropbox/Trevik"}, {"_busy", true}});
+         },
+         {{"tv_workspaceChosen", false}}},
+        {"picker-error",
+         demo,
+         true,
+         {1280, 800},
+         [](QQuickWindow *window) {
+             setOnPicker(window,
+                         {{"_pickedDir", "/media/usb/Trevik"},
+                          {"_error", "No such file or directory (/media/usb/Trevik)"}});
+         },
+         {{"tv_workspaceChosen", false}}},
+        {"settings",
+         demo,
+         true,
+         {1280, 1000},
+         [](QQuickWindow *window) {
+             openFromHome(window, "openSettings");
+         }},
+        {"settings-auto-purge",
+         demo,
+         true,
+         {1280, 1000},
+         [](QQuickWindow *window) { openFromHome(window, "openSettings"); },
+         {{"tv_autoPurgeEnabled", true}, {"tv_autoPurgeDays", 45}}},
     };
 
     int written = 0;
@@ -369,7 +422,7 @@ int main(int argc, char *argv[])
             settle();
             // The pointer starts outside the window, so that nothing shows a hover it did not ask
             // for.
-            QTest::mouseMove(window, QPoint(window->width() - 1, window->height() - 1));
+            QTest::mouseMove(window, QPoint(window->width() / 2, 2));
             if (scene.drive) {
                 scene.drive(window);
                 settle();

@@ -41,6 +41,8 @@ TestCase {
 
         TestSupport.repairTasksFolder()
         TestSupport.writeTask("a", "Alpha", "", "done", 10)
+        waitForItemPolished(findChild(shell, "startupError"))
+        waitForRendering(shell)
         mouseClick(findChild(shell, "retryButton"))
         tryCompare(KanbanState, "isLoaded", true)
         verify(!findChild(shell, "startupError").visible)

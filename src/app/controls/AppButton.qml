@@ -1,9 +1,12 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Trevik
 
-// The app's buttons: filled (colour background, white text), outlined or text.
+// The app's buttons: filled (colour background), outlined or text. A filled button's text is
+// white, or dark where white would be hard to read on its colour (below 3:1, as on amber,
+// green, or the dark theme's light primary).
 Button {
     id: button
 
@@ -16,8 +19,18 @@ Button {
     property int kind: AppButton.Filled
     property color color: AppTheme.current.primary
     property string iconName
+    // Shows a small progress indicator in place of the icon.
+    property bool busy: false
 
-    readonly property color _foreground: kind === AppButton.Filled ? AppTheme.colors.onAccent : color
+    readonly property color _foreground: kind !== AppButton.Filled ? color
+                                         : _whiteContrast(color) >= 3 ? AppTheme.colors.onAccent : AppTheme.colors.onLightAccent
+
+    // The contrast of white text on a colour, by the WCAG formula.
+    function _whiteContrast(c) {
+        const linear = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+        const luminance = 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b)
+        return 1.05 / (luminance + 0.05)
+    }
 
     hoverEnabled: true
     padding: 0
@@ -25,21 +38,40 @@ Button {
     rightPadding: leftPadding
     implicitHeight: 38
 
-    contentItem: RowLayout {
-        spacing: 6
+    // Icon and text together, in the middle of however wide the button is.
+    contentItem: Item {
+        implicitWidth: row.implicitWidth
+        implicitHeight: row.implicitHeight
 
-        Icon {
-            visible: button.iconName !== ""
-            name: button.iconName
-            size: 18
-            color: button._foreground
-        }
+        RowLayout {
+            id: row
 
-        Label {
-            text: button.text
-            font.pixelSize: AppTheme.sizes.body
-            font.weight: Font.DemiBold
-            color: button._foreground
+            anchors.centerIn: parent
+            spacing: 6
+
+            Icon {
+                visible: button.iconName !== "" && !button.busy
+                name: button.iconName
+                size: 18
+                color: button._foreground
+            }
+
+            BusyIndicator {
+                objectName: "busyIndicator"
+                visible: button.busy
+                running: visible
+                implicitWidth: 18
+                implicitHeight: 18
+                padding: 0
+                Material.accent: button._foreground
+            }
+
+            Label {
+                text: button.text
+                font.pixelSize: AppTheme.sizes.body
+                font.weight: Font.DemiBold
+                color: button._foreground
+            }
         }
     }
 
@@ -54,5 +86,9 @@ Button {
         }
         border.width: button.kind === AppButton.Outlined ? 1 : 0
         border.color: AppTheme.current.outlineVariant
+
+        FocusRing {
+            shown: button.visualFocus
+        }
     }
 }

@@ -30,6 +30,19 @@ ToolButton {
         }
     }
 
+    background: Rectangle {
+        implicitWidth: button.implicitWidth
+        implicitHeight: button.implicitHeight
+        radius: width / 2
+        color: Qt.alpha(AppTheme.current.onSurface, button.down ? 0.12 : button.hovered ? 0.06 : 0)
+
+        FocusRing {
+            shown: button.visualFocus
+            gap: 0
+            radius: width / 2
+        }
+    }
+
     CountBadge {
         objectName: "badge"
         count: button.badgeCount

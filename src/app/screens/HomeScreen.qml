@@ -40,7 +40,12 @@ Page {
         reminderPanel.open()
     }
 
-    signal settingsRequested()
+    function openSettings() {
+        // Pushed over the home screen; its back arrow returns here.
+        if (StackView.view && StackView.view.currentItem === home)
+            StackView.view.push(settingsComponent)
+    }
+
     signal helpRequested()
     signal supportRequested()
     signal feedbackRequested()
@@ -61,6 +66,18 @@ Page {
         id: editorComponent
 
         TaskEditorDialog {}
+    }
+
+    Component {
+        id: settingsComponent
+
+        SettingsScreen {}
+    }
+
+    Shortcut {
+        sequences: [StandardKey.Preferences, "Ctrl+,"]
+        enabled: home.StackView.status === StackView.Active
+        onActivated: home.openSettings()
     }
 
     Component {
@@ -196,7 +213,7 @@ Page {
                 objectName: "settingsButton"
                 tooltip: "Settings"
                 iconName: "settings"
-                onClicked: home.settingsRequested()
+                onClicked: home.openSettings()
             }
 
             IconButton {

@@ -13,6 +13,7 @@ class FixedColors
     QML_VALUE_TYPE(fixedColors)
     Q_PROPERTY(QColor danger MEMBER danger CONSTANT)
     Q_PROPERTY(QColor onAccent MEMBER onAccent CONSTANT)
+    Q_PROPERTY(QColor onLightAccent MEMBER onLightAccent CONSTANT)
     Q_PROPERTY(QColor reminder MEMBER reminder CONSTANT)
     Q_PROPERTY(QColor reminderTint MEMBER reminderTint CONSTANT)
     Q_PROPERTY(QColor reminderRule MEMBER reminderRule CONSTANT)
@@ -45,7 +46,9 @@ class FixedColors
 
 public:
     QColor danger = QColor::fromRgba(0xFFEF5350);
+    // Text on a filled colour: white, or dark on a light one.
     QColor onAccent = QColor::fromRgba(0xFFFFFFFF);
+    QColor onLightAccent = QColor::fromRgba(0xFF0F172A);
     QColor reminder = QColor::fromRgba(0xFFFF9800);
     QColor reminderTint = QColor::fromRgba(0xFFFFA726);
     QColor reminderRule = QColor::fromRgba(0xFFFFB74D);

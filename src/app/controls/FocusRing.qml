@@ -1,0 +1,17 @@
+import QtQuick
+import Trevik
+
+// The ring that shows which control the keyboard is on. Placed inside a control, it draws just
+// outside its edges; `shown` is usually the control's visualFocus (reached with Tab, not clicked).
+Rectangle {
+    property bool shown: false
+    property real gap: 2
+
+    anchors.fill: parent
+    anchors.margins: -gap - border.width
+    visible: shown
+    color: "transparent"
+    radius: 12
+    border.width: 2
+    border.color: AppTheme.current.primary
+}

@@ -1,0 +1,534 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trevik
+
+// Every setting on one page. The page edits a copy of the settings in force and hands it to the
+// board state on "Save Settings"; leaving by the back arrow discards it. "Purge Deleted Now"
+// alone acts at once.
+Page {
+    id: page
+
+    // The working copy the controls change.
+    property appSettings _s
+    property bool _saving: false
+    property PendingOperation _pending: null
+    property PendingOperation _purging: null
+    // Why the last save failed; the page stays open for another attempt.
+    property string _error: ""
+    // The purge confirmation while it is open.
+    property PurgeConfirmDialog confirmation: null
+    readonly property alias nameField: nameField
+
+    function _pickWorkspace() {
+        Platform.chooseFolder(page)
+    }
+
+    function _purgeNow() {
+        confirmation = purgeComponent.createObject(page, {use: PurgeConfirmDialog.DeletedColumn})
+        confirmation.confirmed.connect(() => {
+            if (page.StackView.status === StackView.Active)
+                page._purging = KanbanState.manualPurgeDeleted()
+        })
+        confirmation.open()
+    }
+
+    function _save() {
+        _saving = true
+        _error = ""
+        _s.userName = nameField.text.trim()
+        _pending = KanbanState.updateSettings(_s)
+    }
+
+    function _leave() {
+        if (StackView.view && StackView.view.currentItem === page)
+            StackView.view.pop()
+    }
+
+    objectName: "settingsScreen"
+    focus: true
+
+    Component.onCompleted: {
+        _s = KanbanState.settings
+        nameField.text = _s.userName
+    }
+
+    Keys.onEscapePressed: _leave()
+
+    // A control reached with Tab below or above the visible part scrolls into view.
+    Connections {
+        target: page.Window.window
+
+        function onActiveFocusItemChanged() {
+            const item = page.Window.activeFocusItem
+            if (!item || !page.visible)
+                return
+            for (let parent = item.parent; parent; parent = parent.parent) {
+                if (parent === content) {
+                    const top = item.mapToItem(content, 0, 0).y + content.y
+                    const bottom = top + item.height
+                    if (top - 16 < scroller.contentY)
+                        scroller.contentY = Math.max(0, top - 16)
+                    else if (bottom + 16 > scroller.contentY + scroller.height)
+                        scroller.contentY = Math.min(scroller.contentHeight - scroller.height, bottom + 16 - scroller.height)
+                    return
+                }
+            }
+        }
+    }
+
+    Connections {
+        target: Platform
+
+        function onFolderChosen(requester, path) {
+            if (requester === page)
+                page._s.workspaceDir = path
+        }
+    }
+
+    Connections {
+        target: page._pending
+
+        function onFinished(error) {
+            page._saving = false
+            if (error === "")
+                page._leave()
+            else
+                page._error = error
+        }
+    }
+
+    Connections {
+        target: page._purging
+
+        function onFinished(error) {
+            if (error === "")
+                Messages.show("Deleted tasks purged.")
+        }
+    }
+
+    Component {
+        id: purgeComponent
+
+        PurgeConfirmDialog {}
+    }
+
+    // The mouse's back button leaves the page too; other buttons pass through.
+    MouseArea {
+        anchors.fill: parent
+        z: 1
+        acceptedButtons: Qt.BackButton
+        onClicked: page._leave()
+    }
+
+    background: Rectangle {
+        color: AppTheme.current.windowBackground
+    }
+
+    header: Rectangle {
+        objectName: "settingsBar"
+        implicitHeight: 60
+        color: AppTheme.current.topBarBackground
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 8
+            anchors.rightMargin: 16
+            spacing: 8
+
+            IconButton {
+                objectName: "backButton"
+                iconName: "arrow_back"
+                iconColor: AppTheme.current.topBarForeground
+                tooltip: "Back"
+                onClicked: page._leave()
+            }
+
+            Label {
+                Layout.fillWidth: true
+                text: "Settings"
+                font.pixelSize: AppTheme.sizes.largeTitle
+                font.bold: true
+                color: AppTheme.current.topBarForeground
+            }
+        }
+
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 1
+            color: Qt.alpha(AppTheme.current.outlineVariant, 0.35)
+        }
+    }
+
+    Flickable {
+        id: scroller
+
+        anchors.fill: parent
+        contentHeight: content.implicitHeight + 48
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: content
+
+            width: Math.min(560, scroller.width - 48)
+            x: (scroller.width - width) / 2
+            y: 24
+            spacing: 16
+
+            Section {
+                title: "Personal"
+                iconName: "person_outline"
+
+                LabeledField {
+                    id: nameField
+
+                    Layout.fillWidth: true
+                    onAccepted: page._save()
+                }
+            }
+
+            Section {
+                title: "Appearance"
+                iconName: "palette"
+
+                ThemePicker {
+                    Layout.fillWidth: true
+                    mode: page._s.themeMode
+                    onPicked: mode => page._s.themeMode = mode
+                }
+            }
+
+            Section {
+                title: "Workspace"
+                iconName: "folder_open"
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 10
+
+                    Label {
+                        objectName: "workspaceText"
+                        Layout.fillWidth: true
+                        text: page._s.workspaceDir !== "" ? page._s.workspaceDir : "Default app data folder"
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font.family: "monospace"
+                        font.pixelSize: AppTheme.sizes.label
+                        color: page._s.workspaceDir !== "" ? AppTheme.current.onSurface : AppTheme.current.onSurfaceVariant
+                    }
+
+                    AppButton {
+                        objectName: "changeFolderButton"
+                        kind: AppButton.Outlined
+                        color: AppTheme.current.primary
+                        iconName: "folder_open"
+                        text: "Change"
+                        onClicked: page._pickWorkspace()
+                    }
+                }
+            }
+
+            Section {
+                title: "Reminders"
+                iconName: "notifications_none"
+
+                SettingRow {
+                    label: "Show reminder badge after"
+
+                    StepperField {
+                        objectName: "reminderStepper"
+                        value: page._s.reminderDays
+                        minimum: 1
+                        maximum: 30
+                        onStepped: value => page._s.reminderDays = value
+                    }
+                }
+            }
+
+            Section {
+                title: "Auto-purge"
+                iconName: "auto_delete"
+
+                SettingRow {
+                    label: "Auto-purge deleted tasks"
+
+                    Switch {
+                        objectName: "autoPurgeSwitch"
+                        checked: page._s.autoPurgeEnabled
+                        onToggled: page._s.autoPurgeEnabled = checked
+                    }
+                }
+
+                SettingRow {
+                    objectName: "purgeAfterRow"
+                    visible: page._s.autoPurgeEnabled
+                    label: "Purge after"
+
+                    StepperField {
+                        objectName: "purgeStepper"
+                        value: page._s.autoPurgeDays
+                        minimum: 1
+                        maximum: 365
+                        onStepped: value => page._s.autoPurgeDays = value
+                    }
+                }
+
+                AppButton {
+                    objectName: "purgeNowButton"
+                    Layout.topMargin: 4
+                    kind: AppButton.Outlined
+                    color: AppTheme.colors.danger
+                    iconName: "delete_forever"
+                    text: "Purge Deleted Now"
+                    onClicked: page._purgeNow()
+                }
+            }
+
+            Label {
+                objectName: "saveError"
+                Layout.fillWidth: true
+                visible: page._error !== ""
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                text: page._error
+                color: AppTheme.colors.danger
+            }
+
+            AppButton {
+                objectName: "saveButton"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 46
+                enabled: !page._saving
+                busy: page._saving
+                iconName: "check"
+                text: page._saving ? "Saving…" : "Save Settings"
+                onClicked: page._save()
+            }
+        }
+    }
+
+    // A card-like box with an icon and a bold title, then its controls at full width.
+    component Section: Rectangle {
+        id: section
+
+        required property string title
+        required property string iconName
+        default property alias controls: controlColumn.data
+
+        Layout.fillWidth: true
+        implicitHeight: sectionColumn.implicitHeight + 36
+        radius: 14
+        color: AppTheme.current.cardBackground
+        border.width: 1
+        border.color: Qt.alpha(AppTheme.current.outlineVariant, 0.5)
+
+        ColumnLayout {
+            id: sectionColumn
+
+            x: 18
+            y: 18
+            width: parent.width - 36
+            spacing: 14
+
+            RowLayout {
+                spacing: 10
+
+                Icon {
+                    name: section.iconName
+                    size: 20
+                    color: AppTheme.current.primary
+                }
+
+                Label {
+                    text: section.title
+                    font.pixelSize: AppTheme.sizes.mediumTitle
+                    font.bold: true
+                    color: AppTheme.current.onSurface
+                }
+            }
+
+            ColumnLayout {
+                id: controlColumn
+
+                Layout.fillWidth: true
+                spacing: 10
+            }
+        }
+    }
+
+    // A label at the left; the row's control, given as its child, at the right.
+    component SettingRow: RowLayout {
+        id: row
+
+        required property string label
+
+        Layout.fillWidth: true
+        spacing: 12
+
+        Label {
+            Layout.fillWidth: true
+            text: row.label
+            wrapMode: Text.Wrap
+            verticalAlignment: Text.AlignVCenter
+            font.pixelSize: AppTheme.sizes.body
+            color: AppTheme.current.onSurface
+        }
+    }
+
+    // "Your name" above its field.
+    component LabeledField: ColumnLayout {
+        id: labeled
+
+        property alias text: field.text
+
+        // Enter in the field.
+        signal accepted()
+
+        spacing: 6
+
+        SectionLabel {
+            text: "Your name"
+        }
+
+        AppTextField {
+            id: field
+
+            objectName: "nameField"
+            Layout.fillWidth: true
+            placeholderText: "e.g. Jorin"
+            onAccepted: labeled.accepted()
+        }
+    }
+
+    // Light, System, Dark, in that order, exactly one of them selected.
+    component ThemePicker: Rectangle {
+        id: picker
+
+        property int mode
+
+        signal picked(int mode)
+
+        implicitHeight: 44
+        radius: 12
+        color: Qt.alpha(AppTheme.current.surfaceContainerHighest, 0.5)
+        border.width: 1
+        border.color: Qt.alpha(AppTheme.current.outlineVariant, 0.6)
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.margins: 4
+            spacing: 4
+
+            Repeater {
+                model: [
+                    {label: "Light", icon: "light_mode", mode: ThemeMode.Light},
+                    {label: "System", icon: "brightness_auto", mode: ThemeMode.System},
+                    {label: "Dark", icon: "dark_mode", mode: ThemeMode.Dark},
+                ]
+
+                AbstractButton {
+                    id: segment
+
+                    required property var modelData
+                    readonly property bool selected: picker.mode === modelData.mode
+
+                    objectName: "theme" + modelData.label
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    checkable: true
+                    checked: selected
+                    hoverEnabled: true
+                    onClicked: {
+                        if (!selected)
+                            picker.picked(modelData.mode)
+                        checked = Qt.binding(() => segment.selected)
+                    }
+
+                    background: Rectangle {
+                        radius: 9
+                        color: segment.selected ? AppTheme.current.primaryContainer
+                                                : Qt.alpha(AppTheme.current.onSurface, segment.hovered ? 0.05 : 0)
+                        border.width: segment.visualFocus ? 2 : 0
+                        border.color: AppTheme.current.primary
+                    }
+
+                    contentItem: RowLayout {
+                        spacing: 6
+
+                        Item {
+                            Layout.fillWidth: true
+                        }
+
+                        Icon {
+                            name: segment.modelData.icon
+                            size: 18
+                            color: segment.selected ? AppTheme.current.onPrimaryContainer : AppTheme.current.onSurfaceVariant
+                        }
+
+                        Label {
+                            text: segment.modelData.label
+                            font.pixelSize: AppTheme.sizes.bodySmall
+                            font.weight: segment.selected ? Font.DemiBold : Font.Normal
+                            color: segment.selected ? AppTheme.current.onPrimaryContainer : AppTheme.current.onSurface
+                        }
+
+                        Item {
+                            Layout.fillWidth: true
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // − value unit +, within its bounds.
+    component StepperField: RowLayout {
+        id: stepper
+
+        required property int value
+        required property int minimum
+        required property int maximum
+        property string unit: "days"
+
+        signal stepped(int value)
+
+        spacing: 4
+
+        IconButton {
+            objectName: "minusButton"
+            iconName: "remove"
+            iconSize: 18
+            implicitWidth: 32
+            implicitHeight: 32
+            enabled: stepper.value > stepper.minimum
+            opacity: enabled ? 1 : 0.4
+            onClicked: stepper.stepped(stepper.value - 1)
+        }
+
+        Label {
+            objectName: "stepperValue"
+            Layout.minimumWidth: 64
+            horizontalAlignment: Text.AlignHCenter
+            text: stepper.value + " " + stepper.unit
+            font.pixelSize: AppTheme.sizes.body
+            font.bold: true
+            color: AppTheme.current.onSurface
+        }
+
+        IconButton {
+            objectName: "plusButton"
+            iconName: "add"
+            iconSize: 18
+            implicitWidth: 32
+            implicitHeight: 32
+            enabled: stepper.value < stepper.maximum
+            opacity: enabled ? 1 : 0.4
+            onClicked: stepper.stepped(stepper.value + 1)
+        }
+    }
+}

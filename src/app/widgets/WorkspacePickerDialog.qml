@@ -1,0 +1,200 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trevik
+
+// Asked once, on the first run: where the task files live. The user picks a folder with the
+// platform's chooser or takes the default one; the dialog closes only when the board has been
+// set up there. If that fails, it says why and lets the user choose again.
+Popup {
+    id: picker
+
+    // The folder chosen with "Browse", if any.
+    property string _pickedDir: ""
+    property bool _busy: false
+    // Why the last choice could not be used.
+    property string _error: ""
+    property PendingOperation _pending: null
+
+    function _browse() {
+        Platform.chooseFolder(picker)
+    }
+
+    function _proceed(usePicked) {
+        _busy = true
+        _error = ""
+        _pending = usePicked && _pickedDir !== "" ? KanbanState.setWorkspace(_pickedDir)
+                                                   : KanbanState.useDefaultWorkspace()
+    }
+
+    objectName: "workspacePicker"
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    focus: true
+    // Only finishing the choice closes it.
+    closePolicy: Popup.NoAutoClose
+    width: Math.min(480, parent.width - 32)
+    padding: 28
+
+    onClosed: destroy()
+
+    Connections {
+        target: Platform
+
+        function onFolderChosen(requester, path) {
+            if (requester === picker)
+                picker._pickedDir = path
+        }
+    }
+
+    Connections {
+        target: picker._pending
+
+        function onFinished(error) {
+            picker._busy = false
+            if (error === "")
+                picker.close()
+            else
+                picker._error = error
+        }
+    }
+
+    Overlay.modal: Rectangle {
+        color: Qt.alpha("black", 0.45)
+    }
+
+    background: Item {
+        SoftShadow {
+            anchors.fill: parent
+            color: Qt.alpha("black", 0.25)
+            blur: 24
+            offsetY: 8
+            radius: 20
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 20
+            color: AppTheme.current.cardBackground
+        }
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 14
+
+        Icon {
+            Layout.alignment: Qt.AlignHCenter
+            name: "dashboard_customize"
+            size: 56
+            color: AppTheme.current.primary
+        }
+
+        Label {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: "Welcome to Trevik"
+            font.pixelSize: AppTheme.sizes.display
+            font.weight: Font.ExtraBold
+            color: AppTheme.current.onSurface
+        }
+
+        Label {
+            objectName: "welcomeText"
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: "Your tasks stay on your machine — no cloud, no accounts.\nWhere should we store your workspace?"
+            font.pixelSize: AppTheme.sizes.body
+            color: AppTheme.current.onSurfaceVariant
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.topMargin: 6
+            implicitHeight: folderColumn.implicitHeight + 28
+            radius: 12
+            color: "transparent"
+            border.width: 1
+            border.color: AppTheme.current.outlineVariant
+
+            ColumnLayout {
+                id: folderColumn
+
+                x: 14
+                y: 14
+                width: parent.width - 28
+                spacing: 8
+
+                SectionLabel {
+                    text: "Workspace folder"
+                }
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 10
+
+                    Label {
+                        objectName: "folderText"
+                        Layout.fillWidth: true
+                        text: picker._pickedDir !== "" ? picker._pickedDir : "Using default app data folder"
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font.family: "monospace"
+                        font.pixelSize: AppTheme.sizes.label
+                        color: picker._pickedDir !== "" ? AppTheme.current.onSurface : AppTheme.current.onSurfaceVariant
+                    }
+
+                    AppButton {
+                        objectName: "browseButton"
+                        kind: AppButton.Outlined
+                        color: AppTheme.current.primary
+                        iconName: "folder_open"
+                        text: "Browse"
+                        onClicked: picker._browse()
+                    }
+                }
+            }
+        }
+
+        Label {
+            objectName: "pickerError"
+            Layout.fillWidth: true
+            visible: picker._error !== ""
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            text: picker._error
+            font.pixelSize: AppTheme.sizes.label
+            color: AppTheme.colors.danger
+        }
+
+        BusyIndicator {
+            objectName: "pickerBusy"
+            Layout.alignment: Qt.AlignHCenter
+            visible: picker._busy
+            running: visible
+        }
+
+        AppButton {
+            objectName: "proceedButton"
+            Layout.fillWidth: true
+            Layout.topMargin: 4
+            visible: !picker._busy
+            iconName: "rocket_launch"
+            text: picker._pickedDir !== "" ? "Use Selected Folder" : "Use Default & Get Started"
+            onClicked: picker._proceed(picker._pickedDir !== "")
+        }
+
+        AppButton {
+            objectName: "useDefaultButton"
+            Layout.alignment: Qt.AlignHCenter
+            visible: !picker._busy && picker._pickedDir !== ""
+            kind: AppButton.Text
+            color: AppTheme.current.primary
+            text: "Use default instead"
+            onClicked: picker._proceed(false)
+        }
+    }
+}

@@ -1,0 +1,306 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Trevik
+import TrevikTest
+
+// The settings page, opened from the home screen in the real shell and driven with the mouse,
+// the keyboard and a fake folder chooser, on the real board state.
+TestCase {
+    id: testCase
+
+    name: "Settings"
+    when: windowShown
+    visible: true
+    width: 1100
+    height: 900
+
+    Component {
+        id: shellComponent
+
+        AppShell {
+            width: 1100
+            height: 900
+        }
+    }
+
+    SignalSpy {
+        id: messages
+
+        target: Messages
+        signalName: "requested"
+    }
+
+    property AppShell shell: null
+
+    function initTestCase() {
+        TestSupport.setNow("2024-06-15T09:00:00")
+        TestSupport.setPreference("tv_userName", "Ada")
+        TestSupport.setPreference("tv_themeMode", 2)
+        TestSupport.setPreference("tv_reminderDays", 5)
+        TestSupport.setPreference("tv_autoPurgeEnabled", true)
+        TestSupport.setPreference("tv_autoPurgeDays", 45)
+        KanbanState.initialize()
+        tryCompare(KanbanState, "isLoaded", true)
+    }
+
+    function init() {
+        shell = null
+    }
+
+    function openSettings() {
+        if (!shell)
+            shell = createTemporaryObject(shellComponent, testCase)
+        tryVerify(() => findChild(shell, "homeScreen") !== null)
+        const home = findChild(shell, "homeScreen")
+        tryCompare(shell.stack, "busy", false)
+        waitForItemPolished(home)
+        mouseClick(findChild(home, "settingsButton"))
+        tryVerify(() => findChild(shell, "settingsScreen") !== null)
+        const page = findChild(shell, "settingsScreen")
+        tryCompare(shell.stack, "busy", false)
+        waitForItemPolished(page)
+        return page
+    }
+
+    function closed() {
+        return findChild(shell, "settingsScreen") === null && shell.stack.depth === 1
+    }
+
+    function click(page, name) {
+        const target = findChild(page, name)
+        verify(target && target.visible, name)
+        waitForItemPolished(page)
+        mouseClick(target)
+    }
+
+    function stepper(page, name) {
+        const item = findChild(page, name)
+        return {
+            minus: findChild(item, "minusButton"),
+            plus: findChild(item, "plusButton"),
+            value: findChild(item, "stepperValue")
+        }
+    }
+
+    function test_1_showsWhatIsInForceAndBackChangesNothing() {
+        const before = [TestSupport.preference("tv_userName"), TestSupport.preference("tv_themeMode"),
+                        TestSupport.preference("tv_reminderDays"), TestSupport.preference("tv_autoPurgeDays")]
+        const page = openSettings()
+        compare(page.nameField.text, "Ada")
+        verify(findChild(page, "themeDark").selected)
+        verify(!findChild(page, "themeLight").selected)
+        compare(findChild(page, "workspaceText").text, TestSupport.workspace)
+        compare(stepper(page, "reminderStepper").value.text, "5 days")
+        verify(findChild(page, "autoPurgeSwitch").checked)
+        compare(stepper(page, "purgeStepper").value.text, "45 days")
+
+        page.nameField.text = "Grace"
+        click(page, "themeLight")
+        mouseClick(stepper(page, "reminderStepper").plus)
+        compare(stepper(page, "reminderStepper").value.text, "6 days")
+        click(page, "backButton")
+        tryVerify(closed)
+        compare([TestSupport.preference("tv_userName"), TestSupport.preference("tv_themeMode"),
+                 TestSupport.preference("tv_reminderDays"), TestSupport.preference("tv_autoPurgeDays")], before)
+        compare(KanbanState.settings.userName, "Ada")
+        compare(KanbanState.themeMode, ThemeMode.Dark)
+    }
+
+    function test_2_leavingByEscapeAndTheMouseBackButton() {
+        let page = openSettings()
+        page.nameField.text = "Escaped"
+        page.forceActiveFocus()
+        keyClick(Qt.Key_Escape)
+        tryVerify(closed)
+        page = openSettings()
+        mouseClick(page, 400, 400, Qt.BackButton)
+        tryVerify(closed)
+        compare(KanbanState.settings.userName, "Ada")
+        // Ctrl+, opens the page from the board.
+        testCase.Window.window.requestActivate()
+        tryVerify(() => testCase.Window.window.active)
+        keySequence("Ctrl+,")
+        tryVerify(() => findChild(shell, "settingsScreen") !== null)
+    }
+
+    function test_3_steppersStopAtTheirBounds_data() {
+        return [
+            {tag: "reminders", name: "reminderStepper", min: 1, max: 30},
+            {tag: "purge age", name: "purgeStepper", min: 1, max: 365},
+        ]
+    }
+
+    function test_3_steppersStopAtTheirBounds(data) {
+        const page = openSettings()
+        const s = stepper(page, data.name)
+        const key = data.name === "reminderStepper" ? "reminderDays" : "autoPurgeDays"
+        page._s[key] = data.min + 1
+        verify(s.minus.enabled)
+        click(s.minus.parent, "minusButton")
+        compare(s.value.text, data.min + " days")
+        verify(!s.minus.enabled)
+        click(s.minus.parent, "minusButton")
+        compare(s.value.text, data.min + " days")
+        page._s[key] = data.max - 1
+        click(s.plus.parent, "plusButton")
+        compare(s.value.text, data.max + " days")
+        verify(!s.plus.enabled)
+        verify(s.minus.enabled)
+        click(page, "backButton")
+        tryVerify(closed)
+    }
+
+    function test_4_switchHidesThePurgeAgeAndKeepsIt() {
+        const page = openSettings()
+        verify(findChild(page, "purgeAfterRow").visible)
+        click(page, "autoPurgeSwitch")
+        verify(!findChild(page, "purgeAfterRow").visible)
+        click(page, "autoPurgeSwitch")
+        verify(findChild(page, "purgeAfterRow").visible)
+        compare(stepper(page, "purgeStepper").value.text, "45 days")
+        // Saved with the switch off, the age is stored all the same.
+        click(page, "autoPurgeSwitch")
+        click(page, "saveButton")
+        tryVerify(closed)
+        compare(TestSupport.preference("tv_autoPurgeEnabled"), false)
+        compare(TestSupport.preference("tv_autoPurgeDays"), 45)
+    }
+
+    function test_5_nameIsTrimmedAndThemeChangesOnlyOnSave() {
+        let page = openSettings()
+        page.nameField.text = "   Jorin  "
+        click(page, "themeLight")
+        // Not yet: the theme in force stays until the settings are saved.
+        compare(KanbanState.themeMode, ThemeMode.Dark)
+        click(page, "saveButton")
+        // While saving, the button reads "Saving…" and cannot be clicked.
+        compare(findChild(page, "saveButton").text, "Saving…")
+        verify(!findChild(page, "saveButton").enabled)
+        tryVerify(closed)
+        compare(KanbanState.settings.userName, "Jorin")
+        compare(KanbanState.themeMode, ThemeMode.Light)
+        compare(findChild(shell, "greeting").text, "Good Morning, Jorin!")
+
+        page = openSettings()
+        page.nameField.text = "    "
+        click(page, "themeDark")
+        click(page, "saveButton")
+        tryVerify(closed)
+        compare(TestSupport.preference("tv_userName"), undefined)
+        compare(findChild(shell, "greeting").text, "Good Morning!")
+        compare(KanbanState.themeMode, ThemeMode.Dark)
+    }
+
+    function test_6_changingTheWorkspaceLoadsItsTasks() {
+        const other = TestSupport.folder("other")
+        TestSupport.writeTaskIn(other, "o1", "From the other folder")
+        TestSupport.writeTask("w1", "From the first folder", "", "enlisted", 5)
+        const page = openSettings()
+        // A cancelled chooser changes nothing.
+        TestSupport.answerFolderChooser("")
+        click(page, "changeFolderButton")
+        compare(findChild(page, "workspaceText").text, TestSupport.workspace)
+        TestSupport.answerFolderChooser(other)
+        click(page, "changeFolderButton")
+        compare(findChild(page, "workspaceText").text, other)
+        // Nothing is in force before saving.
+        compare(KanbanState.workspacePath, TestSupport.workspace)
+        click(page, "saveButton")
+        tryVerify(closed)
+        compare(KanbanState.workspacePath, other)
+        verify(KanbanState.task("o1").isValid)
+        verify(!KanbanState.task("w1").isValid)
+        // The old folder's files stay where they are.
+        verify(TestSupport.fileExists("w1"))
+        // Back to the first folder for the tests after this one.
+        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
+    }
+
+    function test_7_failedSaveKeepsThePageOpen() {
+        const page = openSettings()
+        page.nameField.text = "Not stored"
+        TestSupport.failPreferenceWrites(true)
+        click(page, "saveButton")
+        tryVerify(() => findChild(page, "saveError").visible)
+        TestSupport.failPreferenceWrites(false)
+        verify(findChild(page, "saveError").text.length > 0)
+        verify(findChild(page, "saveButton").enabled)
+        compare(findChild(page, "saveButton").text, "Save Settings")
+        verify(!closed())
+        compare(KanbanState.settings.userName, "")
+        // Another attempt goes through.
+        click(page, "saveButton")
+        tryVerify(closed)
+        compare(KanbanState.settings.userName, "Not stored")
+    }
+
+    function test_8_purgeDeletedNow_data() {
+        return [
+            {tag: "purge", answer: "confirmButton", purged: true},
+            {tag: "cancel", answer: "cancelButton", purged: false},
+        ]
+    }
+
+    function test_8_purgeDeletedNow(data) {
+        TestSupport.writeTask("bin-1", "Deleted one", "", "deleted", 5)
+        TestSupport.writeTask("bin-2", "Deleted two", "", "deleted", 5)
+        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
+        const page = openSettings()
+        messages.clear()
+        click(page, "purgeNowButton")
+        const question = page.confirmation
+        tryCompare(question, "opened", true)
+        compare(findChild(question.contentItem, "confirmTitle").text, "Purge deleted tasks?")
+        compare(findChild(question.contentItem, "confirmText").text,
+                "All tasks in the Deleted column will be permanently removed.")
+        compare(findChild(question.contentItem, "confirmButton").text, "Purge")
+        mouseClick(findChild(question.contentItem, data.answer))
+        tryVerify(() => page.confirmation === null)
+        if (data.purged) {
+            tryCompare(messages, "count", 1)
+            compare(messages.signalArguments[0][0], "Deleted tasks purged.")
+            compare(KanbanState.deletedCount, 0)
+            verify(!TestSupport.fileExists("bin-1"))
+            // Also when the Bin was already empty.
+            click(page, "purgeNowButton")
+            const again = page.confirmation
+            tryCompare(again, "opened", true)
+            mouseClick(findChild(again.contentItem, "confirmButton"))
+            tryVerify(() => page.confirmation === null)
+            tryCompare(messages, "count", 2)
+        } else {
+            wait(100)
+            compare(messages.count, 0)
+            compare(KanbanState.deletedCount, 2)
+        }
+        // The page stays open; leaving it undoes nothing.
+        verify(!closed())
+        click(page, "backButton")
+        tryVerify(closed)
+    }
+
+    function test_9_keyboardAlone() {
+        const page = openSettings()
+        // Tab reaches every control in order, the page scrolling to it; Enter in the name saves.
+        const visited = []
+        page.forceActiveFocus()
+        for (let i = 0; i < 16; ++i) {
+            keyClick(Qt.Key_Tab)
+            const item = testCase.Window.activeFocusItem
+            visited.push(item ? item.objectName : "")
+        }
+        for (const name of ["backButton", "nameField", "themeLight", "themeSystem", "themeDark",
+                            "changeFolderButton", "minusButton", "plusButton", "autoPurgeSwitch",
+                            "purgeNowButton", "saveButton"])
+            verify(visited.indexOf(name) >= 0, name + " not reached: " + visited)
+        page.nameField.text = ""
+        findChild(page, "nameField").forceActiveFocus(Qt.TabFocusReason)
+        keyClick("K")
+        keyClick("i")
+        keyClick("m")
+        keyClick(Qt.Key_Return)
+        tryVerify(closed)
+        compare(KanbanState.settings.userName, "Kim")
+    }
+}
