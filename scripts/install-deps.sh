@@ -10,7 +10,7 @@ desktop=0
 
 if [[ "$(uname)" == Darwin ]]; then
     command -v brew >/dev/null || { echo "Homebrew is needed: https://brew.sh" >&2; exit 1; }
-    for formula in cmake ninja qt nlohmann-json; do
+    for formula in cmake ninja pkgconf qt nlohmann-json qrencode zbar; do
         brew list --formula "$formula" >/dev/null 2>&1 || brew install "$formula"
     done
     exit 0
@@ -27,6 +27,8 @@ packages=(
     qml6-module-qt-labs-folderlistmodel qml6-module-qtqml-workerscript qml6-module-qttest
     # Task file format
     nlohmann-json3-dev
+    # Making the UPI QR code at build time, and reading it back in a test
+    libqrencode-dev zbar-tools
     # Checking the launcher entry
     desktop-file-utils
     # Fonts and time zones the tests rely on

@@ -36,6 +36,7 @@ TestSupport::TestSupport(Fresh)
 
 TestSupport::~TestSupport()
 {
+    m_links->hold(false);
     Platform::setServices({});
     setDiskFull(false);
     m_preferences->hold(false);
@@ -118,6 +119,34 @@ void TestSupport::answerFolderChooser(const QString &path)
 int TestSupport::folderChooserAsked() const
 {
     return m_folderChooser->asked;
+}
+
+void TestSupport::setLinkSchemes(const QStringList &schemes)
+{
+    m_links->schemes = schemes;
+}
+
+void TestSupport::holdLinks(bool held)
+{
+    m_links->hold(held);
+}
+
+QStringList TestSupport::openedLinks() const
+{
+    QStringList links;
+    for (const QUrl &url : m_links->opened)
+        links << url.toString(QUrl::FullyEncoded);
+    return links;
+}
+
+void TestSupport::forgetOpenedLinks()
+{
+    m_links->opened.clear();
+}
+
+QString TestSupport::clipboardText() const
+{
+    return m_clipboard->text();
 }
 
 QVariant TestSupport::preference(const QString &key) const

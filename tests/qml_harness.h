@@ -50,6 +50,14 @@ public:
     // What the folder chooser answers next: a path, or an empty text for a cancellation.
     Q_INVOKABLE void answerFolderChooser(const QString &path);
     Q_INVOKABLE int folderChooserAsked() const;
+    // The URI schemes some application can open ("mailto", "https"); none at first.
+    Q_INVOKABLE void setLinkSchemes(const QStringList &schemes);
+    // Keeps the answer to "can this link be opened?" back until released.
+    Q_INVOKABLE void holdLinks(bool held);
+    // The links handed to an application, oldest first.
+    Q_INVOKABLE QStringList openedLinks() const;
+    Q_INVOKABLE void forgetOpenedLinks();
+    Q_INVOKABLE QString clipboardText() const;
     Q_INVOKABLE void setPreference(const QString &key, const QVariant &value);
     // The stored value, or undefined when there is none.
     Q_INVOKABLE QVariant preference(const QString &key) const;

@@ -27,9 +27,16 @@ void TestPlatform::servicesAnswerThroughPlatform()
     Platform::setServices({links, clipboard, chooser});
     Platform platform;
 
-    QVERIFY(platform.canOpenUrl(QUrl("mailto:someone@example.com")));
-    QVERIFY(!platform.canOpenUrl(QUrl("ftp://example.com")));
-    QVERIFY(platform.openUrl(QUrl("https://example.com/page")));
+    // A link some application takes is handed over; one nobody takes is not.
+    QSignalSpy handled(&platform, &Platform::linkHandled);
+    QObject linkAsker;
+    platform.openLink(&linkAsker, "https://example.com/page");
+    QTRY_COMPARE(handled.count(), 1);
+    platform.openLink(&linkAsker, "ftp://example.com");
+    QTRY_COMPARE(handled.count(), 2);
+    QCOMPARE(handled.at(0).at(0).value<QObject *>(), &linkAsker);
+    QCOMPARE(handled.at(0).at(1).toBool(), true);
+    QCOMPARE(handled.at(1).at(1).toBool(), false);
     QCOMPARE(links->opened, QList<QUrl>({QUrl("https://example.com/page")}));
 
     platform.copyText("UPI id");
@@ -53,8 +60,10 @@ void TestPlatform::missingServicesFailQuietly()
 {
     Platform::setServices({});
     Platform platform;
-    QVERIFY(!platform.canOpenUrl(QUrl("mailto:a@b.c")));
-    QVERIFY(!platform.openUrl(QUrl("mailto:a@b.c")));
+    QSignalSpy handled(&platform, &Platform::linkHandled);
+    platform.openLink(nullptr, "mailto:a@b.c");
+    QTRY_COMPARE(handled.count(), 1);
+    QCOMPARE(handled.first().at(1).toBool(), false);
     platform.copyText("ignored");
     QSignalSpy cancelled(&platform, &Platform::folderChoiceCancelled);
     platform.chooseFolder(nullptr);

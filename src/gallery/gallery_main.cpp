@@ -172,6 +172,16 @@ void openFromHome(QQuickWindow *window, const char *opener)
     settle();
 }
 
+// Opens the help dialog on one topic.
+void openHelpOn(QQuickWindow *window, int topic)
+{
+    openFromHome(window, "openHelp");
+    QQuickItem *home = homeScreen(window);
+    if (QObject *help = home ? home->property("helpDialog").value<QObject *>() : nullptr)
+        help->setProperty("_selectedTopic", topic);
+    settle();
+}
+
 // Sets properties of the workspace picker the shell opened on the first run.
 void setOnPicker(QQuickWindow *window, const QVariantMap &values)
 {
@@ -227,7 +237,7 @@ int main(int argc, char *argv[])
     const auto demo = [](const QString &workspace) {
         writeDemoBoard(workspace);
     };
-    const QList<Scene> scenes = {
+    QList<Scene> scenes = {
         {"shell-loading", nullptr, false, {900, 560}, nullptr},
         {"shell-error",
          [](const QString &workspace) { QFile::link(workspace + "/tasks", workspace + "/tasks"); },
@@ -379,7 +389,90 @@ int main(int argc, char *argv[])
          {1280, 1000},
          [](QQuickWindow *window) { openFromHome(window, "openSettings"); },
          {{"tv_autoPurgeEnabled", true}, {"tv_autoPurgeDays", 45}}},
+        {"feedback",
+         demo,
+         true,
+         {1280, 800},
+         [](QQuickWindow *window) {
+             openFromHome(window, "openFeedback");
+         }},
+        {"feedback-bug-report",
+         demo,
+         true,
+         {1280, 800},
+         [](QQuickWindow *window) {
+             openFromHome(window, "openFeedback");
+             clickItem(window, "chip-Bug Report");
+             QQuickItem *home = homeScreen(window);
+             QObject *dialog = home ? home->property("feedbackDialog").value<QObject *>() : nullptr;
+             if (QObject *message
+                 = dialog ? dialog->property("messageField").value<QObject *>() : nullptr) {
+                 message->setProperty("text",
+                                      "The board froze after I dragged a card onto Blocked.\n"
+                                      "Steps: open the app, drag the first card, wait.\n"
+                                      "It happens every time on my laptop.\n"
+                                      "Expected: the card moves.\nActual: nothing moves.\n"
+                                      "Trevik v1.0 on Debian 12.\nThanks!");
+             }
+             settle();
+         }},
+        {"support",
+         demo,
+         true,
+         {1280, 1000},
+         [](QQuickWindow *window) {
+             openFromHome(window, "openSupport");
+         }},
+        {"support-copied",
+         demo,
+         true,
+         {1280, 1000},
+         [](QQuickWindow *window) {
+             openFromHome(window, "openSupport");
+             QQuickItem *row = findItem(window->contentItem(), "emailRow");
+             if (QQuickItem *copy = row ? findItem(row, "copyButton") : nullptr) {
+                 const QPointF centre
+                     = copy->mapToScene(QPointF(copy->width() / 2, copy->height() / 2));
+                 QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+             }
+             settle(200);
+         }},
+        {"support-images-missing",
+         demo,
+         true,
+         {1280, 1000},
+         [](QQuickWindow *window) {
+             QQmlEngine *engine = qmlEngine(homeScreen(window));
+             if (auto *maker = engine
+                     ? engine->singletonInstance<QObject *>(qmlTypeId("Trevik", 1, 0, "MakerInfo"))
+                     : nullptr) {
+                 maker->setProperty("logo", QUrl("qrc:/missing/ovlogo.png"));
+                 maker->setProperty("upiQrCode", QUrl("qrc:/missing/upi.jpg"));
+             }
+             openFromHome(window, "openSupport");
+         }},
+        {"support-narrow",
+         demo,
+         true,
+         {480, 800},
+         [](QQuickWindow *window) {
+             openFromHome(window, "openSupport");
+         }},
     };
+    const char *helpTopics[] = {"getting-started", "task-cards", "drag-and-drop",
+                                "bin-and-restore", "reminders",  "settings"};
+    for (int topic = 0; topic < 6; ++topic) {
+        scenes.append({QStringLiteral("help-") + helpTopics[topic],
+                       demo,
+                       true,
+                       {1280, 800},
+                       [topic](QQuickWindow *window) {
+                           openHelpOn(window, topic);
+                       }});
+    }
+    scenes.append({"help-small-window", demo, true, {700, 480}, [](QQuickWindow *window) {
+                       openHelpOn(window, 3);
+                   }});
 
     int written = 0;
     for (const char *themeName : {"light", "dark"}) {

@@ -5,23 +5,45 @@
 #include "platform/link_opener.h"
 
 #include <QList>
+#include <QMutex>
 #include <QStringList>
+#include <QWaitCondition>
 
-// Link opener that knows a fixed set of schemes and records what it was asked to open.
+// Link opener that knows a fixed set of schemes and records what it was asked to open. The
+// platform asks canOpen on a worker thread; `hold` keeps that answer back, as a slow desktop
+// would.
 class FakeLinkOpener final : public LinkOpener
 {
 public:
     QStringList schemes;
     QList<QUrl> opened;
 
-    bool canOpen(const QUrl &url) const override { return schemes.contains(url.scheme()); }
+    void hold(bool held)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_held = held;
+        m_released.wakeAll();
+    }
+    bool canOpen(const QUrl &url) const override
+    {
+        QMutexLocker lock(&m_mutex);
+        while (m_held)
+            m_released.wait(&m_mutex);
+        return schemes.contains(url.scheme());
+    }
     bool open(const QUrl &url) override
     {
         if (!canOpen(url))
             return false;
+        QMutexLocker lock(&m_mutex);
         opened << url;
         return true;
     }
+
+private:
+    mutable QMutex m_mutex;
+    mutable QWaitCondition m_released;
+    bool m_held = false;
 };
 
 class FakeClipboard final : public Clipboard

@@ -69,7 +69,7 @@ Button {
             Label {
                 text: button.text
                 font.pixelSize: AppTheme.sizes.body
-                font.weight: Font.DemiBold
+                font.weight: button.font.bold ? Font.Bold : Font.DemiBold
                 color: button._foreground
             }
         }

@@ -10,7 +10,8 @@ ScrollView {
     property int minimumLines: 4
     property int maximumLines: 6
     property alias text: area.text
-    property alias placeholderText: area.placeholderText
+    // Drawn here rather than by the style, which cuts a long hint to one line.
+    property string placeholderText
     readonly property alias textArea: area
     readonly property real lineHeight: metrics.height
     readonly property real _chrome: area.topPadding + area.bottomPadding
@@ -34,12 +35,24 @@ ScrollView {
         topPadding: 12
         bottomPadding: 12
         color: AppTheme.current.onSurface
-        placeholderTextColor: AppTheme.current.onSurfaceVariant
         background: Rectangle {
             radius: 10
             color: AppTheme.current.fieldFill
             border.width: area.activeFocus ? AppTheme.current.fieldBorderFocusedWidth : AppTheme.current.fieldBorderWidth
             border.color: area.activeFocus ? AppTheme.current.fieldBorderFocused : AppTheme.current.fieldBorder
+        }
+
+        Label {
+            objectName: "placeholder"
+            x: area.leftPadding
+            y: area.topPadding
+            width: area.width - area.leftPadding - area.rightPadding
+            visible: area.length === 0 && area.preeditText === ""
+            text: scroll.placeholderText
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font: area.font
+            color: AppTheme.current.onSurfaceVariant
         }
     }
 }

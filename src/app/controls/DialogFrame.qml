@@ -18,6 +18,7 @@ Popup {
     property string subtitle
     property color titleColor: AppTheme.current.onSurface
     property color subtitleColor: AppTheme.current.onSurfaceVariant
+    property string subtitleFamily
     property color headerTint: "transparent"
     property color headerRule: AppTheme.current.outlineVariant
     property color closeColor: AppTheme.current.onSurfaceVariant
@@ -131,8 +132,13 @@ Popup {
                         text: frame.subtitle
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        font.pixelSize: AppTheme.sizes.label
+                        font.pixelSize: frame.subtitleFamily !== "" ? AppTheme.sizes.caption : AppTheme.sizes.label
                         color: frame.subtitleColor
+
+                        Binding on font.family {
+                            when: frame.subtitleFamily !== ""
+                            value: frame.subtitleFamily
+                        }
                     }
                 }
 

@@ -4,7 +4,9 @@
 #include "folder_chooser.h"
 #include "link_opener.h"
 
+#include <QFutureWatcher>
 #include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -26,14 +28,27 @@ void Platform::setServices(PlatformServices services)
     installed() = std::move(services);
 }
 
-bool Platform::canOpenUrl(const QUrl &url) const
+void Platform::openLink(QObject *requester, const QString &link)
 {
-    return installed().linkOpener && installed().linkOpener->canOpen(url);
-}
-
-bool Platform::openUrl(const QUrl &url) const
-{
-    return installed().linkOpener && installed().linkOpener->open(url);
+    const QUrl url(link);
+    const std::shared_ptr<LinkOpener> opener = installed().linkOpener;
+    QPointer<QObject> asker(requester);
+    if (!opener || !url.isValid()) {
+        QMetaObject::invokeMethod(
+            this, [this, asker] { emit linkHandled(asker, false); }, Qt::QueuedConnection);
+        return;
+    }
+    // Asking the desktop which application handles a scheme can take a while (a process on
+    // Linux); the answer comes back here, where the link is handed over.
+    auto *watcher = new QFutureWatcher<bool>(this);
+    connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher, opener, url, asker] {
+        const bool canOpen = watcher->result();
+        watcher->deleteLater();
+        if (canOpen)
+            opener->open(url);
+        emit linkHandled(asker, canOpen);
+    });
+    watcher->setFuture(QtConcurrent::run([opener, url] { return opener->canOpen(url); }));
 }
 
 void Platform::copyText(const QString &text) const

@@ -30,8 +30,10 @@ public:
 
     static void setServices(PlatformServices services);
 
-    Q_INVOKABLE bool canOpenUrl(const QUrl &url) const;
-    Q_INVOKABLE bool openUrl(const QUrl &url) const;
+    // Asks, without waiting on the caller's thread, whether some application can open the link,
+    // and if one can, hands the link to it; answers with linkHandled, naming the object that
+    // asked and whether the link went to an application.
+    Q_INVOKABLE void openLink(QObject *requester, const QString &link);
     Q_INVOKABLE void copyText(const QString &text) const;
     // Opens the folder chooser; answers with folderChosen or folderChoiceCancelled, naming the
     // object that asked, so that each screen acts only on its own choice.
@@ -40,4 +42,5 @@ public:
 signals:
     void folderChosen(QObject *requester, const QString &path);
     void folderChoiceCancelled(QObject *requester);
+    void linkHandled(QObject *requester, bool opened);
 };

@@ -24,6 +24,8 @@ Page {
     property Popup editor: null
     property Popup binDialog: null
     property Popup reminderPanel: null
+    property Popup helpDialog: null
+    property Popup feedbackDialog: null
 
     function openEditor(taskKey, column) {
         editor = editorComponent.createObject(home, {taskKey: taskKey, column: column})
@@ -46,9 +48,20 @@ Page {
             StackView.view.push(settingsComponent)
     }
 
-    signal helpRequested()
-    signal supportRequested()
-    signal feedbackRequested()
+    function openHelp() {
+        helpDialog = helpComponent.createObject(home)
+        helpDialog.open()
+    }
+
+    function openFeedback() {
+        feedbackDialog = feedbackComponent.createObject(home)
+        feedbackDialog.open()
+    }
+
+    function openSupport() {
+        if (StackView.view && StackView.view.currentItem === home)
+            StackView.view.push(supportComponent)
+    }
 
     background: Rectangle {
         color: AppTheme.current.windowBackground
@@ -90,6 +103,24 @@ Page {
         id: reminderComponent
 
         ReminderPanel {}
+    }
+
+    Component {
+        id: helpComponent
+
+        HelpDialog {}
+    }
+
+    Component {
+        id: feedbackComponent
+
+        FeedbackDialog {}
+    }
+
+    Component {
+        id: supportComponent
+
+        SupportScreen {}
     }
 
     header: Rectangle {
@@ -220,21 +251,21 @@ Page {
                 objectName: "helpButton"
                 tooltip: "Help"
                 iconName: "help_outline"
-                onClicked: home.helpRequested()
+                onClicked: home.openHelp()
             }
 
             IconButton {
                 objectName: "supportButton"
                 tooltip: "Support Us"
                 iconName: "favorite_border"
-                onClicked: home.supportRequested()
+                onClicked: home.openSupport()
             }
 
             IconButton {
                 objectName: "feedbackButton"
                 tooltip: "Send Feedback"
                 iconName: "mail_outline"
-                onClicked: home.feedbackRequested()
+                onClicked: home.openFeedback()
             }
         }
 

@@ -41,6 +41,7 @@ class FixedColors
     Q_PROPERTY(QColor upiGreen MEMBER upiGreen CONSTANT)
     Q_PROPERTY(QColor upiTint MEMBER upiTint CONSTANT)
     Q_PROPERTY(QColor heart MEMBER heart CONSTANT)
+    Q_PROPERTY(QColor noteGreen MEMBER noteGreen CONSTANT)
     Q_PROPERTY(QColor placeholderFill MEMBER placeholderFill CONSTANT)
     Q_PROPERTY(QColor placeholderText MEMBER placeholderText CONSTANT)
 
@@ -76,6 +77,8 @@ public:
     QColor upiGreen = QColor::fromRgba(0xFF059669);
     QColor upiTint = QColor::fromRgba(0xFF10B981);
     QColor heart = QColor::fromRgba(0xFFEC407A);
+    // Where the support page's free-software note fades to.
+    QColor noteGreen = QColor::fromRgba(0xFFE8F5E9);
     QColor placeholderFill = QColor::fromRgba(0xFFF5F5F5);
     QColor placeholderText = QColor::fromRgba(0xFFBDBDBD);
 };

@@ -1,0 +1,437 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trevik
+
+// Who makes the app and how to support them: the maker, the free-software note, PayPal and UPI
+// details with copy controls, and a link to write to the maker. Links go to the platform only
+// when some application can open them.
+Page {
+    id: page
+
+    // Hands a link to the application that handles it; nothing happens when none can.
+    function _open(link) {
+        Platform.openLink(page, link)
+    }
+
+    function _leave() {
+        if (StackView.view && StackView.view.currentItem === page)
+            StackView.view.pop()
+    }
+
+    objectName: "supportScreen"
+    focus: true
+
+    Keys.onEscapePressed: _leave()
+
+    // The mouse's back button leaves the page too; other buttons pass through.
+    MouseArea {
+        anchors.fill: parent
+        z: 1
+        acceptedButtons: Qt.BackButton
+        onClicked: page._leave()
+    }
+
+    background: Rectangle {
+        color: AppTheme.current.windowBackground
+    }
+
+    header: Rectangle {
+        objectName: "supportBar"
+        implicitHeight: 60
+        color: AppTheme.current.topBarBackground
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 8
+            anchors.rightMargin: 16
+            spacing: 8
+
+            IconButton {
+                objectName: "backButton"
+                iconName: "arrow_back"
+                iconColor: AppTheme.current.topBarForeground
+                tooltip: "Back"
+                onClicked: page._leave()
+            }
+
+            Label {
+                Layout.fillWidth: true
+                text: "Support Us"
+                font.pixelSize: AppTheme.sizes.largeTitle
+                font.bold: true
+                color: AppTheme.current.topBarForeground
+            }
+        }
+
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 1
+            color: Qt.alpha(AppTheme.current.outlineVariant, 0.35)
+        }
+    }
+
+    Flickable {
+        id: scroller
+
+        anchors.fill: parent
+        contentHeight: column.implicitHeight + 48
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: column
+
+            width: Math.min(520, scroller.width - 48)
+            x: (scroller.width - width) / 2
+            y: 24
+            spacing: 0
+
+            // The maker.
+            RowLayout {
+                Layout.alignment: Qt.AlignHCenter
+                spacing: 14
+
+                RoundedImage {
+                    objectName: "makerLogo"
+                    implicitWidth: 52
+                    implicitHeight: 52
+                    source: MakerInfo.logo
+                    radius: 12
+                    backgroundColor: AppTheme.current.windowBackground
+                    fallback: Component {
+                        Icon {
+                            objectName: "logoFallback"
+                            name: "favorite"
+                            size: 52
+                            color: AppTheme.colors.heart
+                        }
+                    }
+                }
+
+                ColumnLayout {
+                    spacing: 2
+
+                    Label {
+                        text: MakerInfo.name
+                        font.pixelSize: AppTheme.sizes.display
+                        font.weight: Font.ExtraBold
+                        color: AppTheme.current.onSurface
+                    }
+
+                    Label {
+                        objectName: "website"
+                        text: MakerInfo.website
+                        textFormat: Text.PlainText
+                        font.pixelSize: AppTheme.sizes.label
+                        color: AppTheme.current.onSurfaceVariant
+                    }
+                }
+            }
+
+            // The free-software note.
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.topMargin: 20
+                implicitHeight: note.implicitHeight + 32
+                radius: 14
+                border.width: 1
+                border.color: Qt.alpha(AppTheme.current.primary, 0.2)
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+
+                    GradientStop {
+                        position: 0
+                        color: Qt.alpha(AppTheme.current.primaryContainer, 0.6)
+                    }
+
+                    // The very light green would leave the dark theme's light text unreadable;
+                    // there the note fades to a dim green instead.
+                    GradientStop {
+                        position: 1
+                        color: AppTheme.isDark ? Qt.alpha(AppTheme.colors.upiTint, 0.16)
+                                               : AppTheme.colors.noteGreen
+                    }
+                }
+
+                Label {
+                    id: note
+
+                    objectName: "freeNote"
+                    x: 20
+                    y: 16
+                    width: parent.width - 40
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    lineHeight: 1.6
+                    text: "Trevik is completely free — no subscriptions, no ads, no accounts.\nIf it helps you stay organised, consider buying us a coffee ☕"
+                    font.pixelSize: AppTheme.sizes.body
+                    font.weight: Font.Medium
+                    color: AppTheme.current.onPrimaryContainer
+                }
+            }
+
+            SupportCard {
+                objectName: "paypalCard"
+                Layout.topMargin: 24
+                iconName: "payment"
+                // PayPal's navy disappears on the dark card; its lighter blue stands in there.
+                iconColor: AppTheme.isDark ? AppTheme.colors.paypalBlue : AppTheme.colors.paypalNavy
+                tint: AppTheme.colors.paypalBlue
+                title: "PayPal"
+
+                InfoRow {
+                    objectName: "emailRow"
+                    label: "Email"
+                    value: MakerInfo.paypalEmail
+                }
+
+                InfoRow {
+                    objectName: "linkRow"
+                    Layout.topMargin: 8
+                    label: "Link"
+                    value: MakerInfo.paypalMe
+                    tappable: true
+                    onTapped: page._open("https://" + MakerInfo.paypalMe)
+                }
+
+                AppButton {
+                    objectName: "donateButton"
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.topMargin: 14
+                    color: AppTheme.colors.paypalBlue
+                    iconName: "open_in_new"
+                    text: "Donate via PayPal"
+                    font.bold: true
+                    onClicked: page._open("https://" + MakerInfo.paypalMe)
+                }
+            }
+
+            SupportCard {
+                objectName: "upiCard"
+                Layout.topMargin: 16
+                iconName: "qr_code"
+                iconColor: AppTheme.colors.upiGreen
+                tint: AppTheme.colors.upiTint
+                title: "UPI  (India)"
+
+                RoundedImage {
+                    objectName: "upiCode"
+                    Layout.alignment: Qt.AlignHCenter
+                    // 260 square, or as wide as a narrow window leaves.
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: 260
+                    implicitWidth: 260
+                    implicitHeight: status === Image.Ready ? width : 100
+                    source: MakerInfo.upiQrCode
+                    radius: 12
+                    fallback: Component {
+                        Rectangle {
+                            objectName: "upiFallback"
+                            width: 260
+                            height: 100
+                            radius: 10
+                            color: AppTheme.colors.placeholderFill
+
+                            Label {
+                                anchors.centerIn: parent
+                                text: "UPI QR not found"
+                                color: AppTheme.colors.placeholderText
+                            }
+                        }
+                    }
+                }
+
+                Label {
+                    Layout.fillWidth: true
+                    Layout.topMargin: 10
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: "Scan with PhonePe, GPay, Paytm or any UPI app"
+                    font.pixelSize: AppTheme.sizes.label
+                    font.weight: Font.Medium
+                    color: AppTheme.current.onSurfaceVariant
+                }
+            }
+
+            AppButton {
+                objectName: "mailButton"
+                Layout.fillWidth: true
+                Layout.topMargin: 24
+                kind: AppButton.Outlined
+                color: AppTheme.current.primary
+                iconName: "mail_outline"
+                text: "Send Feedback"
+                onClicked: page._open(MailLink.plainFeedback(MakerInfo.feedbackAddress))
+            }
+        }
+    }
+
+    // A titled card: an icon on a tinted tile and a bold title, then its items at full width.
+    component SupportCard: Item {
+        id: card
+
+        required property string iconName
+        required property color iconColor
+        required property color tint
+        required property string title
+        default property alias items: itemColumn.data
+
+        Layout.fillWidth: true
+        implicitHeight: cardColumn.implicitHeight + 34
+
+        SoftShadow {
+            anchors.fill: box
+            color: Qt.alpha("black", 0.04)
+            blur: 8
+            offsetY: 2
+            radius: 14
+        }
+
+        Rectangle {
+            id: box
+
+            anchors.fill: parent
+            radius: 14
+            color: AppTheme.current.cardBackground
+            border.width: 1
+            border.color: Qt.alpha(AppTheme.current.outlineVariant, 0.5)
+        }
+
+        ColumnLayout {
+            id: cardColumn
+
+            x: 18
+            y: 16
+            width: parent.width - 36
+            spacing: 16
+
+            RowLayout {
+                spacing: 10
+
+                Rectangle {
+                    implicitWidth: 32
+                    implicitHeight: 32
+                    radius: 9
+                    color: Qt.alpha(card.tint, 0.1)
+
+                    Icon {
+                        anchors.centerIn: parent
+                        name: card.iconName
+                        size: 18
+                        color: card.iconColor
+                    }
+                }
+
+                Label {
+                    text: card.title
+                    font.pixelSize: AppTheme.sizes.mediumTitle
+                    font.bold: true
+                    color: AppTheme.current.onSurface
+                }
+            }
+
+            ColumnLayout {
+                id: itemColumn
+
+                Layout.fillWidth: true
+                // A layout is no wider than its widest child unless told otherwise, and centred
+                // items need the card's whole width.
+                Layout.maximumWidth: Number.POSITIVE_INFINITY
+                spacing: 0
+            }
+        }
+    }
+
+    // One labelled value with a copy control; a tappable value is shown as a link.
+    component InfoRow: Rectangle {
+        id: row
+
+        required property string label
+        required property string value
+        property bool tappable: false
+        // True while the row confirms a copy.
+        property bool _copied: false
+
+        signal tapped()
+
+        // Puts the whole value on the clipboard and confirms for 2 seconds. Every click runs on
+        // its own: a second click does not lengthen the first one's confirmation.
+        function _copy() {
+            Platform.copyText(value)
+            _copied = true
+            copyEnd.createObject(row)
+        }
+
+        Layout.fillWidth: true
+        implicitHeight: rowLayout.implicitHeight + 18
+        radius: 8
+        color: Qt.alpha(AppTheme.current.surfaceContainerHighest, 0.35)
+        border.width: 1
+        border.color: Qt.alpha(AppTheme.current.outlineVariant, 0.4)
+
+        Component {
+            id: copyEnd
+
+            Timer {
+                interval: 2000
+                running: true
+                onTriggered: {
+                    row._copied = false
+                    destroy()
+                }
+            }
+        }
+
+        RowLayout {
+            id: rowLayout
+
+            x: 12
+            y: 9
+            width: parent.width - 24
+            spacing: 8
+
+            Label {
+                Layout.preferredWidth: 44
+                text: row.label
+                font.pixelSize: AppTheme.sizes.caption
+                font.bold: true
+                font.letterSpacing: 0.5
+                color: AppTheme.current.onSurfaceVariant
+            }
+
+            Label {
+                objectName: "value"
+                Layout.fillWidth: true
+                text: row.value
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.family: "monospace"
+                font.pixelSize: AppTheme.sizes.bodySmall
+                font.weight: Font.Medium
+                font.underline: row.tappable
+                color: row.tappable ? AppTheme.colors.paypalBlue : AppTheme.current.onSurface
+
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: row.tappable
+                    cursorShape: row.tappable ? Qt.PointingHandCursor : Qt.ArrowCursor
+                    onClicked: row.tapped()
+                }
+            }
+
+            IconButton {
+                objectName: "copyButton"
+                implicitWidth: 28
+                implicitHeight: 28
+                iconName: row._copied ? "check" : "content_copy"
+                iconSize: 15
+                iconColor: row._copied ? AppTheme.colors.copied : AppTheme.current.onSurfaceVariant
+                tooltip: row._copied ? "Copied!" : "Copy"
+                onClicked: row._copy()
+            }
+        }
+    }
+}

@@ -1,0 +1,141 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trevik
+
+// A message to the maker, composed here and handed to the user's mail client as a mailto: link;
+// the app itself sends nothing.
+DialogFrame {
+    id: dialog
+
+    readonly property var feedbackTypes: ["General", "Bug Report", "Feature Request", "Other"]
+    property string _feedbackType: "General"
+    readonly property alias subjectField: subjectField
+    readonly property alias messageField: messageArea.textArea
+    // A send waiting for the platform's answer.
+    property bool _sending: false
+
+    function _send() {
+        const link = MailLink.feedback(MakerInfo.feedbackAddress, _feedbackType, subjectField.text,
+                                       messageField.text)
+        _sending = true
+        Platform.openLink(dialog, link)
+    }
+
+    objectName: "feedbackDialog"
+    minimumWidth: 380
+    maximumWidth: 480
+    iconName: "mail_outline"
+    iconColor: AppTheme.current.primary
+    title: "Send Feedback"
+    titleColor: AppTheme.current.primary
+    subtitle: MakerInfo.feedbackAddress
+    subtitleColor: Qt.alpha(AppTheme.current.primary, 0.7)
+    subtitleFamily: "monospace"
+    headerTint: Qt.alpha(AppTheme.current.primaryContainer, 0.35)
+    headerRule: Qt.alpha(AppTheme.current.primary, 0.15)
+    bodySpacing: 6
+
+    onOpened: messageField.forceActiveFocus()
+    onClosed: destroy()
+
+    Connections {
+        target: Platform
+
+        function onLinkHandled(requester, opened) {
+            if (requester !== dialog || !dialog._sending)
+                return
+            dialog._sending = false
+            if (!dialog.opened)
+                return
+            if (opened)
+                dialog.close()
+            else
+                Messages.show("Could not open mail app. Email us at " + MakerInfo.feedbackAddress)
+        }
+    }
+
+    SectionLabel {
+        text: "Type"
+        font.letterSpacing: 0.6
+    }
+
+    Flow {
+        objectName: "typeChips"
+        Layout.fillWidth: true
+        Layout.bottomMargin: 8
+        spacing: 8
+
+        Repeater {
+            model: dialog.feedbackTypes
+
+            Chip {
+                required property string modelData
+
+                objectName: "chip-" + modelData
+                text: modelData
+                selected: dialog._feedbackType === modelData
+                onClicked: dialog._feedbackType = modelData
+            }
+        }
+    }
+
+    SectionLabel {
+        text: "Subject"
+    }
+
+    AppTextField {
+        id: subjectField
+
+        objectName: "subjectField"
+        Layout.fillWidth: true
+        Layout.bottomMargin: 8
+        text: "Trevik Feedback"
+        placeholderText: "Brief summary"
+    }
+
+    SectionLabel {
+        text: "Message"
+    }
+
+    AppTextArea {
+        id: messageArea
+
+        Layout.fillWidth: true
+        textArea.objectName: "messageField"
+        placeholderText: "Describe the issue, feature request, or anything on your mind…"
+    }
+
+    Label {
+        objectName: "mailNote"
+        Layout.fillWidth: true
+        Layout.topMargin: 6
+        text: "Tapping \"Open Mail App\" will compose the email in your\ndefault mail client. No data is sent automatically."
+        wrapMode: Text.Wrap
+        font.pixelSize: AppTheme.sizes.caption
+        font.italic: true
+        color: AppTheme.current.onSurfaceVariant
+    }
+
+    footer: [
+        AppButton {
+            objectName: "cancelButton"
+            kind: AppButton.Outlined
+            color: AppTheme.current.onSurface
+            text: "Cancel"
+            onClicked: dialog.close()
+        },
+        Item {
+            Layout.fillWidth: true
+        },
+        AppButton {
+            objectName: "sendButton"
+            iconName: "send"
+            text: "Open Mail App"
+            font.bold: true
+            onClicked: dialog._send()
+        }
+    ]
+}

@@ -1,0 +1,649 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trevik
+
+// The built-in guide: six topics down the left, the page of the one selected on the right. Every
+// page is fixed text. It always opens on Getting Started.
+Popup {
+    id: dialog
+
+    property int _selectedTopic: 0
+    readonly property var topics: [
+        {title: "Getting Started", icon: "rocket_launch", page: gettingStarted},
+        {title: "Task Cards", icon: "credit_card", page: taskCardsHelp},
+        {title: "Drag & Drop", icon: "open_with", page: dragDropHelp},
+        {title: "Bin & Restore", icon: "delete_outline", page: binHelp},
+        {title: "Reminders", icon: "notifications_none", page: remindersHelp},
+        {title: "Settings", icon: "settings", page: settingsHelp},
+    ]
+    // The page loaded for the selected topic.
+    readonly property alias page: pageLoader.item
+
+    // The page of a topic; any other index gives an empty box.
+    function _buildSection(index) {
+        return index >= 0 && index < topics.length ? topics[index].page : emptyPage
+    }
+
+    function _select(index) {
+        _selectedTopic = Math.max(0, Math.min(topics.length - 1, index))
+    }
+
+    objectName: "helpDialog"
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    width: Math.min(640, parent.width - 32)
+    height: Math.min(560, parent.height - 32)
+    padding: 0
+
+    onClosed: destroy()
+
+    Overlay.modal: Rectangle {
+        color: Qt.alpha("black", 0.45)
+    }
+
+    background: Item {
+        SoftShadow {
+            anchors.fill: parent
+            color: Qt.alpha("black", 0.25)
+            blur: 24
+            offsetY: 8
+            radius: 20
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 20
+            color: AppTheme.current.cardBackground
+        }
+    }
+
+    contentItem: RowLayout {
+        spacing: 0
+
+        // The topics; the arrow keys move through them.
+        Rectangle {
+            id: sidebar
+
+            objectName: "helpSidebar"
+            Layout.fillHeight: true
+            implicitWidth: 170
+            color: "transparent"
+
+            // Tinted, and rounded with the dialog on its left only: the right corners are cut off.
+            clip: true
+
+            Rectangle {
+                anchors.fill: parent
+                anchors.rightMargin: -20
+                radius: 20
+                color: Qt.alpha(AppTheme.current.surfaceContainerHighest, 0.4)
+            }
+
+            ColumnLayout {
+                anchors.fill: parent
+                anchors.topMargin: 18
+                anchors.bottomMargin: 14
+                anchors.leftMargin: 8
+                anchors.rightMargin: 8
+                spacing: 2
+
+                RowLayout {
+                    Layout.leftMargin: 8
+                    Layout.bottomMargin: 10
+                    spacing: 8
+
+                    Icon {
+                        name: "help_outline"
+                        size: 20
+                        color: AppTheme.current.primary
+                    }
+
+                    Label {
+                        text: "Help"
+                        font.pixelSize: AppTheme.sizes.mediumTitle
+                        font.bold: true
+                        color: AppTheme.current.primary
+                    }
+                }
+
+                Rectangle {
+                    Layout.fillWidth: true
+                    Layout.bottomMargin: 8
+                    implicitHeight: 1
+                    color: Qt.alpha(AppTheme.current.outlineVariant, 0.6)
+                }
+
+                ListView {
+                    id: topicList
+
+                    objectName: "topicList"
+                    Layout.fillWidth: true
+                    implicitHeight: contentHeight
+                    interactive: false
+                    focus: true
+                    spacing: 2
+                    model: dialog.topics
+                    currentIndex: dialog._selectedTopic
+                    keyNavigationEnabled: false
+                    Keys.onUpPressed: dialog._select(dialog._selectedTopic - 1)
+                    Keys.onDownPressed: dialog._select(dialog._selectedTopic + 1)
+                    Keys.onPressed: event => {
+                        if (event.key === Qt.Key_Home)
+                            dialog._select(0)
+                        else if (event.key === Qt.Key_End)
+                            dialog._select(dialog.topics.length - 1)
+                    }
+
+                    delegate: TopicEntry {
+                        width: topicList.width
+                        selected: index === dialog._selectedTopic
+                        onClicked: dialog._select(index)
+                    }
+                }
+
+                Item {
+                    Layout.fillHeight: true
+                }
+
+                Label {
+                    objectName: "versionLine"
+                    Layout.leftMargin: 8
+                    text: "Trevik v1.0"
+                    font.pixelSize: AppTheme.sizes.micro
+                    color: Qt.alpha(AppTheme.current.onSurfaceVariant, 0.4)
+                }
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 0
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.leftMargin: 22
+                Layout.rightMargin: 12
+                implicitHeight: 58
+                spacing: 8
+
+                Label {
+                    objectName: "pageTitle"
+                    Layout.fillWidth: true
+                    text: dialog.topics[dialog._selectedTopic].title
+                    elide: Text.ElideRight
+                    font.pixelSize: AppTheme.sizes.largeTitle
+                    font.bold: true
+                    color: AppTheme.current.onSurface
+                }
+
+                IconButton {
+                    objectName: "closeButton"
+                    iconName: "close"
+                    iconSize: 20
+                    implicitWidth: 34
+                    implicitHeight: 34
+                    onClicked: dialog.close()
+                }
+            }
+
+            Rectangle {
+                Layout.fillWidth: true
+                implicitHeight: 1
+                color: Qt.alpha(AppTheme.current.outlineVariant, 0.6)
+            }
+
+            Flickable {
+                id: pageScroller
+
+                objectName: "pageScroller"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                contentHeight: pageLoader.height + 44
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                // Kept clear of the dialog's rounded bottom corner.
+                ScrollBar.vertical: ScrollBar {
+                    bottomPadding: 16
+                }
+
+                Loader {
+                    id: pageLoader
+
+                    x: 22
+                    y: 22
+                    width: pageScroller.width - 44
+                    sourceComponent: dialog._buildSection(dialog._selectedTopic)
+                    onLoaded: pageScroller.contentY = 0
+                }
+            }
+        }
+    }
+
+    component TopicEntry: AbstractButton {
+        id: entry
+
+        required property var modelData
+        required property int index
+        property bool selected: false
+
+        objectName: "topic-" + index
+        implicitHeight: 36
+        focusPolicy: Qt.NoFocus
+        hoverEnabled: true
+
+        background: Rectangle {
+            radius: 10
+            color: entry.selected ? Qt.alpha(AppTheme.current.primaryContainer, 0.7)
+                                  : Qt.alpha(AppTheme.current.onSurface, entry.hovered ? 0.04 : 0)
+
+            Behavior on color {
+                ColorAnimation {
+                    duration: 120
+                }
+            }
+        }
+
+        contentItem: RowLayout {
+            spacing: 8
+
+            Icon {
+                Layout.leftMargin: 10
+                name: entry.modelData.icon
+                size: 15
+                color: entry.selected ? AppTheme.current.primary : AppTheme.current.onSurfaceVariant
+
+                Behavior on color {
+                    ColorAnimation {
+                        duration: 120
+                    }
+                }
+            }
+
+            Label {
+                Layout.fillWidth: true
+                text: entry.modelData.title
+                elide: Text.ElideRight
+                font.pixelSize: AppTheme.sizes.bodySmall
+                font.weight: entry.selected ? Font.Bold : Font.Medium
+                color: entry.selected ? AppTheme.current.primary : AppTheme.current.onSurfaceVariant
+
+                Behavior on color {
+                    ColorAnimation {
+                        duration: 120
+                    }
+                }
+            }
+        }
+    }
+
+    // One help entry: an icon on a tinted tile, a title and a sentence or two.
+    component Tip: Rectangle {
+        id: tip
+
+        required property string iconName
+        required property color accent
+        required property string title
+        required property string text
+
+        objectName: "tip"
+        Layout.fillWidth: true
+        Layout.bottomMargin: 12
+        implicitHeight: tipRow.implicitHeight + 28
+        radius: 12
+        color: Qt.alpha(accent, 0.06)
+        border.width: 1
+        border.color: Qt.alpha(accent, 0.18)
+
+        RowLayout {
+            id: tipRow
+
+            x: 14
+            y: 14
+            width: parent.width - 28
+            spacing: 12
+
+            Rectangle {
+                Layout.alignment: Qt.AlignTop
+                implicitWidth: 30
+                implicitHeight: 30
+                radius: 8
+                color: Qt.alpha(tip.accent, 0.12)
+
+                Icon {
+                    anchors.centerIn: parent
+                    name: tip.iconName
+                    size: 16
+                    color: tip.accent
+                }
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 3
+
+                Label {
+                    objectName: "tipTitle"
+                    Layout.fillWidth: true
+                    text: tip.title
+                    wrapMode: Text.Wrap
+                    font.pixelSize: AppTheme.sizes.body
+                    font.bold: true
+                    color: AppTheme.current.onSurface
+                }
+
+                Label {
+                    objectName: "tipText"
+                    Layout.fillWidth: true
+                    text: tip.text
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    lineHeight: 1.5
+                    font.pixelSize: AppTheme.sizes.label
+                    color: AppTheme.current.onSurfaceVariant
+                }
+            }
+        }
+    }
+
+    // A small label for one column: its icon and name in its accent colour.
+    component ColPill: Rectangle {
+        id: pill
+
+        required property int column
+        readonly property color accent: TaskColumnLabel.color(column)
+
+        objectName: "colPill"
+        implicitWidth: pillRow.implicitWidth + 20
+        implicitHeight: 26
+        radius: height / 2
+        color: Qt.alpha(accent, 0.1)
+        border.width: 1
+        border.color: Qt.alpha(accent, 0.3)
+
+        RowLayout {
+            id: pillRow
+
+            anchors.centerIn: parent
+            spacing: 5
+
+            Icon {
+                name: TaskColumnLabel.icon(pill.column)
+                size: 12
+                color: pill.accent
+            }
+
+            Label {
+                objectName: "colPillLabel"
+                text: TaskColumnLabel.label(pill.column)
+                font.pixelSize: AppTheme.sizes.label
+                font.bold: true
+                color: pill.accent
+            }
+        }
+    }
+
+    Component {
+        id: emptyPage
+
+        Item {}
+    }
+
+    Component {
+        id: gettingStarted
+
+        ColumnLayout {
+            spacing: 0
+
+            Label {
+                Layout.fillWidth: true
+                Layout.bottomMargin: 18
+                text: "Trevik keeps your tasks organised across four stages. Everything is stored locally — no accounts, no internet needed."
+                wrapMode: Text.Wrap
+                lineHeight: 1.6
+                font.pixelSize: AppTheme.sizes.body
+                color: AppTheme.current.onSurface
+            }
+
+            Label {
+                Layout.bottomMargin: 10
+                text: "Your four columns"
+                font.pixelSize: AppTheme.sizes.mediumTitle
+                font.bold: true
+                color: AppTheme.current.onSurface
+            }
+
+            Flow {
+                objectName: "pills"
+                Layout.fillWidth: true
+                Layout.bottomMargin: 20
+                spacing: 8
+
+                Repeater {
+                    model: TaskColumnLabel.working
+
+                    ColPill {
+                        required property int modelData
+
+                        column: modelData
+                    }
+                }
+            }
+
+            Tip {
+                iconName: "add_circle_outline"
+                accent: AppTheme.colors.tipBlue
+                title: "Add a task"
+                text: "Click the + button in any column header to create a new task in that column."
+            }
+
+            Tip {
+                iconName: "touch_app"
+                accent: AppTheme.colors.tipViolet
+                title: "Open a task"
+                text: "Double-click any task card to view its details, edit the title or description, or delete it."
+            }
+
+            Tip {
+                iconName: "mouse"
+                accent: AppTheme.colors.tipGreen
+                title: "Quick actions"
+                text: "Right-click any task card for a context menu with Edit and Move to Bin shortcuts."
+            }
+        }
+    }
+
+    Component {
+        id: taskCardsHelp
+
+        ColumnLayout {
+            spacing: 0
+
+            Tip {
+                iconName: "edit"
+                accent: AppTheme.colors.tipBlue
+                title: "Creating a task"
+                text: "Press + in a column header. Enter a title (required) and optional details, then press Save."
+            }
+
+            Tip {
+                iconName: "open_in_new"
+                accent: AppTheme.colors.tipViolet
+                title: "Viewing & editing"
+                text: "Double-click a card to open it. In view mode, click Edit to modify the title or details. Changes are saved immediately."
+            }
+
+            Tip {
+                iconName: "schedule"
+                accent: AppTheme.colors.tipAmber
+                title: "Timestamps"
+                text: "Every task tracks when it was created and when it entered each column. Open a task and scroll to the Timeline section to see the full history."
+            }
+
+            Tip {
+                iconName: "notes"
+                accent: AppTheme.colors.tipGreen
+                title: "Details preview"
+                text: "If a task has details, up to two lines are shown on the card. A notes icon appears in the bottom-right corner as a visual hint."
+            }
+        }
+    }
+
+    Component {
+        id: dragDropHelp
+
+        ColumnLayout {
+            spacing: 0
+
+            Tip {
+                iconName: "open_with"
+                accent: AppTheme.colors.tipBlue
+                title: "Moving a task"
+                text: "Click and hold any task card, then drag it to a different column. The target column highlights in its accent colour when a card hovers over it."
+            }
+
+            Tip {
+                iconName: "swap_horiz"
+                accent: AppTheme.colors.tipAmber
+                title: "Any direction"
+                text: "You can drag tasks in any direction — forward (Enlisted → Done) or backwards (Done → Blocked). The board does not enforce a specific flow."
+            }
+
+            Tip {
+                iconName: "sort"
+                accent: AppTheme.colors.tipGreen
+                title: "Automatic sorting"
+                text: "Tasks are ordered by the time they last moved — most recent at the top. This keeps your active work visible."
+            }
+
+            Tip {
+                iconName: "touch_app"
+                accent: AppTheme.colors.tipViolet
+                title: "Scroll while dragging"
+                text: "If you have many columns, scroll the board horizontally first to position your target column, then drag the card."
+            }
+        }
+    }
+
+    Component {
+        id: binHelp
+
+        ColumnLayout {
+            spacing: 0
+
+            Tip {
+                iconName: "delete_outline"
+                accent: AppTheme.colors.tipRed
+                title: "Sending to the Bin"
+                text: "Right-click a card → \"Move to Bin\", or open a task and press Delete. Tasks in the Bin are hidden from the board but not yet gone."
+            }
+
+            Tip {
+                iconName: "delete"
+                accent: AppTheme.colors.tipRed
+                title: "Opening the Bin"
+                text: "Click the bin icon in the top bar. A red badge shows how many items are waiting. The bin opens as a popup listing all deleted tasks."
+            }
+
+            Tip {
+                iconName: "restore"
+                accent: AppTheme.colors.tipGreen
+                title: "Restoring a task"
+                text: "In the Bin, click the green Restore button on any task. A dropdown lets you pick which column to send it back to — Enlisted, In Progress, Done, or Blocked."
+            }
+
+            Tip {
+                iconName: "delete_forever"
+                accent: AppTheme.colors.tipRed
+                title: "Purging permanently"
+                text: "Click Purge on a single task to delete it forever, or use Purge All in the header to clear the entire Bin. Both actions ask for confirmation first."
+            }
+
+            Tip {
+                iconName: "auto_delete"
+                accent: AppTheme.colors.tipAmber
+                title: "Auto-purge"
+                text: "In Settings you can enable auto-purge, which automatically removes tasks that have been in the Bin for a set number of days."
+            }
+        }
+    }
+
+    Component {
+        id: remindersHelp
+
+        ColumnLayout {
+            spacing: 0
+
+            Tip {
+                iconName: "notifications_active"
+                accent: AppTheme.colors.tipAmber
+                title: "What triggers a reminder"
+                text: "Any task that has been sitting in Enlisted, In Progress, or Blocked without moving for longer than your reminder threshold gets flagged."
+            }
+
+            Tip {
+                iconName: "notifications_none"
+                accent: AppTheme.colors.tipBlue
+                title: "Reminder bell"
+                text: "The bell icon in the top bar turns orange and shows a count badge when stale tasks exist. Click it to open the Reminders panel on the right."
+            }
+
+            Tip {
+                iconName: "touch_app"
+                accent: AppTheme.colors.tipViolet
+                title: "Acting on reminders"
+                text: "Click any reminder card to jump straight to that task's editor. From there you can update it, move it, or delete it."
+            }
+
+            Tip {
+                iconName: "tune"
+                accent: AppTheme.colors.tipGreen
+                title: "Changing the threshold"
+                text: "Go to Settings and adjust \"Show reminder badge after N days\". The default is 3 days. Setting it lower keeps you more aggressive about progress."
+            }
+        }
+    }
+
+    Component {
+        id: settingsHelp
+
+        ColumnLayout {
+            spacing: 0
+
+            Tip {
+                iconName: "person_outline"
+                accent: AppTheme.colors.tipBlue
+                title: "Your name"
+                text: "Enter your name and it appears in the greeting on the home screen — \"Good Morning, Jorin!\" Your name is stored only on your device."
+            }
+
+            Tip {
+                iconName: "palette"
+                accent: AppTheme.colors.tipViolet
+                title: "Theme"
+                // Names the appearance setting of the system the app runs on.
+                text: "Choose Light, Dark, or System (follows your "
+                      + (Qt.platform.os === "osx" || Qt.platform.os === "macos" ? "macOS" : "system's")
+                      + " appearance setting). The change takes effect immediately."
+            }
+
+            Tip {
+                iconName: "folder_open"
+                accent: AppTheme.colors.tipAmber
+                title: "Workspace folder"
+                text: "This is where your task files are saved as JSON. You can move it to a folder inside iCloud Drive or Dropbox for an informal backup — the app will pick up wherever you left off."
+            }
+
+            Tip {
+                iconName: "auto_delete"
+                accent: AppTheme.colors.tipRed
+                title: "Auto-purge"
+                text: "When enabled, tasks that have been in the Bin for more than the configured number of days are automatically deleted on startup. Useful for keeping the Bin tidy without manual effort."
+            }
+        }
+    }
+}
