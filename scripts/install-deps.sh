@@ -29,10 +29,10 @@ packages=(
     nlohmann-json3-dev
     # Making the UPI QR code at build time, and reading it back in a test
     libqrencode-dev zbar-tools
-    # Checking the launcher entry
-    desktop-file-utils
-    # Fonts and time zones the tests rely on
-    fonts-dejavu-core tzdata
+    # Checking the launcher entry and the software-centre entry
+    desktop-file-utils appstream
+    # Fonts and time zones the tests rely on; colour emoji for task titles
+    fonts-dejavu-core tzdata fonts-noto-color-emoji
 )
 if ((desktop)); then
     packages+=(qt6-gtk-platformtheme qt6-xdgdesktopportal-platformtheme xdg-utils)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the built app into a temporary prefix and starts the installed copy, from another
-# folder, until its board is loaded. Also validates the launcher entry where the tool exists.
+# folder, until its board is loaded. Also validates the launcher entry and the software-centre
+# entry where the tools exist.
 set -euo pipefail
 build_dir="$1"
 work="$(mktemp -d)"
@@ -15,6 +16,12 @@ for size in 16 32 48 128 256 512; do
 done
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$desktop"
+fi
+metainfo="$work/prefix/share/metainfo/com.orvane.Trevik.metainfo.xml"
+test -f "$metainfo"
+if command -v appstreamcli >/dev/null; then
+    # --no-net: the screenshot and home page links are the maker's, not reachable from here.
+    appstreamcli validate --no-net "$metainfo"
 fi
 
 mkdir -p "$work/run" "$work/home" "$work/runtime"

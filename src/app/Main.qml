@@ -11,10 +11,26 @@ ApplicationWindow {
     height: 800
     minimumWidth: 480
     minimumHeight: 360
-    visible: true
+    // Shown once the stored settings are read, so that the first frame is already in the stored
+    // theme; a disk that is slow to answer delays it by at most revealDelayMs.
+    visible: false
     title: "Trevik"
     // The message line every screen uses.
     readonly property alias message: message
+    property int revealDelayMs: 1000
+
+    function _reveal() {
+        if (visible)
+            return
+        // No blend from the platform's theme to the stored one on a window nobody has seen.
+        AppTheme.finishTransition()
+        visible = true
+    }
+
+    Component.onCompleted: {
+        if (KanbanState.settingsRead)
+            _reveal()
+    }
     color: AppTheme.current.windowBackground
 
     Material.theme: AppTheme.isDark ? Material.Dark : Material.Light
@@ -57,8 +73,19 @@ ApplicationWindow {
         }
     }
 
+    Timer {
+        interval: window.revealDelayMs
+        running: !window.visible
+        onTriggered: window._reveal()
+    }
+
     Connections {
         target: KanbanState
+
+        function onSettingsReadChanged() {
+            if (KanbanState.settingsRead)
+                window._reveal()
+        }
 
         function onSaveFailed(reason) {
             Messages.show("Could not save changes: " + reason)

@@ -6,6 +6,9 @@ import QtQuick
 QtObject {
     // An existing task (by its key) or a new one in `column` (taskKey empty).
     signal editorRequested(string taskKey, int column)
+    // A card is being dragged and the pointer is at this point of the window; and the end of it.
+    signal dragMoved(Item card, point scenePoint)
+    signal dragEnded()
 
     function openEditor(taskKey, column) {
         editorRequested(taskKey, column)

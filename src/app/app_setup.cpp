@@ -22,10 +22,12 @@ void prepareApplication()
     QGuiApplication::setDesktopFileName(QStringLiteral("com.orvane.Trevik"));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/qt/qml/Trevik/assets/trevik.png")));
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    if (QFontDatabase::addApplicationFont(
-            QStringLiteral(":/qt/qml/Trevik/fonts/MaterialIcons-Regular.ttf"))
-        < 0)
-        qWarning("Trevik: the icon font could not be loaded");
+    // The outlined set draws most icons; the filled one the few drawn solid.
+    for (const char *font : {":/qt/qml/Trevik/fonts/MaterialIconsOutlined-Regular.otf",
+                             ":/qt/qml/Trevik/fonts/MaterialIcons-Regular.ttf"}) {
+        if (QFontDatabase::addApplicationFont(QString::fromLatin1(font)) < 0)
+            qWarning("Trevik: the icon font %s could not be loaded", font);
+    }
 }
 
 PlatformServices makePlatformServices(QQmlEngine *engine)

@@ -92,3 +92,20 @@ void writeDemoBoard(const QString &workspace, int binEntries)
         storage.saveTask(task);
     }
 }
+
+void writeDemoTask(const QString &workspace, const QString &id, const QString &title,
+                   const QString &details, TaskColumn column, double ageHours)
+{
+    const DateTime now = Clock::current().now();
+    Task task;
+    task.id = id;
+    task.key = id;
+    task.title = title;
+    task.details = details;
+    task.column = column;
+    task.lastMovedAt = now.addUsecs(-qint64(ageHours * 3600) * DateTime::UsecsPerSecond);
+    task.createdAt = task.lastMovedAt.addUsecs(-DateTime::UsecsPerDay);
+    task.enlistedAt = task.createdAt;
+    task.enteredAt(column) = task.lastMovedAt;
+    StorageService(workspace).saveTask(task);
+}

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "models/task_column.h"
+
 #include <QString>
 
 // Writes the demo board the screen gallery shows: all four columns and the Bin, stale tasks,
 // long titles, tasks without details. Ages are measured back from the clock in force.
 // `binEntries` says how many tasks the Bin holds (two by default).
 void writeDemoBoard(const QString &workspace, int binEntries = 2);
+
+// Adds one task, moved into its column `ageHours` ago.
+void writeDemoTask(const QString &workspace, const QString &id, const QString &title,
+                   const QString &details, TaskColumn column, double ageHours);

@@ -218,6 +218,20 @@ void dragCardHalfway(QQuickWindow *window)
     }
 }
 
+// Presses on the first card of Enlisted and holds it at the right edge of a narrow window, long
+// enough for the board to scroll to its end.
+void holdCardAtRightEdge(QQuickWindow *window)
+{
+    QPoint point(150, 180);
+    QTest::mousePress(window, Qt::LeftButton, {}, point);
+    const QPoint edge(window->width() - 8, 300);
+    for (int i = 1; i <= 20; ++i) {
+        QTest::mouseMove(window, point + (edge - point) * i / 20);
+        QTest::qWait(10);
+    }
+    settle(1500);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -247,6 +261,21 @@ int main(int argc, char *argv[])
         {"home", demo, true, {1280, 800}, nullptr},
         {"home-narrow", demo, true, {760, 800}, nullptr},
         {"home-drag", demo, true, {1280, 800}, dragCardHalfway},
+        {"home-narrow-drag-edge", demo, true, {700, 800}, holdCardAtRightEdge},
+        {"home-minimum-width", demo, true, {480, 800}, nullptr},
+        {"home-emoji",
+         [](const QString &workspace) {
+             writeDemoBoard(workspace);
+             writeDemoTask(workspace, "emoji-1",
+                           QString::fromUtf8("Plan the trip 🏖️✈️ with 🐶"),
+                           QString::fromUtf8("Pack 🧴 and 🕶️, book the 🚆 — 🎉"),
+                           TaskColumn::InProgress, 0.5);
+             writeDemoTask(workspace, "emoji-2", QString::fromUtf8("☕ Coffee with Ana 👋"),
+                           QString(), TaskColumn::Done, 1);
+         },
+         true,
+         {1280, 800},
+         nullptr},
         {"home-context-menu",
          demo,
          true,
@@ -506,6 +535,8 @@ int main(int argc, char *argv[])
             engine.singletonInstance<AppTheme *>(qmlTypeId("Trevik", 1, 0, "AppTheme"))
                 ->setMode(dark ? ThemeMode::Dark : ThemeMode::Light);
             window->resize(scene.size);
+            // Every scene is shown, also those that never read the settings.
+            window->show();
             if (scene.initialize) {
                 QEventLoop loop;
                 QObject::connect(&state, &KanbanState::finished, &loop, &QEventLoop::quit);

@@ -42,6 +42,36 @@ TestCase {
         }
     }
 
+    Component {
+        id: areaComponent
+
+        Column {
+            property alias area: area
+            property alias before: before
+            property alias after: after
+
+            width: 400
+
+            AppTextField {
+                id: before
+
+                width: 400
+            }
+
+            AppTextArea {
+                id: area
+
+                width: 400
+            }
+
+            AppButton {
+                id: after
+
+                text: "Save"
+            }
+        }
+    }
+
     SignalSpy {
         id: confirmed
 
@@ -118,5 +148,40 @@ TestCase {
         body.contentY = body.contentHeight - body.height
         verify(body.contentY > 0)
         frame.close()
+    }
+
+    // At most six whole lines, with a scroll bar once the text is longer; Tab leaves the field.
+    function test_textAreaShowsWholeLinesAndTabMovesOn() {
+        const form = createTemporaryObject(areaComponent, testCase)
+        const area = form.area
+        const text = area.textArea
+        waitForItemPolished(form)
+        const chrome = text.topPadding + text.bottomPadding
+        const bar = area.ScrollBar.vertical
+
+        text.text = "one\ntwo"
+        waitForItemPolished(form)
+        const line = text.contentHeight / text.lineCount
+        fuzzyCompare(area.height - chrome, 4 * line, 1)
+        verify(!bar.visible || bar.policy === ScrollBar.AlwaysOff)
+
+        const lines = []
+        for (let i = 1; i <= 20; ++i)
+            lines.push("line " + i + " gjpqy")
+        text.text = lines.join("\n")
+        waitForItemPolished(form)
+        // Six whole lines, the sixth's descenders included; no seventh peeking in.
+        fuzzyCompare(area.height - chrome, 6 * line, 1)
+        compare(bar.policy, ScrollBar.AlwaysOn)
+        verify(bar.visible)
+
+        // Tab and Shift+Tab move on; the text keeps no tab character.
+        text.forceActiveFocus()
+        keyClick(Qt.Key_Tab)
+        verify(form.after.activeFocus)
+        text.forceActiveFocus()
+        keyClick(Qt.Key_Backtab)
+        verify(form.before.activeFocus)
+        verify(text.text.indexOf("\t") < 0)
     }
 }

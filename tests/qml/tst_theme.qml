@@ -99,4 +99,43 @@ TestCase {
         verify(!AppTheme.isDark)
         TestSupport.setDarkPalette(false)
     }
+
+    function sameColor(a, b) {
+        return Math.abs(a.r - b.r) < 0.004 && Math.abs(a.g - b.g) < 0.004
+            && Math.abs(a.b - b.b) < 0.004 && Math.abs(a.a - b.a) < 0.004
+    }
+
+    // Sampled all through a change of theme, each column is at the colour the window is at:
+    // no column runs an animation of its own behind the window's blend.
+    function test_columnsBlendWithTheWindow() {
+        const app = createTemporaryObject(appComponent, testCase)
+        setMode(ThemeMode.Light)
+        tryVerify(() => findChild(app.contentItem, "column-enlisted") !== null)
+        const frame = findChild(findChild(app.contentItem, "column-enlisted"), "columnFrame")
+        const tint = findChild(findChild(app.contentItem, "column-done"), "headerTint")
+        const doneAccent = TaskColumnLabel.color(TaskColumn.Done)
+        const expectedFrame = () => Qt.alpha(AppTheme.current.surfaceContainerHighest, 0.35)
+
+        let samples = 0
+        let lagging = 0
+        const sample = () => {
+            ++samples
+            if (!sameColor(frame.color, expectedFrame()) || !sameColor(app.color, AppTheme.current.windowBackground))
+                ++lagging
+        }
+        saveMode(ThemeMode.Dark)
+        verify(AppTheme.transitioning)
+        while (AppTheme.transitioning) {
+            wait(10)
+            sample()
+        }
+        // Right when the window is at the dark theme, so are the columns.
+        sample()
+        verify(samples >= 5, samples)
+        compare(lagging, 0)
+        verify(sameColor(app.color, AppTheme.dark.windowBackground))
+        verify(sameColor(frame.color, Qt.alpha(AppTheme.dark.surfaceContainerHighest, 0.35)))
+        verify(sameColor(tint.color, Qt.alpha(doneAccent, 0.07)))
+        setMode(ThemeMode.Light)
+    }
 }

@@ -13,10 +13,23 @@ ScrollView {
     // Drawn here rather than by the style, which cuts a long hint to one line.
     property string placeholderText
     readonly property alias textArea: area
-    readonly property real lineHeight: metrics.height
+    // The height of one laid-out line (the layout rounds lines to whole pixels, so this is taken
+    // from the text itself rather than from the font's metrics).
+    readonly property real lineHeight: area.lineCount > 0 ? area.contentHeight / area.lineCount
+                                                          : Math.ceil(metrics.height)
     readonly property real _chrome: area.topPadding + area.bottomPadding
+    readonly property bool _overflows: area.contentHeight > maximumLines * lineHeight + 0.5
 
     implicitHeight: Math.max(minimumLines * lineHeight, Math.min(maximumLines * lineHeight, area.contentHeight)) + _chrome
+    // A text longer than the field shows that there is more.
+    ScrollBar.vertical.policy: _overflows ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+
+    function _moveFocus(event, forward) {
+        const next = area.nextItemInFocusChain(forward)
+        if (next && next !== area)
+            next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+        event.accepted = true
+    }
 
     FontMetrics {
         id: metrics
@@ -29,6 +42,9 @@ ScrollView {
 
         wrapMode: TextEdit.Wrap
         selectByMouse: true
+        // Tab moves on to the next control rather than typing a tab character.
+        Keys.onTabPressed: event => scroll._moveFocus(event, true)
+        Keys.onBacktabPressed: event => scroll._moveFocus(event, false)
         font.pixelSize: AppTheme.sizes.body
         leftPadding: 14
         rightPadding: 14

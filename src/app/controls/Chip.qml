@@ -32,5 +32,10 @@ AbstractButton {
         border.width: 1
         border.color: chip.selected ? Qt.alpha(AppTheme.current.primary, 0.4)
                                     : Qt.alpha(AppTheme.current.outlineVariant, 0.5)
+
+        FocusRing {
+            shown: chip.visualFocus
+            radius: 10
+        }
     }
 }

@@ -7,6 +7,7 @@ Rectangle {
     property bool shown: false
     property real gap: 2
 
+    objectName: "focusRing"
     anchors.fill: parent
     anchors.margins: -gap - border.width
     visible: shown

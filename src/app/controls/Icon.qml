@@ -1,13 +1,15 @@
 import QtQuick
 
-// A glyph of the Material Icons font, named by its ligature ("inbox", "delete_outline").
+// A Material Icons glyph, named by its ligature ("inbox", "delete_forever"): from the outlined
+// set unless `filled` asks for the solid one.
 Text {
     property string name
     property real size: 20
+    property bool filled: false
 
     text: name
     textFormat: Text.PlainText
-    font.family: "Material Icons"
+    font.family: filled ? "Material Icons" : "Material Icons Outlined"
     font.pixelSize: size
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter

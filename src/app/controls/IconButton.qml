@@ -7,6 +7,7 @@ ToolButton {
     id: button
 
     property string iconName
+    property bool iconFilled: false
     property color iconColor: AppTheme.current.onSurfaceVariant
     property real iconSize: 22
     property string tooltip
@@ -25,6 +26,7 @@ ToolButton {
         Icon {
             anchors.centerIn: parent
             name: button.iconName
+            filled: button.iconFilled
             size: button.iconSize
             color: button.iconColor
         }

@@ -48,6 +48,59 @@ Page {
             StackView.view.push(settingsComponent)
     }
 
+    // Sideways scrolling of the board: by the mouse wheel, and while a card is held near an edge.
+    readonly property real wheelStep: 96
+    readonly property real edgeZone: 64
+    readonly property real edgeSpeed: 22
+    property Item _draggedCard: null
+    property real _edgeScrollSpeed: 0
+
+    // How fast a card held at board x scrolls the board: faster the closer to an edge.
+    function _edgeScrollFor(x) {
+        if (x < edgeZone)
+            return -edgeSpeed * Math.min(1, (edgeZone - x) / edgeZone)
+        if (x > board.width - edgeZone)
+            return edgeSpeed * Math.min(1, (x - board.width + edgeZone) / edgeZone)
+        return 0
+    }
+
+    function _scrollBoardBy(dx) {
+        const end = Math.max(0, board.contentWidth - board.width)
+        const x = Math.max(0, Math.min(end, board.contentX + dx))
+        if (x === board.contentX)
+            return false
+        board.contentX = x
+        return true
+    }
+
+    // Over a column's card list, a plain vertical wheel scrolls the cards; anywhere else on the
+    // board, and with Shift anywhere, it scrolls the board sideways. Sideways wheels and
+    // touchpad swipes go to the board as they are.
+    function _boardWheel(wheel) {
+        const dx = wheel.angleDelta.x
+        const dy = wheel.angleDelta.y
+        const shift = (wheel.modifiers & Qt.ShiftModifier) !== 0
+        if (board.contentWidth <= board.width || (!shift && Math.abs(dx) >= Math.abs(dy))
+                || (!shift && _cardListAt(wheel.x, wheel.y))) {
+            wheel.accepted = false
+            return
+        }
+        const pixels = wheel.pixelDelta.y !== 0 ? wheel.pixelDelta.y : wheel.pixelDelta.x
+        const notches = (dy !== 0 ? dy : dx) / 120
+        _scrollBoardBy(pixels !== 0 ? -pixels : -notches * wheelStep)
+        wheel.accepted = true
+    }
+
+    function _cardListAt(x, y) {
+        for (let i = 0; i < columns.count; ++i) {
+            const list = columns.itemAt(i).list
+            const point = list.mapFromItem(boardWheel, x, y)
+            if (list.visible && list.contains(point))
+                return true
+        }
+        return false
+    }
+
     function openHelp() {
         helpDialog = helpComponent.createObject(home)
         helpDialog.open()
@@ -72,6 +125,27 @@ Page {
 
         function onEditorRequested(taskKey, column) {
             home.openEditor(taskKey, column)
+        }
+
+        function onDragMoved(card, scenePoint) {
+            home._draggedCard = card
+            home._edgeScrollSpeed = home._edgeScrollFor(board.mapFromItem(null, scenePoint).x)
+        }
+
+        function onDragEnded() {
+            home._draggedCard = null
+            home._edgeScrollSpeed = 0
+        }
+    }
+
+    Timer {
+        objectName: "edgeScroll"
+        interval: 16
+        repeat: true
+        running: home._draggedCard !== null && home._edgeScrollSpeed !== 0
+        onTriggered: {
+            if (home._scrollBoardBy(home._edgeScrollSpeed))
+                home._draggedCard.nudgeDrag()
         }
     }
 
@@ -168,8 +242,10 @@ Page {
                 }
             }
 
+            // Gives way (elides) before any button does.
             ColumnLayout {
                 Layout.fillWidth: true
+                Layout.minimumWidth: 0
                 spacing: 2
 
                 Label {
@@ -183,12 +259,18 @@ Page {
                     color: AppTheme.current.largeTitleColor
                 }
 
-                RowLayout {
-                    spacing: 10
+                // The date, cut when the window is narrow, and beside it the saving note.
+                Item {
+                    Layout.fillWidth: true
+                    implicitHeight: dateLine.implicitHeight
 
                     Label {
+                        id: dateLine
+
                         objectName: "dateLine"
+                        width: Math.min(implicitWidth, parent.width - (savingIndicator.visible ? savingIndicator.width + 10 : 0))
                         text: home.dateText
+                        elide: Text.ElideRight
                         font.pixelSize: AppTheme.sizes.label
                         color: AppTheme.current.onSurfaceVariant
                     }
@@ -196,7 +278,10 @@ Page {
                     // Shown when a change takes a noticeable time to reach the disk; the card
                     // moves once it is there.
                     Label {
+                        id: savingIndicator
+
                         objectName: "savingIndicator"
+                        x: dateLine.width + 10
                         visible: savingDelay.shown
                         text: "Saving…"
                         font.pixelSize: AppTheme.sizes.label
@@ -223,6 +308,7 @@ Page {
                 readonly property int count: KanbanState.reminderCount
                 tooltip: "Reminders"
                 iconName: count > 0 ? "notifications_active" : "notifications_none"
+                iconFilled: count > 0
                 iconColor: count > 0 ? AppTheme.colors.reminder : AppTheme.current.onSurfaceVariant
                 badgeCount: count
                 badgeColor: AppTheme.colors.reminder
@@ -234,6 +320,7 @@ Page {
                 readonly property int count: KanbanState.deletedCount
                 tooltip: "Bin"
                 iconName: count > 0 ? "delete" : "delete_outline"
+                iconFilled: count > 0
                 iconColor: count > 0 ? AppTheme.colors.danger : AppTheme.current.onSurfaceVariant
                 badgeCount: count
                 badgeColor: AppTheme.colors.danger
@@ -288,8 +375,10 @@ Page {
         boundsBehavior: Flickable.StopAtBounds
         interactive: contentWidth > width
         clip: true
+        // Always shown while there is more board than window, so that it is plain there is.
         ScrollBar.horizontal: ScrollBar {
-            policy: board.contentWidth > board.width ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
+            objectName: "boardScrollBar"
+            policy: board.contentWidth > board.width ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
         }
 
         Row {
@@ -300,6 +389,8 @@ Page {
             height: board.height - 32
 
             Repeater {
+                id: columns
+
                 model: TaskColumnLabel.working
 
                 KanbanColumn {
@@ -311,5 +402,16 @@ Page {
                 }
             }
         }
+    }
+
+    // Sees every wheel over the board first and passes on those it does not turn into sideways
+    // scrolling; takes no clicks.
+    MouseArea {
+        id: boardWheel
+
+        objectName: "boardWheel"
+        anchors.fill: board
+        acceptedButtons: Qt.NoButton
+        onWheel: wheel => home._boardWheel(wheel)
     }
 }

@@ -105,6 +105,7 @@ Page {
                         Icon {
                             objectName: "logoFallback"
                             name: "favorite"
+                            filled: true
                             size: 52
                             color: AppTheme.colors.heart
                         }

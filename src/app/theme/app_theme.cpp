@@ -18,6 +18,11 @@ AppTheme::AppTheme(QObject *parent)
         m_current = ThemeDefinition::lerp(m_lightTheme, m_darkTheme, value.toReal());
         emit currentChanged();
     });
+    connect(&m_transition, &QVariantAnimation::stateChanged, this,
+            [this](QAbstractAnimation::State state) {
+                if (state == QAbstractAnimation::Stopped)
+                    setTransitioning(false);
+            });
     // Qt 6.4 has no colour-scheme API: the platform palette tells light from dark.
     qApp->installEventFilter(this);
 }
@@ -75,7 +80,17 @@ void AppTheme::updateTarget()
     if (m_transition.state() == QAbstractAnimation::Running)
         from = m_transition.currentValue().toReal();
     m_transition.stop();
+    // Announced before the first blended colour, so no view animates towards it.
+    setTransitioning(true);
     m_transition.setStartValue(from);
     m_transition.setEndValue(m_targetDark ? 1.0 : 0.0);
     m_transition.start();
+}
+
+void AppTheme::setTransitioning(bool transitioning)
+{
+    if (m_transitioning == transitioning)
+        return;
+    m_transitioning = transitioning;
+    emit transitioningChanged();
 }

@@ -24,6 +24,9 @@ class AppTheme : public QObject
     Q_PROPERTY(bool systemDark READ systemDark NOTIFY systemDarkChanged)
     Q_PROPERTY(bool isDark READ isDark NOTIFY isDarkChanged)
     Q_PROPERTY(ThemeDefinition current READ current NOTIFY currentChanged)
+    // True while the colours blend from one theme to the other. Views turn their own colour
+    // animations off meanwhile, so that they follow the blend instead of lagging behind it.
+    Q_PROPERTY(bool transitioning READ transitioning NOTIFY transitioningChanged)
     Q_PROPERTY(FixedColors colors READ colors CONSTANT)
     Q_PROPERTY(TypeScale sizes READ sizes CONSTANT)
 
@@ -41,6 +44,7 @@ public:
     bool systemDark() const { return m_systemDark; }
     bool isDark() const;
     const ThemeDefinition &current() const { return m_current; }
+    bool transitioning() const { return m_transitioning; }
     static FixedColors colors() { return {}; }
     static TypeScale sizes() { return {}; }
 
@@ -52,6 +56,7 @@ signals:
     void systemDarkChanged();
     void isDarkChanged();
     void currentChanged();
+    void transitioningChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -59,6 +64,7 @@ protected:
 private:
     static bool paletteIsDark();
     void updateTarget();
+    void setTransitioning(bool transitioning);
 
     ThemeMode m_mode = ThemeMode::System;
     bool m_systemDark = false;
@@ -67,4 +73,5 @@ private:
     ThemeDefinition m_darkTheme;
     ThemeDefinition m_current;
     QVariantAnimation m_transition;
+    bool m_transitioning = false;
 };

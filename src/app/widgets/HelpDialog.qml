@@ -9,6 +9,9 @@ Popup {
     id: dialog
 
     property int _selectedTopic: 0
+    // Set once the keyboard is used in the dialog: from then on the sidebar shows a focus ring
+    // while it has the keys.
+    property bool _keysUsed: false
     readonly property var topics: [
         {title: "Getting Started", icon: "rocket_launch", page: gettingStarted},
         {title: "Task Cards", icon: "credit_card", page: taskCardsHelp},
@@ -63,6 +66,11 @@ Popup {
 
     contentItem: RowLayout {
         spacing: 0
+        // Sees every key that reaches the dialog (Tab included) and passes it on.
+        Keys.onPressed: event => {
+            dialog._keysUsed = true
+            event.accepted = false
+        }
 
         // The topics; the arrow keys move through them.
         Rectangle {
@@ -129,13 +137,19 @@ Popup {
                     model: dialog.topics
                     currentIndex: dialog._selectedTopic
                     keyNavigationEnabled: false
-                    Keys.onUpPressed: dialog._select(dialog._selectedTopic - 1)
-                    Keys.onDownPressed: dialog._select(dialog._selectedTopic + 1)
                     Keys.onPressed: event => {
-                        if (event.key === Qt.Key_Home)
+                        if (event.key === Qt.Key_Up)
+                            dialog._select(dialog._selectedTopic - 1)
+                        else if (event.key === Qt.Key_Down)
+                            dialog._select(dialog._selectedTopic + 1)
+                        else if (event.key === Qt.Key_Home)
                             dialog._select(0)
                         else if (event.key === Qt.Key_End)
                             dialog._select(dialog.topics.length - 1)
+                        else
+                            return
+                        dialog._keysUsed = true
+                        event.accepted = true
                     }
 
                     delegate: TopicEntry {
@@ -238,10 +252,20 @@ Popup {
 
         background: Rectangle {
             radius: 10
+
+            FocusRing {
+                shown: entry.selected && entry.ListView.view.activeFocus && dialog._keysUsed
+                gap: 0
+                radius: 12
+            }
+
             color: entry.selected ? Qt.alpha(AppTheme.current.primaryContainer, 0.7)
                                   : Qt.alpha(AppTheme.current.onSurface, entry.hovered ? 0.04 : 0)
 
             Behavior on color {
+
+                enabled: !AppTheme.transitioning
+
                 ColorAnimation {
                     duration: 120
                 }
@@ -258,6 +282,9 @@ Popup {
                 color: entry.selected ? AppTheme.current.primary : AppTheme.current.onSurfaceVariant
 
                 Behavior on color {
+
+                    enabled: !AppTheme.transitioning
+
                     ColorAnimation {
                         duration: 120
                     }
@@ -273,6 +300,9 @@ Popup {
                 color: entry.selected ? AppTheme.current.primary : AppTheme.current.onSurfaceVariant
 
                 Behavior on color {
+
+                    enabled: !AppTheme.transitioning
+
                     ColorAnimation {
                         duration: 120
                     }
@@ -286,6 +316,7 @@ Popup {
         id: tip
 
         required property string iconName
+        property bool filled: false
         required property color accent
         required property string title
         required property string text
@@ -317,6 +348,7 @@ Popup {
                 Icon {
                     anchors.centerIn: parent
                     name: tip.iconName
+                    filled: tip.filled
                     size: 16
                     color: tip.accent
                 }
@@ -522,6 +554,7 @@ Popup {
 
             Tip {
                 iconName: "touch_app"
+                filled: true
                 accent: AppTheme.colors.tipViolet
                 title: "Scroll while dragging"
                 text: "If you have many columns, scroll the board horizontally first to position your target column, then drag the card."
@@ -544,6 +577,7 @@ Popup {
 
             Tip {
                 iconName: "delete"
+                filled: true
                 accent: AppTheme.colors.tipRed
                 title: "Opening the Bin"
                 text: "Click the bin icon in the top bar. A red badge shows how many items are waiting. The bin opens as a popup listing all deleted tasks."

@@ -17,8 +17,31 @@ Item {
     readonly property alias count: taskModel.count
     readonly property alias list: list
 
+    // The move of the card dropped here, until it is written.
+    property PendingOperation _pendingDrop: null
+    property string _droppedKey
+
     function _addTask() {
         Navigator.newTask(column)
+    }
+
+    // Scrolls the card list so that this task's card is in view.
+    function showTask(taskKey) {
+        const index = taskModel.indexOfKey(taskKey)
+        if (index >= 0)
+            list.positionViewAtIndex(index, ListView.Contain)
+    }
+
+    Connections {
+        target: lane._pendingDrop
+
+        function onFinished(error) {
+            const key = lane._droppedKey
+            lane._pendingDrop = null
+            // The dropped card lands in view, wherever the list was scrolled to.
+            if (error === "")
+                Qt.callLater(() => lane.showTask(key))
+        }
     }
 
     implicitWidth: 284
@@ -45,12 +68,18 @@ Item {
         border.color: lane.highlighted ? Qt.alpha(lane.accent, 0.45) : Qt.alpha(AppTheme.current.outlineVariant, 0)
 
         Behavior on color {
+
+            enabled: !AppTheme.transitioning
+
             ColorAnimation {
                 duration: 180
             }
         }
 
         Behavior on border.color {
+
+            enabled: !AppTheme.transitioning
+
             ColorAnimation {
                 duration: 180
             }
@@ -117,7 +146,10 @@ Item {
             const target = lane.column
             dropEvent.accept()
             // The dragged card is removed by this move; let its release finish first.
-            Qt.callLater(() => KanbanState.moveTask(taskKey, target))
+            Qt.callLater(() => {
+                lane._droppedKey = taskKey
+                lane._pendingDrop = KanbanState.moveTask(taskKey, target)
+            })
         }
     }
 
@@ -133,7 +165,22 @@ Item {
 
         objectName: "columnHeader"
         implicitHeight: 52
-        color: Qt.alpha(header.accent, 0.07)
+        color: "transparent"
+
+        // The tint follows the column's rounded top corners: a rounded shape whose lower
+        // corners fall outside the clipped header.
+        Item {
+            anchors.fill: parent
+            clip: true
+
+            Rectangle {
+                objectName: "headerTint"
+                width: parent.width
+                height: parent.height + radius
+                radius: 12
+                color: Qt.alpha(header.accent, 0.07)
+            }
+        }
 
         Rectangle {
             anchors.bottom: parent.bottom
@@ -204,6 +251,11 @@ Item {
                 background: Rectangle {
                     radius: 8
                     color: Qt.alpha(header.accent, addButton.hovered ? 0.18 : 0.1)
+
+                    FocusRing {
+                        shown: addButton.visualFocus
+                        radius: 10
+                    }
                 }
                 contentItem: Item {
                     Icon {

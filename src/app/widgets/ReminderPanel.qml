@@ -199,11 +199,10 @@ Popup {
                              : card.hovered ? Qt.alpha(AppTheme.current.onSurface, 0.03) : AppTheme.current.cardBackground
             border.width: card.visualFocus ? 2 : 1
             border.color: card.visualFocus ? card.accent : Qt.alpha(AppTheme.current.outlineVariant, 0.6)
-            clip: true
 
-            Rectangle {
+            AccentStripe {
                 width: 3
-                height: parent.height
+                radius: 12
                 color: card.accent
             }
         }

@@ -14,12 +14,20 @@ Item {
     readonly property int column: task.column
     property bool _hovering: mouse.containsMouse
     property bool _dragging: false
+    property real _nudge: 0.01
     readonly property color accent: TaskColumnLabel.color(column)
     // The drag feedback, while a drag is under way.
     readonly property alias feedback: feedback
 
     function _openEditor() {
         Navigator.openEditor(taskKey, column)
+    }
+
+    // The board scrolled under a held card: lets the columns under the pointer know, as if it
+    // had moved (a move too small to see).
+    function nudgeDrag() {
+        feedback.x += _nudge
+        _nudge = -_nudge
     }
 
     function _showContextMenu(x, y) {
@@ -60,6 +68,11 @@ Item {
         cursorShape: Qt.OpenHandCursor
         drag.target: feedback
         drag.threshold: 4
+        // The grabbed point stays exactly under the pointer (a smoothed drag would trail it by
+        // the distance moved before the drag began, and the drop would land off the pointer).
+        drag.smoothed: false
+        // The board scrolls sideways itself; it must not take a card's drag for a flick.
+        preventStealing: true
 
         onPressed: mouseEvent => {
             if (mouseEvent.button !== Qt.LeftButton)
@@ -82,11 +95,21 @@ Item {
                 Qt.callLater(() => card._showContextMenu(x, y))
                 return
             }
-            if (card._dragging)
+            if (card._dragging) {
+                Navigator.dragEnded()
                 feedback.Drag.drop()
+            }
             card._dragging = false
         }
-        onCanceled: card._dragging = false
+        onCanceled: {
+            if (card._dragging)
+                Navigator.dragEnded()
+            card._dragging = false
+        }
+        onPositionChanged: mouseEvent => {
+            if (card._dragging)
+                Navigator.dragMoved(card, card.mapToItem(null, mouseEvent.x, mouseEvent.y))
+        }
         onDoubleClicked: mouseEvent => {
             if (mouseEvent.button === Qt.LeftButton)
                 card._openEditor()
@@ -201,12 +224,10 @@ Item {
             anchors.fill: parent
             radius: 10
             color: AppTheme.current.cardBackground
-            clip: true
 
-            Rectangle {
+            AccentStripe {
                 objectName: "stripe"
-                width: 3.5
-                height: parent.height
+                radius: box.radius
                 color: body.accent
             }
         }

@@ -216,6 +216,7 @@ PendingOperation *KanbanState::initialize()
             if (ticket != m_loadTicket)
                 return;
             if (!stored.error.isEmpty()) {
+                markSettingsRead();
                 setStartupError(stored.error, QString());
                 endLoad(ticket);
                 finish(operation, stored.error, false);
@@ -227,6 +228,7 @@ PendingOperation *KanbanState::initialize()
                 m_notifiedThemeMode = m_settings.themeMode;
                 emit themeModeChanged();
             }
+            markSettingsRead();
             if (!stored.chosen)
                 m_needsWorkspaceChoice = true;
 
@@ -821,6 +823,14 @@ void KanbanState::notify()
         m_notifiedThemeMode = m_settings.themeMode;
         emit themeModeChanged();
     }
+}
+
+void KanbanState::markSettingsRead()
+{
+    if (m_settingsRead)
+        return;
+    m_settingsRead = true;
+    emit settingsReadChanged();
 }
 
 void KanbanState::setStartupError(const QString &error, const QString &folder)

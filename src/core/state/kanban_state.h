@@ -48,6 +48,9 @@ class KanbanState : public QObject
     Q_PROPERTY(AppSettings settings READ settings NOTIFY changed)
     // The root observes the theme mode alone, through its own signal.
     Q_PROPERTY(ThemeModes::ThemeMode themeMode READ themeMode NOTIFY themeModeChanged)
+    // True once the stored settings have been read (or could not be): from then on themeMode is
+    // the stored one, so the window can show its first frame in it.
+    Q_PROPERTY(bool settingsRead READ settingsRead NOTIFY settingsReadChanged)
     Q_PROPERTY(int deletedCount READ deletedCount NOTIFY changed)
     Q_PROPERTY(int reminderCount READ reminderCount NOTIFY changed)
     // Goes up at every notification: bindings that depend on the clock or on the whole board
@@ -77,6 +80,7 @@ public:
     QString startupFolder() const { return m_startupFolder; }
     QString workspacePath() const;
     ThemeMode themeMode() const { return m_settings.themeMode; }
+    bool settingsRead() const { return m_settingsRead; }
     int revision() const { return m_revision; }
 
     // Start-up: settings, workspace folder, tasks, auto-purge, one notification. Calling it
@@ -116,6 +120,7 @@ signals:
     // The notification: the board changed; observers redraw from the state.
     void changed();
     void themeModeChanged();
+    void settingsReadChanged();
     void busyChanged();
     void savingChanged();
     void startupErrorChanged();
@@ -174,6 +179,7 @@ private:
 
     void notify();
     void setStartupError(const QString &error, const QString &folder);
+    void markSettingsRead();
 
     std::shared_ptr<PreferenceStore> m_preferences;
     std::shared_ptr<const AppSupportDirectory> m_appSupport;
@@ -191,6 +197,7 @@ private:
     bool m_isLoaded = false;
     bool m_needsWorkspaceChoice = false;
     ThemeMode m_notifiedThemeMode = ThemeMode::System;
+    bool m_settingsRead = false;
     QString m_startupError;
     QString m_startupFolder;
     int m_writesRunning = 0;

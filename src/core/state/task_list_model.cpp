@@ -186,3 +186,12 @@ void TaskListModel::refresh()
     if (before != m_rows.size())
         emit countChanged();
 }
+
+int TaskListModel::indexOfKey(const QString &key) const
+{
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        if (m_rows[i].task->key == key)
+            return int(i);
+    }
+    return -1;
+}

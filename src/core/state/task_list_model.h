@@ -38,6 +38,8 @@ public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
+    // The row of the task with this key, or -1.
+    Q_INVOKABLE int indexOfKey(const QString &key) const;
 
 signals:
     void stateChanged();

@@ -1,0 +1,239 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Trevik
+import TrevikTest
+
+// The board in a window too narrow for it, driven with the mouse and the wheel: cards dragged to
+// columns out of view, sideways scrolling, drops into scrolled lists, the top bar at the
+// smallest window.
+TestCase {
+    id: testCase
+
+    name: "BoardScrolling"
+    when: windowShown
+    visible: true
+    width: 1280
+    height: 800
+
+    Component {
+        id: homeComponent
+
+        HomeScreen {
+            width: 700
+            height: 800
+        }
+    }
+
+    property HomeScreen home: null
+
+    function initTestCase() {
+        TestSupport.setNow("2024-06-15T09:00:00")
+        TestSupport.writeTask("e1", "First", "", "enlisted", 10)
+        TestSupport.writeTask("e2", "Second", "", "enlisted", 20)
+        TestSupport.writeTask("e3", "Third", "", "enlisted", 30)
+        for (let i = 0; i < 30; ++i)
+            TestSupport.writeTask("b" + i, "Blocked " + i, "Waiting", "blocked", 100 + i)
+        KanbanState.initialize()
+        tryCompare(KanbanState, "isLoaded", true)
+    }
+
+    function init() {
+        home = createTemporaryObject(homeComponent, testCase)
+        waitForItemPolished(home)
+        tryVerify(() => column("enlisted").list.count === 3)
+    }
+
+    function board() {
+        return findChild(home, "board")
+    }
+
+    function end() {
+        return board().contentWidth - board().width
+    }
+
+    function column(key) {
+        return findChild(home, "column-" + key)
+    }
+
+    function card(key, taskKey) {
+        const list = column(key).list
+        for (let i = 0; i < list.count; ++i) {
+            const item = list.itemAtIndex(i)
+            if (item && item.taskKey === taskKey)
+                return item
+        }
+        return null
+    }
+
+    // The card once its list has built it.
+    function shownCard(key, taskKey) {
+        tryVerify(() => card(key, taskKey) !== null, 2000, taskKey)
+        return card(key, taskKey)
+    }
+
+    function centerOf(item) {
+        return item.mapToItem(home, item.width / 2, item.height / 2)
+    }
+
+    // Presses on a card and moves the pointer to `to` in small steps, as a hand would.
+    function dragFrom(item, to) {
+        const from = item.mapToItem(home, 30, 20)
+        mousePress(home, from.x, from.y)
+        const steps = 12
+        for (let i = 1; i <= steps; ++i) {
+            mouseMove(home, from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps)
+            wait(5)
+        }
+    }
+
+    function test_cardHeldAtAnEdgeScrollsTheBoardToColumnsOutOfView() {
+        verify(end() > 300)
+        verify(centerOf(column("blocked")).x > home.width)
+        // Held still near the right edge: the board scrolls on its own, to its end and no further.
+        dragFrom(shownCard("enlisted", "e1"), Qt.point(home.width - 6, 300))
+        tryVerify(() => board().contentX > 0)
+        tryCompare(board(), "contentX", end(), 5000)
+        wait(100)
+        compare(board().contentX, end())
+        // Blocked is now in view and takes the card.
+        const target = centerOf(column("blocked"))
+        verify(target.x < home.width)
+        mouseMove(home, target.x + 10, target.y)
+        mouseMove(home, target.x, target.y)
+        tryCompare(column("blocked"), "highlighted", true)
+        mouseRelease(home, target.x, target.y)
+        tryVerify(() => TestSupport.readTask("e1").column === "blocked")
+        // The columns passed on the way were never entered.
+        const stamps = TestSupport.readTask("e1").metadata
+        verify(stamps.blockedAt !== null)
+        compare(stamps.inProgressAt, null)
+        compare(stamps.doneAt, null)
+        compare(TestSupport.await(KanbanState.moveTask("e1", TaskColumn.Enlisted)), "")
+    }
+
+    function test_cardHeldAtTheLeftEdgeScrollsBack() {
+        board().contentX = end()
+        const source = shownCard("blocked", "b0")
+        dragFrom(source, Qt.point(3, 300))
+        tryCompare(board(), "contentX", 0, 5000)
+        // The grabbed point of the card stays under the pointer, beside every column.
+        const feedback = source.feedback
+        fuzzyCompare(feedback.mapToItem(home, feedback.Drag.hotSpot.x, 0).x, 3, 0.5)
+        tryVerify(() => !column("enlisted").highlighted)
+        // Let go beside every column: nothing moves.
+        mouseRelease(home, 3, 300)
+        wait(50)
+        compare(TestSupport.readTask("b0").column, "blocked")
+    }
+
+    function test_wheelScrollsTheBoardSideways() {
+        const bar = findChild(home, "boardScrollBar")
+        compare(bar.policy, ScrollBar.AlwaysOn)
+        verify(bar.visible)
+        const header = findChild(column("enlisted"), "columnHeader")
+        const overHeader = centerOf(header)
+
+        // A plain wheel off the card lists moves the board sideways, down = right.
+        mouseWheel(home, overHeader.x, overHeader.y, 0, -120)
+        verify(board().contentX > 0)
+        const step = board().contentX
+        mouseWheel(home, overHeader.x, overHeader.y, 0, 120)
+        compare(board().contentX, 0)
+
+        // Over a card list it scrolls the cards, not the board.
+        board().contentX = end()
+        const blockedList = column("blocked").list
+        const overBlocked = centerOf(blockedList)
+        mouseWheel(home, overBlocked.x, overBlocked.y, 0, -120)
+        tryVerify(() => blockedList.contentY > blockedList.originY - blockedList.topMargin)
+        compare(board().contentX, end())
+
+        // With Shift the wheel moves the board anywhere, lists included.
+        mouseWheel(home, overBlocked.x, overBlocked.y, 0, 120, Qt.NoButton, Qt.ShiftModifier)
+        compare(board().contentX, end() - step)
+
+        // A sideways wheel (a tilting wheel, a touchpad) is the board's own.
+        const before = board().contentX
+        mouseWheel(home, overHeader.x, overHeader.y, -120, 0)
+        tryVerify(() => board().contentX > before)
+
+        // It stops at the ends.
+        for (let i = 0; i < 20; ++i)
+            mouseWheel(home, overHeader.x, overHeader.y, 0, -120)
+        compare(board().contentX, end())
+        for (let i = 0; i < 20; ++i)
+            mouseWheel(home, overHeader.x, overHeader.y, 0, 120)
+        compare(board().contentX, 0)
+
+        // A board that fits has nothing to scroll and shows no bar.
+        home.width = 1280
+        waitForItemPolished(home)
+        compare(bar.policy, ScrollBar.AlwaysOff)
+        mouseWheel(home, overHeader.x, overHeader.y, 0, -120)
+        compare(board().contentX, 0)
+    }
+
+    function test_droppedCardLandsInView() {
+        home.width = 1280
+        waitForItemPolished(home)
+        const list = column("blocked").list
+        waitForItemPolished(list)
+        list.positionViewAtEnd()
+        tryVerify(() => list.contentY > 500)
+        dragFrom(shownCard("enlisted", "e2"), centerOf(list))
+        tryCompare(column("blocked"), "highlighted", true)
+        const target = centerOf(list)
+        mouseRelease(home, target.x, target.y)
+        tryVerify(() => TestSupport.readTask("e2").column === "blocked")
+        // The card is in the list's visible area.
+        tryVerify(() => {
+            const dropped = card("blocked", "e2")
+            return dropped !== null && dropped.y >= list.contentY - 1
+                && dropped.y + dropped.height <= list.contentY + list.height + 1
+        })
+        compare(TestSupport.await(KanbanState.moveTask("e2", TaskColumn.Enlisted)), "")
+    }
+
+    function test_topBarKeepsEveryButtonAtTheSmallestWindow() {
+        home.width = 480
+        waitForItemPolished(home)
+        const names = ["remindersButton", "binButton", "settingsButton", "helpButton",
+                       "supportButton", "feedbackButton"]
+        for (const name of names) {
+            const button = findChild(home, name)
+            const topLeft = button.mapToItem(home, 0, 0)
+            verify(topLeft.x >= 0 && topLeft.x + button.width <= 480, name + " at " + topLeft.x)
+            compare(button.width, 40)
+        }
+        // The text gives way instead: cut, and never under the buttons.
+        tryVerify(() => findChild(home, "greeting").truncated)
+        const firstButton = findChild(home, "remindersButton").mapToItem(home, 0, 0).x
+        for (const name of ["greeting", "dateLine"]) {
+            const text = findChild(home, name)
+            verify(text.mapToItem(home, text.width, 0).x <= firstButton, name)
+        }
+        // The last button is whole and answers a click.
+        mouseClick(findChild(home, "feedbackButton"))
+        tryVerify(() => home.feedbackDialog !== null && home.feedbackDialog.opened)
+        home.feedbackDialog.close()
+    }
+
+    // Every control Tab reaches on the board shows the ring that says so.
+    function test_tabShowsAFocusRingOnEachBoardControl() {
+        home.width = 1280
+        waitForItemPolished(home)
+        findChild(home, "feedbackButton").forceActiveFocus(Qt.TabFocusReason)
+        const reached = []
+        for (let i = 0; i < 10; ++i) {
+            keyClick(Qt.Key_Tab)
+            const focused = testCase.Window.activeFocusItem
+            verify(focused !== null)
+            reached.push(focused.objectName)
+            const ring = findChild(focused, "focusRing")
+            verify(ring !== null && ring.visible, focused.objectName)
+        }
+        compare(reached.filter(name => name === "addButton").length, 4)
+        verify(reached.indexOf("remindersButton") >= 0)
+    }
+}

@@ -1,0 +1,51 @@
+import QtQuick
+import QtTest
+import Trevik
+import TrevikTest
+
+// The window's first frame is in the stored theme: it waits, briefly, for the settings to be read
+// and then appears without blending from the platform's theme.
+TestCase {
+    id: testCase
+
+    name: "StartupTheme"
+    when: windowShown
+
+    Component {
+        id: appComponent
+
+        Main {}
+    }
+
+    function test_firstFrameIsInTheStoredTheme() {
+        // The platform is light, the stored theme dark, and the settings are slow to come.
+        TestSupport.setPreference("tv_themeMode", 2)
+        TestSupport.holdPreferences(true)
+        KanbanState.initialize()
+        verify(!KanbanState.settingsRead)
+        verify(!AppTheme.isDark)
+
+        // A window that would wait long: hidden until the settings are read.
+        const patient = createTemporaryObject(appComponent, testCase, {revealDelayMs: 60000})
+        // One that gives up waiting: shown in the platform's theme after its delay.
+        const hasty = createTemporaryObject(appComponent, testCase, {revealDelayMs: 200})
+        let shownColor = null
+        let shownWhileBlending = false
+        patient.visibleChanged.connect(() => {
+            shownColor = patient.color
+            shownWhileBlending = AppTheme.transitioning
+        })
+        tryCompare(hasty, "visible", true)
+        verify(!patient.visible)
+        compare(hasty.color, AppTheme.light.windowBackground)
+
+        TestSupport.holdPreferences(false)
+        // The window reports being shown once the platform has shown it.
+        tryVerify(() => shownColor !== null)
+        verify(patient.visible)
+        verify(KanbanState.settingsRead)
+        compare(shownColor, AppTheme.dark.windowBackground)
+        verify(!shownWhileBlending)
+        tryCompare(KanbanState, "isLoaded", true)
+    }
+}
