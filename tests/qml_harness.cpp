@@ -217,6 +217,17 @@ void TestSupport::rewriteTitleOutside(const QString &id, const QString &title)
     QFile::rename(path + ".outside", path);
 }
 
+void TestSupport::writeConflictCopy(const QString &id, const QString &copyKey, const QString &title)
+{
+    auto task = StorageService(workspace()).loadTask(id);
+    if (!task)
+        return;
+    task->title = title;
+    QFile file(workspace() + "/tasks/" + copyKey + ".json");
+    if (file.open(QIODevice::WriteOnly))
+        file.write(QByteArray::fromStdString(task->toJsonString()));
+}
+
 bool TestSupport::fileExists(const QString &id) const
 {
     return QFile::exists(workspace() + "/tasks/" + id + ".json");

@@ -75,6 +75,9 @@ public:
                                   int deletedAgeMinutes = -2);
     // Rewrites a task's file as another program would: the same task with another title.
     Q_INVOKABLE void rewriteTitleOutside(const QString &id, const QString &title);
+    // Writes "<copyKey>.json": the task `id` under this title, as a sync client's conflict copy.
+    Q_INVOKABLE void writeConflictCopy(const QString &id, const QString &copyKey,
+                                       const QString &title);
     Q_INVOKABLE bool fileExists(const QString &id) const;
     // The id of the board state's task with this title, or an empty string.
     Q_INVOKABLE QString taskIdByTitle(const QString &title) const;

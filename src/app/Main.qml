@@ -79,6 +79,17 @@ ApplicationWindow {
         onTriggered: window._reveal()
     }
 
+    // Coming back to the window: look at the folder at once, for file systems that report no
+    // changes (network drives) and for changes made while the watcher could not see them.
+    Connections {
+        target: Qt.application
+
+        function onStateChanged() {
+            if (Qt.application.state === Qt.ApplicationActive)
+                KanbanState.checkForChanges()
+        }
+    }
+
     Connections {
         target: KanbanState
 

@@ -228,15 +228,16 @@ TestCase {
         compare(TestSupport.readTask("b1").column, "deleted")
         compare(findChild(bin.contentItem, "binList").count, 2)
 
-        // Another program rewrote the entry meanwhile: it is not deleted, and shows anew.
-        TestSupport.rewriteTitleOutside("b2", "Purge fails, rewritten")
+        // Another program rewrites the entry while its purge is being asked about: the question
+        // is withdrawn, nothing is deleted and the row shows the new text.
         clickIn(bin, "purgeButton", item(bin, "Purge fails"))
         tryCompare(bin.confirmation, "opened", true)
-        mouseClick(findChild(bin.confirmation.contentItem, "confirmButton"))
-        tryCompare(saveFailed, "count", 2)
-        verify(TestSupport.fileExists("b2"))
+        TestSupport.rewriteTitleOutside("b2", "Purge fails, rewritten")
+        tryVerify(() => bin.confirmation === null)
         tryVerify(() => item(bin, "Purge fails, rewritten") !== undefined)
+        verify(TestSupport.fileExists("b2"))
         compare(findChild(bin.contentItem, "binList").count, 2)
+        compare(saveFailed.count, 1)
         verify(bin.opened)
         bin.close()
     }

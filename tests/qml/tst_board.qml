@@ -177,6 +177,43 @@ TestCase {
         compare(TestSupport.await(KanbanState.moveTask("p2", TaskColumn.InProgress)), "")
     }
 
+    function test_conflictCopyIsMarkedAndResolved() {
+        TestSupport.writeConflictCopy("e1", "e1 (conflicted copy)", "Enlisted one, other device")
+        tryVerify(() => card("enlisted", "e1 (conflicted copy)") !== undefined)
+        const original = card("enlisted", "e1")
+        verify(findChild(original, "conflictMark").visible)
+        verify(findChild(card("enlisted", "e1 (conflicted copy)"), "conflictMark").visible)
+        verify(!findChild(card("enlisted", "e2"), "conflictMark").visible)
+
+        mouseClick(original, 40, 20, Qt.RightButton)
+        const menu = findChild(original, "cardMenu")
+        tryCompare(menu, "opened", true)
+        compare(menu.count, 6)
+        compare(menu.itemAt(2).text, "Keep Both Copies")
+        compare(menu.itemAt(3).text, "Keep Only This One")
+        mouseClick(menu.itemAt(3))
+        tryCompare(menu, "visible", false)
+        let dialog = null
+        tryVerify(() => (dialog = findChild(testCase.Window.window.contentItem, "keepOnlyConfirmation")) !== null && dialog.opened)
+        compare(findChild(dialog.contentItem, "confirmText").text,
+                "The other copy of \"Enlisted one\" will be deleted from the tasks folder. This cannot be undone.")
+        mouseClick(findChild(dialog.contentItem, "confirmButton"))
+        tryVerify(() => !TestSupport.fileExists("e1 (conflicted copy)"))
+        verify(TestSupport.fileExists("e1"))
+        tryVerify(() => card("enlisted", "e1 (conflicted copy)") === undefined)
+        tryVerify(() => !findChild(card("enlisted", "e1"), "conflictMark").visible)
+
+        // Resolved, the card's menu is the usual one again.
+        tryVerify(() => findChild(testCase.Window.window.contentItem, "keepOnlyConfirmation") === null)
+        const again = card("enlisted", "e1")
+        mouseClick(again, 40, 20, Qt.RightButton)
+        const menu2 = findChild(again, "cardMenu")
+        tryCompare(menu2, "visible", true)
+        compare(menu2.count, 3)
+        keyClick(Qt.Key_Escape)
+        tryCompare(menu2, "visible", false)
+    }
+
     function test_doubleClickOpensSingleClickDoesNot() {
         const item = card("blocked", "b1")
         mouseClick(item, 40, 20)

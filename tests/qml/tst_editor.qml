@@ -242,6 +242,48 @@ TestCase {
         dialog.close()
     }
 
+    SignalSpy {
+        id: changedOnDisk
+
+        target: KanbanState
+        signalName: "changedOnDisk"
+    }
+
+    function test_taskChangedOnDiskWhileOpen() {
+        TestSupport.writeTask("w1", "As loaded", "", "enlisted", 5)
+        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
+        tryVerify(() => KanbanState.task("w1").title === "As loaded")
+        const dialog = open("w1", TaskColumn.Enlisted)
+
+        // Reading: the new content shows.
+        TestSupport.rewriteTitleOutside("w1", "Changed elsewhere")
+        tryCompare(dialog, "title", "Changed elsewhere")
+
+        // Editing: what was typed stays; the header follows the file.
+        click(dialog, "editButton")
+        dialog.titleField.text = "Typed here"
+        changedOnDisk.clear()
+        TestSupport.rewriteTitleOutside("w1", "Changed again")
+        tryCompare(changedOnDisk, "count", 1)
+        compare(dialog.title, "Changed again")
+        verify(dialog._editing)
+        compare(dialog.titleField.text, "Typed here")
+
+        // A save that meets a file changed since it was read writes nothing; saving again,
+        // now that the board knows the file, applies the typed text.
+        TestSupport.rewriteTitleOutside("w1", "Changed a third time")
+        click(dialog, "saveButton")
+        tryCompare(saveFailed, "count", 1)
+        verify(saveFailed.signalArguments[0][0].indexOf("was changed or removed by another program") > 0)
+        compare(TestSupport.readTask("w1").title, "Changed a third time")
+        verify(dialog.opened)
+        compare(dialog.titleField.text, "Typed here")
+        tryCompare(dialog, "title", "Changed a third time")
+        click(dialog, "saveButton")
+        tryCompare(dialog, "opened", false)
+        compare(TestSupport.readTask("w1").title, "Typed here")
+    }
+
     function test_timelineShowsFormattedTimes() {
         TestSupport.setNow("2025-03-05T09:07:44")
         TestSupport.writeTask("t1", "Timed", "", "enlisted", 0)

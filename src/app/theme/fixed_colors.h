@@ -35,6 +35,7 @@ class FixedColors
     Q_PROPERTY(QColor tipViolet MEMBER tipViolet CONSTANT)
     Q_PROPERTY(QColor tipGreen MEMBER tipGreen CONSTANT)
     Q_PROPERTY(QColor tipAmber MEMBER tipAmber CONSTANT)
+    Q_PROPERTY(QColor conflict MEMBER conflict CONSTANT)
     Q_PROPERTY(QColor tipRed MEMBER tipRed CONSTANT)
     Q_PROPERTY(QColor paypalNavy MEMBER paypalNavy CONSTANT)
     Q_PROPERTY(QColor paypalBlue MEMBER paypalBlue CONSTANT)
@@ -71,6 +72,8 @@ public:
     QColor tipViolet = QColor::fromRgba(0xFF8B5CF6);
     QColor tipGreen = QColor::fromRgba(0xFF10B981);
     QColor tipAmber = QColor::fromRgba(0xFFF59E0B);
+    // The mark of a card whose id another card carries too (a sync client's conflict copy).
+    QColor conflict = QColor::fromRgba(0xFFD97706);
     QColor tipRed = QColor::fromRgba(0xFFEF4444);
     QColor paypalNavy = QColor::fromRgba(0xFF003087);
     QColor paypalBlue = QColor::fromRgba(0xFF0070E0);

@@ -13,8 +13,11 @@ DialogFrame {
     readonly property int count: binModel.count
     // The confirmation while one is open.
     property PurgeConfirmDialog confirmation: null
+    // The task a one-task confirmation asks about, as it was shown.
+    property var _askedAbout: null
 
     function _purgeAll() {
+        _askedAbout = null
         confirmation = confirmComponent.createObject(bin.contentItem, {use: PurgeConfirmDialog.WholeBin})
         confirmation.confirmed.connect(() => KanbanState.manualPurgeDeleted())
         confirmation.open()
@@ -22,10 +25,28 @@ DialogFrame {
 
     function _purge(task) {
         const key = task.key
+        // Copied field by field: a value held in a var may still read through to the row.
+        _askedAbout = {key: task.key, title: task.title, details: task.details, column: task.column}
         confirmation = confirmComponent.createObject(bin.contentItem, {use: PurgeConfirmDialog.OneTask,
                                                             taskTitle: task.title})
         confirmation.confirmed.connect(() => KanbanState.purgeTask(key))
         confirmation.open()
+    }
+
+    // Another program changed or removed the task being asked about: the question no longer
+    // describes it, so it is withdrawn (answered no) and the row shows the task anew.
+    Connections {
+        target: KanbanState
+
+        function onChangedOnDisk() {
+            const asked = bin._askedAbout
+            if (!bin.confirmation || !asked)
+                return
+            const now = KanbanState.task(asked.key)
+            if (!now.isValid || now.title !== asked.title || now.details !== asked.details
+                    || now.column !== asked.column)
+                bin.confirmation.close()
+        }
     }
 
     objectName: "binDialog"

@@ -15,6 +15,7 @@ Item {
     property bool _hovering: mouse.containsMouse
     property bool _dragging: false
     property real _nudge: 0.01
+    property var _conflictEntries: []
     readonly property color accent: TaskColumnLabel.color(column)
     // The drag feedback, while a drag is under way.
     readonly property alias feedback: feedback
@@ -30,7 +31,36 @@ Item {
         _nudge = -_nudge
     }
 
+    // Keeps this card and deletes the other files carrying its id, once the user agrees.
+    function _keepOnlyThis() {
+        const key = taskKey
+        const others = KanbanState.conflictingKeys(key).length
+        const dialog = keepOnlyComponent.createObject(card.Window.window.contentItem, {
+            text: "The other " + (others === 1 ? "copy" : others + " copies")
+                  + " of \"" + TextBlocks.preview(task.title, 0) + "\" will be deleted from the "
+                  + "tasks folder. This cannot be undone."
+        })
+        dialog.confirmed.connect(() => KanbanState.keepOnlyCopy(key))
+        dialog.open()
+    }
+
+    // The entries that resolve a conflict copy, in the menu only while two files carry the id
+    // (hidden entries would still take a place in the keyboard's path through the menu).
+    function _syncConflictEntries() {
+        if (task.conflicted === (_conflictEntries.length > 0))
+            return
+        if (task.conflicted) {
+            _conflictEntries = [conflictSeparator.createObject(null), keepBothEntry.createObject(null),
+                                keepOnlyEntry.createObject(null)]
+            _conflictEntries.forEach((entry, i) => contextMenu.insertItem(1 + i, entry))
+        } else {
+            _conflictEntries.forEach(entry => contextMenu.removeItem(entry))
+            _conflictEntries = []
+        }
+    }
+
     function _showContextMenu(x, y) {
+        _syncConflictEntries()
         const window = card.Window.window
         const point = card.mapToItem(window.contentItem, x, y)
         contextMenu.popup(window.contentItem, point.x, point.y)
@@ -181,6 +211,55 @@ Item {
         }
     }
 
+    Component {
+        id: conflictSeparator
+
+        MenuSeparator {}
+    }
+
+    Component {
+        id: keepBothEntry
+
+        MenuItem {
+            objectName: "keepBothItem"
+            height: 40
+            text: "Keep Both Copies"
+            contentItem: MenuEntry {
+                iconName: "call_split"
+                text: "Keep Both Copies"
+                color: AppTheme.current.onSurface
+            }
+            onTriggered: KanbanState.keepBothCopies(card.taskKey)
+        }
+    }
+
+    Component {
+        id: keepOnlyEntry
+
+        MenuItem {
+            objectName: "keepOnlyItem"
+            height: 40
+            text: "Keep Only This One"
+            contentItem: MenuEntry {
+                iconName: "done"
+                text: "Keep Only This One"
+                color: AppTheme.current.onSurface
+            }
+            onTriggered: card._keepOnlyThis()
+        }
+    }
+
+    Component {
+        id: keepOnlyComponent
+
+        ConfirmDialog {
+            objectName: "keepOnlyConfirmation"
+            title: "Keep only this copy?"
+            confirmText: "Delete Others"
+            onClosed: destroy()
+        }
+    }
+
     // The drawn card: the card in its column, the drag feedback and the placeholder.
     component CardBody: Item {
         id: body
@@ -260,6 +339,23 @@ Item {
                     font.pixelSize: AppTheme.sizes.body
                     font.weight: Font.DemiBold
                     color: AppTheme.current.onSurface
+                }
+
+                Icon {
+                    objectName: "conflictMark"
+                    Layout.alignment: Qt.AlignTop
+                    visible: body.task.conflicted
+                    name: "sync_problem"
+                    size: 16
+                    color: AppTheme.colors.conflict
+
+                    HoverHandler {
+                        id: conflictHover
+                    }
+
+                    ToolTip.visible: conflictHover.hovered
+                    ToolTip.delay: 500
+                    ToolTip.text: "Another file carries this task's id (a sync conflict). Right-click to resolve."
                 }
 
                 Icon {

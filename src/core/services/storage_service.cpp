@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSet>
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
@@ -424,6 +425,54 @@ std::vector<Task> StorageService::loadAllTasks() const
             tasks.push_back(std::move(*task));
     }
     return tasks;
+}
+
+FolderChanges StorageService::rescan(FolderIndex &index) const
+{
+    FolderChanges changes;
+    QSet<QString> present;
+    bool missing = false;
+    FileDescriptor dirFd(openTasksDirIfAny(missing));
+    if (!missing) {
+        const std::vector<std::string> names = listTaskFiles(dirFd.get(), _tasksDir());
+        present.reserve(qsizetype(names.size()));
+        std::string buffer;
+        for (const std::string &name : names) {
+            struct stat st;
+            if (::fstatat(dirFd.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0
+                || !S_ISREG(st.st_mode))
+                continue;
+            const QString key = keyOf(name);
+            const FileStamp stamp = stampOf(st);
+            present.insert(key);
+            const auto loaded = index.loaded.constFind(key);
+            if (loaded != index.loaded.cend() && *loaded == stamp)
+                continue;
+            const auto skipped = index.skipped.constFind(key);
+            if (skipped != index.skipped.cend() && *skipped == stamp)
+                continue;
+            std::optional<Task> task = readOne(dirFd.get(), name, buffer);
+            if (task) {
+                index.skipped.remove(key);
+                index.loaded.insert(key, task->stamp);
+                changes.changed.push_back(std::move(*task));
+            } else {
+                if (index.loaded.remove(key))
+                    changes.removed.push_back(key);
+                index.skipped.insert(key, stamp);
+            }
+        }
+    }
+    for (auto it = index.loaded.begin(); it != index.loaded.end();) {
+        if (present.contains(it.key())) {
+            ++it;
+            continue;
+        }
+        changes.removed.push_back(it.key());
+        it = index.loaded.erase(it);
+    }
+    index.skipped.removeIf([&](const auto &entry) { return !present.contains(entry.key()); });
+    return changes;
 }
 
 std::optional<Task> StorageService::loadTask(const QString &key) const

@@ -2,9 +2,28 @@
 
 #include "models/task.h"
 
+#include <QHash>
 #include <QString>
 #include <atomic>
 #include <vector>
+
+// What a program knows of a workspace's task files: the stamp of each file it read or wrote
+// (`loaded`), and of each file it found unreadable (`skipped`), by key. A rescan compares the
+// folder with it to read only what changed.
+struct FolderIndex
+{
+    QHash<QString, FileStamp> loaded;
+    QHash<QString, FileStamp> skipped;
+};
+
+// What changed in the folder since the index was last brought up to date: tasks whose files
+// are new or different (read, with their stamps), and keys whose files went or became
+// unreadable.
+struct FolderChanges
+{
+    std::vector<Task> changed;
+    std::vector<QString> removed;
+};
 
 // The task files of one workspace folder: "<basePath>/tasks/<key>.json". It reads and writes only
 // regular files directly inside that "tasks" folder, which must itself be a real folder inside
@@ -35,6 +54,10 @@ public:
     // skipped and left alone; temporary files of interrupted saves older than
     // StaleTemporarySecs are removed.
     std::vector<Task> loadAllTasks() const;
+    // Compares the folder with `index`, reads only the task files that are new or whose stamp
+    // differs, and brings `index` up to date. Costs a listing and one stat per file, plus the
+    // reading of what changed.
+    FolderChanges rescan(FolderIndex &index) const;
     // The task in "<key>.json" now; nullopt when there is no such readable file.
     std::optional<Task> loadTask(const QString &key) const;
     // Replaces the task's own file, "<task.key>.json", atomically: a crash leaves the old or

@@ -3,14 +3,17 @@
 #include "services/app_support_directory.h"
 #include "services/clock.h"
 #include "services/disk_queue.h"
+#include "services/folder_watcher.h"
 #include "services/preference_store.h"
 #include "services/storage_error.h"
 #include "services/storage_service.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
+#include <QUuid>
 #include <algorithm>
 #include <cerrno>
 #include <sys/stat.h>
@@ -85,6 +88,9 @@ struct KanbanState::Workspace
     quint64 id = 0;
     std::shared_ptr<const StorageService> storage;
     std::unique_ptr<DiskQueue> queue;
+    // What this program knows of the folder's files; used on the queue's thread only.
+    std::shared_ptr<FolderIndex> index;
+    std::unique_ptr<FolderWatcher> watcher;
 };
 
 struct KanbanState::LoadResult
@@ -97,6 +103,7 @@ struct KanbanState::LoadResult
     // The automatic purge stopped at a file it could not delete.
     QString purgeError;
     std::unique_ptr<DiskQueue> queue;
+    std::shared_ptr<FolderIndex> index;
 };
 
 // Which folder a load reads: the preferred one if it can be used, else the fallback (the
@@ -118,6 +125,8 @@ KanbanState::KanbanState(std::shared_ptr<PreferenceStore> preferences,
     , m_appSupport(std::move(appSupport))
     , m_preferenceQueue(std::make_unique<DiskQueue>())
 {
+    m_rescanTimer.setSingleShot(true);
+    connect(&m_rescanTimer, &QTimer::timeout, this, &KanbanState::rescan);
 }
 
 KanbanState::~KanbanState()
@@ -418,8 +427,8 @@ PendingOperation *KanbanState::updateSettings(const AppSettings &given)
                 }
                 // The new settings are in force whatever the purge comes to.
                 const auto cutOff = purgeCutOff(settings);
-                purgeBin(operation, cutOff ? binSnapshot(cutOff) : std::vector<Task>(),
-                         PurgeNotice::Always);
+                deleteTaskFiles(operation, cutOff ? binSnapshot(cutOff) : std::vector<Task>(),
+                                PurgeNotice::Always);
             });
     };
 
@@ -510,6 +519,10 @@ void KanbanState::loadWorkspace(quint64 ticket, const LoadRequest &request,
                     });
                     result.purgeError = purged.error;
                 }
+                result.index = std::make_shared<FolderIndex>();
+                result.index->loaded.reserve(qsizetype(result.tasks.size()));
+                for (const Task &task : result.tasks)
+                    result.index->loaded.insert(task.key, task.stamp);
             } catch (const StorageError &error) {
                 result.error = error.message();
             } catch (const std::exception &error) {
@@ -535,11 +548,20 @@ void KanbanState::adopt(LoadResult &&result)
     m_workspace->id = ++m_workspaceId;
     m_workspace->storage = std::move(result.storage);
     m_workspace->queue = std::move(result.queue);
-    TaskList tasks;
-    tasks.reserve(result.tasks.size());
+    m_workspace->index = std::move(result.index);
+    m_workspace->watcher = std::make_unique<FolderWatcher>(result.folder);
+    connect(m_workspace->watcher.get(), &FolderWatcher::somethingChanged, this,
+            &KanbanState::scheduleRescan);
+    m_rescanTimer.stop();
+    m_rescanRunning = false;
+    m_rescanAgain = false;
+    m_tasks.clear();
+    m_byKey.clear();
+    m_idCount.clear();
+    m_tasks.reserve(result.tasks.size());
+    m_byKey.reserve(qsizetype(result.tasks.size()));
     for (Task &task : result.tasks)
-        tasks.push_back(std::make_shared<Task>(std::move(task)));
-    m_tasks = std::move(tasks);
+        insertTask(std::make_shared<Task>(std::move(task)));
 }
 
 // Board operations ----------------------------------------------------------------------------
@@ -611,11 +633,11 @@ PendingOperation *KanbanState::purgeTask(const QString &key)
         return operation;
     }
     whenIdle(task, [this, operation, task] {
-        if (std::find(m_tasks.begin(), m_tasks.end(), task) == m_tasks.end()) {
+        if (!onBoard(task)) {
             finishLater(operation, QString(), false);
             return;
         }
-        purgeBin(operation, {*task}, PurgeNotice::IfPurged);
+        deleteTaskFiles(operation, {*task}, PurgeNotice::IfPurged);
     });
     return operation;
 }
@@ -626,12 +648,12 @@ PendingOperation *KanbanState::manualPurgeDeleted()
     if (refuseWhileLoading(operation))
         return operation;
     // An empty Bin still notifies.
-    purgeBin(operation, binSnapshot(std::nullopt), PurgeNotice::OnSuccess);
+    deleteTaskFiles(operation, binSnapshot(std::nullopt), PurgeNotice::OnSuccess);
     return operation;
 }
 
-void KanbanState::purgeBin(PendingOperation *operation, std::vector<Task> entries,
-                           PurgeNotice notice)
+void KanbanState::deleteTaskFiles(PendingOperation *operation, std::vector<Task> entries,
+                                  PurgeNotice notice)
 {
     // The entries' own objects stay busy while their files are deleted.
     std::vector<TaskPtr> objects;
@@ -642,9 +664,15 @@ void KanbanState::purgeBin(PendingOperation *operation, std::vector<Task> entrie
     }
     writeStarted();
     auto storage = m_workspace->storage;
+    auto index = m_workspace->index;
     const quint64 workspace = m_workspace->id;
     m_workspace->queue->post(
-        [storage, entries]() { return purgeFiles(*storage, entries); },
+        [storage, index, entries]() {
+            Purged purged = purgeFiles(*storage, entries);
+            for (const QString &key : purged.keys)
+                index->loaded.remove(key);
+            return purged;
+        },
         [this, operation, objects, notice, workspace](Purged purged) {
             writeEnded();
             const bool current = workspace == m_workspace->id;
@@ -658,13 +686,174 @@ void KanbanState::purgeBin(PendingOperation *operation, std::vector<Task> entrie
                     || (notice == PurgeNotice::OnSuccess && purged.error.isEmpty()))
                     notify();
             }
+            TaskPtr changed;
             for (const TaskPtr &task : objects) {
                 if (current && task->key == purged.changedElsewhere)
-                    reloadChanged(task);
+                    changed = task;
                 taskIdle(task.get());
+            }
+            if (changed) {
+                reloadChanged(changed, [this, operation, error = purged.error] {
+                    finish(operation, error, true);
+                });
+                return;
             }
             finish(operation, purged.error, true);
         });
+}
+
+// Conflict copies ----------------------------------------------------------------------------
+
+KanbanState::TaskList KanbanState::conflictGroup(const QString &id) const
+{
+    TaskList group;
+    for (const TaskPtr &task : m_tasks) {
+        if (task->id == id)
+            group.push_back(task);
+    }
+    // The file named after the id keeps it; failing that, the first by name.
+    std::sort(group.begin(), group.end(), [&](const TaskPtr &a, const TaskPtr &b) {
+        const bool aOwn = a->key == id;
+        const bool bOwn = b->key == id;
+        return aOwn != bOwn ? aOwn : a->key < b->key;
+    });
+    return group;
+}
+
+PendingOperation *KanbanState::keepBothCopies(const QString &key)
+{
+    PendingOperation *operation = begin(Operation::ResolveConflict);
+    if (refuseWhileLoading(operation))
+        return operation;
+    const TaskPtr task = findTask(key);
+    if (!task) {
+        finishLater(operation, noSuchTask(key), false);
+        return operation;
+    }
+    const TaskList group = conflictGroup(task->id);
+    const TaskList copies(group.begin() + 1, group.end());
+    for (const TaskPtr &member : group) {
+        if (m_writing.contains(member.get())) {
+            finishLater(operation,
+                        QStringLiteral("\"%1\" is still being saved; try again in a moment")
+                            .arg(member->title),
+                        true);
+            return operation;
+        }
+    }
+    if (copies.empty()) {
+        finish(operation, QString(), false, key);
+        return operation;
+    }
+
+    struct Renamed
+    {
+        std::vector<Task> renamed; // the copies under their new ids, in order
+        std::optional<Task> orphan; // a new file written whose old file could not be removed
+        QString error;
+        bool changedElsewhere = false;
+    };
+    std::vector<Task> originals;
+    for (const TaskPtr &copy : copies) {
+        m_writing[copy.get()];
+        originals.push_back(*copy);
+    }
+    writeStarted();
+    auto storage = m_workspace->storage;
+    auto index = m_workspace->index;
+    const quint64 workspace = m_workspace->id;
+    m_workspace->queue->post(
+        [storage, index, originals]() -> Renamed {
+            Renamed result;
+            for (const Task &original : originals) {
+                Task renamed = original;
+                renamed.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+                renamed.key = renamed.id;
+                renamed.stamp = FileStamp();
+                // The new file first: whatever fails after it, the task is not lost.
+                try {
+                    renamed.stamp = storage->saveTask(renamed);
+                    index->loaded.insert(renamed.key, renamed.stamp);
+                } catch (const StorageError &error) {
+                    result.error = error.message();
+                    break;
+                }
+                try {
+                    storage->deleteTaskFile(original.key, original.stamp);
+                    index->loaded.remove(original.key);
+                } catch (const StorageError &error) {
+                    result.changedElsewhere = dynamic_cast<const ChangedElsewhereError *>(&error);
+                    result.error = error.message();
+                    result.orphan = std::move(renamed);
+                    break;
+                }
+                result.renamed.push_back(std::move(renamed));
+            }
+            return result;
+        },
+        [this, operation, task, copies, workspace](Renamed result) {
+            writeEnded();
+            QString resultKey = task->key;
+            const bool current = workspace == m_workspace->id;
+            if (current) {
+                for (size_t i = 0; i < result.renamed.size(); ++i) {
+                    if (copies[i] == task)
+                        resultKey = result.renamed[i].key;
+                    if (onBoard(copies[i]))
+                        replaceTask(copies[i], std::move(result.renamed[i]));
+                }
+                if (result.orphan)
+                    insertTask(std::make_shared<Task>(std::move(*result.orphan)));
+                notify();
+            }
+            QString error = result.error;
+            TaskPtr changed;
+            for (size_t i = 0; i < copies.size(); ++i) {
+                // The copy whose old file could not be removed shows what is on disk now.
+                if (current && !error.isEmpty() && i == result.renamed.size()
+                    && onBoard(copies[i])) {
+                    if (result.changedElsewhere)
+                        error = changedElsewhereMessage(copies[i]->title);
+                    changed = copies[i];
+                }
+                taskIdle(copies[i].get());
+            }
+            if (changed) {
+                reloadChanged(changed, [this, operation, error, resultKey] {
+                    finish(operation, error, true, resultKey);
+                });
+                return;
+            }
+            finish(operation, error, !error.isEmpty(), resultKey);
+        });
+    return operation;
+}
+
+PendingOperation *KanbanState::keepOnlyCopy(const QString &key)
+{
+    PendingOperation *operation = begin(Operation::ResolveConflict);
+    if (refuseWhileLoading(operation))
+        return operation;
+    const TaskPtr task = findTask(key);
+    if (!task) {
+        finishLater(operation, noSuchTask(key), false);
+        return operation;
+    }
+    std::vector<Task> others;
+    for (const TaskPtr &member : conflictGroup(task->id)) {
+        if (member == task)
+            continue;
+        if (m_writing.contains(member.get())) {
+            finishLater(operation,
+                        QStringLiteral("\"%1\" is still being saved; try again in a moment")
+                            .arg(member->title),
+                        true);
+            return operation;
+        }
+        others.push_back(*member);
+    }
+    deleteTaskFiles(operation, std::move(others), PurgeNotice::IfPurged);
+    return operation;
 }
 
 std::vector<Task> KanbanState::binSnapshot(std::optional<DateTime> deletedBefore) const
@@ -719,12 +908,16 @@ void KanbanState::writeTask(PendingOperation *operation, const TaskPtr &task, Ta
         bool changedElsewhere = false;
     };
     auto storage = m_workspace->storage;
+    auto index = m_workspace->index;
     const quint64 workspace = m_workspace->id;
     m_workspace->queue->post(
-        [storage, next]() -> Written {
+        [storage, index, next]() -> Written {
             Written written;
             try {
                 written.stamp = storage->saveTask(next);
+                // Known from now on, so the watcher's report of this write reads nothing.
+                index->loaded.insert(next.key, written.stamp);
+                index->skipped.remove(next.key);
             } catch (const ChangedElsewhereError &error) {
                 written.error = error.message();
                 written.changedElsewhere = true;
@@ -735,18 +928,14 @@ void KanbanState::writeTask(PendingOperation *operation, const TaskPtr &task, Ta
         },
         [this, operation, task, next, workspace](Written written) mutable {
             writeEnded();
-            const bool current = workspace == m_workspace->id
-                && (!task || std::find(m_tasks.begin(), m_tasks.end(), task) != m_tasks.end());
+            const bool current = workspace == m_workspace->id && (!task || onBoard(task));
             if (!written.error.isEmpty()) {
                 if (task)
                     taskIdle(task.get());
                 if (written.changedElsewhere && task && current) {
-                    reloadChanged(task);
-                    finish(operation,
-                           QStringLiteral("\"%1\" was changed by another program, so this "
-                                          "change was not made")
-                               .arg(task->title),
-                           true);
+                    const QString message = changedElsewhereMessage(task->title);
+                    reloadChanged(task,
+                                  [this, operation, message] { finish(operation, message, true); });
                     return;
                 }
                 finish(operation, written.error, true);
@@ -756,9 +945,9 @@ void KanbanState::writeTask(PendingOperation *operation, const TaskPtr &task, Ta
             const QString key = next.key;
             if (current) {
                 if (task)
-                    *task = std::move(next);
+                    replaceTask(task, std::move(next));
                 else
-                    m_tasks.push_back(std::make_shared<Task>(std::move(next)));
+                    insertTask(std::make_shared<Task>(std::move(next)));
                 notify();
             }
             if (task)
@@ -767,40 +956,186 @@ void KanbanState::writeTask(PendingOperation *operation, const TaskPtr &task, Ta
         });
 }
 
-void KanbanState::reloadChanged(const TaskPtr &task)
+void KanbanState::reloadChanged(const TaskPtr &task, std::function<void()> then)
 {
     auto storage = m_workspace->storage;
+    auto index = m_workspace->index;
     const quint64 workspace = m_workspace->id;
     const QString key = task->key;
     m_writing[task.get()];
     m_workspace->queue->post(
-        [storage, key]() -> std::optional<Task> {
+        [storage, index, key]() -> std::optional<Task> {
+            std::optional<Task> fresh;
             try {
-                return storage->loadTask(key);
+                fresh = storage->loadTask(key);
             } catch (const StorageError &) {
-                return std::nullopt;
             }
+            if (fresh)
+                index->loaded.insert(key, fresh->stamp);
+            else
+                index->loaded.remove(key);
+            return fresh;
         },
-        [this, task, workspace](std::optional<Task> fresh) {
-            if (workspace == m_workspace->id
-                && std::find(m_tasks.begin(), m_tasks.end(), task) != m_tasks.end()) {
+        [this, task, workspace, then = std::move(then)](std::optional<Task> fresh) {
+            if (m_workspace && workspace == m_workspace->id && onBoard(task)) {
                 if (fresh)
-                    *task = std::move(*fresh);
+                    replaceTask(task, std::move(*fresh));
                 else
                     removeTasks({task.get()});
                 notify();
+                emit changedOnDisk();
             }
             taskIdle(task.get());
+            if (then)
+                then();
         });
+}
+
+QString KanbanState::changedElsewhereMessage(const QString &title)
+{
+    return QStringLiteral("\"%1\" was changed or removed by another program (a sync client, "
+                          "another device), so this change was not made. The board now shows "
+                          "the task as it is on disk.")
+        .arg(title);
+}
+
+void KanbanState::insertTask(TaskPtr task)
+{
+    m_byKey.insert(task->key, task);
+    ++m_idCount[task->id];
+    m_tasks.push_back(std::move(task));
+}
+
+void KanbanState::replaceTask(const TaskPtr &task, Task next)
+{
+    if (next.key != task->key) {
+        m_byKey.remove(task->key);
+        m_byKey.insert(next.key, task);
+    }
+    if (next.id != task->id) {
+        if (--m_idCount[task->id] <= 0)
+            m_idCount.remove(task->id);
+        ++m_idCount[next.id];
+    }
+    *task = std::move(next);
 }
 
 void KanbanState::removeTasks(const std::vector<const Task *> &removed)
 {
     if (removed.empty())
         return;
+    for (const Task *task : removed) {
+        const auto found = m_byKey.constFind(task->key);
+        if (found == m_byKey.cend() || found->get() != task)
+            continue;
+        m_byKey.erase(found);
+        if (--m_idCount[task->id] <= 0)
+            m_idCount.remove(task->id);
+    }
     std::erase_if(m_tasks, [&](const TaskPtr &task) {
-        return std::find(removed.begin(), removed.end(), task.get()) != removed.end();
+        return !m_byKey.contains(task->key) || m_byKey.value(task->key) != task;
     });
+}
+
+bool KanbanState::onBoard(const TaskPtr &task) const
+{
+    return task && m_byKey.value(task->key) == task;
+}
+
+// Rescans ---------------------------------------------------------------------------------------
+
+void KanbanState::scheduleRescan()
+{
+    // Quiet for a moment first (a sync client writes many files in a row), but never kept
+    // waiting longer than the longest delay by a folder that keeps changing.
+    if (!m_rescanTimer.isActive()) {
+        m_firstUnscannedChange.start();
+        m_rescanTimer.start(RescanQuietMs);
+    } else if (m_firstUnscannedChange.elapsed() + RescanQuietMs < RescanMaxDelayMs) {
+        m_rescanTimer.start(RescanQuietMs);
+    }
+}
+
+void KanbanState::checkForChanges()
+{
+    m_rescanTimer.stop();
+    rescan();
+}
+
+void KanbanState::rescan()
+{
+    if (!m_workspace)
+        return;
+    // A load or a workspace change under way reads the folder itself; look again after it.
+    if (isBusy()) {
+        m_rescanTimer.start(RescanQuietMs);
+        return;
+    }
+    if (m_rescanRunning) {
+        m_rescanAgain = true;
+        return;
+    }
+    m_rescanRunning = true;
+    struct Scanned
+    {
+        FolderChanges changes;
+        bool failed = false;
+    };
+    auto storage = m_workspace->storage;
+    auto index = m_workspace->index;
+    const quint64 workspace = m_workspace->id;
+    m_workspace->queue->post(
+        [storage, index]() -> Scanned {
+            Scanned scanned;
+            try {
+                // A tasks folder that went away (a synced drive unmounted) is not an empty
+                // board: the cards stay until it is back.
+                if (!QFileInfo(storage->_tasksDir()).isDir() && !index->loaded.isEmpty()) {
+                    scanned.failed = true;
+                    return scanned;
+                }
+                scanned.changes = storage->rescan(*index);
+            } catch (const StorageError &) {
+                scanned.failed = true;
+            }
+            return scanned;
+        },
+        [this, workspace](Scanned scanned) {
+            if (!m_workspace || workspace != m_workspace->id)
+                return;
+            m_rescanRunning = false;
+            bool applied = false;
+            // A card with a change of its own under way is left to it: its write checks the
+            // file and reads it again if another program got there first.
+            for (Task &fresh : scanned.changes.changed) {
+                const TaskPtr task = findTask(fresh.key);
+                if (!task) {
+                    insertTask(std::make_shared<Task>(std::move(fresh)));
+                    applied = true;
+                } else if (!m_writing.contains(task.get()) && task->stamp != fresh.stamp) {
+                    replaceTask(task, std::move(fresh));
+                    applied = true;
+                }
+            }
+            std::vector<const Task *> removed;
+            for (const QString &key : scanned.changes.removed) {
+                const TaskPtr task = findTask(key);
+                if (task && !m_writing.contains(task.get()))
+                    removed.push_back(task.get());
+            }
+            if (!removed.empty()) {
+                removeTasks(removed);
+                applied = true;
+            }
+            if (applied) {
+                notify();
+                emit changedOnDisk();
+            }
+            if (m_rescanAgain) {
+                m_rescanAgain = false;
+                scheduleRescan();
+            }
+        });
 }
 
 void KanbanState::writeStarted()
@@ -846,15 +1181,31 @@ void KanbanState::setStartupError(const QString &error, const QString &folder)
 
 KanbanState::TaskPtr KanbanState::findTask(const QString &key) const
 {
-    const auto it = std::find_if(m_tasks.begin(), m_tasks.end(),
-                                 [&](const TaskPtr &task) { return task->key == key; });
-    return it == m_tasks.end() ? nullptr : *it;
+    return m_byKey.value(key);
 }
 
 TaskData KanbanState::task(const QString &key) const
 {
     const TaskPtr found = findTask(key);
-    return found ? TaskData(*found) : TaskData();
+    if (!found)
+        return TaskData();
+    TaskData data(*found);
+    data.conflicted = isConflicted(*found);
+    return data;
+}
+
+QStringList KanbanState::conflictingKeys(const QString &key) const
+{
+    QStringList keys;
+    const TaskPtr task = findTask(key);
+    if (!task || !isConflicted(*task))
+        return keys;
+    for (const TaskPtr &other : m_tasks) {
+        if (other != task && other->id == task->id)
+            keys << other->key;
+    }
+    keys.sort();
+    return keys;
 }
 
 KanbanState::TaskList KanbanState::tasksInColumn(TaskColumn column) const

@@ -5,8 +5,11 @@
 #include "pending_operation.h"
 #include "task_data.h"
 
+#include <QElapsedTimer>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -15,6 +18,8 @@
 
 class AppSupportDirectory;
 class DiskQueue;
+class FolderWatcher;
+struct FolderIndex;
 class PreferenceStore;
 class StorageService;
 
@@ -31,7 +36,12 @@ class StorageService;
 //
 // Tasks are addressed by their key, the name of their file (see Task::key), so that two files
 // carrying the same id are two separate cards and a change of one never touches the other's
-// file.
+// file. Such cards are "conflicted" (a sync client's conflict copy, usually) until the user
+// keeps both as separate tasks or keeps one.
+//
+// The board follows its folder: when another program (a sync client) adds, changes, renames or
+// removes task files, the state rescans the folder shortly after (reading only the files whose
+// stamp changed) and notifies once for the lot. Its own saves are known and never read back.
 class KanbanState : public QObject
 {
     Q_OBJECT
@@ -102,12 +112,29 @@ public:
     Q_INVOKABLE PendingOperation *moveTask(const QString &key, TaskColumns::TaskColumn target);
     Q_INVOKABLE PendingOperation *purgeTask(const QString &key);
     Q_INVOKABLE PendingOperation *manualPurgeDeleted();
+    // Conflict copies: keeps every card carrying this card's id, the copies (files not named
+    // after the id) under new ids of their own, each written to its new file before its old file
+    // is removed. The new key of this card is the operation's result.
+    Q_INVOKABLE PendingOperation *keepBothCopies(const QString &key);
+    // Keeps this card and deletes the files of the other cards carrying its id.
+    Q_INVOKABLE PendingOperation *keepOnlyCopy(const QString &key);
+
+    // Looks at the folder for changes made by other programs now, rather than when the watcher
+    // next reports one (for instance when the window becomes active again).
+    Q_INVOKABLE void checkForChanges();
+    // How long the folder must be quiet before a rescan, and the longest a reported change waits.
+    static constexpr int RescanQuietMs = 200;
+    static constexpr int RescanMaxDelayMs = 800;
 
     // Waits up to `ms` milliseconds for the writes asked for so far (the program's exit).
     bool drain(int ms);
 
     // Queries: computed afresh from `tasks` at every call.
     TaskPtr findTask(const QString &key) const;
+    // Whether another card carries the same id (each is in its own file).
+    bool isConflicted(const Task &task) const { return m_idCount.value(task.id) > 1; }
+    // The other cards carrying this card's id.
+    Q_INVOKABLE QStringList conflictingKeys(const QString &key) const;
     // What a view shows of the task with this key; not valid when there is none.
     Q_INVOKABLE TaskData task(const QString &key) const;
     TaskList tasksInColumn(TaskColumn column) const;
@@ -128,6 +155,8 @@ signals:
     void finished(KanbanState::Operation operation, const QString &error);
     // A change could not be made on disk; `reason` says why, in the system's words.
     void saveFailed(const QString &reason);
+    // A rescan found changes made by another program and the board now shows them.
+    void changedOnDisk();
 
 private:
     struct Workspace;
@@ -166,12 +195,26 @@ private:
     // When a purge of the Bin notifies: always (the settings changed with it), whenever it
     // succeeded (purging the Bin by hand, also when empty), or when it purged anything.
     enum class PurgeNotice { Always, OnSuccess, IfPurged };
-    // Deletes the files of these Bin entries, up to the first that fails, then takes them off
-    // the board.
-    void purgeBin(PendingOperation *operation, std::vector<Task> entries, PurgeNotice notice);
-    // Another program changed the task's file: reads it again.
-    void reloadChanged(const TaskPtr &task);
+    // Deletes the files of these cards (Bin entries, or the other copies of a conflict), up to
+    // the first that fails, then takes them off the board.
+    void deleteTaskFiles(PendingOperation *operation, std::vector<Task> entries,
+                         PurgeNotice notice);
+    // Another program changed the task's file: reads it again, then calls `then` (which may
+    // finish the operation that found the change, so that its caller sees the new content).
+    void reloadChanged(const TaskPtr &task, std::function<void()> then = {});
+    // The cards carrying this id, the one whose file is named after it first.
+    TaskList conflictGroup(const QString &id) const;
+    // Every change of the list of tasks goes through these, which keep the lookups by key and
+    // by id in step.
+    void insertTask(TaskPtr task);
+    void replaceTask(const TaskPtr &task, Task next);
     void removeTasks(const std::vector<const Task *> &removed);
+    bool onBoard(const TaskPtr &task) const;
+    // Rescans of the folder: debounced reports of the watcher, one scan at a time.
+    void scheduleRescan();
+    void rescan();
+    // The message for a change that another program's change to the file stopped.
+    static QString changedElsewhereMessage(const QString &title);
     // The Bin entries with no write under way; with `deletedBefore`, only those deleted earlier.
     std::vector<Task> binSnapshot(std::optional<DateTime> deletedBefore) const;
     void writeStarted();
@@ -193,6 +236,12 @@ private:
     quint64 m_loadTicket = 0;
     quint64 m_busyTicket = 0;
     TaskList m_tasks;
+    QHash<QString, TaskPtr> m_byKey;
+    QHash<QString, int> m_idCount;
+    QTimer m_rescanTimer;
+    QElapsedTimer m_firstUnscannedChange;
+    bool m_rescanRunning = false;
+    bool m_rescanAgain = false;
     AppSettings m_settings;
     bool m_isLoaded = false;
     bool m_needsWorkspaceChoice = false;

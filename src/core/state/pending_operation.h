@@ -26,6 +26,7 @@ public:
         MoveTask,
         PurgeTask,
         ManualPurgeDeleted,
+        ResolveConflict,
     };
     Q_ENUM(Kind)
 

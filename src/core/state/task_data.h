@@ -37,6 +37,8 @@ class TaskData
     Q_PROPERTY(QDateTime deletedAt MEMBER deletedAt CONSTANT)
     // When the task went into the Bin: its deletedAt, or its last move when it has none.
     Q_PROPERTY(QDateTime binnedAt READ binnedAt CONSTANT)
+    // Another card carries the same id (a sync client's conflict copy, usually).
+    Q_PROPERTY(bool conflicted MEMBER conflicted CONSTANT)
     // The rows of the timeline: "Created", then each column the task entered, in column order.
     Q_PROPERTY(QVariantList timeline READ timeline CONSTANT)
 
@@ -58,6 +60,7 @@ public:
     QDateTime createdAt;
     QDateTime lastMovedAt;
     QDateTime deletedAt;
+    bool conflicted = false;
 
 private:
     std::vector<TimelineEntry> m_timeline;

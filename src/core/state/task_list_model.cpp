@@ -64,8 +64,11 @@ QVariant TaskListModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return task.title;
-    case TaskRole:
-        return QVariant::fromValue(TaskData(task));
+    case TaskRole: {
+        TaskData data(task);
+        data.conflicted = m_state && m_state->isConflicted(task);
+        return QVariant::fromValue(data);
+    }
     default:
         return QVariant();
     }
@@ -76,9 +79,11 @@ QHash<int, QByteArray> TaskListModel::roleNames() const
     return {{TaskRole, "task"}};
 }
 
-TaskListModel::Row TaskListModel::rowFor(const KanbanState::TaskPtr &task)
+TaskListModel::Row TaskListModel::rowFor(const KanbanState::TaskPtr &task) const
 {
-    return {task, task->title, task->details, task->lastMovedAt};
+    return {task,          task->title,
+            task->details, task->lastMovedAt,
+            task->key,     m_state && m_state->isConflicted(*task)};
 }
 
 KanbanState::TaskList TaskListModel::query() const
@@ -101,7 +106,8 @@ void TaskListModel::updateRow(size_t i)
     Row &row = m_rows[i];
     const Task &task = *row.task;
     if (row.title == task.title && row.details == task.details
-        && row.lastMovedAt == task.lastMovedAt)
+        && row.lastMovedAt == task.lastMovedAt && row.key == task.key
+        && row.conflicted == (m_state && m_state->isConflicted(task)))
         return;
     row = rowFor(row.task);
     emit dataChanged(index(int(i)), index(int(i)));

@@ -55,9 +55,11 @@ private:
         QString title;
         QString details;
         DateTime lastMovedAt;
+        QString key;
+        bool conflicted = false;
     };
 
-    static Row rowFor(const KanbanState::TaskPtr &task);
+    Row rowFor(const KanbanState::TaskPtr &task) const;
     KanbanState::TaskList query() const;
     void refresh();
     void reset(const KanbanState::TaskList &tasks);

@@ -1,0 +1,346 @@
+// The board over a folder that another program (a sync client) changes while it is open. The
+// other program is a separate process, tests/sync_client.cpp.
+
+#include "fakes/fake_app_support_directory.h"
+#include "fakes/memory_preference_store.h"
+#include "fakes/operations.h"
+#include "fakes/test_files.h"
+#include "services/storage_service.h"
+#include "state/kanban_state.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace TestFiles;
+
+namespace {
+
+// Long enough for the watcher's report and the quiet time before a rescan, with room for a
+// slow machine.
+constexpr int ReloadWaitMs = 5000;
+
+} // namespace
+
+class TestLiveReload : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void outsideChangesAppear_data();
+    void outsideChangesAppear();
+    void manyFilesAtOnceNotifyOnce();
+    void ownSavesAreNotReadBack();
+    void changedFileIsNotOverwritten_data();
+    void changedFileIsNotOverwritten();
+    void conflictCopyIsMarkedLive();
+    void keepBothCopies();
+    void keepOnlyOneCopy_data();
+    void keepOnlyOneCopy();
+
+private:
+    // Runs the sync client on the workspace and fails the test unless it succeeded.
+    void outside(const QStringList &arguments);
+    KanbanState &start();
+    QString tasksDir() const { return m_workspace + "/tasks"; }
+    QString fileOf(const QString &key) const { return tasksDir() + '/' + key + ".json"; }
+    std::optional<Task> onDisk(const QString &key) const
+    {
+        return StorageService::decodeTaskFile(readFile(fileOf(key)).toStdString());
+    }
+    // Waits until the watcher's reports have been handled and nothing more comes.
+    void settle();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::shared_ptr<MemoryPreferenceStore> m_prefs;
+    std::unique_ptr<KanbanState> m_state;
+    QString m_workspace;
+};
+
+void TestLiveReload::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_prefs = std::make_shared<MemoryPreferenceStore>();
+    m_workspace = m_dir->filePath("workspace");
+    QVERIFY(QDir().mkpath(tasksDir()));
+    m_state = std::make_unique<KanbanState>(
+        m_prefs, std::make_shared<FakeAppSupportDirectory>(m_dir->filePath("support")));
+}
+
+void TestLiveReload::cleanup()
+{
+    if (m_state)
+        m_state->drain(5000);
+    m_state.reset();
+}
+
+void TestLiveReload::outside(const QStringList &arguments)
+{
+    QProcess client;
+    client.start(QStringLiteral(TREVIK_SYNC_CLIENT), QStringList {m_workspace} + arguments);
+    QVERIFY2(client.waitForFinished(30000), qPrintable(arguments.join(' ')));
+    QVERIFY2(client.exitStatus() == QProcess::NormalExit && client.exitCode() == 0,
+             qPrintable(arguments.join(' ')));
+}
+
+KanbanState &TestLiveReload::start()
+{
+    m_prefs->setValue("tv_workspaceDir", m_workspace);
+    m_prefs->setValue("tv_workspaceChosen", true);
+    const QString error = awaitOperation(m_state->initialize());
+    if (!error.isEmpty())
+        qWarning("start-up failed: %s", qPrintable(error));
+    return *m_state;
+}
+
+void TestLiveReload::settle()
+{
+    QTest::qWait(KanbanState::RescanMaxDelayMs + 400);
+    m_state->drain(5000);
+    QTest::qWait(50);
+}
+
+void TestLiveReload::outsideChangesAppear_data()
+{
+    QTest::addColumn<QStringList>("change");
+    // What the board holds afterwards: key, title and column of each card, sorted by key.
+    QTest::addColumn<QStringList>("cards");
+    QTest::addColumn<int>("enlisted");
+
+    QTest::newRow("created") << QStringList {"write", "c", "c", "Gamma", "enlisted"}
+                             << QStringList {"a Alpha enlisted", "b Beta done", "c Gamma enlisted"}
+                             << 2;
+    QTest::newRow("replaced by a rename") << QStringList {"write", "a", "a", "Alpha 2", "blocked"}
+                                          << QStringList {"a Alpha 2 blocked", "b Beta done"} << 0;
+    QTest::newRow("rewritten in place")
+        << QStringList {"inplace", "b", "Beta, longer"}
+        << QStringList {"a Alpha enlisted", "b Beta, longer done"} << 1;
+    QTest::newRow("renamed") << QStringList {"rename", "b", "b (copy)"}
+                             << QStringList {"a Alpha enlisted", "b (copy) Beta done"} << 1;
+    QTest::newRow("removed") << QStringList {"remove", "a"} << QStringList {"b Beta done"} << 0;
+}
+
+void TestLiveReload::outsideChangesAppear()
+{
+    QFETCH(QStringList, change);
+    QFETCH(QStringList, cards);
+    QFETCH(int, enlisted);
+
+    outside({"write", "a", "a", "Alpha", "enlisted"});
+    outside({"write", "b", "b", "Beta", "done"});
+    KanbanState &state = start();
+    QCOMPARE(state.tasks().size(), 2u);
+    QSignalSpy changed(&state, &KanbanState::changed);
+    QSignalSpy changedOnDisk(&state, &KanbanState::changedOnDisk);
+
+    outside(change);
+    QTRY_COMPARE_WITH_TIMEOUT(changedOnDisk.count(), 1, ReloadWaitMs);
+    settle();
+    QCOMPARE(changedOnDisk.count(), 1);
+    QCOMPARE(changed.count(), 1);
+
+    QStringList shown;
+    for (const auto &task : state.tasks())
+        shown << task->key + ' ' + task->title + ' '
+                + QString::fromUtf8(TaskColumnLabel::key(task->column));
+    shown.sort();
+    QCOMPARE(shown, cards);
+    QCOMPARE(int(state.tasksInColumn(TaskColumn::Enlisted).size()), enlisted);
+    // Every card can be acted on afterwards, and its file is the one written.
+    for (const auto &task : state.tasks()) {
+        QCOMPARE(awaitOperation(state.moveTask(task->key, TaskColumn::InProgress)), QString());
+        QCOMPARE(onDisk(task->key)->column, TaskColumn::InProgress);
+    }
+}
+
+void TestLiveReload::manyFilesAtOnceNotifyOnce()
+{
+    KanbanState &state = start();
+    QSignalSpy changed(&state, &KanbanState::changed);
+    outside({"many", "500"});
+    QTRY_COMPARE_WITH_TIMEOUT(state.tasks().size(), 500u, ReloadWaitMs);
+    settle();
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(state.tasksInColumn(TaskColumn::Enlisted).size(), 500u);
+}
+
+void TestLiveReload::ownSavesAreNotReadBack()
+{
+    outside({"write", "a", "a", "Alpha", "enlisted"});
+    KanbanState &state = start();
+    QSignalSpy changed(&state, &KanbanState::changed);
+    QSignalSpy changedOnDisk(&state, &KanbanState::changedOnDisk);
+    QCOMPARE(awaitOperation(state.moveTask("a", TaskColumn::Done)), QString());
+    QCOMPARE(awaitOperation(state.updateTask("a", "Alpha edited", "Notes")), QString());
+    QCOMPARE(awaitOperation(state.createTask("New", "", TaskColumn::Blocked)), QString());
+    settle();
+    QCOMPARE(changedOnDisk.count(), 0);
+    QCOMPARE(changed.count(), 3);
+    QCOMPARE(state.tasks().size(), 2u);
+}
+
+void TestLiveReload::changedFileIsNotOverwritten_data()
+{
+    QTest::addColumn<QStringList>("change");
+    QTest::addColumn<bool>("edit");
+    // The title on disk afterwards; empty: no file.
+    QTest::addColumn<QString>("onDisk");
+
+    QTest::newRow("rewritten, then moved") << QStringList {"inplace", "a", "Alpha from the laptop"}
+                                           << false << "Alpha from the laptop";
+    QTest::newRow("rewritten, then edited")
+        << QStringList {"inplace", "a", "Alpha from the laptop"} << true << "Alpha from the laptop";
+    QTest::newRow("same size, then moved")
+        << QStringList {"inplace", "a", "Alphb"} << false << "Alphb";
+    QTest::newRow("replaced, then edited")
+        << QStringList {"write", "a", "a", "Alpha replaced", "blocked"} << true << "Alpha replaced";
+    QTest::newRow("removed, then moved") << QStringList {"remove", "a"} << false << QString();
+    QTest::newRow("removed, then edited") << QStringList {"remove", "a"} << true << QString();
+}
+
+void TestLiveReload::changedFileIsNotOverwritten()
+{
+    QFETCH(QStringList, change);
+    QFETCH(bool, edit);
+    QFETCH(QString, onDisk);
+
+    outside({"write", "a", "a", "Alpha", "enlisted"});
+    outside({"write", "b", "b", "Beta", "enlisted"});
+    KanbanState &state = start();
+    QSignalSpy saveFailed(&state, &KanbanState::saveFailed);
+    const QByteArray other = readFile(fileOf("b"));
+
+    // The other program's change lands before the board has heard of it.
+    outside(change);
+    const QString error = awaitOperation(edit ? state.updateTask("a", "Typed here", "")
+                                              : state.moveTask("a", TaskColumn::Done));
+    QVERIFY2(error.contains("was changed or removed by another program"), qPrintable(error));
+    QCOMPARE(saveFailed.count(), 1);
+
+    if (onDisk.isEmpty()) {
+        QVERIFY(!QFile::exists(fileOf("a")));
+        QVERIFY(!state.findTask("a"));
+    } else {
+        QCOMPARE(this->onDisk("a")->title, onDisk);
+        QCOMPARE(state.findTask("a")->title, onDisk);
+        QCOMPARE(state.findTask("a")->column, this->onDisk("a")->column);
+    }
+    settle();
+    // Nothing was written afterwards either, and the other task was never touched.
+    if (onDisk.isEmpty())
+        QVERIFY(!QFile::exists(fileOf("a")));
+    else
+        QCOMPARE(this->onDisk("a")->title, onDisk);
+    QCOMPARE(readFile(fileOf("b")), other);
+    QCOMPARE(QDir(tasksDir()).entryList(QDir::Files).size(), onDisk.isEmpty() ? 1 : 2);
+
+    // Applied again, now that the board shows the file as it is, the change is made.
+    if (!onDisk.isEmpty()) {
+        QCOMPARE(awaitOperation(edit ? state.updateTask("a", "Typed here", "")
+                                     : state.moveTask("a", TaskColumn::Done)),
+                 QString());
+        if (edit)
+            QCOMPARE(this->onDisk("a")->title, "Typed here");
+        else
+            QCOMPARE(this->onDisk("a")->column, TaskColumn::Done);
+    }
+}
+
+void TestLiveReload::conflictCopyIsMarkedLive()
+{
+    outside({"write", "x", "x", "Alpha", "enlisted"});
+    KanbanState &state = start();
+    QVERIFY(!state.isConflicted(*state.findTask("x")));
+    QVERIFY(!state.task("x").conflicted);
+
+    outside({"write", "x (conflicted copy)", "x", "Beta", "blocked"});
+    QTRY_COMPARE_WITH_TIMEOUT(state.tasks().size(), 2u, ReloadWaitMs);
+    QVERIFY(state.task("x").conflicted);
+    QVERIFY(state.task("x (conflicted copy)").conflicted);
+    QCOMPARE(state.conflictingKeys("x"), QStringList {"x (conflicted copy)"});
+
+    // The copy goes away outside: the mark goes with it.
+    outside({"remove", "x (conflicted copy)"});
+    QTRY_COMPARE_WITH_TIMEOUT(state.tasks().size(), 1u, ReloadWaitMs);
+    QVERIFY(!state.task("x").conflicted);
+}
+
+void TestLiveReload::keepBothCopies()
+{
+    outside({"write", "x", "x", "Alpha", "enlisted"});
+    outside({"write", "x (conflicted copy)", "x", "Beta", "blocked"});
+    outside({"write", "y", "y", "Other", "done"});
+    KanbanState &state = start();
+    const QByteArray original = readFile(fileOf("x"));
+    const QByteArray other = readFile(fileOf("y"));
+    QVERIFY(state.task("x").conflicted);
+
+    PendingOperation *operation = state.keepBothCopies("x (conflicted copy)");
+    QString newKey;
+    connect(operation, &PendingOperation::finished, this,
+            [&newKey, operation] { newKey = operation->result(); });
+    QCOMPARE(awaitOperation(operation), QString());
+
+    // The copy lives on under an id of its own, in its own file; the conflict file is gone.
+    QVERIFY(!newKey.isEmpty());
+    QVERIFY(newKey != "x");
+    QVERIFY(!QFile::exists(fileOf("x (conflicted copy)")));
+    const auto copy = onDisk(newKey);
+    QVERIFY(copy);
+    QCOMPARE(copy->id, newKey);
+    QCOMPARE(copy->title, "Beta");
+    QCOMPARE(copy->column, TaskColumn::Blocked);
+    QCOMPARE(readFile(fileOf("x")), original);
+    QCOMPARE(readFile(fileOf("y")), other);
+    QCOMPARE(QDir(tasksDir()).entryList(QDir::Files).size(), 3);
+
+    QCOMPARE(state.tasks().size(), 3u);
+    QVERIFY(!state.task("x").conflicted);
+    QVERIFY(!state.task(newKey).conflicted);
+    QCOMPARE(state.task(newKey).title, "Beta");
+    // Both act on their own files from now on.
+    QCOMPARE(awaitOperation(state.moveTask(newKey, TaskColumn::Done)), QString());
+    QCOMPARE(onDisk(newKey)->column, TaskColumn::Done);
+    QCOMPARE(readFile(fileOf("x")), original);
+}
+
+void TestLiveReload::keepOnlyOneCopy_data()
+{
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("deleted");
+    QTest::newRow("the original") << "x"
+                                  << "x (conflicted copy)";
+    QTest::newRow("the copy") << "x (conflicted copy)"
+                              << "x";
+}
+
+void TestLiveReload::keepOnlyOneCopy()
+{
+    QFETCH(QString, kept);
+    QFETCH(QString, deleted);
+
+    outside({"write", "x", "x", "Alpha", "enlisted"});
+    outside({"write", "x (conflicted copy)", "x", "Beta", "blocked"});
+    outside({"write", "y", "y", "Other", "done"});
+    KanbanState &state = start();
+    const QByteArray keptContent = readFile(fileOf(kept));
+    const QByteArray other = readFile(fileOf("y"));
+
+    QCOMPARE(awaitOperation(state.keepOnlyCopy(kept)), QString());
+    QVERIFY(!QFile::exists(fileOf(deleted)));
+    QCOMPARE(readFile(fileOf(kept)), keptContent);
+    QCOMPARE(readFile(fileOf("y")), other);
+    QCOMPARE(state.tasks().size(), 2u);
+    QVERIFY(!state.findTask(deleted));
+    QVERIFY(!state.task(kept).conflicted);
+    settle();
+    QCOMPARE(state.tasks().size(), 2u);
+}
+
+QTEST_GUILESS_MAIN(TestLiveReload)
+#include "tst_live_reload.moc"
