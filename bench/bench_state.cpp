@@ -1,5 +1,7 @@
 // The board state at scale: start-up against the floor of reading the files, the queries every
-// redraw makes, and one move (memory, disk with fsync, notification).
+// redraw makes, one move (memory, disk with fsync, notification), and what follows another
+// program changing one file: a look at the whole folder (as when the window becomes active),
+// and the watcher's path from the write to the board's notification.
 
 #include "services/app_support_directory.h"
 #include "services/settings_preference_store.h"
@@ -10,6 +12,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -30,8 +33,8 @@ public:
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    std::printf("%8s %10s %10s %7s %14s %12s %10s\n", "tasks", "floor ms", "start ms", "ratio",
-                "column ms", "reminders ms", "move ms");
+    std::printf("%8s %10s %10s %7s %14s %12s %10s %10s %11s\n", "tasks", "floor ms", "start ms",
+                "ratio", "column ms", "reminders ms", "move ms", "rescan ms", "watched ms");
     for (int count : {10'000, 100'000}) {
         QTemporaryDir dir;
         generateWorkspace(dir.path(), count);
@@ -74,8 +77,39 @@ int main(int argc, char *argv[])
         });
         if (notified != 9 || sink == 0)
             return 1;
-        std::printf("%8d %10.1f %10.1f %7.2f %14.2f %12.2f %10.2f\n", count, floorMs, startMs,
-                    startMs / floorMs, columnMs, remindersMs, moveMs);
+
+        // Another program appends to one file (still valid JSON); the board rescans at once.
+        int reloaded = 0;
+        QObject::connect(state.get(), &KanbanState::changedOnDisk, [&] { ++reloaded; });
+        const auto others = state->tasksInColumn(TaskColumn::Blocked);
+        size_t other = 0;
+        const double rescanMs = medianMs(9, [&] {
+            QFile file(dir.path() + "/tasks/" + others[other++]->key + ".json");
+            if (file.open(QIODevice::Append))
+                file.write("\n");
+            file.close();
+            QEventLoop loop;
+            QObject::connect(state.get(), &KanbanState::changedOnDisk, &loop, &QEventLoop::quit);
+            state->checkForChanges();
+            loop.exec();
+            return 0;
+        });
+        // The same change found by the watcher: from the write to the board's notification,
+        // the quiet time before a rescan included.
+        const double watchedMs = medianMs(9, [&] {
+            QFile file(dir.path() + "/tasks/" + others[other++]->key + ".json");
+            if (file.open(QIODevice::Append))
+                file.write("\n");
+            file.close();
+            QEventLoop loop;
+            QObject::connect(state.get(), &KanbanState::changedOnDisk, &loop, &QEventLoop::quit);
+            loop.exec();
+            return 0;
+        });
+        if (reloaded != 18)
+            return 1;
+        std::printf("%8d %10.1f %10.1f %7.2f %14.2f %12.2f %10.2f %10.2f %11.1f\n", count, floorMs,
+                    startMs, startMs / floorMs, columnMs, remindersMs, moveMs, rescanMs, watchedMs);
     }
     return 0;
 }

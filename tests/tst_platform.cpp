@@ -2,10 +2,20 @@
 #include "fakes/fake_platform_services.h"
 #include "platform/desktop_link_opener.h"
 #include "platform/platform.h"
+#include "platform/single_instance.h"
 
+#include <QFileInfo>
+#include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
+#include <future>
+#ifdef Q_OS_UNIX
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
 
 class TestPlatform : public QObject
 {
@@ -16,6 +26,8 @@ private slots:
     void missingServicesFailQuietly();
     void failedRegistrationLeavesOneLine();
     void desktopOpenerAsksTheRegisteredHandler();
+    void secondCopyActivatesTheFirst();
+    void staleSocketIsTakenOver();
 };
 
 void TestPlatform::servicesAnswerThroughPlatform()
@@ -103,6 +115,59 @@ void TestPlatform::desktopOpenerAsksTheRegisteredHandler()
     QVERIFY(!opener.canOpen(QUrl("https://example.com")));
     QVERIFY(!opener.canOpen(QUrl("no-scheme")));
     qputenv("PATH", path);
+}
+
+void TestPlatform::secondCopyActivatesTheFirst()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("trevik.socket");
+    SingleInstance first(path);
+    QSignalSpy activated(&first, &SingleInstance::activationRequested);
+    QVERIFY(first.claim());
+    // Only its user may connect.
+    QCOMPARE(QFileInfo(path).permissions() & (QFile::ReadOther | QFile::WriteOther), 0);
+
+    // The later copy blocks while it asks, as it does at its start, so it runs on its own thread
+    // while this one answers.
+    auto second = std::async(std::launch::async, [path] { return SingleInstance(path).claim(); });
+    QTRY_COMPARE(activated.count(), 1);
+    QCOMPARE(second.get(), false);
+
+    // A stranger's bytes on the socket do nothing.
+    QLocalSocket stranger;
+    stranger.connectToServer(path);
+    QVERIFY(stranger.waitForConnected(1000));
+    stranger.write("delete everything\n");
+    QTest::qWait(200);
+    QCOMPARE(activated.count(), 1);
+}
+
+void TestPlatform::staleSocketIsTakenOver()
+{
+#ifdef Q_OS_UNIX
+    QTemporaryDir dir;
+    const QString path = dir.filePath("trevik.socket");
+    // What a copy that crashed leaves: a socket file that nobody listens on.
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(fd >= 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    QVERIFY(size_t(name.size()) < sizeof address.sun_path);
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    QCOMPARE(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    ::close(fd);
+    QVERIFY(QFileInfo::exists(path));
+
+    SingleInstance restarted(path);
+    QSignalSpy activated(&restarted, &SingleInstance::activationRequested);
+    QVERIFY(restarted.claim());
+    auto later = std::async(std::launch::async, [path] { return SingleInstance(path).claim(); });
+    QTRY_COMPARE(activated.count(), 1);
+    QCOMPARE(later.get(), false);
+#else
+    QSKIP("Stale socket files are a Unix matter.");
+#endif
 }
 
 QTEST_MAIN(TestPlatform)

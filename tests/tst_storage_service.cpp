@@ -78,6 +78,8 @@ private slots:
     void deleteTakesOnlyItsOwnFile();
     void refusesKeysOutsideTheFolder();
     void staleTemporaryFilesAreRemoved();
+    void rescanReadsOnlyWhatChanged_data();
+    void rescanReadsOnlyWhatChanged();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -395,6 +397,69 @@ void TestStorageService::deleteTakesOnlyItsOwnFile()
     QVERIFY(QDir().mkpath(m_tasks + "/stuck.json/inside"));
     storage.deleteTaskFile("stuck", task.stamp);
     QVERIFY(QFileInfo(m_tasks + "/stuck.json/inside").isDir());
+}
+
+void TestStorageService::rescanReadsOnlyWhatChanged_data()
+{
+    // By the names the platform reported, or by a look at the whole folder.
+    QTest::addColumn<bool>("named");
+    QTest::newRow("whole folder") << false;
+    QTest::newRow("named files") << true;
+}
+
+void TestStorageService::rescanReadsOnlyWhatChanged()
+{
+    QFETCH(bool, named);
+    QVERIFY(QDir().mkpath(m_tasks));
+    const StorageService storage(m_base);
+    for (const char *id : {"kept", "edited", "broken", "gone", "renamed"}) {
+        Task task = Task::create(id, "");
+        task.id = id;
+        task.key = id;
+        storage.saveTask(task);
+    }
+    writeFile(m_tasks + "/junk.json", "not json");
+    FolderIndex index;
+    for (const Task &task : storage.loadAllTasks())
+        index.loaded.insert(task.key, task.stamp);
+    QCOMPARE(index.loaded.size(), 5);
+    // Unreadable files are known too, so that they are not read again and again.
+    QVERIFY(storage.rescan(index).changed.empty());
+    QCOMPARE(index.skipped.keys(), QStringList {"junk"});
+
+    writeFile(m_tasks + "/edited.json", QByteArray::fromStdString([] {
+                  Task task = Task::create("edited, longer now", "");
+                  task.id = "edited";
+                  return task.toJsonString();
+              }()));
+    writeFile(m_tasks + "/broken.json", "{");
+    QVERIFY(QFile::remove(m_tasks + "/gone.json"));
+    QVERIFY(QFile::rename(m_tasks + "/renamed.json", m_tasks + "/renamed 2.json"));
+    writeFile(m_tasks + "/new.json", readFile(m_tasks + "/kept.json"));
+
+    const std::vector<std::string> names {"edited.json",  "broken.json",    "gone.json",
+                                          "renamed.json", "renamed 2.json", "new.json",
+                                          "notes.txt"};
+    const FolderChanges changes = named ? storage.rescanFiles(index, names) : storage.rescan(index);
+    QStringList changed;
+    for (const Task &task : changes.changed)
+        changed << task.key + '=' + task.title;
+    changed.sort();
+    QCOMPARE(changed, QStringList({"edited=edited, longer now", "new=kept", "renamed 2=renamed"}));
+    QStringList removed(changes.removed.begin(), changes.removed.end());
+    removed.sort();
+    QCOMPARE(removed, QStringList({"broken", "gone", "renamed"}));
+    QStringList loaded = index.loaded.keys();
+    loaded.sort();
+    QCOMPARE(loaded, QStringList({"edited", "kept", "new", "renamed 2"}));
+    QStringList skipped = index.skipped.keys();
+    skipped.sort();
+    QCOMPARE(skipped, QStringList({"broken", "junk"}));
+
+    // Nothing changed since: nothing is read.
+    const FolderChanges again = named ? storage.rescanFiles(index, names) : storage.rescan(index);
+    QVERIFY(again.changed.empty());
+    QVERIFY(again.removed.empty());
 }
 
 void TestStorageService::refusesKeysOutsideTheFolder()

@@ -94,12 +94,13 @@ void writeDemoBoard(const QString &workspace, int binEntries)
 }
 
 void writeDemoTask(const QString &workspace, const QString &id, const QString &title,
-                   const QString &details, TaskColumn column, double ageHours)
+                   const QString &details, TaskColumn column, double ageHours,
+                   const QString &fileKey)
 {
     const DateTime now = Clock::current().now();
     Task task;
     task.id = id;
-    task.key = id;
+    task.key = fileKey.isEmpty() ? id : fileKey;
     task.title = title;
     task.details = details;
     task.column = column;

@@ -9,6 +9,8 @@
 // `binEntries` says how many tasks the Bin holds (two by default).
 void writeDemoBoard(const QString &workspace, int binEntries = 2);
 
-// Adds one task, moved into its column `ageHours` ago.
+// Adds one task, moved into its column `ageHours` ago, in the file "<fileKey>.json" (by default
+// named after its id; another name makes a sync client's conflict copy).
 void writeDemoTask(const QString &workspace, const QString &id, const QString &title,
-                   const QString &details, TaskColumn column, double ageHours);
+                   const QString &details, TaskColumn column, double ageHours,
+                   const QString &fileKey = QString());

@@ -276,6 +276,18 @@ int main(int argc, char *argv[])
          true,
          {1280, 800},
          nullptr},
+        {"home-conflict",
+         [](const QString &workspace) {
+             writeDemoBoard(workspace);
+             writeDemoTask(workspace, "plan-trip", "Plan the spring trip", "Two nights in Porto.",
+                           TaskColumn::InProgress, 0.5);
+             writeDemoTask(workspace, "plan-trip", "Plan the spring trip (from the laptop)",
+                           "Three nights in Porto.", TaskColumn::InProgress, 0.4,
+                           "plan-trip (conflicted copy)");
+         },
+         true,
+         {1280, 800},
+         nullptr},
         {"home-context-menu",
          demo,
          true,

@@ -1,10 +1,12 @@
 #include "app_setup.h"
+#include "platform/single_instance.h"
 #include "services/settings_preference_store.h"
 #include "services/standard_app_support_directory.h"
 #include "state/kanban_state.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QWindow>
 #include <QtQml/qqmlextensionplugin.h>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +17,13 @@ int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     AppSetup::prepareApplication();
+    const bool smokeTest = app.arguments().contains(QStringLiteral("--smoke-test"));
+
+    // A second start brings the running board to the front instead of opening the same files
+    // twice. The installation check runs alongside whatever copy the user has open.
+    SingleInstance instance(SingleInstance::defaultSocketPath());
+    if (!smokeTest && !instance.claim())
+        return 0;
 
     QQmlApplicationEngine engine;
     AppSetup::prepareEngine(engine);
@@ -29,8 +38,14 @@ int main(int argc, char *argv[])
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
         [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
 
+    QObject::connect(&instance, &SingleInstance::activationRequested, &engine, [&engine] {
+        if (!engine.rootObjects().isEmpty())
+            SingleInstance::bringToFront(
+                qobject_cast<QWindow *>(engine.rootObjects().constFirst()));
+    });
+
     // --smoke-test: start, wait until the board is loaded, report and quit (installation check).
-    if (app.arguments().contains(QStringLiteral("--smoke-test"))) {
+    if (smokeTest) {
         QObject::connect(&state, &KanbanState::finished, &app,
                          [&state](KanbanState::Operation operation, const QString &error) {
                              if (operation != KanbanState::Operation::Initialize)

@@ -2,10 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <utility>
 
 #ifdef Q_OS_LINUX
 #include <QSocketNotifier>
 #include <cerrno>
+#include <cstring>
 #include <sys/inotify.h>
 #include <unistd.h>
 #else
@@ -13,10 +15,31 @@
 #include <QFileSystemWatcher>
 #endif
 
-FolderWatcher::FolderWatcher(const QString &workspace, QObject *parent)
-    : QObject(parent)
-    , m_workspace(workspace)
-    , m_tasks(workspace + QDir::separator() + QStringLiteral("tasks"))
+#ifdef Q_OS_LINUX
+namespace {
+
+// Past this many names, one look at the whole folder is cheaper than keeping them.
+constexpr size_t MaxNamedChanges = 20'000;
+
+// Adding the same folder again returns the watch it has; a new folder gets a new one. Task files
+// written in place (IN_CLOSE_WRITE) as well as added, removed and renamed.
+int addTasksWatch(int fd, const QString &tasks)
+{
+    return ::inotify_add_watch(fd, QFile::encodeName(tasks).constData(),
+                               IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_CLOSE_WRITE
+                                   | IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR
+                                   | IN_DONT_FOLLOW);
+}
+
+QString tasksFolderOf(const QString &workspace)
+{
+    return workspace + QDir::separator() + QStringLiteral("tasks");
+}
+
+} // namespace
+#endif
+
+FolderWatcher::Watch::Watch(const QString &workspace)
 {
 #ifdef Q_OS_LINUX
     m_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
@@ -24,17 +47,68 @@ FolderWatcher::FolderWatcher(const QString &workspace, QObject *parent)
         return;
     // The workspace: for the "tasks" folder coming, going or being replaced.
     m_workspaceWatch
-        = ::inotify_add_watch(m_fd, QFile::encodeName(m_workspace).constData(),
+        = ::inotify_add_watch(m_fd, QFile::encodeName(workspace).constData(),
                               IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_ONLYDIR);
+    m_tasksWatch = addTasksWatch(m_fd, tasksFolderOf(workspace));
+#else
+    Q_UNUSED(workspace);
+#endif
+}
+
+FolderWatcher::Watch::Watch(Watch &&other) noexcept
+    : m_fd(std::exchange(other.m_fd, -1))
+    , m_workspaceWatch(other.m_workspaceWatch)
+    , m_tasksWatch(other.m_tasksWatch)
+{
+}
+
+FolderWatcher::Watch &FolderWatcher::Watch::operator=(Watch &&other) noexcept
+{
+    if (this != &other) {
+        std::swap(m_fd, other.m_fd);
+        std::swap(m_workspaceWatch, other.m_workspaceWatch);
+        std::swap(m_tasksWatch, other.m_tasksWatch);
+    }
+    return *this;
+}
+
+FolderWatcher::Watch::~Watch()
+{
+#ifdef Q_OS_LINUX
+    if (m_fd >= 0)
+        ::close(m_fd);
+#endif
+}
+
+FolderWatcher::FolderWatcher(const QString &workspace, QObject *parent)
+    : FolderWatcher(workspace, Watch(), parent)
+{
+}
+
+FolderWatcher::FolderWatcher(const QString &workspace, Watch watch, QObject *parent)
+    : QObject(parent)
+    , m_workspace(workspace)
+    , m_tasks(workspace + QDir::separator() + QStringLiteral("tasks"))
+{
+#ifdef Q_OS_LINUX
+    m_coversLoad = watch.isValid();
+    if (!watch.isValid())
+        watch = Watch(workspace);
+    if (!watch.isValid())
+        return;
+    m_fd = std::exchange(watch.m_fd, -1);
+    m_workspaceWatch = watch.m_workspaceWatch;
+    m_tasksWatch = watch.m_tasksWatch;
     m_notifier = new QSocketNotifier(m_fd, QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &FolderWatcher::readEvents);
-    watchTasksFolder();
     m_watching = m_workspaceWatch >= 0 || m_tasksWatch >= 0;
 #else
+    Q_UNUSED(watch);
     m_watcher = new QFileSystemWatcher(this);
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, [this](const QString &path) {
         if (path == m_workspace)
             watchTasksFolder();
+        m_everything = true;
         emit somethingChanged();
     });
     m_watching = m_watcher->addPath(m_workspace);
@@ -53,18 +127,23 @@ FolderWatcher::~FolderWatcher()
 void FolderWatcher::watchTasksFolder()
 {
 #ifdef Q_OS_LINUX
-    // Adding the same folder again returns the watch it has; a new folder gets a new one.
-    // Written in place (IN_CLOSE_WRITE) as well as added, removed and renamed.
-    const int watch = ::inotify_add_watch(m_fd, QFile::encodeName(m_tasks).constData(),
-                                          IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO
-                                              | IN_CLOSE_WRITE | IN_ATTRIB | IN_DELETE_SELF
-                                              | IN_MOVE_SELF | IN_ONLYDIR | IN_DONT_FOLLOW);
+    const int watch = addTasksWatch(m_fd, m_tasks);
     if (watch >= 0)
         m_tasksWatch = watch;
 #else
     if (QFileInfo(m_tasks).isDir() && !m_watcher->directories().contains(m_tasks))
         m_watcher->addPath(m_tasks);
 #endif
+}
+
+std::optional<std::vector<std::string>> FolderWatcher::takeChangedFiles()
+{
+    std::optional<std::vector<std::string>> result;
+    if (!m_everything)
+        result.emplace(m_changed.begin(), m_changed.end());
+    m_changed.clear();
+    m_everything = false;
+    return result;
 }
 
 void FolderWatcher::readEvents()
@@ -83,11 +162,24 @@ void FolderWatcher::readEvents()
         for (ssize_t offset = 0; offset < n;) {
             const auto *event = reinterpret_cast<const inotify_event *>(buffer + offset);
             offset += ssize_t(sizeof(inotify_event)) + ssize_t(event->len);
-            any = true;
-            if (event->wd == m_workspaceWatch)
+            if (event->wd == m_workspaceWatch) {
+                // Only the "tasks" folder coming or going matters in the workspace itself.
+                if (event->len == 0 || std::strcmp(event->name, "tasks") != 0)
+                    continue;
                 workspaceChanged = true;
+            }
+            any = true;
             if (event->mask & IN_IGNORED && event->wd == m_tasksWatch)
                 m_tasksWatch = -1;
+            if (event->wd == m_tasksWatch && event->len > 0) {
+                if (!m_everything)
+                    m_changed.emplace(event->name);
+                if (m_changed.size() > MaxNamedChanges)
+                    m_everything = true;
+            } else {
+                // The queue overflowed, or the folder itself was moved, deleted or replaced.
+                m_everything = true;
+            }
         }
     }
     if (workspaceChanged || m_tasksWatch < 0)

@@ -2,6 +2,10 @@
 
 #include <QObject>
 #include <QString>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
 
 class QFileSystemWatcher;
 class QSocketNotifier;
@@ -18,11 +22,43 @@ class FolderWatcher : public QObject
     Q_OBJECT
 
 public:
+    // The platform's watch, begun on any thread: the load's, before it lists the folder, so
+    // that no change between the listing and the board's first look escapes. Nothing on
+    // platforms where only the watcher itself can watch.
+    class Watch
+    {
+    public:
+        Watch() = default;
+        explicit Watch(const QString &workspace);
+        Watch(Watch &&other) noexcept;
+        Watch &operator=(Watch &&other) noexcept;
+        ~Watch();
+
+        bool isValid() const { return m_fd >= 0; }
+
+    private:
+        friend class FolderWatcher;
+        int m_fd = -1;
+        int m_workspaceWatch = -1;
+        int m_tasksWatch = -1;
+    };
+
+    // Begins watching now.
     explicit FolderWatcher(const QString &workspace, QObject *parent = nullptr);
+    // Takes over `watch` if it is valid, else begins watching now.
+    FolderWatcher(const QString &workspace, Watch watch, QObject *parent = nullptr);
     ~FolderWatcher() override;
+
+    // Whether the watch began before the folder was last listed (see Watch).
+    bool coversLoad() const { return m_coversLoad; }
 
     // Whether the platform accepted the watch (not on every file system it does).
     bool isWatching() const { return m_watching; }
+
+    // The names of the files in the tasks folder reported changed since the last call; nullopt
+    // when the report cannot say (events were lost, the folder itself came or went, or the
+    // platform reports only that the folder changed), and the whole folder must be looked at.
+    std::optional<std::vector<std::string>> takeChangedFiles();
 
 signals:
     void somethingChanged();
@@ -34,6 +70,9 @@ private:
     QString m_workspace;
     QString m_tasks;
     bool m_watching = false;
+    bool m_coversLoad = false;
+    std::set<std::string> m_changed;
+    bool m_everything = false;
 #ifdef Q_OS_LINUX
     int m_fd = -1;
     int m_workspaceWatch = -1;

@@ -427,41 +427,82 @@ std::vector<Task> StorageService::loadAllTasks() const
     return tasks;
 }
 
+namespace {
+
+// Where a rescan found one file: known and unchanged or read anew, as a task or as unusable.
+enum class Rescanned { Loaded, Skipped };
+
+// Compares one task file the folder holds with the index, reading it if its stamp changed.
+Rescanned rescanOne(int dirFd, const std::string &name, const struct stat &st, FolderIndex &index,
+                    FolderChanges &changes, std::string &buffer)
+{
+    const QString key = keyOf(name);
+    const FileStamp stamp = stampOf(st);
+    const auto loaded = index.loaded.find(key);
+    const bool wasLoaded = loaded != index.loaded.end();
+    if (wasLoaded && *loaded == stamp)
+        return Rescanned::Loaded;
+    const auto skipped = index.skipped.find(key);
+    const bool wasSkipped = skipped != index.skipped.end();
+    if (wasSkipped && *skipped == stamp)
+        return Rescanned::Skipped;
+    std::optional<Task> task = readOne(dirFd, name, buffer);
+    if (task) {
+        if (wasSkipped)
+            index.skipped.erase(skipped);
+        if (wasLoaded)
+            *loaded = task->stamp;
+        else
+            index.loaded.insert(key, task->stamp);
+        changes.changed.push_back(std::move(*task));
+        return Rescanned::Loaded;
+    }
+    if (wasLoaded) {
+        index.loaded.erase(loaded);
+        changes.removed.push_back(key);
+    }
+    if (wasSkipped)
+        *skipped = stamp;
+    else
+        index.skipped.insert(key, stamp);
+    return Rescanned::Skipped;
+}
+
+} // namespace
+
 FolderChanges StorageService::rescan(FolderIndex &index) const
 {
     FolderChanges changes;
-    QSet<QString> present;
+    std::vector<std::string> names;
     bool missing = false;
     FileDescriptor dirFd(openTasksDirIfAny(missing));
+    // Files of the index met in the folder: when every one was met, none went away, and the
+    // folder need not be compared name by name a second time (most rescans).
+    qsizetype metLoaded = 0;
+    qsizetype metSkipped = 0;
     if (!missing) {
-        const std::vector<std::string> names = listTaskFiles(dirFd.get(), _tasksDir());
-        present.reserve(qsizetype(names.size()));
+        names = listTaskFiles(dirFd.get(), _tasksDir());
         std::string buffer;
-        for (const std::string &name : names) {
+        for (std::string &name : names) {
             struct stat st;
             if (::fstatat(dirFd.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0
-                || !S_ISREG(st.st_mode))
+                || !S_ISREG(st.st_mode)) {
+                name.clear();
                 continue;
-            const QString key = keyOf(name);
-            const FileStamp stamp = stampOf(st);
-            present.insert(key);
-            const auto loaded = index.loaded.constFind(key);
-            if (loaded != index.loaded.cend() && *loaded == stamp)
-                continue;
-            const auto skipped = index.skipped.constFind(key);
-            if (skipped != index.skipped.cend() && *skipped == stamp)
-                continue;
-            std::optional<Task> task = readOne(dirFd.get(), name, buffer);
-            if (task) {
-                index.skipped.remove(key);
-                index.loaded.insert(key, task->stamp);
-                changes.changed.push_back(std::move(*task));
-            } else {
-                if (index.loaded.remove(key))
-                    changes.removed.push_back(key);
-                index.skipped.insert(key, stamp);
             }
+            if (rescanOne(dirFd.get(), name, st, index, changes, buffer) == Rescanned::Loaded)
+                ++metLoaded;
+            else
+                ++metSkipped;
         }
+    }
+    if (metLoaded == index.loaded.size() && metSkipped == index.skipped.size())
+        return changes;
+    QSet<QString> present;
+    present.reserve(qsizetype(names.size()));
+    for (const std::string &name : names) {
+        if (!name.empty())
+            present.insert(keyOf(name));
     }
     for (auto it = index.loaded.begin(); it != index.loaded.end();) {
         if (present.contains(it.key())) {
@@ -472,6 +513,33 @@ FolderChanges StorageService::rescan(FolderIndex &index) const
         it = index.loaded.erase(it);
     }
     index.skipped.removeIf([&](const auto &entry) { return !present.contains(entry.key()); });
+    return changes;
+}
+
+FolderChanges StorageService::rescanFiles(FolderIndex &index,
+                                          const std::vector<std::string> &names) const
+{
+    FolderChanges changes;
+    bool missing = false;
+    FileDescriptor dirFd(openTasksDirIfAny(missing));
+    if (missing)
+        return changes;
+    std::string buffer;
+    for (const std::string &name : names) {
+        if (isOwnTemporary(name) || !endsWith(name, TaskSuffix))
+            continue;
+        struct stat st;
+        if (::fstatat(dirFd.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISREG(st.st_mode)) {
+            rescanOne(dirFd.get(), name, st, index, changes, buffer);
+            continue;
+        }
+        // Gone, or no longer a plain file.
+        const QString key = keyOf(name);
+        if (index.loaded.remove(key))
+            changes.removed.push_back(key);
+        index.skipped.remove(key);
+    }
     return changes;
 }
 

@@ -58,6 +58,9 @@ public:
     // differs, and brings `index` up to date. Costs a listing and one stat per file, plus the
     // reading of what changed.
     FolderChanges rescan(FolderIndex &index) const;
+    // The same for these file names alone (what the platform reported changed): the cost
+    // grows with the names, not with the folder.
+    FolderChanges rescanFiles(FolderIndex &index, const std::vector<std::string> &names) const;
     // The task in "<key>.json" now; nullopt when there is no such readable file.
     std::optional<Task> loadTask(const QString &key) const;
     // Replaces the task's own file, "<task.key>.json", atomically: a crash leaves the old or

@@ -104,6 +104,8 @@ struct KanbanState::LoadResult
     QString purgeError;
     std::unique_ptr<DiskQueue> queue;
     std::shared_ptr<FolderIndex> index;
+    // Begun before the folder was listed.
+    FolderWatcher::Watch watch;
 };
 
 // Which folder a load reads: the preferred one if it can be used, else the fallback (the
@@ -503,6 +505,7 @@ void KanbanState::loadWorkspace(quint64 ticket, const LoadRequest &request,
                 }
                 // Only the default folder may be created, by the first save.
                 auto storage = std::make_shared<StorageService>(result.folder, isDefault);
+                result.watch = FolderWatcher::Watch(result.folder);
                 result.tasks = storage->loadAllTasks();
                 result.storage = storage;
                 if (request.purgeBefore) {
@@ -549,10 +552,17 @@ void KanbanState::adopt(LoadResult &&result)
     m_workspace->storage = std::move(result.storage);
     m_workspace->queue = std::move(result.queue);
     m_workspace->index = std::move(result.index);
-    m_workspace->watcher = std::make_unique<FolderWatcher>(result.folder);
+    m_workspace->watcher = std::make_unique<FolderWatcher>(result.folder, std::move(result.watch));
     connect(m_workspace->watcher.get(), &FolderWatcher::somethingChanged, this,
             &KanbanState::scheduleRescan);
+    // A watch that could not begin before the listing: what changed in between is found by one
+    // full look, once the first frame of the board is long drawn.
     m_rescanTimer.stop();
+    m_fullRescan = !m_workspace->watcher->coversLoad();
+    if (m_fullRescan) {
+        m_firstUnscannedChange.start();
+        m_rescanTimer.start(RescanAfterLoadMs);
+    }
     m_rescanRunning = false;
     m_rescanAgain = false;
     m_tasks.clear();
@@ -1059,6 +1069,7 @@ void KanbanState::scheduleRescan()
 void KanbanState::checkForChanges()
 {
     m_rescanTimer.stop();
+    m_fullRescan = true;
     rescan();
 }
 
@@ -1081,11 +1092,17 @@ void KanbanState::rescan()
         FolderChanges changes;
         bool failed = false;
     };
+    // The files the watcher named, or the whole folder when it cannot name them or a full look
+    // was asked for.
+    std::optional<std::vector<std::string>> files = m_workspace->watcher->takeChangedFiles();
+    if (m_fullRescan)
+        files.reset();
+    m_fullRescan = false;
     auto storage = m_workspace->storage;
     auto index = m_workspace->index;
     const quint64 workspace = m_workspace->id;
     m_workspace->queue->post(
-        [storage, index]() -> Scanned {
+        [storage, index, files = std::move(files)]() -> Scanned {
             Scanned scanned;
             try {
                 // A tasks folder that went away (a synced drive unmounted) is not an empty
@@ -1094,7 +1111,8 @@ void KanbanState::rescan()
                     scanned.failed = true;
                     return scanned;
                 }
-                scanned.changes = storage->rescan(*index);
+                scanned.changes
+                    = files ? storage->rescanFiles(*index, *files) : storage->rescan(*index);
             } catch (const StorageError &) {
                 scanned.failed = true;
             }

@@ -125,6 +125,7 @@ public:
     // How long the folder must be quiet before a rescan, and the longest a reported change waits.
     static constexpr int RescanQuietMs = 200;
     static constexpr int RescanMaxDelayMs = 800;
+    static constexpr int RescanAfterLoadMs = 1000;
 
     // Waits up to `ms` milliseconds for the writes asked for so far (the program's exit).
     bool drain(int ms);
@@ -242,6 +243,7 @@ private:
     QElapsedTimer m_firstUnscannedChange;
     bool m_rescanRunning = false;
     bool m_rescanAgain = false;
+    bool m_fullRescan = false;
     AppSettings m_settings;
     bool m_isLoaded = false;
     bool m_needsWorkspaceChoice = false;
