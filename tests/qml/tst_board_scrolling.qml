@@ -195,6 +195,36 @@ TestCase {
         compare(TestSupport.await(KanbanState.moveTask("e2", TaskColumn.Enlisted)), "")
     }
 
+    SignalSpy {
+        id: changedOnDisk
+
+        target: KanbanState
+        signalName: "changedOnDisk"
+    }
+
+    function test_reloadKeepsScrollAndFocus() {
+        home.width = 700
+        waitForItemPolished(home)
+        board().contentX = end()
+        const list = column("blocked").list
+        waitForItemPolished(list)
+        list.positionViewAtIndex(20, ListView.Beginning)
+        const contentY = list.contentY
+        verify(contentY > 300)
+        const addButton = findChild(column("blocked"), "addButton")
+        addButton.forceActiveFocus(Qt.TabFocusReason)
+
+        // Another program rewrites a card in view and one above it.
+        changedOnDisk.clear()
+        TestSupport.rewriteTitleOutside("b21", "Blocked 21, from the laptop")
+        TestSupport.rewriteTitleOutside("b2", "Blocked 2, from the laptop")
+        tryCompare(changedOnDisk, "count", 1)
+        tryVerify(() => shownCard("blocked", "b21").task.title === "Blocked 21, from the laptop")
+        compare(list.contentY, contentY)
+        compare(board().contentX, end())
+        verify(addButton.activeFocus)
+    }
+
     function test_topBarKeepsEveryButtonAtTheSmallestWindow() {
         home.width = 480
         waitForItemPolished(home)
