@@ -1,7 +1,8 @@
 // The board screen at scale, offscreen: time to the first frame, from a drop to the frame that
-// shows the card in its new column, and per frame while a card is dragged across the board, with
-// 100 and with 10,000 tasks. Only cards scrolled into view are built, so the figures should not
-// grow with the board.
+// shows the card in its new column, what the views do with the board's one notification of the
+// move (the queries every redraw makes), and per frame while a card is dragged across the board,
+// with 100, 10,000 and 100,000 tasks. Only cards scrolled into view are built, and the lists
+// look only at the tasks a notification names, so the figures should not grow with the board.
 
 #include "app_setup.h"
 #include "services/settings_preference_store.h"
@@ -41,6 +42,7 @@ struct Figures
     double firstFrameMs = 0;
     double dropMs = 0;
     double dragFrameMs = 0;
+    double notifiedMs = 0;
 };
 
 Figures measure(int count)
@@ -60,11 +62,17 @@ Figures measure(int count)
     }
 
     Figures figures;
+    // Around everything the views connected to the notification: first and last to hear it.
+    QElapsedTimer notified;
+    QObject::connect(&state, &KanbanState::changed, [&notified] { notified.start(); });
     QElapsedTimer timer;
     timer.start();
     QQmlApplicationEngine engine;
     AppSetup::prepareEngine(engine);
     engine.load(AppSetup::mainUrl());
+    QObject::connect(&state, &KanbanState::changed, [&notified, &figures] {
+        figures.notifiedMs = double(notified.nsecsElapsed()) / 1e6;
+    });
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
     waitForFrame(window);
     figures.firstFrameMs = double(timer.nsecsElapsed()) / 1e6;
@@ -106,10 +114,12 @@ int main(int argc, char *argv[])
     AppSetup::prepareApplication();
 
     measure(100); // warm-up: QML types are loaded and compiled once per process
-    std::printf("%8s %16s %10s %16s\n", "tasks", "first frame ms", "drop ms", "drag frame ms");
-    for (int count : {100, 10'000}) {
+    std::printf("%8s %16s %10s %13s %16s\n", "tasks", "first frame ms", "drop ms", "notified ms",
+                "drag frame ms");
+    for (int count : {100, 10'000, 100'000}) {
         const Figures f = measure(count);
-        std::printf("%8d %16.1f %10.1f %16.2f\n", count, f.firstFrameMs, f.dropMs, f.dragFrameMs);
+        std::printf("%8d %16.1f %10.1f %13.2f %16.2f\n", count, f.firstFrameMs, f.dropMs,
+                    f.notifiedMs, f.dragFrameMs);
         if (f.dropMs < 0 || f.dragFrameMs < 0)
             return 1;
     }

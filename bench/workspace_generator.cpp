@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
 #include <string>
@@ -29,7 +30,8 @@ void generateWorkspace(const QString &base, int count)
         const auto column = TaskColumnLabel::all[size_t(random.bounded(5))];
         if (column != TaskColumn::Enlisted) {
             task.column = column;
-            task.lastMovedAt = task.createdAt.addUsecs(DateTime::UsecsPerDay / 2);
+            // Moved half a day after it was made, or now if that is still to come.
+            task.lastMovedAt = std::min(task.createdAt.addUsecs(DateTime::UsecsPerDay / 2), now);
             task.enteredAt(column) = task.lastMovedAt;
         }
         QFile file(tasksDir + '/' + task.id + ".json");

@@ -7,6 +7,8 @@
 
 #include <QAbstractItemModelTester>
 #include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -67,6 +69,7 @@ private slots:
     void followsBoardWithRowSignals();
     void binAndRemindersFollowTheirQueries();
     void largeReloadResets();
+    void randomChangesKeepEveryListInStep();
     void exposesRolesToViews();
 
 private:
@@ -194,6 +197,86 @@ void TestTaskListModel::largeReloadResets()
     QCOMPARE(awaitOperation(m_state->setWorkspace(other)), QString());
     QCOMPARE(log.take(), QStringList({"reset"}));
     QCOMPARE(enlisted->rowCount(), 100);
+}
+
+void TestTaskListModel::randomChangesKeepEveryListInStep()
+{
+    // Moves, edits, new tasks, purges, and files rewritten by another program with another time
+    // (which reorders a column from inside): after each notification every list shows exactly
+    // what the board's query gives, by row signals alone.
+    for (int i = 0; i < 40; ++i)
+        addTask(QStringLiteral("t%1").arg(i), TaskColumnLabel::all[size_t(i % 5)], (i % 7) * Day);
+    QCOMPARE(awaitOperation(m_state->setWorkspace(m_dir->path())), QString());
+    std::vector<std::pair<TaskListModel *, TaskColumn>> columns;
+    for (TaskColumn column :
+         {TaskColumn::Enlisted, TaskColumn::InProgress, TaskColumn::Done, TaskColumn::Blocked})
+        columns.emplace_back(makeModel(TaskListModel::Source::Column, column), column);
+    TaskListModel *bin = makeModel(TaskListModel::Source::Bin);
+    TaskListModel *reminders = makeModel(TaskListModel::Source::Reminders);
+    std::vector<std::unique_ptr<SignalLog>> logs;
+    for (const auto &model : m_models)
+        logs.push_back(std::make_unique<SignalLog>(model.get()));
+
+    const auto keysOf = [](const TaskListModel &model) {
+        QStringList keys;
+        for (int row = 0; row < model.rowCount(); ++row)
+            keys << model.data(model.index(row), TaskListModel::TaskRole).value<TaskData>().key;
+        return keys;
+    };
+    const auto expected = [](const KanbanState::TaskList &tasks) {
+        QStringList keys;
+        for (const auto &task : tasks)
+            keys << task->key;
+        return keys;
+    };
+
+    QRandomGenerator random(20261217);
+    for (int step = 0; step < 150; ++step) {
+        m_clock->advance(random.bounded(3) == 0 ? 0 : 1000);
+        const auto &all = m_state->tasks();
+        const auto task = all[random.bounded(qsizetype(all.size()))];
+        const QString key = task->key;
+        const int what = random.bounded(6);
+        QString description;
+        if (what <= 1) {
+            const TaskColumn target = TaskColumnLabel::all[size_t(random.bounded(5))];
+            description = "move " + key;
+            QCOMPARE(awaitOperation(m_state->moveTask(key, target)), QString());
+        } else if (what == 2) {
+            description = "edit " + key;
+            QCOMPARE(awaitOperation(m_state->updateTask(key, key + " edited", "")), QString());
+        } else if (what == 3) {
+            description = "create";
+            const TaskColumn target = TaskColumnLabel::all[size_t(random.bounded(4))];
+            QCOMPARE(awaitOperation(m_state->createTask("Made", "", target)), QString());
+        } else if (what == 4 && all.size() > 10) {
+            description = "purge " + key;
+            QCOMPARE(awaitOperation(m_state->purgeTask(key)), QString());
+        } else {
+            // Another program gives the task another time in its column.
+            description = "outside " + key;
+            Task changed = *task;
+            changed.lastMovedAt = Now.addUsecs(-qint64(random.bounded(10)) * Day);
+            changed.enteredAt(changed.column) = changed.lastMovedAt;
+            const QString path = m_dir->filePath("tasks/" + key + ".json");
+            QFile file(path + ".sync");
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray::fromStdString(changed.toJsonString()));
+            file.close();
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QFile::rename(path + ".sync", path));
+            QSignalSpy reloaded(m_state.get(), &KanbanState::changedOnDisk);
+            m_state->checkForChanges();
+            QVERIFY(reloaded.wait(5000));
+        }
+        for (const auto &[model, column] : columns)
+            QVERIFY2(keysOf(*model) == expected(m_state->tasksInColumn(column)),
+                     qPrintable(description));
+        QVERIFY2(keysOf(*bin) == expected(m_state->deletedTasks()), qPrintable(description));
+        QVERIFY2(keysOf(*reminders) == expected(m_state->reminders()), qPrintable(description));
+        for (const auto &log : logs)
+            QVERIFY2(!log->take().contains("reset"), qPrintable(description));
+    }
 }
 
 void TestTaskListModel::exposesRolesToViews()

@@ -28,8 +28,13 @@ Item {
     // Scrolls the card list so that this task's card is in view.
     function showTask(taskKey) {
         const index = taskModel.indexOfKey(taskKey)
-        if (index >= 0)
-            list.positionViewAtIndex(index, ListView.Contain)
+        if (index < 0)
+            return
+        // Already in full view: nothing to do (and asking the list would lay it out anew).
+        const item = list.itemAtIndex(index)
+        if (item && item.y >= list.contentY && item.y + item.height <= list.contentY + list.height)
+            return
+        list.positionViewAtIndex(index, ListView.Contain)
     }
 
     Connections {

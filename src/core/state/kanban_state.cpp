@@ -15,17 +15,28 @@
 #include <QTimer>
 #include <QUuid>
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_set>
 
 namespace {
 
 KanbanState *s_instance = nullptr;
 
+// The order of a column: last moved first; ties by key, so that the order is total and a list
+// kept sorted as tasks come and go is the same as one sorted afresh.
 bool movedLater(const KanbanState::TaskPtr &a, const KanbanState::TaskPtr &b)
 {
-    return a->lastMovedAt > b->lastMovedAt;
+    if (a->lastMovedAt != b->lastMovedAt)
+        return a->lastMovedAt > b->lastMovedAt;
+    return a->key < b->key;
+}
+
+size_t columnIndex(TaskColumn column)
+{
+    return size_t(column);
 }
 
 const QString StillLoading = QStringLiteral("The workspace is still loading");
@@ -568,10 +579,21 @@ void KanbanState::adopt(LoadResult &&result)
     m_tasks.clear();
     m_byKey.clear();
     m_idCount.clear();
+    for (TaskList &column : m_columns)
+        column.clear();
     m_tasks.reserve(result.tasks.size());
     m_byKey.reserve(qsizetype(result.tasks.size()));
-    for (Task &task : result.tasks)
-        insertTask(std::make_shared<Task>(std::move(task)));
+    for (Task &task : result.tasks) {
+        auto shared = std::make_shared<Task>(std::move(task));
+        m_byKey.insert(shared->key, shared);
+        ++m_idCount[shared->id];
+        m_columns[columnIndex(shared->column)].push_back(shared);
+        m_tasks.push_back(std::move(shared));
+    }
+    // Sorted once here, kept sorted from now on.
+    for (TaskList &column : m_columns)
+        std::sort(column.begin(), column.end(), movedLater);
+    m_touchedAll = true;
 }
 
 // Board operations ----------------------------------------------------------------------------
@@ -1012,28 +1034,47 @@ QString KanbanState::changedElsewhereMessage(const QString &title)
 void KanbanState::insertTask(TaskPtr task)
 {
     m_byKey.insert(task->key, task);
-    ++m_idCount[task->id];
+    if (++m_idCount[task->id] > 1)
+        touchIdGroup(task->id);
+    placeInColumn(task);
+    m_touched.insert(task.get());
     m_tasks.push_back(std::move(task));
 }
 
 void KanbanState::replaceTask(const TaskPtr &task, Task next)
 {
+    const QString oldId = task->id;
     if (next.key != task->key) {
         m_byKey.remove(task->key);
         m_byKey.insert(next.key, task);
     }
-    if (next.id != task->id) {
-        if (--m_idCount[task->id] <= 0)
-            m_idCount.remove(task->id);
+    const bool idChanged = next.id != oldId;
+    if (idChanged) {
+        if (--m_idCount[oldId] <= 0)
+            m_idCount.remove(oldId);
         ++m_idCount[next.id];
     }
+    const bool reordered = next.column != task->column || next.lastMovedAt != task->lastMovedAt
+        || next.key != task->key;
+    if (reordered)
+        takeFromColumn(task);
     *task = std::move(next);
+    if (reordered)
+        placeInColumn(task);
+    m_touched.insert(task.get());
+    if (idChanged) {
+        touchIdGroup(oldId);
+        touchIdGroup(task->id);
+    }
 }
 
 void KanbanState::removeTasks(const std::vector<const Task *> &removed)
 {
     if (removed.empty())
         return;
+    std::unordered_set<const Task *> gone;
+    std::array<bool, std::tuple_size_v<decltype(m_columns)>> columns {};
+    QStringList ids;
     for (const Task *task : removed) {
         const auto found = m_byKey.constFind(task->key);
         if (found == m_byKey.cend() || found->get() != task)
@@ -1041,10 +1082,52 @@ void KanbanState::removeTasks(const std::vector<const Task *> &removed)
         m_byKey.erase(found);
         if (--m_idCount[task->id] <= 0)
             m_idCount.remove(task->id);
+        else
+            ids << task->id;
+        gone.insert(task);
+        columns[columnIndex(task->column)] = true;
+        m_touched.insert(task);
     }
-    std::erase_if(m_tasks, [&](const TaskPtr &task) {
-        return !m_byKey.contains(task->key) || m_byKey.value(task->key) != task;
-    });
+    const auto isGone = [&](const TaskPtr &task) {
+        return gone.contains(task.get());
+    };
+    std::erase_if(m_tasks, isGone);
+    for (size_t i = 0; i < m_columns.size(); ++i) {
+        if (columns[i])
+            std::erase_if(m_columns[i], isGone);
+    }
+    for (const QString &id : ids)
+        touchIdGroup(id);
+}
+
+void KanbanState::placeInColumn(const TaskPtr &task)
+{
+    TaskList &list = m_columns[columnIndex(task->column)];
+    list.insert(std::upper_bound(list.begin(), list.end(), task, movedLater), task);
+}
+
+void KanbanState::takeFromColumn(const TaskPtr &task)
+{
+    TaskList &list = m_columns[columnIndex(task->column)];
+    auto found = std::lower_bound(list.begin(), list.end(), task, movedLater);
+    while (found != list.end() && *found != task)
+        ++found;
+    if (found != list.end())
+        list.erase(found);
+}
+
+void KanbanState::touchIdGroup(const QString &id)
+{
+    // Rare (conflict copies): a scan of the board is fine.
+    for (const TaskPtr &task : m_tasks) {
+        if (task->id == id)
+            m_touched.insert(task.get());
+    }
+}
+
+bool KanbanState::wasTouched(const Task *task) const
+{
+    return m_touchedAll || m_touched.contains(task);
 }
 
 bool KanbanState::onBoard(const TaskPtr &task) const
@@ -1171,7 +1254,12 @@ void KanbanState::writeEnded()
 void KanbanState::notify()
 {
     ++m_revision;
+    // A notification that names no task (settings, a new workspace) may concern any.
+    if (m_touched.empty())
+        m_touchedAll = true;
     emit changed();
+    m_touched.clear();
+    m_touchedAll = false;
     if (m_settings.themeMode != m_notifiedThemeMode) {
         m_notifiedThemeMode = m_settings.themeMode;
         emit themeModeChanged();
@@ -1226,46 +1314,74 @@ QStringList KanbanState::conflictingKeys(const QString &key) const
     return keys;
 }
 
-KanbanState::TaskList KanbanState::tasksInColumn(TaskColumn column) const
+const KanbanState::TaskList &KanbanState::tasksInColumn(TaskColumn column) const
 {
-    TaskList result;
-    for (const TaskPtr &task : m_tasks) {
-        if (task->column == column)
-            result.push_back(task);
-    }
-    std::stable_sort(result.begin(), result.end(), movedLater);
-    return result;
+    return m_columns[columnIndex(column)];
 }
 
-KanbanState::TaskList KanbanState::deletedTasks() const
+const KanbanState::TaskList &KanbanState::deletedTasks() const
 {
     return tasksInColumn(TaskColumn::Deleted);
 }
 
+bool KanbanState::columnOrder(const TaskPtr &a, const TaskPtr &b)
+{
+    return movedLater(a, b);
+}
+
 int KanbanState::deletedCount() const
 {
-    return int(std::count_if(m_tasks.begin(), m_tasks.end(), [](const TaskPtr &task) {
-        return task->column == TaskColumn::Deleted;
-    }));
+    return int(m_columns[columnIndex(TaskColumn::Deleted)].size());
+}
+
+std::array<std::pair<KanbanState::TaskList::const_iterator, KanbanState::TaskList::const_iterator>,
+           3>
+KanbanState::staleRanges() const
+{
+    // Each working column is last moved first, so its stale tasks are one run at its end.
+    const qint64 now = Clock::current().now().usecsSinceEpoch();
+    const int days = m_settings.reminderDays;
+    const auto stale = [&](const TaskPtr &task) {
+        return (now - task->lastMovedAt.usecsSinceEpoch()) / DateTime::UsecsPerDay >= days;
+    };
+    std::array<std::pair<TaskList::const_iterator, TaskList::const_iterator>, 3> ranges;
+    size_t i = 0;
+    for (TaskColumn column : {TaskColumn::Enlisted, TaskColumn::InProgress, TaskColumn::Blocked}) {
+        const TaskList &list = m_columns[columnIndex(column)];
+        ranges[i++] = {std::partition_point(list.begin(), list.end(),
+                                            [&](const TaskPtr &task) { return !stale(task); }),
+                       list.end()};
+    }
+    return ranges;
 }
 
 KanbanState::TaskList KanbanState::reminders() const
 {
+    // Longest idle first: the stale runs merged from their ends.
+    auto ranges = staleRanges();
     TaskList result;
-    for (const TaskPtr &task : m_tasks) {
-        if (task->column == TaskColumn::Done || task->column == TaskColumn::Deleted)
-            continue;
-        const qint64 elapsed
-            = Clock::current().now().usecsSinceEpoch() - task->lastMovedAt.usecsSinceEpoch();
-        if (elapsed / DateTime::UsecsPerDay >= m_settings.reminderDays)
-            result.push_back(task);
+    size_t total = 0;
+    for (const auto &[first, last] : ranges)
+        total += size_t(last - first);
+    result.reserve(total);
+    while (result.size() < total) {
+        size_t oldest = ranges.size();
+        for (size_t i = 0; i < ranges.size(); ++i) {
+            if (ranges[i].first == ranges[i].second)
+                continue;
+            if (oldest == ranges.size()
+                || movedLater(*(ranges[oldest].second - 1), *(ranges[i].second - 1)))
+                oldest = i;
+        }
+        result.push_back(*--ranges[oldest].second);
     }
-    std::stable_sort(result.begin(), result.end(),
-                     [](const TaskPtr &a, const TaskPtr &b) { return movedLater(b, a); });
     return result;
 }
 
 int KanbanState::reminderCount() const
 {
-    return int(reminders().size());
+    int count = 0;
+    for (const auto &[first, last] : staleRanges())
+        count += int(last - first);
+    return count;
 }

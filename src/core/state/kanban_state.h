@@ -9,7 +9,9 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
+#include <array>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -130,7 +132,8 @@ public:
     // Waits up to `ms` milliseconds for the writes asked for so far (the program's exit).
     bool drain(int ms);
 
-    // Queries: computed afresh from `tasks` at every call.
+    // Queries. The board keeps each column sorted and its tasks by key, so that what every
+    // redraw asks costs little at any size.
     TaskPtr findTask(const QString &key) const;
     // Whether another card carries the same id (each is in its own file).
     bool isConflicted(const Task &task) const { return m_idCount.value(task.id) > 1; }
@@ -138,11 +141,21 @@ public:
     Q_INVOKABLE QStringList conflictingKeys(const QString &key) const;
     // What a view shows of the task with this key; not valid when there is none.
     Q_INVOKABLE TaskData task(const QString &key) const;
-    TaskList tasksInColumn(TaskColumn column) const;
-    TaskList deletedTasks() const;
+    // The order of a column and of the Bin: last moved first, ties by key.
+    static bool columnOrder(const TaskPtr &a, const TaskPtr &b);
+    // A column, in that order; kept sorted as tasks change, so free to ask.
+    const TaskList &tasksInColumn(TaskColumn column) const;
+    const TaskList &deletedTasks() const;
     int deletedCount() const;
+    // The tasks idle for the reminder threshold or longer, longest idle first.
     TaskList reminders() const;
     int reminderCount() const;
+
+    // During the `changed` notification: whether this task was added, changed or removed since
+    // the one before (always true when the notification may concern every task), so that views
+    // need not compare what did not change.
+    bool wasTouched(const Task *task) const;
+    bool everythingTouched() const { return m_touchedAll; }
 
 signals:
     // The notification: the board changed; observers redraw from the state.
@@ -210,6 +223,14 @@ private:
     void insertTask(TaskPtr task);
     void replaceTask(const TaskPtr &task, Task next);
     void removeTasks(const std::vector<const Task *> &removed);
+    // Keep the columns sorted: a task leaves its column's list before its place changes.
+    void placeInColumn(const TaskPtr &task);
+    void takeFromColumn(const TaskPtr &task);
+    // The cards of this id change with the count of its files (their conflict mark).
+    void touchIdGroup(const QString &id);
+    // Where each working column's stale run starts and ends.
+    std::array<std::pair<TaskList::const_iterator, TaskList::const_iterator>, 3>
+    staleRanges() const;
     bool onBoard(const TaskPtr &task) const;
     // Rescans of the folder: debounced reports of the watcher, one scan at a time.
     void scheduleRescan();
@@ -239,6 +260,11 @@ private:
     TaskList m_tasks;
     QHash<QString, TaskPtr> m_byKey;
     QHash<QString, int> m_idCount;
+    // Each column's tasks, last moved first, by TaskColumn.
+    std::array<TaskList, 5> m_columns;
+    // What changed since the last notification.
+    QSet<const Task *> m_touched;
+    bool m_touchedAll = false;
     QTimer m_rescanTimer;
     QElapsedTimer m_firstUnscannedChange;
     bool m_rescanRunning = false;

@@ -86,19 +86,27 @@ TaskListModel::Row TaskListModel::rowFor(const KanbanState::TaskPtr &task) const
             task->key,     m_state && m_state->isConflicted(*task)};
 }
 
-KanbanState::TaskList TaskListModel::query() const
+const KanbanState::TaskList &TaskListModel::query()
 {
-    if (!m_state)
-        return {};
-    switch (m_source) {
-    case Source::Column:
-        return m_state->tasksInColumn(m_column);
-    case Source::Bin:
-        return m_state->deletedTasks();
-    case Source::Reminders:
-        return m_state->reminders();
+    if (m_state) {
+        switch (m_source) {
+        case Source::Column:
+            return m_state->tasksInColumn(m_column);
+        case Source::Bin:
+            return m_state->deletedTasks();
+        case Source::Reminders:
+            m_queried = m_state->reminders();
+            return m_queried;
+        }
     }
-    return {};
+    m_queried.clear();
+    return m_queried;
+}
+
+bool TaskListModel::belongs(const Task *task) const
+{
+    const TaskColumn column = m_source == Source::Bin ? TaskColumn::Deleted : m_column;
+    return task->column == column && m_state->findTask(task->key).get() == task;
 }
 
 void TaskListModel::updateRow(size_t i)
@@ -128,7 +136,86 @@ void TaskListModel::reset(const KanbanState::TaskList &tasks)
 
 void TaskListModel::refresh()
 {
-    const KanbanState::TaskList next = query();
+    const KanbanState::TaskList &next = query();
+    if (!m_state || m_state->everythingTouched() || m_source == Source::Reminders)
+        compareAll(next);
+    else
+        compareTouched(next);
+}
+
+void TaskListModel::compareTouched(const KanbanState::TaskList &next)
+{
+    const size_t before = m_rows.size();
+    const auto touched = [this](const Row &row) {
+        return m_state->wasTouched(row.task.get());
+    };
+    const auto ordered = [](const Row &a, const Row &b) {
+        return KanbanState::columnOrder(a.task, b.task);
+    };
+
+    // Rows of tasks that left the list, or whose place in it changed, go; what stays is then in
+    // the list's order, since every untouched task kept its place.
+    std::vector<size_t> leaving;
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        if (touched(m_rows[i]) && !belongs(m_rows[i].task.get()))
+            leaving.push_back(i);
+    }
+    const auto removeRows = [&] {
+        // Bottom up, in contiguous runs.
+        for (size_t end = leaving.size(); end > 0;) {
+            size_t begin = end - 1;
+            while (begin > 0 && leaving[begin - 1] + 1 == leaving[begin])
+                --begin;
+            beginRemoveRows(QModelIndex(), int(leaving[begin]), int(leaving[end - 1]));
+            m_rows.erase(m_rows.begin() + qsizetype(leaving[begin]),
+                         m_rows.begin() + qsizetype(leaving[end - 1]) + 1);
+            endRemoveRows();
+            end = begin;
+        }
+        leaving.clear();
+    };
+    removeRows();
+    for (bool again = true; again;) {
+        for (size_t i = 0; i < m_rows.size(); ++i) {
+            if (touched(m_rows[i])
+                && ((i > 0 && !ordered(m_rows[i - 1], m_rows[i]))
+                    || (i + 1 < m_rows.size() && !ordered(m_rows[i], m_rows[i + 1]))))
+                leaving.push_back(i);
+        }
+        again = !leaving.empty();
+        removeRows();
+    }
+
+    // The rows are now an ordered part of the list: merge in what is missing, in runs.
+    size_t row = 0;
+    for (size_t i = 0; i < next.size();) {
+        if (row < m_rows.size() && m_rows[row].task == next[i]) {
+            if (touched(m_rows[row]))
+                updateRow(row);
+            ++row;
+            ++i;
+            continue;
+        }
+        size_t end = i + 1;
+        while (end < next.size() && (row >= m_rows.size() || m_rows[row].task != next[end]))
+            ++end;
+        beginInsertRows(QModelIndex(), int(row), int(row + (end - i) - 1));
+        std::vector<Row> run;
+        run.reserve(end - i);
+        for (size_t j = i; j < end; ++j)
+            run.push_back(rowFor(next[j]));
+        m_rows.insert(m_rows.begin() + qsizetype(row), std::make_move_iterator(run.begin()),
+                      std::make_move_iterator(run.end()));
+        endInsertRows();
+        row += end - i;
+        i = end;
+    }
+    if (before != m_rows.size())
+        emit countChanged();
+}
+
+void TaskListModel::compareAll(const KanbanState::TaskList &next)
+{
     const size_t before = m_rows.size();
 
     std::unordered_set<const Task *> nextSet;

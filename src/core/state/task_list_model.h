@@ -60,8 +60,16 @@ private:
     };
 
     Row rowFor(const KanbanState::TaskPtr &task) const;
-    KanbanState::TaskList query() const;
+    // What the list shows now; valid until the next call or change of the board.
+    const KanbanState::TaskList &query();
     void refresh();
+    // Compares every row with the list: after a notification that may concern any task, and for
+    // the reminders, which follow the clock as well as the tasks.
+    void compareAll(const KanbanState::TaskList &next);
+    // Looks only at the tasks the notification names: the other rows are known to be in place.
+    void compareTouched(const KanbanState::TaskList &next);
+    // Whether the task is in this list now (for the lists that are one column).
+    bool belongs(const Task *task) const;
     void reset(const KanbanState::TaskList &tasks);
     // Reports the row as changed if its task no longer reads as the row shows it.
     void updateRow(size_t i);
@@ -70,4 +78,5 @@ private:
     Source m_source = Source::Column;
     TaskColumn m_column = TaskColumn::Enlisted;
     std::vector<Row> m_rows;
+    KanbanState::TaskList m_queried;
 };
