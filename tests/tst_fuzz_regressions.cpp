@@ -1,3 +1,4 @@
+#include "models/task_file_reader.h"
 #include "services/storage_service.h"
 
 #include <QDirIterator>
@@ -50,6 +51,14 @@ void TestFuzzRegressions::taskFiles_data()
 void TestFuzzRegressions::taskFiles()
 {
     QFETCH(QByteArray, input);
+    // The quick reader of plain files and the general parser agree.
+    const std::string_view text(input.constData(), size_t(input.size()));
+    const auto quick = TaskFileReader::read(text);
+    const auto parsed = TaskFileReader::readWithParser(text);
+    QCOMPARE(bool(quick), bool(parsed));
+    if (quick)
+        QCOMPARE(quick->toJsonString(), parsed->toJsonString());
+
     const auto task = StorageService::decodeTaskFile(input.toStdString());
     if (!task)
         return;

@@ -1,5 +1,6 @@
 #include "fakes/fixed_clock.h"
 #include "models/task.h"
+#include "models/task_file_reader.h"
 #include "services/storage_service.h"
 
 #include <QRegularExpression>
@@ -50,6 +51,8 @@ private slots:
     void readingRules();
     void ignoresUnknownKeys();
     void utcTimestampsRoundTrip();
+    void plainReaderAgreesWithTheParser_data();
+    void plainReaderAgreesWithTheParser();
 };
 
 void TestTask::columnTable_data()
@@ -303,4 +306,86 @@ void TestTask::utcTimestampsRoundTrip()
 }
 
 QTEST_GUILESS_MAIN(TestTask)
+void TestTask::plainReaderAgreesWithTheParser_data()
+{
+    // Files that the quick reader takes, and files it must leave to the parser: the result is
+    // the same either way.
+    QTest::addColumn<QByteArray>("content");
+    const QByteArray meta
+        = R"("metadata":{"createdAt":"2024-01-02T03:04:05.000006","lastMovedAt":"2024-01-02T03:04:05.000006","enlistedAt":"2024-01-02T03:04:05.000006","inProgressAt":null,"doneAt":null,"blockedAt":null,"deletedAt":null})";
+    const auto file = [&](const QByteArray &members) {
+        return "{" + members + "," + meta + "}";
+    };
+    QTest::newRow("plain") << file(R"("id":"a","title":"T","details":"","column":"enlisted")");
+    QTest::newRow("spaces and lines")
+        << QByteArray(
+               "\n { \"id\" :\t\"a\" ,\r\n\"title\":\"T\",\"details\":\"\",\"column\":\"done\", ")
+            + meta + " } \n";
+    QTest::newRow("escapes") << file(
+        R"("id":"a","title":"\"q\" \\ \/ \b\f\n\r\t","details":"","column":"enlisted")");
+    QTest::newRow("unicode escape")
+        << file(R"("id":"a","title":"\u00e9\ud83d\ude00","details":"","column":"enlisted")");
+    QTest::newRow("lone surrogate escape")
+        << file(R"("id":"a","title":"\ud83d","details":"","column":"enlisted")");
+    QTest::newRow("utf-8") << file("\"id\":\"a\",\"title\":\"caf\xc3\xa9 \xe2\x82\xac "
+                                   "\xf0\x9f\x98\x80\",\"details\":\"\",\"column\":\"enlisted\"");
+    QTest::newRow("overlong utf-8")
+        << file("\"id\":\"a\",\"title\":\"\xc0\xaf\",\"details\":\"\",\"column\":\"enlisted\"");
+    QTest::newRow("utf-8 surrogate")
+        << file("\"id\":\"a\",\"title\":\"\xed\xa0\x80\",\"details\":\"\",\"column\":\"enlisted\"");
+    QTest::newRow("utf-8 past U+10FFFF") << file(
+        "\"id\":\"a\",\"title\":\"\xf4\x90\x80\x80\",\"details\":\"\",\"column\":\"enlisted\"");
+    QTest::newRow("cut utf-8") << file(
+        "\"id\":\"a\",\"title\":\"\xe2\x82\",\"details\":\"\",\"column\":\"enlisted\"");
+    QTest::newRow("control character")
+        << file("\"id\":\"a\",\"title\":\"a\x01b\",\"details\":\"\",\"column\":\"enlisted\"");
+    QTest::newRow("DEL") << file(
+        "\"id\":\"a\",\"title\":\"a\x7f\",\"details\":\"\",\"column\":\"enlisted\"");
+    QTest::newRow("duplicate keys") << file(
+        R"("id":"a","title":"First","title":"Second","details":"","column":"enlisted","column":"done")");
+    QTest::newRow("metadata twice")
+        << QByteArray(R"({"id":"a","title":"T","details":"","column":"enlisted",)") + meta
+            + R"(,"metadata":{"createdAt":"2024-01-02T03:04:05"}})";
+    QTest::newRow("metadata then null")
+        << QByteArray(R"({"id":"a","title":"T","details":"","column":"enlisted",)") + meta
+            + R"(,"metadata":null})";
+    QTest::newRow("title an object")
+        << file(R"("id":"a","title":{"x":"y"},"details":"","column":"enlisted")");
+    QTest::newRow("escaped key") << file(
+        R"("i\u0064":"a","t\u0069tle":"T","details":"","column":"enlisted")");
+    QTest::newRow("key with simple escape")
+        << file(R"("id":"a","ti\/tle":"T","title":"T","details":"","column":"enlisted")");
+    QTest::newRow("number member")
+        << file(R"("id":"a","title":"T","details":"","column":"enlisted","n":1e400)");
+    QTest::newRow("array member") << file(
+        R"("id":"a","title":"T","details":"","column":"enlisted","tags":["x"])");
+    QTest::newRow("true member") << file(
+        R"("id":"a","title":"T","details":"","column":"enlisted","done":true)");
+    QTest::newRow("deep object") << file(
+        R"("id":"a","title":"T","details":"","column":"enlisted","x":{"y":{"z":null}})");
+    QTest::newRow("trailing comma") << QByteArray(R"({"id":"a","title":"T",})");
+    QTest::newRow("trailing text")
+        << file(R"("id":"a","title":"T","details":"","column":"enlisted")") + "x";
+    QTest::newRow("two objects") << file(R"("id":"a","title":"T","details":"","column":"enlisted")")
+            + "{}";
+    QTest::newRow("empty object") << QByteArray("{}");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("nul in title") << QByteArray("{\"id\":\"a\",\"title\":\"a\0b\"}", 19);
+    QTest::newRow("cut in a string") << QByteArray(R"({"id":"a","title":"T)");
+    QTest::newRow("nullx") << file(R"("id":"a","title":nullx,"details":"","column":"enlisted")");
+    QTest::newRow("bad escape") << file(
+        R"("id":"a","title":"\q","details":"","column":"enlisted")");
+}
+
+void TestTask::plainReaderAgreesWithTheParser()
+{
+    QFETCH(QByteArray, content);
+    const std::string_view text(content.constData(), size_t(content.size()));
+    const auto quick = TaskFileReader::read(text);
+    const auto parsed = TaskFileReader::readWithParser(text);
+    QCOMPARE(bool(quick), bool(parsed));
+    if (quick)
+        QCOMPARE(quick->toJsonString(), parsed->toJsonString());
+}
+
 #include "tst_task.moc"

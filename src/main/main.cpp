@@ -2,14 +2,15 @@
 #include "platform/single_instance.h"
 #include "services/settings_preference_store.h"
 #include "services/standard_app_support_directory.h"
+#include "smoke_test.h"
 #include "state/kanban_state.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QWindow>
 #include <QtQml/qqmlextensionplugin.h>
-#include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(TrevikPlugin)
 
@@ -44,18 +45,10 @@ int main(int argc, char *argv[])
                 qobject_cast<QWindow *>(engine.rootObjects().constFirst()));
     });
 
-    // --smoke-test: start, wait until the board is loaded, report and quit (installation check).
-    if (smokeTest) {
-        QObject::connect(&state, &KanbanState::finished, &app,
-                         [&state](KanbanState::Operation operation, const QString &error) {
-                             if (operation != KanbanState::Operation::Initialize)
-                                 return;
-                             std::printf("Trevik: %s (%zu tasks)\n",
-                                         error.isEmpty() ? "board loaded" : qPrintable(error),
-                                         state.tasks().size());
-                             QCoreApplication::exit(error.isEmpty() ? 0 : 1);
-                         });
-    }
+    // --smoke-test: start, report the loaded board's first frame and the memory, and quit.
+    std::unique_ptr<SmokeTest> check;
+    if (smokeTest)
+        check = std::make_unique<SmokeTest>(state, engine);
     engine.load(AppSetup::mainUrl());
     const int status = app.exec();
     // Changes asked for just before closing are still written; a disk that hangs does not keep

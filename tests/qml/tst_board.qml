@@ -143,10 +143,16 @@ TestCase {
             verify(!column(key).highlighted)
     }
 
+    // The card's menu, made at its first right-click.
+    function cardMenu(item) {
+        tryVerify(() => findChild(item, "cardMenu") !== null)
+        return findChild(item, "cardMenu")
+    }
+
     function test_contextMenu() {
         const item = card("inProgress", "p2")
         mouseClick(item, 40, 20, Qt.RightButton)
-        const menu = findChild(item, "cardMenu")
+        const menu = cardMenu(item)
         tryCompare(menu, "visible", true)
         // Escape closes the menu without a choice; it opens again on the next right-click.
         keyClick(Qt.Key_Escape)
@@ -167,7 +173,7 @@ TestCase {
 
         const again = card("inProgress", "p2")
         mouseClick(again, 40, 20, Qt.RightButton)
-        const menu2 = findChild(again, "cardMenu")
+        const menu2 = cardMenu(again)
         tryCompare(menu2, "visible", true)
         const binBefore = KanbanState.deletedCount
         mouseClick(menu2.itemAt(2))
@@ -186,7 +192,7 @@ TestCase {
         verify(!findChild(card("enlisted", "e2"), "conflictMark").visible)
 
         mouseClick(original, 40, 20, Qt.RightButton)
-        const menu = findChild(original, "cardMenu")
+        const menu = cardMenu(original)
         tryCompare(menu, "opened", true)
         compare(menu.count, 6)
         compare(menu.itemAt(2).text, "Keep Both Copies")
@@ -207,7 +213,7 @@ TestCase {
         tryVerify(() => findChild(testCase.Window.window.contentItem, "keepOnlyConfirmation") === null)
         const again = card("enlisted", "e1")
         mouseClick(again, 40, 20, Qt.RightButton)
-        const menu2 = findChild(again, "cardMenu")
+        const menu2 = cardMenu(again)
         tryCompare(menu2, "visible", true)
         compare(menu2.count, 3)
         keyClick(Qt.Key_Escape)

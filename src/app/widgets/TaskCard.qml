@@ -16,6 +16,8 @@ Item {
     property bool _dragging: false
     property real _nudge: 0.01
     property var _conflictEntries: []
+    // Made at the first right-click: most cards never show it.
+    property Menu _menu: null
     readonly property color accent: TaskColumnLabel.color(column)
     // The drag feedback, while a drag is under way.
     readonly property alias feedback: feedback
@@ -52,18 +54,20 @@ Item {
         if (task.conflicted) {
             _conflictEntries = [conflictSeparator.createObject(null), keepBothEntry.createObject(null),
                                 keepOnlyEntry.createObject(null)]
-            _conflictEntries.forEach((entry, i) => contextMenu.insertItem(1 + i, entry))
+            _conflictEntries.forEach((entry, i) => _menu.insertItem(1 + i, entry))
         } else {
-            _conflictEntries.forEach(entry => contextMenu.removeItem(entry))
+            _conflictEntries.forEach(entry => _menu.removeItem(entry))
             _conflictEntries = []
         }
     }
 
     function _showContextMenu(x, y) {
+        if (!_menu)
+            _menu = menuComponent.createObject(card)
         _syncConflictEntries()
         const window = card.Window.window
         const point = card.mapToItem(window.contentItem, x, y)
-        contextMenu.popup(window.contentItem, point.x, point.y)
+        _menu.popup(window.contentItem, point.x, point.y)
     }
 
     implicitHeight: body.implicitHeight
@@ -169,45 +173,51 @@ Item {
         Drag.hotSpot.x: mouse.grabOffset.x
         Drag.hotSpot.y: mouse.grabOffset.y
 
-        SoftShadow {
+        Loader {
             anchors.fill: parent
             z: -1
-            color: Qt.alpha("black", 0.22)
-            blur: 18
-            offsetY: 8
+            active: card._dragging
+
+            sourceComponent: SoftShadow {
+                color: Qt.alpha("black", 0.22)
+                blur: 18
+                offsetY: 8
+            }
         }
     }
 
-    Menu {
-        id: contextMenu
+    Component {
+        id: menuComponent
 
-        objectName: "cardMenu"
+        Menu {
+            objectName: "cardMenu"
 
-        MenuItem {
-            objectName: "editItem"
-            height: 40
-            text: "Edit"
-            icon.name: ""
-            contentItem: MenuEntry {
-                iconName: "edit"
+            MenuItem {
+                objectName: "editItem"
+                height: 40
                 text: "Edit"
-                color: AppTheme.current.onSurface
+                icon.name: ""
+                contentItem: MenuEntry {
+                    iconName: "edit"
+                    text: "Edit"
+                    color: AppTheme.current.onSurface
+                }
+                onTriggered: card._openEditor()
             }
-            onTriggered: card._openEditor()
-        }
 
-        MenuSeparator {}
+            MenuSeparator {}
 
-        MenuItem {
-            objectName: "deleteItem"
-            height: 40
-            text: "Move to Bin"
-            contentItem: MenuEntry {
-                iconName: "delete_outline"
+            MenuItem {
+                objectName: "deleteItem"
+                height: 40
                 text: "Move to Bin"
-                color: AppTheme.colors.danger
+                contentItem: MenuEntry {
+                    iconName: "delete_outline"
+                    text: "Move to Bin"
+                    color: AppTheme.colors.danger
+                }
+                onTriggered: KanbanState.moveTask(card.taskKey, TaskColumn.Deleted)
             }
-            onTriggered: KanbanState.moveTask(card.taskKey, TaskColumn.Deleted)
         }
     }
 
@@ -281,20 +291,26 @@ Item {
             offsetY: 1
         }
 
-        SoftShadow {
+        // The lifted shadow, made only while the pointer is over the card.
+        Loader {
             anchors.fill: box
-            visible: body.hovered
-            color: Qt.alpha(body.accent, 0.18)
-            blur: 12
-            offsetY: 4
-        }
+            active: body.hovered
 
-        SoftShadow {
-            anchors.fill: box
-            visible: body.hovered
-            color: Qt.alpha("black", 0.06)
-            blur: 6
-            offsetY: 2
+            sourceComponent: Item {
+                SoftShadow {
+                    anchors.fill: parent
+                    color: Qt.alpha(body.accent, 0.18)
+                    blur: 12
+                    offsetY: 4
+                }
+
+                SoftShadow {
+                    anchors.fill: parent
+                    color: Qt.alpha("black", 0.06)
+                    blur: 6
+                    offsetY: 2
+                }
+            }
         }
 
         Rectangle {

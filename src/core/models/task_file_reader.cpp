@@ -141,9 +141,261 @@ private:
     std::optional<std::pair<size_t, size_t>> m_overflow;
 };
 
+// Reads the plain files the program itself writes, and most others, several times faster than
+// the general parser: one object whose members are strings, null or (one level down) objects of
+// strings and null, strings without \u escapes. It gives up on anything else (a number, an
+// array, deeper nesting, a \u escape, invalid text), and the general parser reads the file
+// instead; what it does read it records exactly as FieldCollector would.
+class PlainReader
+{
+public:
+    PlainReader(std::string_view content, TaskFileFields &fields)
+        : m_at(content.data())
+        , m_end(content.data() + content.size())
+        , m_fields(fields)
+    {
+    }
+
+    // True when the file was read; false when the general parser must decide.
+    bool read()
+    {
+        skipSpace();
+        if (!take('{'))
+            return false;
+        skipSpace();
+        if (take('}'))
+            return atEnd();
+        for (;;) {
+            std::string key;
+            if (!string(key) || !colon())
+                return false;
+            TaskFileFields::Value *target = topLevel(key);
+            if (peek() == '{') {
+                if (target) {
+                    target->kind = Kind::Object;
+                    target->text.clear();
+                    if (target == &m_fields.metadata)
+                        m_fields.timestamps = {};
+                }
+                if (!object(target == &m_fields.metadata))
+                    return false;
+            } else {
+                if (target == &m_fields.metadata)
+                    m_fields.timestamps = {};
+                if (!scalar(target))
+                    return false;
+            }
+            skipSpace();
+            if (take('}'))
+                return atEnd();
+            if (!take(','))
+                return false;
+            skipSpace();
+        }
+    }
+
+private:
+    // An object one level down: members of "metadata" are recorded, others only checked.
+    bool object(bool metadata)
+    {
+        ++m_at; // '{'
+        skipSpace();
+        if (take('}'))
+            return true;
+        for (;;) {
+            std::string key;
+            if (!string(key) || !colon())
+                return false;
+            if (!scalar(metadata ? metadataMember(key) : nullptr))
+                return false;
+            skipSpace();
+            if (take('}'))
+                return true;
+            if (!take(','))
+                return false;
+            skipSpace();
+        }
+    }
+
+    // A string or null, into `target` if there is one.
+    bool scalar(TaskFileFields::Value *target)
+    {
+        if (m_end - m_at >= 4 && std::string_view(m_at, 4) == "null") {
+            m_at += 4;
+            if (target) {
+                target->kind = Kind::Null;
+                target->text.clear();
+            }
+            return true;
+        }
+        std::string text;
+        if (!string(text))
+            return false;
+        if (target) {
+            target->kind = Kind::String;
+            target->text = std::move(text);
+        }
+        return true;
+    }
+
+    bool string(std::string &out)
+    {
+        if (!take('"'))
+            return false;
+        for (;;) {
+            // Plain bytes in one go.
+            const char *run = m_at;
+            while (m_at < m_end && static_cast<unsigned char>(*m_at) >= 0x20 && *m_at != '"'
+                   && *m_at != '\\' && static_cast<unsigned char>(*m_at) < 0x80)
+                ++m_at;
+            out.append(run, size_t(m_at - run));
+            if (m_at >= m_end)
+                return false;
+            const auto c = static_cast<unsigned char>(*m_at);
+            if (c == '"') {
+                ++m_at;
+                return true;
+            }
+            if (c == '\\') {
+                if (++m_at >= m_end)
+                    return false;
+                switch (*m_at++) {
+                case '"':
+                    out += '"';
+                    break;
+                case '\\':
+                    out += '\\';
+                    break;
+                case '/':
+                    out += '/';
+                    break;
+                case 'b':
+                    out += '\b';
+                    break;
+                case 'f':
+                    out += '\f';
+                    break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
+                default:
+                    return false; // \u and anything invalid
+                }
+                continue;
+            }
+            if (c < 0x20)
+                return false;
+            const size_t length = utf8Length();
+            if (length == 0)
+                return false;
+            out.append(m_at, length);
+            m_at += length;
+        }
+    }
+
+    // The length of the well-formed UTF-8 sequence at m_at (RFC 3629), or 0.
+    size_t utf8Length() const
+    {
+        const auto byte = [this](ptrdiff_t i) {
+            return m_at + i < m_end ? static_cast<unsigned char>(m_at[i]) : 0u;
+        };
+        const auto cont = [](unsigned b, unsigned low = 0x80, unsigned high = 0xBF) {
+            return b >= low && b <= high;
+        };
+        const unsigned b0 = byte(0);
+        if (b0 >= 0xC2 && b0 <= 0xDF)
+            return cont(byte(1)) ? 2 : 0;
+        if (b0 >= 0xE0 && b0 <= 0xEF) {
+            const unsigned low = b0 == 0xE0 ? 0xA0 : 0x80;
+            const unsigned high = b0 == 0xED ? 0x9F : 0xBF;
+            return cont(byte(1), low, high) && cont(byte(2)) ? 3 : 0;
+        }
+        if (b0 >= 0xF0 && b0 <= 0xF4) {
+            const unsigned low = b0 == 0xF0 ? 0x90 : 0x80;
+            const unsigned high = b0 == 0xF4 ? 0x8F : 0xBF;
+            return cont(byte(1), low, high) && cont(byte(2)) && cont(byte(3)) ? 4 : 0;
+        }
+        return 0;
+    }
+
+    bool colon()
+    {
+        skipSpace();
+        if (!take(':'))
+            return false;
+        skipSpace();
+        return true;
+    }
+
+    void skipSpace()
+    {
+        while (m_at < m_end && (*m_at == ' ' || *m_at == '\n' || *m_at == '\r' || *m_at == '\t'))
+            ++m_at;
+    }
+
+    bool take(char c)
+    {
+        if (m_at < m_end && *m_at == c) {
+            ++m_at;
+            return true;
+        }
+        return false;
+    }
+
+    char peek() const { return m_at < m_end ? *m_at : '\0'; }
+
+    bool atEnd()
+    {
+        skipSpace();
+        return m_at == m_end;
+    }
+
+    TaskFileFields::Value *topLevel(std::string_view key)
+    {
+        if (key == "id")
+            return &m_fields.id;
+        if (key == "title")
+            return &m_fields.title;
+        if (key == "details")
+            return &m_fields.details;
+        if (key == "column")
+            return &m_fields.column;
+        if (key == "metadata")
+            return &m_fields.metadata;
+        return nullptr;
+    }
+
+    TaskFileFields::Value *metadataMember(std::string_view key)
+    {
+        for (size_t i = 0; i < TaskFileFields::TimestampKeys.size(); ++i) {
+            if (key == TaskFileFields::TimestampKeys[i])
+                return &m_fields.timestamps[i];
+        }
+        return nullptr;
+    }
+
+    const char *m_at;
+    const char *m_end;
+    TaskFileFields &m_fields;
+};
+
 } // namespace
 
 std::optional<Task> TaskFileReader::read(std::string_view content)
+{
+    TaskFileFields fields;
+    if (PlainReader(content, fields).read())
+        return Task::fromFields(fields);
+    return readWithParser(content);
+}
+
+std::optional<Task> TaskFileReader::readWithParser(std::string_view content)
 {
     TaskFileFields fields;
     FieldCollector collector(fields);

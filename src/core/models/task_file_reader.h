@@ -13,4 +13,7 @@ class TaskFileReader
 {
 public:
     static std::optional<Task> read(std::string_view content);
+    // The general JSON parser alone. `read` gives the same for every input, reading the plain
+    // files most workspaces hold without it; tests compare the two.
+    static std::optional<Task> readWithParser(std::string_view content);
 };

@@ -201,6 +201,9 @@ std::optional<Task> readOne(int dirFd, const std::string &name, std::string &buf
         if (!task)
             return std::nullopt;
         task->key = keyOf(name);
+        // Most files are named after their id: one copy of the text serves both.
+        if (task->key == task->id)
+            task->key = task->id;
         // A name the program could not hand back to the file system is left out too.
         if (!StorageService::isPlainFileName(task->key)
             || QFile::encodeName(task->key) + QByteArray(TaskSuffix.data()) != name.c_str())

@@ -19,6 +19,9 @@
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <unordered_set>
 
 namespace {
@@ -594,6 +597,12 @@ void KanbanState::adopt(LoadResult &&result)
     for (TaskList &column : m_columns)
         std::sort(column.begin(), column.end(), movedLater);
     m_touchedAll = true;
+    result.tasks = {};
+#ifdef __GLIBC__
+    // Reading left many freed blocks (file buffers, parser text); hand them back to the system
+    // rather than keep the peak of the load for as long as the program runs.
+    malloc_trim(0);
+#endif
 }
 
 // Board operations ----------------------------------------------------------------------------

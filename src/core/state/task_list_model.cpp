@@ -81,9 +81,7 @@ QHash<int, QByteArray> TaskListModel::roleNames() const
 
 TaskListModel::Row TaskListModel::rowFor(const KanbanState::TaskPtr &task) const
 {
-    return {task,          task->title,
-            task->details, task->lastMovedAt,
-            task->key,     m_state && m_state->isConflicted(*task)};
+    return {task};
 }
 
 const KanbanState::TaskList &TaskListModel::query()
@@ -111,13 +109,6 @@ bool TaskListModel::belongs(const Task *task) const
 
 void TaskListModel::updateRow(size_t i)
 {
-    Row &row = m_rows[i];
-    const Task &task = *row.task;
-    if (row.title == task.title && row.details == task.details
-        && row.lastMovedAt == task.lastMovedAt && row.key == task.key
-        && row.conflicted == (m_state && m_state->isConflicted(task)))
-        return;
-    row = rowFor(row.task);
     emit dataChanged(index(int(i)), index(int(i)));
 }
 
@@ -256,10 +247,8 @@ void TaskListModel::compareAll(const KanbanState::TaskList &next)
     // Then walk the new order: keep, move up, or insert; and report changed content.
     for (size_t i = 0; i < next.size(); ++i) {
         const auto &task = next[i];
-        if (i < m_rows.size() && m_rows[i].task == task) {
-            updateRow(i);
+        if (i < m_rows.size() && m_rows[i].task == task)
             continue;
-        }
         auto found = std::find_if(m_rows.begin() + qsizetype(i), m_rows.end(),
                                   [&](const Row &row) { return row.task == task; });
         if (found != m_rows.end()) {
@@ -269,13 +258,15 @@ void TaskListModel::compareAll(const KanbanState::TaskList &next)
             m_rows.erase(found);
             m_rows.insert(m_rows.begin() + qsizetype(i), std::move(moved));
             endMoveRows();
-            updateRow(i);
         } else {
             beginInsertRows(QModelIndex(), int(i), int(i));
             m_rows.insert(m_rows.begin() + qsizetype(i), rowFor(task));
             endInsertRows();
         }
     }
+    // Any row may read differently now (one signal: views redraw only what they show).
+    if (!m_rows.empty())
+        emit dataChanged(index(0), index(int(m_rows.size()) - 1));
     if (before != m_rows.size())
         emit countChanged();
 }

@@ -48,15 +48,11 @@ signals:
     void countChanged();
 
 private:
-    // What a row shows, kept to tell which rows changed since the last refresh.
+    // A row: the task it shows. The board says which tasks changed at each notification, so
+    // rows keep nothing else to compare.
     struct Row
     {
         KanbanState::TaskPtr task;
-        QString title;
-        QString details;
-        DateTime lastMovedAt;
-        QString key;
-        bool conflicted = false;
     };
 
     Row rowFor(const KanbanState::TaskPtr &task) const;
@@ -71,7 +67,7 @@ private:
     // Whether the task is in this list now (for the lists that are one column).
     bool belongs(const Task *task) const;
     void reset(const KanbanState::TaskList &tasks);
-    // Reports the row as changed if its task no longer reads as the row shows it.
+    // Reports the row as changed.
     void updateRow(size_t i);
 
     QPointer<KanbanState> m_state;

@@ -1,0 +1,79 @@
+#include "smoke_test.h"
+
+#include "state/kanban_state.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+// How long the program runs on after the first frame, for its memory to settle.
+constexpr int SettleMs = 1000;
+// A window that draws nothing (no display to speak of) does not hold the check up.
+constexpr int FrameWaitMs = 5000;
+
+} // namespace
+
+SmokeTest::SmokeTest(KanbanState &state, QQmlApplicationEngine &engine, QObject *parent)
+    : QObject(parent)
+    , m_state(state)
+    , m_engine(engine)
+{
+    connect(&m_state, &KanbanState::finished, this,
+            [this](KanbanState::Operation operation, const QString &error) {
+                if (operation == KanbanState::Operation::Initialize)
+                    loaded(error);
+            });
+}
+
+void SmokeTest::loaded(const QString &error)
+{
+    if (!error.isEmpty()) {
+        std::printf("Trevik: %s (0 tasks)\n", qPrintable(error));
+        std::fflush(stdout);
+        QCoreApplication::exit(1);
+        return;
+    }
+    auto *window = qobject_cast<QQuickWindow *>(m_engine.rootObjects().value(0));
+    if (!window) {
+        reportFrame();
+        return;
+    }
+    connect(window, &QQuickWindow::frameSwapped, this, &SmokeTest::reportFrame);
+    QTimer::singleShot(FrameWaitMs, this, &SmokeTest::reportFrame);
+    window->update();
+}
+
+void SmokeTest::reportFrame()
+{
+    if (m_reported)
+        return;
+    m_reported = true;
+    std::printf("Trevik: board loaded (%zu tasks)\n", m_state.tasks().size());
+    std::fflush(stdout);
+    QTimer::singleShot(SettleMs, this, &SmokeTest::reportMemory);
+}
+
+void SmokeTest::reportMemory()
+{
+#ifdef Q_OS_LINUX
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        QByteArray resident;
+        QByteArray peak;
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("VmRSS:"))
+                resident = line.mid(6).trimmed();
+            else if (line.startsWith("VmHWM:"))
+                peak = line.mid(6).trimmed();
+        }
+        std::printf("Trevik: resident %s, peak %s\n", resident.constData(), peak.constData());
+        std::fflush(stdout);
+    }
+#endif
+    QCoreApplication::exit(0);
+}
