@@ -99,7 +99,7 @@ int main(int argc, char *argv[])
     const QString empty = dir.filePath("empty");
     QDir().mkpath(empty + "/tasks");
     start(dir.filePath("home"), empty); // warm-up: the binary and its libraries in the page cache
-    const Run base = medianRun(3, dir.filePath("home"), empty);
+    const Run base = medianRun(5, dir.filePath("home"), empty);
     std::printf("empty workspace: first frame %.0f ms, resident %.0f KB, peak %.0f KB\n",
                 base.frameMs, base.residentKb, base.peakKb);
     std::printf("%8s %10s %14s %7s %14s %10s %12s %12s\n", "tasks", "floor ms", "extra start ms",
@@ -109,7 +109,7 @@ int main(int argc, char *argv[])
         generateWorkspace(workspace, count);
         readAllFiles(workspace + "/tasks");
         const double floorMs = medianMs(3, [&] { return readAllFiles(workspace + "/tasks"); });
-        const Run run = medianRun(3, dir.filePath("home"), workspace);
+        const Run run = medianRun(5, dir.filePath("home"), workspace);
         if (run.frameMs < 0 || run.residentKb == 0) {
             std::fprintf(stderr, "the program did not report at %d tasks\n", count);
             return 1;

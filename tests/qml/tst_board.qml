@@ -189,7 +189,7 @@ TestCase {
         const original = card("enlisted", "e1")
         verify(findChild(original, "conflictMark").visible)
         verify(findChild(card("enlisted", "e1 (conflicted copy)"), "conflictMark").visible)
-        verify(!findChild(card("enlisted", "e2"), "conflictMark").visible)
+        compare(findChild(card("enlisted", "e2"), "conflictMark"), null)
 
         mouseClick(original, 40, 20, Qt.RightButton)
         const menu = cardMenu(original)
@@ -207,7 +207,7 @@ TestCase {
         tryVerify(() => !TestSupport.fileExists("e1 (conflicted copy)"))
         verify(TestSupport.fileExists("e1"))
         tryVerify(() => card("enlisted", "e1 (conflicted copy)") === undefined)
-        tryVerify(() => !findChild(card("enlisted", "e1"), "conflictMark").visible)
+        tryVerify(() => findChild(card("enlisted", "e1"), "conflictMark") === null)
 
         // Resolved, the card's menu is the usual one again.
         tryVerify(() => findChild(testCase.Window.window.contentItem, "keepOnlyConfirmation") === null)

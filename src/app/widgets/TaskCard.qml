@@ -19,8 +19,8 @@ Item {
     // Made at the first right-click: most cards never show it.
     property Menu _menu: null
     readonly property color accent: TaskColumnLabel.color(column)
-    // The drag feedback, while a drag is under way.
-    readonly property alias feedback: feedback
+    // The drag feedback, made at the card's first press (most cards are never dragged).
+    readonly property Item feedback: feedbackLoader.item
 
     function _openEditor() {
         Navigator.openEditor(taskKey, column)
@@ -29,7 +29,7 @@ Item {
     // The board scrolled under a held card: lets the columns under the pointer know, as if it
     // had moved (a move too small to see).
     function nudgeDrag() {
-        feedback.x += _nudge
+        feedbackLoader.item.x += _nudge
         _nudge = -_nudge
     }
 
@@ -100,7 +100,7 @@ Item {
         hoverEnabled: true
         acceptedButtons: Qt.LeftButton | Qt.RightButton
         cursorShape: Qt.OpenHandCursor
-        drag.target: feedback
+        drag.target: feedbackLoader.item
         drag.threshold: 4
         // The grabbed point stays exactly under the pointer (a smoothed drag would trail it by
         // the distance moved before the drag began, and the drop would land off the pointer).
@@ -114,6 +114,8 @@ Item {
             // The feedback starts exactly over the card, so the grabbed point stays under the
             // pointer while it follows.
             const window = card.Window.window
+            feedbackLoader.active = true
+            const feedback = feedbackLoader.item
             feedback.parent = window.contentItem
             const origin = card.mapToItem(window.contentItem, 0, 0)
             feedback.x = origin.x
@@ -131,7 +133,7 @@ Item {
             }
             if (card._dragging) {
                 Navigator.dragEnded()
-                feedback.Drag.drop()
+                feedbackLoader.item.Drag.drop()
             }
             card._dragging = false
         }
@@ -154,34 +156,40 @@ Item {
         }
     }
 
-    CardBody {
-        id: feedback
+    Loader {
+        id: feedbackLoader
 
-        // Read by the column under the pointer.
-        readonly property string taskKey: card.taskKey
-        readonly property int column: card.column
+        active: false
 
-        objectName: "dragFeedback"
-        visible: card._dragging
-        width: 240
-        z: 1000
-        task: card.task
-        accent: card.accent
-        Drag.active: card._dragging
-        Drag.keys: ["trevik/task"]
-        Drag.source: feedback
-        Drag.hotSpot.x: mouse.grabOffset.x
-        Drag.hotSpot.y: mouse.grabOffset.y
+        sourceComponent: CardBody {
+            id: feedback
 
-        Loader {
-            anchors.fill: parent
-            z: -1
-            active: card._dragging
+            // Read by the column under the pointer.
+            readonly property string taskKey: card.taskKey
+            readonly property int column: card.column
 
-            sourceComponent: SoftShadow {
-                color: Qt.alpha("black", 0.22)
-                blur: 18
-                offsetY: 8
+            objectName: "dragFeedback"
+            visible: card._dragging
+            width: 240
+            z: 1000
+            task: card.task
+            accent: card.accent
+            Drag.active: card._dragging
+            Drag.keys: ["trevik/task"]
+            Drag.source: feedback
+            Drag.hotSpot.x: mouse.grabOffset.x
+            Drag.hotSpot.y: mouse.grabOffset.y
+
+            Loader {
+                anchors.fill: parent
+                z: -1
+                active: card._dragging
+
+                sourceComponent: SoftShadow {
+                    color: Qt.alpha("black", 0.22)
+                    blur: 18
+                    offsetY: 8
+                }
             }
         }
     }
@@ -357,21 +365,26 @@ Item {
                     color: AppTheme.current.onSurface
                 }
 
-                Icon {
-                    objectName: "conflictMark"
+                // Made only for the rare card whose id another file carries too.
+                Loader {
                     Layout.alignment: Qt.AlignTop
-                    visible: body.task.conflicted
-                    name: "sync_problem"
-                    size: 16
-                    color: AppTheme.colors.conflict
+                    active: body.task.conflicted
+                    visible: active
 
-                    HoverHandler {
-                        id: conflictHover
+                    sourceComponent: Icon {
+                        objectName: "conflictMark"
+                        name: "sync_problem"
+                        size: 16
+                        color: AppTheme.colors.conflict
+
+                        HoverHandler {
+                            id: conflictHover
+                        }
+
+                        ToolTip.visible: conflictHover.hovered
+                        ToolTip.delay: 500
+                        ToolTip.text: "Another file carries this task's id (a sync conflict). Right-click to resolve."
                     }
-
-                    ToolTip.visible: conflictHover.hovered
-                    ToolTip.delay: 500
-                    ToolTip.text: "Another file carries this task's id (a sync conflict). Right-click to resolve."
                 }
 
                 Icon {

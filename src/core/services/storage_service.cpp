@@ -110,7 +110,8 @@ bool readTaskFile(int dirFd, const char *name, std::string &out, FileStamp &stam
                 return false;
             out.resize(std::min<size_t>(out.size() * 2, StorageService::MaxTaskFileSize + 1));
         }
-        const ssize_t n = ::read(fd.get(), out.data() + filled, out.size() - filled);
+        const size_t wanted = out.size() - filled;
+        const ssize_t n = ::read(fd.get(), out.data() + filled, wanted);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -119,6 +120,9 @@ bool readTaskFile(int dirFd, const char *name, std::string &out, FileStamp &stam
         if (n == 0)
             break;
         filled += size_t(n);
+        // A plain file reads short only at its end: no second call just to hear so.
+        if (size_t(n) < wanted)
+            break;
     }
     out.resize(filled);
     return qint64(filled) <= StorageService::MaxTaskFileSize;
@@ -216,12 +220,15 @@ std::optional<Task> readOne(int dirFd, const std::string &name, std::string &buf
     }
 }
 
+// Each thread allocates its own tasks, so that the board can take them as they are.
 void decodeRange(int dirFd, const std::vector<std::string> &names, size_t begin, size_t end,
-                 std::vector<std::optional<Task>> &results)
+                 std::vector<std::shared_ptr<Task>> &results)
 {
     std::string buffer;
-    for (size_t i = begin; i < end; ++i)
-        results[i] = readOne(dirFd, names[i], buffer);
+    for (size_t i = begin; i < end; ++i) {
+        if (auto task = readOne(dirFd, names[i], buffer))
+            results[i] = std::make_shared<Task>(std::move(*task));
+    }
 }
 
 void makeDirectories(const QString &path)
@@ -393,6 +400,16 @@ void StorageService::ensureDirectories() const
 
 std::vector<Task> StorageService::loadAllTasks() const
 {
+    std::vector<Task> tasks;
+    const auto shared = loadAllSharedTasks();
+    tasks.reserve(shared.size());
+    for (const auto &task : shared)
+        tasks.push_back(std::move(*task));
+    return tasks;
+}
+
+std::vector<std::shared_ptr<Task>> StorageService::loadAllSharedTasks() const
+{
     // No "tasks" folder, or a file in its place, is an empty board, not an error.
     bool missing = false;
     FileDescriptor dirFd(openTasksDirIfAny(missing));
@@ -400,7 +417,7 @@ std::vector<Task> StorageService::loadAllTasks() const
         return {};
 
     const std::vector<std::string> names = listTaskFiles(dirFd.get(), _tasksDir());
-    std::vector<std::optional<Task>> decoded(names.size());
+    std::vector<std::shared_ptr<Task>> decoded(names.size());
 
     const size_t threads = names.size() < ParallelLoadThreshold
         ? 1
@@ -420,14 +437,8 @@ std::vector<Task> StorageService::loadAllTasks() const
         for (std::thread &worker : workers)
             worker.join();
     }
-
-    std::vector<Task> tasks;
-    tasks.reserve(names.size());
-    for (std::optional<Task> &task : decoded) {
-        if (task)
-            tasks.push_back(std::move(*task));
-    }
-    return tasks;
+    std::erase(decoded, nullptr);
+    return decoded;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 #include <atomic>
+#include <memory>
 #include <vector>
 
 // What a program knows of a workspace's task files: the stamp of each file it read or wrote
@@ -54,6 +55,8 @@ public:
     // skipped and left alone; temporary files of interrupted saves older than
     // StaleTemporarySecs are removed.
     std::vector<Task> loadAllTasks() const;
+    // The same, each task in its own shared allocation (what the board keeps).
+    std::vector<std::shared_ptr<Task>> loadAllSharedTasks() const;
     // Compares the folder with `index`, reads only the task files that are new or whose stamp
     // differs, and brings `index` up to date. Costs a listing and one stat per file, plus the
     // reading of what changed.

@@ -22,6 +22,7 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#include <thread>
 #include <unordered_set>
 
 namespace {
@@ -111,13 +112,18 @@ struct KanbanState::LoadResult
 {
     QString folder;
     std::shared_ptr<const StorageService> storage;
-    std::vector<Task> tasks;
+    // The board, built on the load's thread: the user-interface thread only takes it over.
+    TaskList tasks;
+    QHash<QString, TaskPtr> byKey;
+    QHash<QString, int> oddIds;
+    std::array<TaskList, 5> columns;
+    // What the file index starts from; made into it on the queue's thread once the board shows.
+    std::vector<std::pair<QString, FileStamp>> stamps;
     // The workspace could not be read: there is nothing to take over.
     QString error;
     // The automatic purge stopped at a file it could not delete.
     QString purgeError;
     std::unique_ptr<DiskQueue> queue;
-    std::shared_ptr<FolderIndex> index;
     // Begun before the folder was listed.
     FolderWatcher::Watch watch;
 };
@@ -520,26 +526,22 @@ void KanbanState::loadWorkspace(quint64 ticket, const LoadRequest &request,
                 // Only the default folder may be created, by the first save.
                 auto storage = std::make_shared<StorageService>(result.folder, isDefault);
                 result.watch = FolderWatcher::Watch(result.folder);
-                result.tasks = storage->loadAllTasks();
+                result.tasks = storage->loadAllSharedTasks();
                 result.storage = storage;
                 if (request.purgeBefore) {
                     std::vector<Task> old;
-                    for (const Task &task : result.tasks) {
-                        if (task.column == TaskColumn::Deleted && task.deletedAt
-                            && *task.deletedAt < *request.purgeBefore)
-                            old.push_back(task);
+                    for (const TaskPtr &task : result.tasks) {
+                        if (task->column == TaskColumn::Deleted && task->deletedAt
+                            && *task->deletedAt < *request.purgeBefore)
+                            old.push_back(*task);
                     }
                     const Purged purged = purgeFiles(*storage, old);
-                    std::erase_if(result.tasks, [&](const Task &task) {
-                        return std::find(purged.keys.begin(), purged.keys.end(), task.key)
-                            != purged.keys.end();
-                    });
+                    const QSet<QString> gone(purged.keys.begin(), purged.keys.end());
+                    std::erase_if(result.tasks,
+                                  [&](const TaskPtr &task) { return gone.contains(task->key); });
                     result.purgeError = purged.error;
                 }
-                result.index = std::make_shared<FolderIndex>();
-                result.index->loaded.reserve(qsizetype(result.tasks.size()));
-                for (const Task &task : result.tasks)
-                    result.index->loaded.insert(task.key, task.stamp);
+                buildBoard(result);
             } catch (const StorageError &error) {
                 result.error = error.message();
             } catch (const std::exception &error) {
@@ -555,6 +557,28 @@ void KanbanState::loadWorkspace(quint64 ticket, const LoadRequest &request,
         });
 }
 
+void KanbanState::buildBoard(LoadResult &result)
+{
+    const qsizetype count = qsizetype(result.tasks.size());
+    // The lookup by key in a second thread, the columns and the rest here.
+    std::thread keys([&result, count] {
+        result.byKey.reserve(count);
+        for (const TaskPtr &task : result.tasks)
+            result.byKey.insert(task->key, task);
+    });
+    result.stamps.reserve(result.tasks.size());
+    for (const TaskPtr &task : result.tasks) {
+        if (task->key != task->id)
+            ++result.oddIds[task->id];
+        result.columns[columnIndex(task->column)].push_back(task);
+        result.stamps.emplace_back(task->key, task->stamp);
+    }
+    // Sorted once here, kept sorted from now on.
+    for (TaskList &column : result.columns)
+        std::sort(column.begin(), column.end(), movedLater);
+    keys.join();
+}
+
 void KanbanState::adopt(LoadResult &&result)
 {
     // The old workspace's queue goes on with the writes it was given; their results find
@@ -565,7 +589,16 @@ void KanbanState::adopt(LoadResult &&result)
     m_workspace->id = ++m_workspaceId;
     m_workspace->storage = std::move(result.storage);
     m_workspace->queue = std::move(result.queue);
-    m_workspace->index = std::move(result.index);
+    // The file index, only ever used on the queue's thread, is built there, first thing.
+    m_workspace->index = std::make_shared<FolderIndex>();
+    m_workspace->queue->post(
+        [index = m_workspace->index, stamps = std::move(result.stamps)] {
+            index->loaded.reserve(qsizetype(stamps.size()));
+            for (const auto &[key, stamp] : stamps)
+                index->loaded.insert(key, stamp);
+            return true;
+        },
+        [](bool) {});
     m_workspace->watcher = std::make_unique<FolderWatcher>(result.folder, std::move(result.watch));
     connect(m_workspace->watcher.get(), &FolderWatcher::somethingChanged, this,
             &KanbanState::scheduleRescan);
@@ -579,25 +612,11 @@ void KanbanState::adopt(LoadResult &&result)
     }
     m_rescanRunning = false;
     m_rescanAgain = false;
-    m_tasks.clear();
-    m_byKey.clear();
-    m_idCount.clear();
-    for (TaskList &column : m_columns)
-        column.clear();
-    m_tasks.reserve(result.tasks.size());
-    m_byKey.reserve(qsizetype(result.tasks.size()));
-    for (Task &task : result.tasks) {
-        auto shared = std::make_shared<Task>(std::move(task));
-        m_byKey.insert(shared->key, shared);
-        ++m_idCount[shared->id];
-        m_columns[columnIndex(shared->column)].push_back(shared);
-        m_tasks.push_back(std::move(shared));
-    }
-    // Sorted once here, kept sorted from now on.
-    for (TaskList &column : m_columns)
-        std::sort(column.begin(), column.end(), movedLater);
+    m_tasks = std::move(result.tasks);
+    m_byKey = std::move(result.byKey);
+    m_oddIds = std::move(result.oddIds);
+    m_columns = std::move(result.columns);
     m_touchedAll = true;
-    result.tasks = {};
 #ifdef __GLIBC__
     // Reading left many freed blocks (file buffers, parser text); hand them back to the system
     // rather than keep the peak of the load for as long as the program runs.
@@ -1040,28 +1059,52 @@ QString KanbanState::changedElsewhereMessage(const QString &title)
         .arg(title);
 }
 
+int KanbanState::idCount(const QString &id) const
+{
+    // Every card named after its id is the only one with that name; the others are counted.
+    const int named = [&] {
+        const auto found = m_byKey.constFind(id);
+        return found != m_byKey.cend() && (*found)->id == id ? 1 : 0;
+    }();
+    return named + m_oddIds.value(id);
+}
+
+void KanbanState::countId(const Task &task, int delta)
+{
+    if (task.key == task.id)
+        return;
+    if ((m_oddIds[task.id] += delta) <= 0)
+        m_oddIds.remove(task.id);
+}
+
+void KanbanState::noteIdGroup(const QString &id, int countBefore)
+{
+    if (countBefore > 1 || idCount(id) > 1)
+        touchIdGroup(id);
+}
+
 void KanbanState::insertTask(TaskPtr task)
 {
+    const int before = idCount(task->id);
     m_byKey.insert(task->key, task);
-    if (++m_idCount[task->id] > 1)
-        touchIdGroup(task->id);
+    countId(*task, +1);
     placeInColumn(task);
     m_touched.insert(task.get());
-    m_tasks.push_back(std::move(task));
+    m_tasks.push_back(task);
+    noteIdGroup(task->id, before);
 }
 
 void KanbanState::replaceTask(const TaskPtr &task, Task next)
 {
     const QString oldId = task->id;
+    const bool renamed = next.key != task->key || next.id != oldId;
+    const int oldBefore = idCount(oldId);
+    const int newBefore = idCount(next.id);
+    if (renamed)
+        countId(*task, -1);
     if (next.key != task->key) {
         m_byKey.remove(task->key);
         m_byKey.insert(next.key, task);
-    }
-    const bool idChanged = next.id != oldId;
-    if (idChanged) {
-        if (--m_idCount[oldId] <= 0)
-            m_idCount.remove(oldId);
-        ++m_idCount[next.id];
     }
     const bool reordered = next.column != task->column || next.lastMovedAt != task->lastMovedAt
         || next.key != task->key;
@@ -1070,10 +1113,12 @@ void KanbanState::replaceTask(const TaskPtr &task, Task next)
     *task = std::move(next);
     if (reordered)
         placeInColumn(task);
+    if (renamed)
+        countId(*task, +1);
     m_touched.insert(task.get());
-    if (idChanged) {
-        touchIdGroup(oldId);
-        touchIdGroup(task->id);
+    if (renamed) {
+        noteIdGroup(oldId, oldBefore);
+        noteIdGroup(task->id, newBefore);
     }
 }
 
@@ -1083,16 +1128,14 @@ void KanbanState::removeTasks(const std::vector<const Task *> &removed)
         return;
     std::unordered_set<const Task *> gone;
     std::array<bool, std::tuple_size_v<decltype(m_columns)>> columns {};
-    QStringList ids;
+    std::vector<std::pair<QString, int>> ids;
     for (const Task *task : removed) {
         const auto found = m_byKey.constFind(task->key);
         if (found == m_byKey.cend() || found->get() != task)
             continue;
+        ids.emplace_back(task->id, idCount(task->id));
         m_byKey.erase(found);
-        if (--m_idCount[task->id] <= 0)
-            m_idCount.remove(task->id);
-        else
-            ids << task->id;
+        countId(*task, -1);
         gone.insert(task);
         columns[columnIndex(task->column)] = true;
         m_touched.insert(task);
@@ -1105,8 +1148,8 @@ void KanbanState::removeTasks(const std::vector<const Task *> &removed)
         if (columns[i])
             std::erase_if(m_columns[i], isGone);
     }
-    for (const QString &id : ids)
-        touchIdGroup(id);
+    for (const auto &[id, before] : ids)
+        noteIdGroup(id, before);
 }
 
 void KanbanState::placeInColumn(const TaskPtr &task)

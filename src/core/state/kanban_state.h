@@ -136,7 +136,7 @@ public:
     // redraw asks costs little at any size.
     TaskPtr findTask(const QString &key) const;
     // Whether another card carries the same id (each is in its own file).
-    bool isConflicted(const Task &task) const { return m_idCount.value(task.id) > 1; }
+    bool isConflicted(const Task &task) const { return idCount(task.id) > 1; }
     // The other cards carrying this card's id.
     Q_INVOKABLE QStringList conflictingKeys(const QString &key) const;
     // What a view shows of the task with this key; not valid when there is none.
@@ -220,6 +220,8 @@ private:
     TaskList conflictGroup(const QString &id) const;
     // Every change of the list of tasks goes through these, which keep the lookups by key and
     // by id in step.
+    // Builds the board's lists and lookups from the loaded tasks, on the load's thread.
+    static void buildBoard(LoadResult &result);
     void insertTask(TaskPtr task);
     void replaceTask(const TaskPtr &task, Task next);
     void removeTasks(const std::vector<const Task *> &removed);
@@ -228,6 +230,11 @@ private:
     void takeFromColumn(const TaskPtr &task);
     // The cards of this id change with the count of its files (their conflict mark).
     void touchIdGroup(const QString &id);
+    // How many cards carry this id.
+    int idCount(const QString &id) const;
+    void countId(const Task &task, int delta);
+    // Marks the cards of this id as changed if it had, or now has, more than one card.
+    void noteIdGroup(const QString &id, int countBefore);
     // Where each working column's stale run starts and ends.
     std::array<std::pair<TaskList::const_iterator, TaskList::const_iterator>, 3>
     staleRanges() const;
@@ -259,7 +266,8 @@ private:
     quint64 m_busyTicket = 0;
     TaskList m_tasks;
     QHash<QString, TaskPtr> m_byKey;
-    QHash<QString, int> m_idCount;
+    // By id, how many cards carry it in a file not named after it (usually none at all).
+    QHash<QString, int> m_oddIds;
     // Each column's tasks, last moved first, by TaskColumn.
     std::array<TaskList, 5> m_columns;
     // What changed since the last notification.
