@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "services/storage_service.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -298,4 +299,32 @@ bool TestSupport::isExpectedWarning(const QString &message)
 {
     return std::any_of(s_expectedWarnings.cbegin(), s_expectedWarnings.cend(),
                        [&](const QString &text) { return message.contains(text); });
+}
+
+QStringList TestSupport::accessibleControls(QObject *window) const
+{
+    static const QSet<QAccessible::Role> acting = {
+        QAccessible::Button,      QAccessible::PushButton, QAccessible::CheckBox,
+        QAccessible::RadioButton, QAccessible::ComboBox,   QAccessible::EditableText,
+        QAccessible::ListItem,    QAccessible::List,       QAccessible::MenuItem,
+        QAccessible::Slider,      QAccessible::SpinBox,    QAccessible::Link,
+        QAccessible::PageTab,     QAccessible::ButtonMenu,
+    };
+    QStringList found;
+    std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *node) {
+        if (!node || !node->isValid() || node->state().invisible)
+            return;
+        const QAccessible::State state = node->state();
+        if (acting.contains(node->role()) || state.focusable) {
+            const QObject *object = node->object();
+            found << QStringLiteral("%1|%2|%3")
+                         .arg(int(node->role()))
+                         .arg(node->text(QAccessible::Name),
+                              object ? object->objectName() : QString());
+        }
+        for (int i = 0; i < node->childCount(); ++i)
+            walk(node->child(i));
+    };
+    walk(QAccessible::queryAccessibleInterface(window));
+    return found;
 }

@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QQmlEngine>
+#include <QStringList>
 #include <QTemporaryDir>
 
 // What a QML test file works on: a fresh board state over a temporary workspace and an
@@ -93,6 +94,10 @@ public:
     Q_INVOKABLE void setDarkPalette(bool dark);
     // A QML warning containing this text is part of the test and does not fail the run.
     Q_INVOKABLE void expectWarning(const QString &text);
+    // The window's accessibility tree as an assistive tool sees it (Qt's accessibility
+    // interfaces, which AT-SPI serves on Linux): one "role|name|objectName" line for each visible
+    // element a person can act on or reach with the keyboard.
+    Q_INVOKABLE QStringList accessibleControls(QObject *window) const;
     static bool isExpectedWarning(const QString &message);
 
 private:

@@ -288,6 +288,20 @@ int main(int argc, char *argv[])
          true,
          {1280, 800},
          nullptr},
+        {"home-keyboard",
+         demo,
+         true,
+         {1280, 800},
+         [](QQuickWindow *window) {
+             // The keyboard on the second card of In Progress.
+             QQuickItem *column = findItem(window->contentItem(), "column-inProgress");
+             if (QQuickItem *add = column ? findItem(column, "addButton") : nullptr) {
+                 add->forceActiveFocus(Qt::TabFocusReason);
+                 QTest::keyClick(window, Qt::Key_Tab);
+                 QTest::keyClick(window, Qt::Key_Down);
+             }
+             settle();
+         }},
         {"home-context-menu",
          demo,
          true,

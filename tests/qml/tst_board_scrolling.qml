@@ -255,15 +255,18 @@ TestCase {
         waitForItemPolished(home)
         findChild(home, "feedbackButton").forceActiveFocus(Qt.TabFocusReason)
         const reached = []
-        for (let i = 0; i < 10; ++i) {
+        for (let i = 0; i < 14; ++i) {
             keyClick(Qt.Key_Tab)
             const focused = testCase.Window.activeFocusItem
             verify(focused !== null)
             reached.push(focused.objectName)
+            // In a column the keyboard is on one card (its list's current one).
             const ring = findChild(focused, "focusRing")
             verify(ring !== null && ring.visible, focused.objectName)
         }
         compare(reached.filter(name => name === "addButton").length, 4)
+        compare(reached.filter(name => name === "taskCard").length, 2)
+        compare(reached.filter(name => name === "emptyState").length, 2)
         verify(reached.indexOf("remindersButton") >= 0)
     }
 }

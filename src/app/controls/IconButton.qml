@@ -21,6 +21,7 @@ ToolButton {
     ToolTip.text: tooltip
     ToolTip.visible: hovered && tooltip !== ""
     ToolTip.delay: 500
+    Accessible.name: tooltip
 
     contentItem: Item {
         Icon {

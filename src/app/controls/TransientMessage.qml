@@ -18,6 +18,9 @@ Popup {
 
     parent: Overlay.overlay
     z: 1000
+    // Read out by screen readers when it appears.
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: label.text
     modal: false
     focus: false
     closePolicy: Popup.NoAutoClose

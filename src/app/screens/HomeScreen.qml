@@ -27,19 +27,73 @@ Page {
     property Popup helpDialog: null
     property Popup feedbackDialog: null
 
+    // Opens a dialog; once it closes, the keyboard goes back to where it was (the card or the
+    // button it was opened from).
+    function _open(popup) {
+        const returnTo = Window.activeFocusItem
+        const window = Window.window
+        popup.closed.connect(() => Qt.callLater(() => {
+            // Unless what closed it took the keyboard itself (a reminder opens the editor).
+            const now = window ? window.activeFocusItem : null
+            if (returnTo && returnTo.visible && (!now || now === window.contentItem))
+                returnTo.forceActiveFocus(Qt.PopupFocusReason)
+        }))
+        popup.open()
+        return popup
+    }
+
     function openEditor(taskKey, column) {
-        editor = editorComponent.createObject(home, {taskKey: taskKey, column: column})
-        editor.open()
+        editor = _open(editorComponent.createObject(home, {taskKey: taskKey, column: column}))
     }
 
     function openBin() {
-        binDialog = binComponent.createObject(home)
-        binDialog.open()
+        binDialog = _open(binComponent.createObject(home))
     }
 
     function openReminders() {
-        reminderPanel = reminderComponent.createObject(home)
-        reminderPanel.open()
+        reminderPanel = _open(reminderComponent.createObject(home))
+    }
+
+    // The column the keyboard is in, or none.
+    function _focusedLane() {
+        for (let i = 0; i < columns.count; ++i) {
+            if (columns.itemAt(i).holdsFocus)
+                return columns.itemAt(i)
+        }
+        return null
+    }
+
+    // Scrolls the board sideways just enough to show the whole column.
+    function _showLane(lane) {
+        const left = row.x + lane.x
+        if (left < board.contentX)
+            board.contentX = Math.max(0, left - 12)
+        else if (left + lane.width > board.contentX + board.width)
+            board.contentX = Math.min(board.contentWidth - board.width, left + lane.width + 12 - board.width)
+    }
+
+    function _focusLane(index, sceneY) {
+        if (index < 0 || index >= columns.count)
+            return
+        const lane = columns.itemAt(index)
+        _showLane(lane)
+        lane.focusNear(sceneY)
+    }
+
+    // Ctrl+Left/Right: the card goes to the neighbouring working column, written as a drop
+    // is, and the keyboard follows it.
+    function _moveCard(taskKey, index, step) {
+        const target = index + step
+        if (target < 0 || target >= columns.count)
+            return
+        const lane = columns.itemAt(target)
+        const move = KanbanState.moveTask(taskKey, lane.column)
+        move.finished.connect(error => {
+            if (error !== "")
+                return
+            home._showLane(lane)
+            lane.focusTask(taskKey)
+        })
     }
 
     function openSettings() {
@@ -102,13 +156,11 @@ Page {
     }
 
     function openHelp() {
-        helpDialog = helpComponent.createObject(home)
-        helpDialog.open()
+        helpDialog = _open(helpComponent.createObject(home))
     }
 
     function openFeedback() {
-        feedbackDialog = feedbackComponent.createObject(home)
-        feedbackDialog.open()
+        feedbackDialog = _open(feedbackComponent.createObject(home))
     }
 
     function openSupport() {
@@ -395,12 +447,30 @@ Page {
 
                 KanbanColumn {
                     required property int modelData
+                    required property int index
 
                     objectName: "column-" + TaskColumnLabel.key(modelData)
                     column: modelData
                     height: row.height
+                    onNeighbourRequested: (step, sceneY) => home._focusLane(index + step, sceneY)
+                    onMoveRequested: (taskKey, step) => home._moveCard(taskKey, index, step)
+                    onFocusEntered: home._showLane(this)
                 }
             }
+        }
+    }
+
+    // N: a new task in the column the keyboard is in, or in Enlisted; not while typing.
+    Shortcut {
+        sequence: "N"
+        enabled: home.visible && home.editor === null && home.binDialog === null
+                 && home.reminderPanel === null && home.helpDialog === null
+                 && home.feedbackDialog === null
+                 && !(home.Window.activeFocusItem instanceof TextInput)
+                 && !(home.Window.activeFocusItem instanceof TextEdit)
+        onActivated: {
+            const lane = home._focusedLane()
+            Navigator.newTask(lane ? lane.column : TaskColumn.Enlisted)
         }
     }
 

@@ -20,6 +20,21 @@ Item {
     // The move of the card dropped here, until it is written.
     property PendingOperation _pendingDrop: null
     property string _droppedKey
+    // Whether the keyboard is in this column (its cards, its empty state or its add button).
+    readonly property bool holdsFocus: list.activeFocus || empty.activeFocus
+                                       || header.addButton.activeFocus
+
+    // The keyboard asks for the neighbouring column (step -1 or +1), near this height of the
+    // window; and to move this card to the neighbouring working column.
+    signal neighbourRequested(int step, real sceneY)
+    signal moveRequested(string taskKey, int step)
+    // The keyboard came into this column (by Tab too): the board shows it whole.
+    signal focusEntered()
+
+    onHoldsFocusChanged: {
+        if (holdsFocus)
+            focusEntered()
+    }
 
     function _addTask() {
         Navigator.newTask(column)
@@ -35,6 +50,83 @@ Item {
         if (item && item.y >= list.contentY && item.y + item.height <= list.contentY + list.height)
             return
         list.positionViewAtIndex(index, ListView.Contain)
+    }
+
+    // Gives the keyboard to the card nearest this height of the window, or to the empty state.
+    function focusNear(sceneY) {
+        if (taskModel.count === 0) {
+            empty.forceActiveFocus(Qt.TabFocusReason)
+            return
+        }
+        const local = list.mapFromItem(null, 0, sceneY)
+        let index = list.indexAt(list.width / 2, list.contentY + local.y)
+        if (index < 0)
+            index = local.y < list.height / 2 ? list.indexAt(list.width / 2, list.contentY + list.topMargin) : list.count - 1
+        _focusIndex(Math.max(0, index))
+    }
+
+    // Gives the keyboard to this task's card, scrolled into view.
+    function focusTask(taskKey) {
+        const index = taskModel.indexOfKey(taskKey)
+        if (index >= 0)
+            _focusIndex(index)
+    }
+
+    function _focusIndex(index) {
+        list.currentIndex = Math.max(0, Math.min(index, list.count - 1))
+        list.forceActiveFocus(Qt.TabFocusReason)
+        list.positionViewAtIndex(list.currentIndex, ListView.Contain)
+    }
+
+    // The keys of a focused card.
+    function _cardKeys(event) {
+        const card = list.currentItem
+        const control = (event.modifiers & Qt.ControlModifier) !== 0
+        const shift = (event.modifiers & Qt.ShiftModifier) !== 0
+        switch (event.key) {
+        case Qt.Key_Up:
+        case Qt.Key_Down:
+            _focusIndex(list.currentIndex + (event.key === Qt.Key_Up ? -1 : 1))
+            break
+        case Qt.Key_Home:
+            _focusIndex(0)
+            break
+        case Qt.Key_End:
+            _focusIndex(list.count - 1)
+            break
+        case Qt.Key_Left:
+        case Qt.Key_Right: {
+            const step = event.key === Qt.Key_Left ? -1 : 1
+            if (control && card)
+                lane.moveRequested(card.taskKey, step)
+            else
+                lane.neighbourRequested(step, card ? card.mapToItem(null, 0, card.height / 2).y
+                                                   : list.mapToItem(null, 0, 0).y)
+            break
+        }
+        case Qt.Key_Return:
+        case Qt.Key_Enter:
+        case Qt.Key_Space:
+            if (card)
+                Navigator.openEditor(card.taskKey, lane.column)
+            break
+        case Qt.Key_Delete:
+            if (card)
+                KanbanState.moveTask(card.taskKey, TaskColumn.Deleted)
+            break
+        case Qt.Key_Menu:
+            if (card)
+                card.showContextMenuFromKeyboard()
+            break
+        case Qt.Key_F10:
+            if (!shift || !card)
+                return
+            card.showContextMenuFromKeyboard()
+            break
+        default:
+            return
+        }
+        event.accepted = true
     }
 
     Connections {
@@ -96,6 +188,8 @@ Item {
             spacing: 0
 
             ColumnHeader {
+                id: header
+
                 Layout.fillWidth: true
                 column: lane.column
                 accent: lane.accent
@@ -120,6 +214,19 @@ Item {
                 reuseItems: true
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {}
+                // A tab stop: the arrow keys then move between the cards.
+                activeFocusOnTab: visible
+                keyNavigationEnabled: false
+                highlightFollowsCurrentItem: false
+                currentIndex: -1
+                Accessible.role: Accessible.List
+                Accessible.name: TaskColumnLabel.label(lane.column) + ", " + taskModel.count
+                                 + (taskModel.count === 1 ? " task" : " tasks")
+                onActiveFocusChanged: {
+                    if (activeFocus && (currentIndex < 0 || currentIndex >= count))
+                        lane._focusIndex(0)
+                }
+                Keys.onPressed: event => lane._cardKeys(event)
 
                 delegate: TaskCard {
                     width: list.width - 16
@@ -127,9 +234,21 @@ Item {
             }
 
             EmptyState {
+                id: empty
+
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 visible: taskModel.count === 0
+                activeFocusOnTab: visible
+                Accessible.role: Accessible.StaticText
+                Accessible.name: TaskColumnLabel.label(lane.column) + ", no tasks"
+                Accessible.focusable: true
+                Keys.onPressed: event => lane._cardKeys(event)
+
+                FocusRing {
+                    shown: empty.activeFocus
+                    anchors.margins: 6
+                }
             }
         }
     }
@@ -165,6 +284,7 @@ Item {
         required property int column
         required property color accent
         required property int count
+        readonly property alias addButton: addButton
 
         signal add()
 
@@ -250,9 +370,10 @@ Item {
                 implicitHeight: 28
                 padding: 0
                 hoverEnabled: true
-                ToolTip.text: "Add task"
+                ToolTip.text: "Add task (N)"
                 ToolTip.visible: hovered
                 ToolTip.delay: 500
+                Accessible.name: "Add task to " + TaskColumnLabel.label(header.column)
                 background: Rectangle {
                     radius: 8
                     color: Qt.alpha(header.accent, addButton.hovered ? 0.18 : 0.1)

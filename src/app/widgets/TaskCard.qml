@@ -61,16 +61,36 @@ Item {
         }
     }
 
+    // The menu key and Shift+F10: the menu opens at the card's middle.
+    function showContextMenuFromKeyboard() {
+        _showContextMenu(width / 2, height / 2)
+        _menu.forceActiveFocus(Qt.TabFocusReason)
+    }
+
     function _showContextMenu(x, y) {
-        if (!_menu)
+        if (!_menu) {
             _menu = menuComponent.createObject(card)
+            // A menu closed without opening anything else gives the keyboard back to the cards.
+            _menu.closed.connect(() => Qt.callLater(() => {
+                const window = card.Window.window
+                const view = card.ListView.view
+                if (window && view && (!window.activeFocusItem || window.activeFocusItem === window.contentItem))
+                    view.forceActiveFocus(Qt.PopupFocusReason)
+            }))
+        }
         _syncConflictEntries()
         const window = card.Window.window
         const point = card.mapToItem(window.contentItem, x, y)
         _menu.popup(window.contentItem, point.x, point.y)
     }
 
+    objectName: "taskCard"
     implicitHeight: body.implicitHeight
+    Accessible.role: Accessible.ListItem
+    Accessible.name: TextBlocks.preview(task.title, 0) + ", " + TaskColumnLabel.label(column) + ", moved "
+                     + TimeFormat.age(task.lastMovedAt)
+    Accessible.focusable: true
+    Accessible.focused: ListView.isCurrentItem && ListView.view.activeFocus
 
     CardBody {
         id: body
@@ -89,6 +109,12 @@ Item {
                 duration: 150
             }
         }
+    }
+
+    // The keyboard is on this card.
+    FocusRing {
+        shown: card.ListView.isCurrentItem && card.ListView.view !== null && card.ListView.view.activeFocus
+        radius: 12
     }
 
     MouseArea {

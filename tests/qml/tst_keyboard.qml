@@ -1,0 +1,224 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Trevik
+import TrevikTest
+
+// The board without a mouse: moving the keyboard between cards and columns, acting on the
+// focused card, and what a screen reader finds.
+TestCase {
+    id: testCase
+
+    name: "Keyboard"
+    when: windowShown
+    visible: true
+    width: 1280
+    height: 800
+
+    Component {
+        id: homeComponent
+
+        HomeScreen {
+            width: 1280
+            height: 800
+        }
+    }
+
+    property HomeScreen home: null
+
+    function initTestCase() {
+        TestSupport.setNow("2024-06-15T09:00:00")
+        KanbanState.initialize()
+        tryCompare(KanbanState, "isLoaded", true)
+    }
+
+    function init() {
+        TestSupport.clearTasks()
+        TestSupport.writeTask("e1", "Enlisted one", "", "enlisted", 10)
+        TestSupport.writeTask("e2", "Enlisted two", "", "enlisted", 20)
+        TestSupport.writeTask("e3", "Enlisted three", "", "enlisted", 30)
+        TestSupport.writeTask("p1", "Progress one", "", "inProgress", 15)
+        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
+        home = createTemporaryObject(homeComponent, testCase)
+        waitForRendering(home)
+        tryVerify(() => column("enlisted").count === 3)
+    }
+
+    function column(key) {
+        return findChild(home, "column-" + key)
+    }
+
+    function focused() {
+        return testCase.Window.activeFocusItem
+    }
+
+    // The key of the card the keyboard is on, or "" when it is not on a card.
+    function focusedKey() {
+        const item = focused()
+        return item && item.objectName === "taskCard" ? item.taskKey : ""
+    }
+
+    function focusColumn(key) {
+        findChild(column(key), "addButton").forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Tab)
+    }
+
+    function test_arrowsMoveBetweenCardsAndColumns() {
+        focusColumn("enlisted")
+        compare(focusedKey(), "e1")
+        verify(findChild(focused(), "focusRing").visible)
+        keyClick(Qt.Key_Down)
+        compare(focusedKey(), "e2")
+        keyClick(Qt.Key_End)
+        compare(focusedKey(), "e3")
+        keyClick(Qt.Key_Down)
+        compare(focusedKey(), "e3")
+        keyClick(Qt.Key_Home)
+        compare(focusedKey(), "e1")
+
+        // Sideways to the nearest card of the next column, then to an empty column's state.
+        keyClick(Qt.Key_Right)
+        compare(focusedKey(), "p1")
+        keyClick(Qt.Key_Right)
+        compare(focused().objectName, "emptyState")
+        verify(findChild(focused(), "focusRing").visible)
+        keyClick(Qt.Key_Right)
+        compare(focused().objectName, "emptyState")
+        verify(column("blocked").holdsFocus)
+        keyClick(Qt.Key_Right)
+        verify(column("blocked").holdsFocus)
+        keyClick(Qt.Key_Left)
+        keyClick(Qt.Key_Left)
+        keyClick(Qt.Key_Left)
+        compare(focusedKey(), "e1")
+    }
+
+    function test_enterOpensTheCardAndFocusComesBack() {
+        focusColumn("enlisted")
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Return)
+        tryVerify(() => home.editor !== null && home.editor.opened)
+        compare(home.editor.taskKey, "e2")
+        verify(!home.editor._editing)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => home.editor === null)
+        compare(focusedKey(), "e2")
+
+        keyClick(Qt.Key_Space)
+        tryVerify(() => home.editor !== null && home.editor.opened)
+        compare(home.editor.taskKey, "e2")
+        home.editor.close()
+        tryVerify(() => home.editor === null)
+        compare(focusedKey(), "e2")
+    }
+
+    function test_focusComesBackToTheButtonADialogWasOpenedFrom() {
+        for (const name of ["binButton", "remindersButton", "helpButton"]) {
+            const button = findChild(home, name)
+            button.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            tryVerify(() => focused() !== button, 2000, name)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => focused() === button, 2000, name)
+        }
+    }
+
+    function test_ctrlArrowsMoveTheCardAsADropDoes() {
+        focusColumn("enlisted")
+        compare(focusedKey(), "e1")
+        // Not beyond the first working column.
+        keyClick(Qt.Key_Left, Qt.ControlModifier)
+        wait(50)
+        compare(TestSupport.readTask("e1").column, "enlisted")
+
+        TestSupport.setNow("2024-06-15T10:00:00")
+        keyClick(Qt.Key_Right, Qt.ControlModifier)
+        tryVerify(() => TestSupport.readTask("e1").column === "inProgress")
+        tryVerify(() => focusedKey() === "e1" && column("inProgress").holdsFocus)
+        TestSupport.setNow("2024-06-15T10:05:00")
+        keyClick(Qt.Key_Right, Qt.ControlModifier)
+        tryVerify(() => TestSupport.readTask("e1").column === "done")
+        tryVerify(() => focusedKey() === "e1" && column("done").holdsFocus)
+
+        // Written as two drops: each column entered at its own time, the last move the last.
+        const stored = TestSupport.readTask("e1")
+        verify(stored.metadata.inProgressAt.startsWith("2024-06-15T10:00:00"))
+        verify(stored.metadata.doneAt.startsWith("2024-06-15T10:05:00"))
+        compare(stored.metadata.lastMovedAt, stored.metadata.doneAt)
+        verify(stored.metadata.enlistedAt !== null)
+        compare(column("enlisted").count, 2)
+        compare(column("done").count, 1)
+
+        // Never into the Bin this way: Blocked is the last.
+        keyClick(Qt.Key_Right, Qt.ControlModifier)
+        tryVerify(() => TestSupport.readTask("e1").column === "blocked")
+        keyClick(Qt.Key_Right, Qt.ControlModifier)
+        wait(50)
+        compare(TestSupport.readTask("e1").column, "blocked")
+    }
+
+    function test_deleteMovesTheCardToTheBin() {
+        focusColumn("enlisted")
+        keyClick(Qt.Key_Down)
+        compare(focusedKey(), "e2")
+        keyClick(Qt.Key_Delete)
+        tryVerify(() => TestSupport.readTask("e2").column === "deleted")
+        verify(TestSupport.readTask("e2").metadata.deletedAt !== null)
+        tryCompare(column("enlisted"), "count", 2)
+        // The keyboard stays in the column.
+        tryVerify(() => column("enlisted").holdsFocus && focusedKey() !== "")
+    }
+
+    function test_nMakesATaskInTheFocusedColumn() {
+        focusColumn("inProgress")
+        compare(focusedKey(), "p1")
+        keyClick(Qt.Key_N)
+        tryVerify(() => home.editor !== null && home.editor.opened)
+        verify(home.editor.isNew)
+        compare(home.editor.column, TaskColumn.InProgress)
+        // Typing in its field is text, not a shortcut.
+        keyClick(Qt.Key_N)
+        compare(home.editor.titleField.text, "n")
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => home.editor === null)
+        compare(focusedKey(), "p1")
+
+        // From the top bar: Enlisted.
+        findChild(home, "helpButton").forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_N)
+        tryVerify(() => home.editor !== null && home.editor.opened)
+        compare(home.editor.column, TaskColumn.Enlisted)
+        home.editor.close()
+        tryVerify(() => home.editor === null)
+    }
+
+    function test_menuKeyAndShiftF10OpenTheCardMenu() {
+        focusColumn("enlisted")
+        const card = focused()
+        keyClick(Qt.Key_Menu)
+        tryVerify(() => findChild(card, "cardMenu") !== null && findChild(card, "cardMenu").opened)
+        const menu = findChild(card, "cardMenu")
+        keyClick(Qt.Key_Escape)
+        tryCompare(menu, "visible", false)
+        tryVerify(() => focusedKey() === "e1")
+        keyClick(Qt.Key_F10, Qt.ShiftModifier)
+        tryCompare(menu, "opened", true)
+        // The menu works from the keyboard: down to "Move to Bin" and Enter.
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Return)
+        tryVerify(() => TestSupport.readTask("e1").column === "deleted")
+    }
+
+    function test_everyControlHasANameAndRole() {
+        const controls = TestSupport.accessibleControls(testCase.Window.window)
+        const unnamed = controls.filter(line => line.split("|")[1] === "")
+        compare(unnamed, [])
+        const names = controls.map(line => line.split("|")[1])
+        // Top-bar buttons by their tooltips, columns by label and count, cards by title.
+        for (const name of ["Reminders", "Bin", "Settings", "Add task to Enlisted",
+                            "Enlisted, 3 tasks", "In Progress, 1 task", "Done, no tasks"])
+            verify(names.indexOf(name) >= 0, name)
+        verify(names.some(name => name.startsWith("Enlisted one, Enlisted, moved ")), names.join("; "))
+    }
+}
