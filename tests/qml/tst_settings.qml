@@ -303,4 +303,18 @@ TestCase {
         tryVerify(closed)
         compare(KanbanState.settings.userName, "Kim")
     }
+
+    function test_9_keyboardComesBackToTheSettingsButton() {
+        shell = createTemporaryObject(shellComponent, testCase)
+        tryVerify(() => findChild(shell, "homeScreen") !== null)
+        tryCompare(shell.stack, "busy", false)
+        const button = findChild(findChild(shell, "homeScreen"), "settingsButton")
+        button.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Space)
+        tryVerify(() => findChild(shell, "settingsScreen") !== null)
+        tryCompare(shell.stack, "busy", false)
+        keyClick(Qt.Key_Escape)
+        tryVerify(closed)
+        tryVerify(() => button.activeFocus)
+    }
 }
