@@ -18,9 +18,6 @@ Popup {
 
     parent: Overlay.overlay
     z: 1000
-    // Read out by screen readers when it appears.
-    Accessible.role: Accessible.AlertMessage
-    Accessible.name: label.text
     modal: false
     focus: false
     closePolicy: Popup.NoAutoClose
@@ -63,6 +60,9 @@ Popup {
         verticalAlignment: Text.AlignVCenter
         color: AppTheme.current.messageText
         font.pixelSize: AppTheme.sizes.body
+        // Read out by screen readers when it appears.
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: text
     }
 
     Timer {
