@@ -204,13 +204,20 @@ std::optional<Task> readOne(int dirFd, const std::string &name, std::string &buf
         auto task = StorageService::decodeTaskFile(buffer);
         if (!task)
             return std::nullopt;
-        task->key = keyOf(name);
+        const std::string_view stem(name.data(), name.size() - TaskSuffix.size());
+        const bool ascii = std::all_of(stem.begin(), stem.end(),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
         // Most files are named after their id: one copy of the text serves both.
-        if (task->key == task->id)
+        if (ascii && stem.size() == size_t(task->id.size())
+            && QLatin1StringView(stem.data(), qsizetype(stem.size())) == task->id)
             task->key = task->id;
-        // A name the program could not hand back to the file system is left out too.
+        else
+            task->key = keyOf(name);
+        // A name the program could not hand back to the file system is left out too (a plain
+        // ASCII name always comes back as it was).
         if (!StorageService::isPlainFileName(task->key)
-            || QFile::encodeName(task->key) + QByteArray(TaskSuffix.data()) != name.c_str())
+            || (!ascii
+                && QFile::encodeName(task->key) + QByteArray(TaskSuffix.data()) != name.c_str()))
             return std::nullopt;
         task->stamp = stamp;
         return task;
