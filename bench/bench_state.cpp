@@ -83,11 +83,13 @@ int main(int argc, char *argv[])
         QObject::connect(state.get(), &KanbanState::changedOnDisk, [&] { ++reloaded; });
         const auto others = state->tasksInColumn(TaskColumn::Blocked);
         size_t other = 0;
-        const double rescanMs = medianMs(9, [&] {
+        const auto appendToNextFile = [&] {
             QFile file(dir.path() + "/tasks/" + others[other++]->key + ".json");
             if (file.open(QIODevice::Append))
                 file.write("\n");
-            file.close();
+        };
+        const double rescanMs = medianMs(9, [&] {
+            appendToNextFile();
             QEventLoop loop;
             QObject::connect(state.get(), &KanbanState::changedOnDisk, &loop, &QEventLoop::quit);
             state->checkForChanges();
@@ -97,10 +99,7 @@ int main(int argc, char *argv[])
         // The same change found by the watcher: from the write to the board's notification,
         // the quiet time before a rescan included.
         const double watchedMs = medianMs(9, [&] {
-            QFile file(dir.path() + "/tasks/" + others[other++]->key + ".json");
-            if (file.open(QIODevice::Append))
-                file.write("\n");
-            file.close();
+            appendToNextFile();
             QEventLoop loop;
             QObject::connect(state.get(), &KanbanState::changedOnDisk, &loop, &QEventLoop::quit);
             loop.exec();

@@ -11,6 +11,32 @@ namespace {
 using json = nlohmann::json;
 using Kind = TaskFileFields::Kind;
 
+// Where the value of a top-level member goes, or nowhere (a member the task does not read).
+TaskFileFields::Value *topLevelMember(TaskFileFields &fields, std::string_view key)
+{
+    if (key == "id")
+        return &fields.id;
+    if (key == "title")
+        return &fields.title;
+    if (key == "details")
+        return &fields.details;
+    if (key == "column")
+        return &fields.column;
+    if (key == "metadata")
+        return &fields.metadata;
+    return nullptr;
+}
+
+// Where the value of a member of "metadata" goes, or nowhere.
+TaskFileFields::Value *timestampMember(TaskFileFields &fields, std::string_view key)
+{
+    for (size_t i = 0; i < TaskFileFields::TimestampKeys.size(); ++i) {
+        if (key == TaskFileFields::TimestampKeys[i])
+            return &fields.timestamps[i];
+    }
+    return nullptr;
+}
+
 class FieldCollector : public nlohmann::json_sax<json>
 {
 public:
@@ -108,28 +134,10 @@ private:
         return true;
     }
 
-    TaskFileFields::Value *topLevel(std::string_view key)
-    {
-        if (key == "id")
-            return &m_fields.id;
-        if (key == "title")
-            return &m_fields.title;
-        if (key == "details")
-            return &m_fields.details;
-        if (key == "column")
-            return &m_fields.column;
-        if (key == "metadata")
-            return &m_fields.metadata;
-        return nullptr;
-    }
-
+    TaskFileFields::Value *topLevel(std::string_view key) { return topLevelMember(m_fields, key); }
     TaskFileFields::Value *metadataMember(std::string_view key)
     {
-        for (size_t i = 0; i < TaskFileFields::TimestampKeys.size(); ++i) {
-            if (key == TaskFileFields::TimestampKeys[i])
-                return &m_fields.timestamps[i];
-        }
-        return nullptr;
+        return timestampMember(m_fields, key);
     }
 
     TaskFileFields &m_fields;
@@ -356,28 +364,10 @@ private:
         return m_at == m_end;
     }
 
-    TaskFileFields::Value *topLevel(std::string_view key)
-    {
-        if (key == "id")
-            return &m_fields.id;
-        if (key == "title")
-            return &m_fields.title;
-        if (key == "details")
-            return &m_fields.details;
-        if (key == "column")
-            return &m_fields.column;
-        if (key == "metadata")
-            return &m_fields.metadata;
-        return nullptr;
-    }
-
+    TaskFileFields::Value *topLevel(std::string_view key) { return topLevelMember(m_fields, key); }
     TaskFileFields::Value *metadataMember(std::string_view key)
     {
-        for (size_t i = 0; i < TaskFileFields::TimestampKeys.size(); ++i) {
-            if (key == TaskFileFields::TimestampKeys[i])
-                return &m_fields.timestamps[i];
-        }
-        return nullptr;
+        return timestampMember(m_fields, key);
     }
 
     const char *m_at;

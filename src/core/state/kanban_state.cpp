@@ -203,6 +203,16 @@ void KanbanState::finishLater(PendingOperation *operation, const QString &error,
                        [this, operation, error, report] { finish(operation, error, report); });
 }
 
+KanbanState::TaskPtr KanbanState::taskFor(PendingOperation *operation, const QString &key)
+{
+    if (refuseWhileLoading(operation))
+        return nullptr;
+    TaskPtr task = findTask(key);
+    if (!task)
+        finishLater(operation, noSuchTask(key), false);
+    return task;
+}
+
 bool KanbanState::refuseWhileLoading(PendingOperation *operation)
 {
     if (!isBusy() && m_workspace)
@@ -643,13 +653,9 @@ PendingOperation *KanbanState::updateTask(const QString &key, const QString &tit
                                           const QString &details)
 {
     PendingOperation *operation = begin(Operation::UpdateTask);
-    if (refuseWhileLoading(operation))
+    const TaskPtr task = taskFor(operation, key);
+    if (!task)
         return operation;
-    const TaskPtr task = findTask(key);
-    if (!task) {
-        finishLater(operation, noSuchTask(key), false);
-        return operation;
-    }
     whenIdle(task, [this, operation, task, title, details] {
         Task next = *task;
         next.title = title;
@@ -662,13 +668,9 @@ PendingOperation *KanbanState::updateTask(const QString &key, const QString &tit
 PendingOperation *KanbanState::moveTask(const QString &key, TaskColumn target)
 {
     PendingOperation *operation = begin(Operation::MoveTask);
-    if (refuseWhileLoading(operation))
+    const TaskPtr task = taskFor(operation, key);
+    if (!task)
         return operation;
-    const TaskPtr task = findTask(key);
-    if (!task) {
-        finishLater(operation, noSuchTask(key), false);
-        return operation;
-    }
     whenIdle(task, [this, operation, task, target] {
         // Already there: nothing is changed, written or notified.
         if (task->column == target) {
@@ -685,13 +687,9 @@ PendingOperation *KanbanState::moveTask(const QString &key, TaskColumn target)
 PendingOperation *KanbanState::purgeTask(const QString &key)
 {
     PendingOperation *operation = begin(Operation::PurgeTask);
-    if (refuseWhileLoading(operation))
+    const TaskPtr task = taskFor(operation, key);
+    if (!task)
         return operation;
-    const TaskPtr task = findTask(key);
-    if (!task) {
-        finishLater(operation, noSuchTask(key), false);
-        return operation;
-    }
     whenIdle(task, [this, operation, task] {
         if (!onBoard(task)) {
             finishLater(operation, QString(), false);
@@ -783,13 +781,9 @@ KanbanState::TaskList KanbanState::conflictGroup(const QString &id) const
 PendingOperation *KanbanState::keepBothCopies(const QString &key)
 {
     PendingOperation *operation = begin(Operation::ResolveConflict);
-    if (refuseWhileLoading(operation))
+    const TaskPtr task = taskFor(operation, key);
+    if (!task)
         return operation;
-    const TaskPtr task = findTask(key);
-    if (!task) {
-        finishLater(operation, noSuchTask(key), false);
-        return operation;
-    }
     const TaskList group = conflictGroup(task->id);
     const TaskList copies(group.begin() + 1, group.end());
     for (const TaskPtr &member : group) {
@@ -892,13 +886,9 @@ PendingOperation *KanbanState::keepBothCopies(const QString &key)
 PendingOperation *KanbanState::keepOnlyCopy(const QString &key)
 {
     PendingOperation *operation = begin(Operation::ResolveConflict);
-    if (refuseWhileLoading(operation))
+    const TaskPtr task = taskFor(operation, key);
+    if (!task)
         return operation;
-    const TaskPtr task = findTask(key);
-    if (!task) {
-        finishLater(operation, noSuchTask(key), false);
-        return operation;
-    }
     std::vector<Task> others;
     for (const TaskPtr &member : conflictGroup(task->id)) {
         if (member == task)

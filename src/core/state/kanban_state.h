@@ -184,6 +184,9 @@ private:
     void finishLater(PendingOperation *operation, const QString &error, bool report);
     // Refuses board operations while a workspace is loading; true when it did.
     bool refuseWhileLoading(PendingOperation *operation);
+    // The task an operation acts on; none (and the operation finishing with the reason) while a
+    // workspace loads or when no card has this key.
+    TaskPtr taskFor(PendingOperation *operation, const QString &key);
 
     QString defaultFolder() const;
     // Bin entries deleted before this are old enough to purge automatically; none when the age
