@@ -7,12 +7,21 @@
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QTimer>
 #include <QWindow>
 #include <QtQml/qqmlextensionplugin.h>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 Q_IMPORT_QML_PLUGIN(TrevikPlugin)
+
+namespace {
+
+// The longest the window waits for the settings before it is made anyway.
+constexpr int WindowWaitMs = 100;
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -26,14 +35,16 @@ int main(int argc, char *argv[])
     if (!smokeTest && !instance.claim())
         return 0;
 
-    QQmlApplicationEngine engine;
-    AppSetup::prepareEngine(engine);
-    Platform::setServices(AppSetup::makePlatformServices(&engine));
-
+    // The workspace starts loading first: it runs on while the window is made and then shows
+    // its progress indicator.
     KanbanState state(std::make_shared<SettingsPreferenceStore>(),
                       std::make_shared<StandardAppSupportDirectory>());
     KanbanState::setInstance(&state);
-    state.initialize(); // runs on while the window shows its progress indicator
+    state.initialize();
+
+    QQmlApplicationEngine engine;
+    AppSetup::prepareEngine(engine);
+    Platform::setServices(AppSetup::makePlatformServices(&engine));
 
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
@@ -49,7 +60,17 @@ int main(int argc, char *argv[])
     std::unique_ptr<SmokeTest> check;
     if (smokeTest)
         check = std::make_unique<SmokeTest>(state, engine);
-    engine.load(AppSetup::mainUrl());
+    // The window is made once the settings are read, which is when the workspace's loading has
+    // begun (or after a short wait, when the disk is slow to answer): making it takes the
+    // user-interface thread a while, and the loading should not wait for that.
+    bool windowMade = false;
+    const auto makeWindow = [&engine, &windowMade] {
+        if (!std::exchange(windowMade, true))
+            engine.load(AppSetup::mainUrl());
+    };
+    QObject::connect(&state, &KanbanState::settingsReadChanged, &engine, makeWindow,
+                     Qt::QueuedConnection);
+    QTimer::singleShot(WindowWaitMs, &engine, makeWindow);
     const int status = app.exec();
     // Changes asked for just before closing are still written; a disk that hangs does not keep
     // the program from ending.
