@@ -26,6 +26,13 @@ TestCase {
 
     property HomeScreen home: null
 
+    SignalSpy {
+        id: messages
+
+        target: Messages
+        signalName: "requested"
+    }
+
     function initTestCase() {
         TestSupport.setNow("2024-06-15T09:00:00")
         KanbanState.initialize()
@@ -132,9 +139,13 @@ TestCase {
         compare(TestSupport.readTask("e1").column, "enlisted")
 
         TestSupport.setNow("2024-06-15T10:00:00")
+        messages.clear()
         keyClick(Qt.Key_Right, Qt.ControlModifier)
         tryVerify(() => TestSupport.readTask("e1").column === "inProgress")
         tryVerify(() => focusedKey() === "e1" && column("inProgress").holdsFocus)
+        // Announced on the message line.
+        tryCompare(messages, "count", 1)
+        compare(messages.signalArguments[0][0], "\"Enlisted one\" moved to In Progress")
         TestSupport.setNow("2024-06-15T10:05:00")
         keyClick(Qt.Key_Right, Qt.ControlModifier)
         tryVerify(() => TestSupport.readTask("e1").column === "done")
@@ -161,8 +172,11 @@ TestCase {
         focusColumn("enlisted")
         keyClick(Qt.Key_Down)
         compare(focusedKey(), "e2")
+        messages.clear()
         keyClick(Qt.Key_Delete)
         tryVerify(() => TestSupport.readTask("e2").column === "deleted")
+        tryCompare(messages, "count", 1)
+        compare(messages.signalArguments[0][0], "\"Enlisted two\" moved to the Bin")
         verify(TestSupport.readTask("e2").metadata.deletedAt !== null)
         tryCompare(column("enlisted"), "count", 2)
         // The keyboard stays in the column.

@@ -93,6 +93,9 @@ Page {
                 return
             home._showLane(lane)
             lane.focusTask(taskKey)
+            // Said on the message line, which screen readers read out.
+            Messages.show("\"" + TextBlocks.preview(KanbanState.task(taskKey).title, 0) + "\" moved to "
+                          + TaskColumnLabel.label(lane.column))
         })
     }
 

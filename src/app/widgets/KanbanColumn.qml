@@ -111,8 +111,14 @@ Item {
                 Navigator.openEditor(card.taskKey, lane.column)
             break
         case Qt.Key_Delete:
-            if (card)
-                KanbanState.moveTask(card.taskKey, TaskColumn.Deleted)
+            if (card) {
+                const title = TextBlocks.preview(card.task.title, 0)
+                KanbanState.moveTask(card.taskKey, TaskColumn.Deleted).finished.connect(error => {
+                    // Said on the message line, which screen readers read out.
+                    if (error === "")
+                        Messages.show("\"" + title + "\" moved to the Bin")
+                })
+            }
             break
         case Qt.Key_Menu:
             if (card)
