@@ -1,4 +1,4 @@
-#include "models/task_file_reader.h"
+#include "fakes/reader_agreement.h"
 #include "services/storage_service.h"
 
 #include <QDirIterator>
@@ -52,12 +52,9 @@ void TestFuzzRegressions::taskFiles()
 {
     QFETCH(QByteArray, input);
     // The quick reader of plain files and the general parser agree.
-    const std::string_view text(input.constData(), size_t(input.size()));
-    const auto quick = TaskFileReader::read(text);
-    const auto parsed = TaskFileReader::readWithParser(text);
-    QCOMPARE(bool(quick), bool(parsed));
-    if (quick)
-        QCOMPARE(quick->toJsonString(), parsed->toJsonString());
+    compareReaders(input);
+    if (QTest::currentTestFailed())
+        return;
 
     const auto task = StorageService::decodeTaskFile(input.toStdString());
     if (!task)

@@ -1,6 +1,6 @@
 #include "fakes/fixed_clock.h"
+#include "fakes/reader_agreement.h"
 #include "models/task.h"
-#include "models/task_file_reader.h"
 #include "services/storage_service.h"
 
 #include <QRegularExpression>
@@ -380,12 +380,7 @@ void TestTask::plainReaderAgreesWithTheParser_data()
 void TestTask::plainReaderAgreesWithTheParser()
 {
     QFETCH(QByteArray, content);
-    const std::string_view text(content.constData(), size_t(content.size()));
-    const auto quick = TaskFileReader::read(text);
-    const auto parsed = TaskFileReader::readWithParser(text);
-    QCOMPARE(bool(quick), bool(parsed));
-    if (quick)
-        QCOMPARE(quick->toJsonString(), parsed->toJsonString());
+    compareReaders(content);
 }
 
 #include "tst_task.moc"

@@ -197,10 +197,26 @@ void KanbanState::finish(PendingOperation *operation, const QString &error, bool
     emit finished(kind, error);
 }
 
-void KanbanState::finishLater(PendingOperation *operation, const QString &error, bool report)
+void KanbanState::finishLater(PendingOperation *operation, const QString &error, bool report,
+                              const QString &result)
 {
-    QTimer::singleShot(0, operation,
-                       [this, operation, error, report] { finish(operation, error, report); });
+    QTimer::singleShot(0, operation, [this, operation, error, report, result] {
+        finish(operation, error, report, result);
+    });
+}
+
+bool KanbanState::refuseWhileSaving(PendingOperation *operation, const TaskList &tasks)
+{
+    for (const TaskPtr &task : tasks) {
+        if (m_writing.contains(task.get())) {
+            finishLater(operation,
+                        QStringLiteral("\"%1\" is still being saved; try again in a moment")
+                            .arg(task->title),
+                        true);
+            return true;
+        }
+    }
+    return false;
 }
 
 KanbanState::TaskPtr KanbanState::taskFor(PendingOperation *operation, const QString &key)
@@ -786,17 +802,10 @@ PendingOperation *KanbanState::keepBothCopies(const QString &key)
         return operation;
     const TaskList group = conflictGroup(task->id);
     const TaskList copies(group.begin() + 1, group.end());
-    for (const TaskPtr &member : group) {
-        if (m_writing.contains(member.get())) {
-            finishLater(operation,
-                        QStringLiteral("\"%1\" is still being saved; try again in a moment")
-                            .arg(member->title),
-                        true);
-            return operation;
-        }
-    }
+    if (refuseWhileSaving(operation, group))
+        return operation;
     if (copies.empty()) {
-        finish(operation, QString(), false, key);
+        finishLater(operation, QString(), false, key);
         return operation;
     }
 
@@ -889,20 +898,14 @@ PendingOperation *KanbanState::keepOnlyCopy(const QString &key)
     const TaskPtr task = taskFor(operation, key);
     if (!task)
         return operation;
-    std::vector<Task> others;
-    for (const TaskPtr &member : conflictGroup(task->id)) {
-        if (member == task)
-            continue;
-        if (m_writing.contains(member.get())) {
-            finishLater(operation,
-                        QStringLiteral("\"%1\" is still being saved; try again in a moment")
-                            .arg(member->title),
-                        true);
-            return operation;
-        }
-        others.push_back(*member);
-    }
-    deleteTaskFiles(operation, std::move(others), PurgeNotice::IfPurged);
+    TaskList others = conflictGroup(task->id);
+    std::erase(others, task);
+    if (refuseWhileSaving(operation, others))
+        return operation;
+    std::vector<Task> files;
+    for (const TaskPtr &member : others)
+        files.push_back(*member);
+    deleteTaskFiles(operation, std::move(files), PurgeNotice::IfPurged);
     return operation;
 }
 
@@ -1335,10 +1338,13 @@ KanbanState::TaskPtr KanbanState::findTask(const QString &key) const
 TaskData KanbanState::task(const QString &key) const
 {
     const TaskPtr found = findTask(key);
-    if (!found)
-        return TaskData();
-    TaskData data(*found);
-    data.conflicted = isConflicted(*found);
+    return found ? viewOf(*found) : TaskData();
+}
+
+TaskData KanbanState::viewOf(const Task &task) const
+{
+    TaskData data(task);
+    data.conflicted = isConflicted(task);
     return data;
 }
 

@@ -141,6 +141,8 @@ public:
     Q_INVOKABLE QStringList conflictingKeys(const QString &key) const;
     // What a view shows of the task with this key; not valid when there is none.
     Q_INVOKABLE TaskData task(const QString &key) const;
+    // What a view shows of this task.
+    TaskData viewOf(const Task &task) const;
     // The order of a column and of the Bin: last moved first, ties by key.
     static bool columnOrder(const TaskPtr &a, const TaskPtr &b);
     // A column, in that order; kept sorted as tasks change, so free to ask.
@@ -181,9 +183,12 @@ private:
     void finish(PendingOperation *operation, const QString &error, bool report,
                 const QString &result = QString());
     // Finishes on the next turn of the event loop, so that the caller has the operation first.
-    void finishLater(PendingOperation *operation, const QString &error, bool report);
+    void finishLater(PendingOperation *operation, const QString &error, bool report,
+                     const QString &result = QString());
     // Refuses board operations while a workspace is loading; true when it did.
     bool refuseWhileLoading(PendingOperation *operation);
+    // Refuses an operation on these cards while a change of one of them is being written.
+    bool refuseWhileSaving(PendingOperation *operation, const TaskList &tasks);
     // The task an operation acts on; none (and the operation finishing with the reason) while a
     // workspace loads or when no card has this key.
     TaskPtr taskFor(PendingOperation *operation, const QString &key);

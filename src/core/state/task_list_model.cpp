@@ -60,15 +60,12 @@ QVariant TaskListModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return QVariant();
-    const Task &task = *m_rows[size_t(index.row())].task;
+    const Task &task = *m_rows[size_t(index.row())];
     switch (role) {
     case Qt::DisplayRole:
         return task.title;
-    case TaskRole: {
-        TaskData data(task);
-        data.conflicted = m_state && m_state->isConflicted(task);
-        return QVariant::fromValue(data);
-    }
+    case TaskRole:
+        return QVariant::fromValue(m_state ? m_state->viewOf(task) : TaskData(task));
     default:
         return QVariant();
     }
@@ -77,11 +74,6 @@ QVariant TaskListModel::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> TaskListModel::roleNames() const
 {
     return {{TaskRole, "task"}};
-}
-
-TaskListModel::Row TaskListModel::rowFor(const KanbanState::TaskPtr &task) const
-{
-    return {task};
 }
 
 const KanbanState::TaskList &TaskListModel::query()
@@ -116,10 +108,7 @@ void TaskListModel::reset(const KanbanState::TaskList &tasks)
 {
     const size_t before = m_rows.size();
     beginResetModel();
-    m_rows.clear();
-    m_rows.reserve(tasks.size());
-    for (const auto &task : tasks)
-        m_rows.push_back(rowFor(task));
+    m_rows = tasks;
     endResetModel();
     if (before != m_rows.size())
         emit countChanged();
@@ -137,18 +126,18 @@ void TaskListModel::refresh()
 void TaskListModel::compareTouched(const KanbanState::TaskList &next)
 {
     const size_t before = m_rows.size();
-    const auto touched = [this](const Row &row) {
-        return m_state->wasTouched(row.task.get());
+    const auto touched = [this](const KanbanState::TaskPtr &row) {
+        return m_state->wasTouched(row.get());
     };
-    const auto ordered = [](const Row &a, const Row &b) {
-        return KanbanState::columnOrder(a.task, b.task);
+    const auto ordered = [](const KanbanState::TaskPtr &a, const KanbanState::TaskPtr &b) {
+        return KanbanState::columnOrder(a, b);
     };
 
     // Rows of tasks that left the list, or whose place in it changed, go; what stays is then in
     // the list's order, since every untouched task kept its place.
     std::vector<size_t> leaving;
     for (size_t i = 0; i < m_rows.size(); ++i) {
-        if (touched(m_rows[i]) && !belongs(m_rows[i].task.get()))
+        if (touched(m_rows[i]) && !belongs(m_rows[i].get()))
             leaving.push_back(i);
     }
     const auto removeRows = [&] {
@@ -180,7 +169,7 @@ void TaskListModel::compareTouched(const KanbanState::TaskList &next)
     // The rows are now an ordered part of the list: merge in what is missing, in runs.
     size_t row = 0;
     for (size_t i = 0; i < next.size();) {
-        if (row < m_rows.size() && m_rows[row].task == next[i]) {
+        if (row < m_rows.size() && m_rows[row] == next[i]) {
             if (touched(m_rows[row]))
                 updateRow(row);
             ++row;
@@ -188,15 +177,11 @@ void TaskListModel::compareTouched(const KanbanState::TaskList &next)
             continue;
         }
         size_t end = i + 1;
-        while (end < next.size() && (row >= m_rows.size() || m_rows[row].task != next[end]))
+        while (end < next.size() && (row >= m_rows.size() || m_rows[row] != next[end]))
             ++end;
         beginInsertRows(QModelIndex(), int(row), int(row + (end - i) - 1));
-        std::vector<Row> run;
-        run.reserve(end - i);
-        for (size_t j = i; j < end; ++j)
-            run.push_back(rowFor(next[j]));
-        m_rows.insert(m_rows.begin() + qsizetype(row), std::make_move_iterator(run.begin()),
-                      std::make_move_iterator(run.end()));
+        m_rows.insert(m_rows.begin() + qsizetype(row), next.begin() + qsizetype(i),
+                      next.begin() + qsizetype(end));
         endInsertRows();
         row += end - i;
         i = end;
@@ -215,12 +200,12 @@ void TaskListModel::compareAll(const KanbanState::TaskList &next)
         nextSet.insert(task.get());
     std::unordered_set<const Task *> currentSet;
     currentSet.reserve(m_rows.size());
-    for (const Row &row : m_rows)
-        currentSet.insert(row.task.get());
+    for (const KanbanState::TaskPtr &row : m_rows)
+        currentSet.insert(row.get());
 
     size_t removals = 0;
-    for (const Row &row : m_rows)
-        removals += !nextSet.contains(row.task.get());
+    for (const KanbanState::TaskPtr &row : m_rows)
+        removals += !nextSet.contains(row.get());
     size_t insertions = 0;
     for (const auto &task : next)
         insertions += !currentSet.contains(task.get());
@@ -231,12 +216,12 @@ void TaskListModel::compareAll(const KanbanState::TaskList &next)
 
     // Removals, bottom up, in contiguous runs.
     for (int last = int(m_rows.size()) - 1; last >= 0;) {
-        if (nextSet.contains(m_rows[size_t(last)].task.get())) {
+        if (nextSet.contains(m_rows[size_t(last)].get())) {
             --last;
             continue;
         }
         int first = last;
-        while (first > 0 && !nextSet.contains(m_rows[size_t(first - 1)].task.get()))
+        while (first > 0 && !nextSet.contains(m_rows[size_t(first - 1)].get()))
             --first;
         beginRemoveRows(QModelIndex(), first, last);
         m_rows.erase(m_rows.begin() + first, m_rows.begin() + last + 1);
@@ -247,20 +232,20 @@ void TaskListModel::compareAll(const KanbanState::TaskList &next)
     // Then walk the new order: keep, move up, or insert; and report changed content.
     for (size_t i = 0; i < next.size(); ++i) {
         const auto &task = next[i];
-        if (i < m_rows.size() && m_rows[i].task == task)
+        if (i < m_rows.size() && m_rows[i] == task)
             continue;
         auto found = std::find_if(m_rows.begin() + qsizetype(i), m_rows.end(),
-                                  [&](const Row &row) { return row.task == task; });
+                                  [&](const KanbanState::TaskPtr &row) { return row == task; });
         if (found != m_rows.end()) {
             const int from = int(found - m_rows.begin());
             beginMoveRows(QModelIndex(), from, from, QModelIndex(), int(i));
-            Row moved = std::move(*found);
+            KanbanState::TaskPtr moved = std::move(*found);
             m_rows.erase(found);
             m_rows.insert(m_rows.begin() + qsizetype(i), std::move(moved));
             endMoveRows();
         } else {
             beginInsertRows(QModelIndex(), int(i), int(i));
-            m_rows.insert(m_rows.begin() + qsizetype(i), rowFor(task));
+            m_rows.insert(m_rows.begin() + qsizetype(i), task);
             endInsertRows();
         }
     }
@@ -274,7 +259,7 @@ void TaskListModel::compareAll(const KanbanState::TaskList &next)
 int TaskListModel::indexOfKey(const QString &key) const
 {
     for (size_t i = 0; i < m_rows.size(); ++i) {
-        if (m_rows[i].task->key == key)
+        if (m_rows[i]->key == key)
             return int(i);
     }
     return -1;

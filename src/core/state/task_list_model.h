@@ -48,14 +48,6 @@ signals:
     void countChanged();
 
 private:
-    // A row: the task it shows. The board says which tasks changed at each notification, so
-    // rows keep nothing else to compare.
-    struct Row
-    {
-        KanbanState::TaskPtr task;
-    };
-
-    Row rowFor(const KanbanState::TaskPtr &task) const;
     // What the list shows now; valid until the next call or change of the board.
     const KanbanState::TaskList &query();
     void refresh();
@@ -73,6 +65,8 @@ private:
     QPointer<KanbanState> m_state;
     Source m_source = Source::Column;
     TaskColumn m_column = TaskColumn::Enlisted;
-    std::vector<Row> m_rows;
+    // The tasks shown, in order. The board says which tasks changed at each notification, so
+    // rows keep nothing else to compare.
+    KanbanState::TaskList m_rows;
     KanbanState::TaskList m_queried;
 };
