@@ -1,4 +1,5 @@
 #include "fakes/test_files.h"
+#include "services/batch_file_reader.h"
 #include "services/storage_error.h"
 #include "services/storage_service.h"
 
@@ -8,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <atomic>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -66,6 +68,8 @@ private slots:
     void tasksPathThatIsNotAFolder_data();
     void tasksPathThatIsNotAFolder();
     void savingThroughALinkNeverWritesOutside();
+    void batchReadingHandsEachEntryOverOnce_data();
+    void batchReadingHandsEachEntryOverOnce();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -228,6 +232,94 @@ void TestHostileWorkspace::savingThroughALinkNeverWritesOutside()
                              storage.deleteTaskFile(tasks[0].key, tasks[0].stamp));
     QCOMPARE(readFile(outside), taskJson("linked", "Outside"));
     QVERIFY(QFileInfo(m_tasks + "/linked.json").isSymLink());
+}
+
+void TestHostileWorkspace::batchReadingHandsEachEntryOverOnce_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("outcome");
+    using Outcome = BatchFileReader::Outcome;
+    QTest::newRow("a task file") << "file" << int(Outcome::Read);
+    QTest::newRow("an empty file") << "empty" << int(Outcome::Read);
+    QTest::newRow("a file at the size limit") << "limit" << int(Outcome::Read);
+    QTest::newRow("a file one byte over") << "over" << int(Outcome::Unreadable);
+    QTest::newRow("a named pipe") << "pipe" << int(Outcome::Unreadable);
+    QTest::newRow("a folder") << "folder" << int(Outcome::Unreadable);
+    // What the batch cannot open is left to the ordinary reading, which has the last word.
+    QTest::newRow("a link to a file") << "link" << int(Outcome::ReadAlone);
+    QTest::newRow("gone since the listing") << "gone" << int(Outcome::ReadAlone);
+}
+
+void TestHostileWorkspace::batchReadingHandsEachEntryOverOnce()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, outcome);
+    constexpr qint64 Limit = 1000;
+    // Among more files than one batch takes, so that every batch boundary is crossed.
+    constexpr int Count = 150;
+    constexpr int Odd = 70;
+    std::vector<std::string> names;
+    for (int i = 0; i < Count; ++i) {
+        const QString name = QStringLiteral("t%1.json").arg(i);
+        names.push_back(name.toStdString());
+        if (i != Odd)
+            writeFile(m_tasks + '/' + name, "content of " + name.toUtf8());
+    }
+    const QString odd = m_tasks + '/' + QString::fromStdString(names[Odd]);
+    const QByteArray oddPath = QFile::encodeName(odd);
+    QByteArray oddContent;
+    if (kind == "file")
+        oddContent = taskJson("t70");
+    else if (kind == "limit")
+        oddContent = QByteArray(Limit, 'x');
+    else if (kind == "over")
+        oddContent = QByteArray(Limit + 1, 'x');
+    if (kind == "file" || kind == "empty" || kind == "limit" || kind == "over")
+        writeFile(odd, oddContent);
+    else if (kind == "pipe")
+        QCOMPARE(::mkfifo(oddPath.constData(), 0644), 0);
+    else if (kind == "folder")
+        QVERIFY(QDir().mkpath(odd));
+    else if (kind == "link")
+        QVERIFY(QFile::link(m_tasks + "/t1.json", odd));
+
+    const int dirFd = ::open(QFile::encodeName(m_tasks).constData(), O_RDONLY | O_DIRECTORY);
+    QVERIFY(dirFd >= 0);
+    const auto closeDir = qScopeGuard([dirFd] { ::close(dirFd); });
+    BatchFileReader reader(dirFd);
+    if (!reader.isAvailable())
+        QSKIP("this system does not offer batch reading");
+
+    std::vector<int> seen(Count, 0);
+    reader.read(names, 0, names.size(), Limit,
+                [&](size_t i, BatchFileReader::Outcome got, std::string_view content,
+                    const FileStamp &stamp) {
+                    ++seen[i];
+                    const QString path = m_tasks + '/' + QString::fromStdString(names[i]);
+                    if (int(i) == Odd) {
+                        QCOMPARE(int(got), outcome);
+                        if (got != BatchFileReader::Outcome::Read)
+                            return;
+                        QCOMPARE(QByteArray(content.data(), qsizetype(content.size())), oddContent);
+                    } else {
+                        QCOMPARE(int(got), int(BatchFileReader::Outcome::Read));
+                        QCOMPARE(QByteArray(content.data(), qsizetype(content.size())),
+                                 readFile(path));
+                    }
+                    // The stamp is that of the file read, as a later save compares it.
+                    struct stat st;
+                    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &st), 0);
+                    QVERIFY(stamp == FileStamp::of(st));
+                });
+    QCOMPARE(seen, std::vector<int>(Count, 1));
+    // A range starts and ends where it is told.
+    std::fill(seen.begin(), seen.end(), 0);
+    reader.read(names, 10, 20, Limit,
+                [&](size_t i, BatchFileReader::Outcome, std::string_view, const FileStamp &) {
+                    ++seen[i];
+                });
+    for (int i = 0; i < Count; ++i)
+        QCOMPARE(seen[size_t(i)], i >= 10 && i < 20 ? 1 : 0);
 }
 
 QTEST_GUILESS_MAIN(TestHostileWorkspace)

@@ -1,5 +1,6 @@
 #include "storage_service.h"
 
+#include "batch_file_reader.h"
 #include "models/task_file_reader.h"
 #include "storage_error.h"
 
@@ -60,17 +61,6 @@ bool endsWith(std::string_view text, std::string_view suffix)
         && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-FileStamp stampOf(const struct stat &st)
-{
-#ifdef Q_OS_MACOS
-    const timespec &modified = st.st_mtimespec;
-#else
-    const timespec &modified = st.st_mtim;
-#endif
-    return {quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
-            qint64(modified.tv_sec) * 1'000'000'000 + modified.tv_nsec};
-}
-
 // The stamp of a directory entry itself (a link is not followed); a default stamp when there is
 // none. Anything but ENOENT is an error.
 FileStamp entryStamp(int dirFd, const QByteArray &name, const QString &path, struct stat *out)
@@ -83,7 +73,7 @@ FileStamp entryStamp(int dirFd, const QByteArray &name, const QString &path, str
     }
     if (out)
         *out = st;
-    return stampOf(st);
+    return FileStamp::of(st);
 }
 
 // Reads a regular file whole, up to StorageService::MaxTaskFileSize. Anything else (a pipe or
@@ -99,7 +89,7 @@ bool readTaskFile(int dirFd, const char *name, std::string &out, FileStamp &stam
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)
         || st.st_size > StorageService::MaxTaskFileSize)
         return false;
-    stamp = stampOf(st);
+    stamp = FileStamp::of(st);
 
     // The stated size is a hint only: a file can shrink or grow while it is read.
     out.resize(size_t(std::max<qint64>(st.st_size, 0)) + 1);
@@ -195,13 +185,12 @@ QString keyOf(std::string_view fileName)
 
 // One file's task, with the key and stamp of where it was read; nullopt for anything unusable.
 // No failure of one file, not even running out of memory, reaches beyond it.
-std::optional<Task> readOne(int dirFd, const std::string &name, std::string &buffer)
+// The task a file of this name holds, or none.
+std::optional<Task> taskOf(const std::string &name, std::string_view content,
+                           const FileStamp &stamp)
 {
     try {
-        FileStamp stamp;
-        if (!readTaskFile(dirFd, name.c_str(), buffer, stamp))
-            return std::nullopt;
-        auto task = StorageService::decodeTaskFile(buffer);
+        auto task = StorageService::decodeTaskFile(content);
         if (!task)
             return std::nullopt;
         const std::string_view stem(name.data(), name.size() - TaskSuffix.size());
@@ -222,6 +211,18 @@ std::optional<Task> readOne(int dirFd, const std::string &name, std::string &buf
         task->stamp = stamp;
         return task;
     } catch (const std::exception &) {
+        return std::nullopt;
+    }
+}
+
+std::optional<Task> readOne(int dirFd, const std::string &name, std::string &buffer)
+{
+    try {
+        FileStamp stamp;
+        if (!readTaskFile(dirFd, name.c_str(), buffer, stamp))
+            return std::nullopt;
+        return taskOf(name, buffer, stamp);
+    } catch (const std::exception &) {
         buffer = std::string();
         return std::nullopt;
     }
@@ -232,10 +233,24 @@ void decodeRange(int dirFd, const std::vector<std::string> &names, size_t begin,
                  std::vector<std::shared_ptr<Task>> &results)
 {
     std::string buffer;
-    for (size_t i = begin; i < end; ++i) {
-        if (auto task = readOne(dirFd, names[i], buffer))
+    const auto keep = [&](size_t i, std::optional<Task> task) {
+        if (task)
             results[i] = std::make_shared<Task>(std::move(*task));
+    };
+    BatchFileReader batch(dirFd);
+    if (!batch.isAvailable()) {
+        for (size_t i = begin; i < end; ++i)
+            keep(i, readOne(dirFd, names[i], buffer));
+        return;
     }
+    batch.read(names, begin, end, StorageService::MaxTaskFileSize,
+               [&](size_t i, BatchFileReader::Outcome outcome, std::string_view content,
+                   const FileStamp &stamp) {
+                   if (outcome == BatchFileReader::Outcome::Read)
+                       keep(i, taskOf(names[i], content, stamp));
+                   else if (outcome == BatchFileReader::Outcome::ReadAlone)
+                       keep(i, readOne(dirFd, names[i], buffer));
+               });
 }
 
 void makeDirectories(const QString &path)
@@ -458,7 +473,7 @@ Rescanned rescanOne(int dirFd, const std::string &name, const struct stat &st, F
                     FolderChanges &changes, std::string &buffer)
 {
     const QString key = keyOf(name);
-    const FileStamp stamp = stampOf(st);
+    const FileStamp stamp = FileStamp::of(st);
     const auto loaded = index.loaded.find(key);
     const bool wasLoaded = loaded != index.loaded.end();
     if (wasLoaded && *loaded == stamp)

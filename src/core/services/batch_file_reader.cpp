@@ -1,0 +1,195 @@
+#include "batch_file_reader.h"
+
+#ifdef TREVIK_HAVE_IO_URING
+#include <algorithm>
+#include <fcntl.h>
+#include <liburing.h>
+#include <new>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+// Files per batch: enough to spread a kernel entry over many files, few enough to keep the open
+// descriptors and buffers small.
+constexpr unsigned Batch = 64;
+// A read and a close for each file of a batch.
+constexpr unsigned RingEntries = 2 * Batch;
+
+// What a completion stands for: the file's place in the batch, and whether it is its read.
+constexpr quint64 ReadTag = quint64(1) << 32;
+
+} // namespace
+
+struct BatchFileReader::Ring
+{
+    io_uring ring {};
+    bool ready = false;
+    std::vector<std::string> buffers = std::vector<std::string>(Batch);
+    std::vector<int> fds = std::vector<int>(Batch, -1);
+    std::vector<struct stat> stats = std::vector<struct stat>(Batch);
+
+    ~Ring()
+    {
+        if (ready)
+            io_uring_queue_exit(&ring);
+    }
+
+    io_uring_sqe *next()
+    {
+        io_uring_sqe *sqe = io_uring_get_sqe(&ring);
+        if (!sqe) { // never with RingEntries slots, but a full queue is emptied rather than lost
+            io_uring_submit(&ring);
+            sqe = io_uring_get_sqe(&ring);
+        }
+        return sqe;
+    }
+
+    // Submits what is queued and hands each of `count` completions to `take(tag, result)`.
+    // False if the ring failed on the way; completions not handed over then count as failed.
+    template<typename Take> bool complete(unsigned count, Take take)
+    {
+        io_uring_submit_and_wait(&ring, count);
+        for (unsigned done = 0; done < count;) {
+            io_uring_cqe *cqe = nullptr;
+            const int waited = io_uring_wait_cqe(&ring, &cqe);
+            if (waited == -EINTR || waited == -EAGAIN)
+                continue;
+            if (waited < 0)
+                return false;
+            take(io_uring_cqe_get_data64(cqe), cqe->res);
+            io_uring_cqe_seen(&ring, cqe);
+            ++done;
+        }
+        return true;
+    }
+};
+
+BatchFileReader::BatchFileReader(int dirFd)
+    : m_dirFd(dirFd)
+    , m_ring(std::make_unique<Ring>())
+{
+    io_uring_params params {};
+    // One thread submits and reaps; completions need not interrupt it.
+    params.flags = IORING_SETUP_SUBMIT_ALL | IORING_SETUP_COOP_TASKRUN | IORING_SETUP_SINGLE_ISSUER;
+    m_ring->ready = io_uring_queue_init_params(RingEntries, &m_ring->ring, &params) == 0;
+    if (!m_ring->ready) {
+        // Kernels before 6.0 know fewer flags.
+        params = {};
+        m_ring->ready = io_uring_queue_init_params(RingEntries, &m_ring->ring, &params) == 0;
+    }
+    if (!m_ring->ready)
+        m_ring.reset();
+}
+
+BatchFileReader::~BatchFileReader() = default;
+
+bool BatchFileReader::isAvailable() const
+{
+    return m_ring != nullptr;
+}
+
+void BatchFileReader::read(const std::vector<std::string> &names, size_t begin, size_t end,
+                           qint64 maxSize, const Handler &handle)
+{
+    Ring &r = *m_ring;
+    for (size_t first = begin; first < end; first += Batch) {
+        const unsigned count = unsigned(std::min<size_t>(Batch, end - first));
+
+        // Open the batch, with the flags of reading one file alone: no link followed, and no
+        // waiting on a pipe or device that stands where a file should.
+        for (unsigned k = 0; k < count; ++k) {
+            io_uring_sqe *sqe = r.next();
+            io_uring_prep_openat(sqe, m_dirFd, names[first + k].c_str(),
+                                 O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW, 0);
+            io_uring_sqe_set_data64(sqe, k);
+        }
+        bool ok = r.complete(count, [&](quint64 k, int result) { r.fds[k] = result; });
+
+        // The stamp comes from the open file, so that it describes exactly what is read. Each
+        // file is read in one go with room for one byte more than it holds: anything but its
+        // stated size means it changed meanwhile, and it is left to the ordinary reading.
+        unsigned queued = 0;
+        for (unsigned k = 0; k < count; ++k) {
+            const int fd = std::exchange(r.fds[k], -1);
+            if (fd < 0) {
+                handle(first + k, Outcome::ReadAlone, {}, {});
+                continue;
+            }
+            struct stat &st = r.stats[k];
+            if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > maxSize) {
+                ::close(fd);
+                handle(first + k, Outcome::Unreadable, {}, {});
+                continue;
+            }
+            std::string &buffer = r.buffers[k];
+            try {
+                buffer.resize(size_t(st.st_size) + 1);
+            } catch (const std::bad_alloc &) {
+                buffer = std::string();
+                ::close(fd);
+                handle(first + k, Outcome::ReadAlone, {}, {});
+                continue;
+            }
+            r.fds[k] = fd;
+            io_uring_sqe *sqe = r.next();
+            io_uring_prep_read(sqe, fd, buffer.data(), unsigned(buffer.size()), 0);
+            io_uring_sqe_set_data64(sqe, ReadTag | k);
+            // The close runs whatever the read did.
+            sqe->flags |= IOSQE_IO_HARDLINK;
+            sqe = r.next();
+            io_uring_prep_close(sqe, fd);
+            io_uring_sqe_set_data64(sqe, k);
+            queued += 2;
+        }
+        ok = r.complete(queued, [&](quint64 tag, int result) {
+            if (!(tag & ReadTag))
+                return;
+            const unsigned k = unsigned(tag & ~ReadTag);
+            r.fds[k] = -1;
+            if (result < 0 || result != r.stats[k].st_size) {
+                handle(first + k, Outcome::ReadAlone, {}, {});
+                return;
+            }
+            handle(first + k, Outcome::Read, std::string_view(r.buffers[k].data(), size_t(result)),
+                   FileStamp::of(r.stats[k]));
+        }) && ok;
+        if (!ok) {
+            // Never seen; should the ring fail, what it left undone is read the ordinary way.
+            for (unsigned k = 0; k < count; ++k) {
+                if (std::exchange(r.fds[k], -1) >= 0)
+                    handle(first + k, Outcome::ReadAlone, {}, {});
+            }
+            for (size_t rest = first + count; rest < end; ++rest)
+                handle(rest, Outcome::ReadAlone, {}, {});
+            m_ring.reset();
+            return;
+        }
+    }
+}
+
+#else
+
+struct BatchFileReader::Ring
+{
+};
+
+BatchFileReader::BatchFileReader(int dirFd)
+    : m_dirFd(dirFd)
+{
+}
+
+BatchFileReader::~BatchFileReader() = default;
+
+bool BatchFileReader::isAvailable() const
+{
+    return false;
+}
+
+void BatchFileReader::read(const std::vector<std::string> &, size_t, size_t, qint64,
+                           const Handler &)
+{
+}
+
+#endif
