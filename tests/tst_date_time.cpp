@@ -186,6 +186,17 @@ void TestDateTime::localTimeFollowsDaylightSaving_data()
                                                   << "2024-03-31T01:00:00Z";
     QTest::newRow("after the autumn change") << "2024-10-27T04:00:00"
                                              << "2024-10-27T03:00:00Z";
+    // Either side of a change on its own day, and the days around it, each with its offset.
+    QTest::newRow("spring day, before") << "2024-03-31T00:30:00"
+                                        << "2024-03-30T23:30:00Z";
+    QTest::newRow("spring day, late") << "2024-03-31T23:59:59"
+                                      << "2024-03-31T21:59:59Z";
+    QTest::newRow("day before the spring change") << "2024-03-30T23:59:59"
+                                                  << "2024-03-30T22:59:59Z";
+    QTest::newRow("autumn day, before") << "2024-10-27T00:30:00"
+                                        << "2024-10-26T22:30:00Z";
+    QTest::newRow("day after the autumn change") << "2024-10-28T00:00:00"
+                                                 << "2024-10-27T23:00:00Z";
 }
 
 void TestDateTime::localTimeFollowsDaylightSaving()

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <charconv>
 #include <ctime>
+#include <limits>
+#include <optional>
 #include <unordered_map>
 
 namespace {
@@ -55,13 +57,14 @@ int daysInMonth(qint64 y, int m)
 
 // Converting local wall-clock time to an instant goes through mktime(), which is slow enough to
 // dominate loading a large board. The offset in force only changes at zone transitions, which fall
-// on whole hours, so it is cached per wall-clock hour (per thread, since loading runs in several).
-std::optional<qint64> localWallToUtcSeconds(qint64 wallSeconds)
+// on whole hours, so it is cached per wall-clock hour (per thread, since loading runs in several):
+// the offset at one wall-clock second, worked out by mktime() and kept for its whole hour.
+std::optional<qint64> offsetForHour(qint64 wallSeconds)
 {
     thread_local std::unordered_map<qint64, qint64> offsetByHour;
     const qint64 hour = floorDiv(wallSeconds, 3600);
     if (const auto it = offsetByHour.find(hour); it != offsetByHour.end())
-        return wallSeconds - it->second;
+        return it->second;
 
     CivilTime civil;
     civilFromDays(floorDiv(wallSeconds, SecondsPerDay), civil);
@@ -82,7 +85,32 @@ std::optional<qint64> localWallToUtcSeconds(qint64 wallSeconds)
     if (offsetByHour.size() > 65'536)
         offsetByHour.clear();
     offsetByHour.emplace(hour, wallSeconds - qint64(utc));
-    return qint64(utc);
+    return wallSeconds - qint64(utc);
+}
+
+// Most days have one offset throughout: when the first and the last hour of a day agree, the
+// day is cached whole, so that a board whose tasks spread over years asks mktime() twice a day
+// rather than once an hour. A day with a transition goes hour by hour.
+std::optional<qint64> localWallToUtcSeconds(qint64 wallSeconds)
+{
+    // Marks a day whose offset changes within it (no offset is this large).
+    constexpr qint64 Varies = std::numeric_limits<qint64>::min();
+    thread_local std::unordered_map<qint64, qint64> offsetByDay;
+    const qint64 day = floorDiv(wallSeconds, SecondsPerDay);
+    auto it = offsetByDay.find(day);
+    if (it == offsetByDay.end()) {
+        const auto first = offsetForHour(day * SecondsPerDay);
+        const auto last = offsetForHour(day * SecondsPerDay + 23 * 3600);
+        if (offsetByDay.size() > 65'536)
+            offsetByDay.clear();
+        it = offsetByDay.emplace(day, first && last && *first == *last ? *first : Varies).first;
+    }
+    if (it->second != Varies)
+        return wallSeconds - it->second;
+    const auto offset = offsetForHour(wallSeconds);
+    if (!offset)
+        return std::nullopt;
+    return wallSeconds - *offset;
 }
 
 qint64 localOffsetSecondsAt(qint64 utcSeconds)

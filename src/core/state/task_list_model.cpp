@@ -192,6 +192,13 @@ void TaskListModel::compareTouched(const KanbanState::TaskList &next)
 
 void TaskListModel::compareAll(const KanbanState::TaskList &next)
 {
+    // A large list filling an empty one, or emptied (the first load of a board, another
+    // workspace): a reset, without comparing anything.
+    if ((m_rows.empty() && next.size() > MaxIncrementalChanges)
+        || (next.empty() && m_rows.size() > MaxIncrementalChanges)) {
+        reset(next);
+        return;
+    }
     const size_t before = m_rows.size();
 
     std::unordered_set<const Task *> nextSet;
