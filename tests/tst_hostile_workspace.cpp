@@ -21,6 +21,15 @@ using namespace TestFiles;
 
 namespace {
 
+// Files are read in batches where the system offers it, and one by one where it does not: both
+// ways take and skip exactly the same.
+void readingWays()
+{
+    QTest::addColumn<bool>("oneByOne");
+    QTest::newRow("in batches") << false;
+    QTest::newRow("one by one") << true;
+}
+
 QByteArray taskJson(const QByteArray &id, const QByteArray &title = "T",
                     const QByteArray &extra = QByteArray())
 {
@@ -63,7 +72,10 @@ class TestHostileWorkspace : public QObject
 
 private slots:
     void init();
+    void cleanup();
+    void loadsValidTasksAndSkipsTheRest_data();
     void loadsValidTasksAndSkipsTheRest();
+    void filesVanishingDuringLoadAreSkipped_data();
     void filesVanishingDuringLoadAreSkipped();
     void tasksPathThatIsNotAFolder_data();
     void tasksPathThatIsNotAFolder();
@@ -85,8 +97,21 @@ void TestHostileWorkspace::init()
     QVERIFY(QDir().mkpath(m_tasks));
 }
 
+void TestHostileWorkspace::cleanup()
+{
+    qunsetenv("TREVIK_NO_IO_URING");
+}
+
+void TestHostileWorkspace::loadsValidTasksAndSkipsTheRest_data()
+{
+    readingWays();
+}
+
 void TestHostileWorkspace::loadsValidTasksAndSkipsTheRest()
 {
+    QFETCH(bool, oneByOne);
+    if (oneByOne)
+        qputenv("TREVIK_NO_IO_URING", "1");
     QStringList expected;
     for (const char *id : {"valid-1", "valid-2", "valid-3"}) {
         writeFile(m_tasks + '/' + id + ".json", taskJson(id));
@@ -153,8 +178,16 @@ void TestHostileWorkspace::loadsValidTasksAndSkipsTheRest()
         QVERIFY(StorageService::isPlainFileName(task.id));
 }
 
+void TestHostileWorkspace::filesVanishingDuringLoadAreSkipped_data()
+{
+    readingWays();
+}
+
 void TestHostileWorkspace::filesVanishingDuringLoadAreSkipped()
 {
+    QFETCH(bool, oneByOne);
+    if (oneByOne)
+        qputenv("TREVIK_NO_IO_URING", "1");
     constexpr int Count = 3000;
     for (int i = 0; i < Count; ++i)
         writeFile(m_tasks + QStringLiteral("/t%1.json").arg(i),

@@ -70,6 +70,11 @@ BatchFileReader::BatchFileReader(int dirFd)
     : m_dirFd(dirFd)
     , m_ring(std::make_unique<Ring>())
 {
+    // The way back to reading file by file, should a kernel's io_uring misbehave.
+    if (qEnvironmentVariableIsSet("TREVIK_NO_IO_URING")) {
+        m_ring.reset();
+        return;
+    }
     io_uring_params params {};
     // One thread submits and reaps; completions need not interrupt it.
     params.flags = IORING_SETUP_SUBMIT_ALL | IORING_SETUP_COOP_TASKRUN | IORING_SETUP_SINGLE_ISSUER;
@@ -93,6 +98,11 @@ bool BatchFileReader::isAvailable() const
 void BatchFileReader::read(const std::vector<std::string> &names, size_t begin, size_t end,
                            qint64 maxSize, const Handler &handle)
 {
+    if (!m_ring) {
+        for (size_t i = begin; i < end; ++i)
+            handle(i, Outcome::ReadAlone, {}, {});
+        return;
+    }
     Ring &r = *m_ring;
     for (size_t first = begin; first < end; first += Batch) {
         const unsigned count = unsigned(std::min<size_t>(Batch, end - first));
@@ -187,9 +197,11 @@ bool BatchFileReader::isAvailable() const
     return false;
 }
 
-void BatchFileReader::read(const std::vector<std::string> &, size_t, size_t, qint64,
-                           const Handler &)
+void BatchFileReader::read(const std::vector<std::string> &, size_t begin, size_t end, qint64,
+                           const Handler &handle)
 {
+    for (size_t i = begin; i < end; ++i)
+        handle(i, Outcome::ReadAlone, {}, {});
 }
 
 #endif

@@ -13,7 +13,8 @@
 // one call at a time costs several kernel entries per file, which dominate loading a large
 // workspace; on Linux io_uring opens and reads a whole batch of files per call. Where the kernel
 // does not offer it (an old kernel, a sandbox that forbids it, another system) the reader is not
-// available and callers read file by file.
+// available and callers read file by file; so too when the environment variable
+// TREVIK_NO_IO_URING is set.
 //
 // One reader serves one thread.
 class BatchFileReader
@@ -37,7 +38,8 @@ public:
     bool isAvailable() const;
 
     // Reads names[begin, end) of the folder, never following a link, and hands each file to
-    // `handle` once, in batches (not necessarily in order within a batch).
+    // `handle` once, in batches (not necessarily in order within a batch). The content is valid
+    // only during the call. Where the reader is not available, every file is to be read alone.
     void read(const std::vector<std::string> &names, size_t begin, size_t end, qint64 maxSize,
               const Handler &handle);
 

@@ -237,20 +237,15 @@ void decodeRange(int dirFd, const std::vector<std::string> &names, size_t begin,
         if (task)
             results[i] = std::make_shared<Task>(std::move(*task));
     };
-    BatchFileReader batch(dirFd);
-    if (!batch.isAvailable()) {
-        for (size_t i = begin; i < end; ++i)
-            keep(i, readOne(dirFd, names[i], buffer));
-        return;
-    }
-    batch.read(names, begin, end, StorageService::MaxTaskFileSize,
-               [&](size_t i, BatchFileReader::Outcome outcome, std::string_view content,
-                   const FileStamp &stamp) {
-                   if (outcome == BatchFileReader::Outcome::Read)
-                       keep(i, taskOf(names[i], content, stamp));
-                   else if (outcome == BatchFileReader::Outcome::ReadAlone)
-                       keep(i, readOne(dirFd, names[i], buffer));
-               });
+    // Where batches are not available, every file is read alone.
+    BatchFileReader(dirFd).read(names, begin, end, StorageService::MaxTaskFileSize,
+                                [&](size_t i, BatchFileReader::Outcome outcome,
+                                    std::string_view content, const FileStamp &stamp) {
+                                    if (outcome == BatchFileReader::Outcome::Read)
+                                        keep(i, taskOf(names[i], content, stamp));
+                                    else if (outcome == BatchFileReader::Outcome::ReadAlone)
+                                        keep(i, readOne(dirFd, names[i], buffer));
+                                });
 }
 
 void makeDirectories(const QString &path)
