@@ -45,6 +45,6 @@ public:
 
 private:
     struct Ring;
-    int m_dirFd;
+    [[maybe_unused]] int m_dirFd; // read only where batches are available
     std::unique_ptr<Ring> m_ring;
 };
