@@ -38,6 +38,9 @@ void generateWorkspace(const QString &base, int count)
         file.open(QIODevice::WriteOnly);
         file.write(QByteArray::fromStdString(task.toJsonString()));
     }
+    // On disk before anything is measured: otherwise the first save a benchmark times, with its
+    // fsync, waits for the file system to write out the whole generated workspace.
+    ::sync();
 }
 
 size_t readAllFiles(const QString &dirPath)
