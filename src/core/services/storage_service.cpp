@@ -183,9 +183,8 @@ QString keyOf(std::string_view fileName)
     return QFile::decodeName(QByteArray(stem.data(), qsizetype(stem.size())));
 }
 
-// One file's task, with the key and stamp of where it was read; nullopt for anything unusable.
-// No failure of one file, not even running out of memory, reaches beyond it.
-// The task a file of this name holds, or none.
+// The task in the content of a file of this name, with the key and stamp of where it was read;
+// nullopt for anything unusable.
 std::optional<Task> taskOf(const std::string &name, std::string_view content,
                            const FileStamp &stamp)
 {
@@ -215,6 +214,8 @@ std::optional<Task> taskOf(const std::string &name, std::string_view content,
     }
 }
 
+// One file read alone and its task. No failure of one file, not even running out of memory,
+// reaches beyond it.
 std::optional<Task> readOne(int dirFd, const std::string &name, std::string &buffer)
 {
     try {
