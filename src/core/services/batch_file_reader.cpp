@@ -2,6 +2,7 @@
 
 #ifdef TREVIK_HAVE_IO_URING
 #include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
 #include <liburing.h>
 #include <new>
