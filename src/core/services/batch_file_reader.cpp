@@ -85,6 +85,17 @@ BatchFileReader::BatchFileReader(int dirFd)
         params = {};
         m_ring->ready = io_uring_queue_init_params(RingEntries, &m_ring->ring, &params) == 0;
     }
+    // Kernels before 5.6 take a ring but not these operations.
+    if (m_ring->ready) {
+        io_uring_probe *probe = io_uring_get_probe_ring(&m_ring->ring);
+        m_ring->ready = probe && io_uring_opcode_supported(probe, IORING_OP_OPENAT)
+            && io_uring_opcode_supported(probe, IORING_OP_READ)
+            && io_uring_opcode_supported(probe, IORING_OP_CLOSE);
+        if (probe)
+            io_uring_free_probe(probe);
+        if (!m_ring->ready)
+            io_uring_queue_exit(&m_ring->ring);
+    }
     if (!m_ring->ready)
         m_ring.reset();
 }
