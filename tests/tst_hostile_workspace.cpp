@@ -10,6 +10,7 @@
 #include <QTest>
 #include <atomic>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -77,6 +78,8 @@ private slots:
     void loadsValidTasksAndSkipsTheRest();
     void filesVanishingDuringLoadAreSkipped_data();
     void filesVanishingDuringLoadAreSkipped();
+    void aLowLimitOnOpenFilesStillLoadsEveryFile_data();
+    void aLowLimitOnOpenFilesStillLoadsEveryFile();
     void tasksPathThatIsNotAFolder_data();
     void tasksPathThatIsNotAFolder();
     void savingThroughALinkNeverWritesOutside();
@@ -211,6 +214,41 @@ void TestHostileWorkspace::filesVanishingDuringLoadAreSkipped()
         QVERIFY(task.id.startsWith('t'));
     // Once the dust settles exactly the remaining files load.
     QCOMPARE(StorageService(m_base).loadAllTasks().size(), size_t(Count / 2));
+}
+
+void TestHostileWorkspace::aLowLimitOnOpenFilesStillLoadsEveryFile_data()
+{
+    readingWays();
+}
+
+void TestHostileWorkspace::aLowLimitOnOpenFilesStillLoadsEveryFile()
+{
+#ifdef Q_OS_LINUX
+    QFETCH(bool, oneByOne);
+    if (oneByOne)
+        qputenv("TREVIK_NO_IO_URING", "1");
+    // Fewer files than bring in a second reading thread: one batch at a time, in order.
+    constexpr int Count = 300;
+    for (int i = 0; i < Count; ++i)
+        writeFile(m_tasks + QStringLiteral("/t%1.json").arg(i),
+                  taskJson("t" + QByteArray::number(i)));
+
+    // Room for a few more descriptors than are open now: a batch's opens run out part-way.
+    const qsizetype open = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files).size();
+    struct rlimit old;
+    QCOMPARE(::getrlimit(RLIMIT_NOFILE, &old), 0);
+    struct rlimit tight = old;
+    tight.rlim_cur = rlim_t(open + 16);
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &tight), 0);
+    auto restore = qScopeGuard([&old] { ::setrlimit(RLIMIT_NOFILE, &old); });
+    const std::vector<Task> tasks = StorageService(m_base).loadAllTasks();
+    restore.dismiss();
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &old), 0);
+
+    QCOMPARE(tasks.size(), size_t(Count));
+#else
+    QSKIP("the open descriptors are counted through /proc");
+#endif
 }
 
 void TestHostileWorkspace::tasksPathThatIsNotAFolder_data()

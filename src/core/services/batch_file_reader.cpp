@@ -30,6 +30,8 @@ struct BatchFileReader::Ring
     std::vector<std::string> buffers = std::vector<std::string>(Batch);
     std::vector<int> fds = std::vector<int>(Batch, -1);
     std::vector<struct stat> stats = std::vector<struct stat>(Batch);
+    // The files of a batch left to the ordinary reading.
+    std::vector<size_t> alone;
 
     ~Ring()
     {
@@ -118,6 +120,7 @@ void BatchFileReader::read(const std::vector<std::string> &names, size_t begin, 
     Ring &r = *m_ring;
     for (size_t first = begin; first < end; first += Batch) {
         const unsigned count = unsigned(std::min<size_t>(Batch, end - first));
+        r.alone.clear();
 
         // Open the batch, with the flags of reading one file alone: no link followed, and no
         // waiting on a pipe or device that stands where a file should.
@@ -136,7 +139,7 @@ void BatchFileReader::read(const std::vector<std::string> &names, size_t begin, 
         for (unsigned k = 0; k < count; ++k) {
             const int fd = std::exchange(r.fds[k], -1);
             if (fd < 0) {
-                handle(first + k, Outcome::ReadAlone, {}, {});
+                r.alone.push_back(first + k);
                 continue;
             }
             struct stat &st = r.stats[k];
@@ -151,7 +154,7 @@ void BatchFileReader::read(const std::vector<std::string> &names, size_t begin, 
             } catch (const std::bad_alloc &) {
                 buffer = std::string();
                 ::close(fd);
-                handle(first + k, Outcome::ReadAlone, {}, {});
+                r.alone.push_back(first + k);
                 continue;
             }
             r.fds[k] = fd;
@@ -171,7 +174,7 @@ void BatchFileReader::read(const std::vector<std::string> &names, size_t begin, 
             const unsigned k = unsigned(tag & ~ReadTag);
             r.fds[k] = -1;
             if (result < 0 || result != r.stats[k].st_size) {
-                handle(first + k, Outcome::ReadAlone, {}, {});
+                r.alone.push_back(first + k);
                 return;
             }
             handle(first + k, Outcome::Read, std::string_view(r.buffers[k].data(), size_t(result)),
@@ -181,10 +184,16 @@ void BatchFileReader::read(const std::vector<std::string> &names, size_t begin, 
             // Never seen; should the ring fail, what it left undone is read the ordinary way.
             for (unsigned k = 0; k < count; ++k) {
                 if (std::exchange(r.fds[k], -1) >= 0)
-                    handle(first + k, Outcome::ReadAlone, {}, {});
+                    r.alone.push_back(first + k);
             }
             for (size_t rest = first + count; rest < end; ++rest)
-                handle(rest, Outcome::ReadAlone, {}, {});
+                r.alone.push_back(rest);
+        }
+        // Only now, with the batch's files closed: an open that failed for want of descriptors
+        // (a low limit on open files) then has them again.
+        for (const size_t i : r.alone)
+            handle(i, Outcome::ReadAlone, {}, {});
+        if (!ok) {
             m_ring.reset();
             return;
         }
