@@ -87,6 +87,11 @@ private slots:
     void batchReadingHandsEachEntryOverOnce();
 
 private:
+    // Reads the way the current row of readingWays() says.
+    static void useReadingWay();
+    // Writes t0.json … t<count-1>.json, each a valid task.
+    void writeNumberedTasks(int count);
+
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_base;
     QString m_tasks;
@@ -105,6 +110,20 @@ void TestHostileWorkspace::cleanup()
     qunsetenv("TREVIK_NO_IO_URING");
 }
 
+void TestHostileWorkspace::useReadingWay()
+{
+    QFETCH(bool, oneByOne);
+    if (oneByOne)
+        qputenv("TREVIK_NO_IO_URING", "1");
+}
+
+void TestHostileWorkspace::writeNumberedTasks(int count)
+{
+    for (int i = 0; i < count; ++i)
+        writeFile(m_tasks + QStringLiteral("/t%1.json").arg(i),
+                  taskJson("t" + QByteArray::number(i)));
+}
+
 void TestHostileWorkspace::loadsValidTasksAndSkipsTheRest_data()
 {
     readingWays();
@@ -112,9 +131,7 @@ void TestHostileWorkspace::loadsValidTasksAndSkipsTheRest_data()
 
 void TestHostileWorkspace::loadsValidTasksAndSkipsTheRest()
 {
-    QFETCH(bool, oneByOne);
-    if (oneByOne)
-        qputenv("TREVIK_NO_IO_URING", "1");
+    useReadingWay();
     QStringList expected;
     for (const char *id : {"valid-1", "valid-2", "valid-3"}) {
         writeFile(m_tasks + '/' + id + ".json", taskJson(id));
@@ -188,13 +205,9 @@ void TestHostileWorkspace::filesVanishingDuringLoadAreSkipped_data()
 
 void TestHostileWorkspace::filesVanishingDuringLoadAreSkipped()
 {
-    QFETCH(bool, oneByOne);
-    if (oneByOne)
-        qputenv("TREVIK_NO_IO_URING", "1");
+    useReadingWay();
     constexpr int Count = 3000;
-    for (int i = 0; i < Count; ++i)
-        writeFile(m_tasks + QStringLiteral("/t%1.json").arg(i),
-                  taskJson("t" + QByteArray::number(i)));
+    writeNumberedTasks(Count);
 
     // Another program deletes every other file while the board loads.
     std::atomic<bool> start = false;
@@ -224,14 +237,10 @@ void TestHostileWorkspace::aLowLimitOnOpenFilesStillLoadsEveryFile_data()
 void TestHostileWorkspace::aLowLimitOnOpenFilesStillLoadsEveryFile()
 {
 #ifdef Q_OS_LINUX
-    QFETCH(bool, oneByOne);
-    if (oneByOne)
-        qputenv("TREVIK_NO_IO_URING", "1");
+    useReadingWay();
     // Fewer files than bring in a second reading thread: one batch at a time, in order.
     constexpr int Count = 300;
-    for (int i = 0; i < Count; ++i)
-        writeFile(m_tasks + QStringLiteral("/t%1.json").arg(i),
-                  taskJson("t" + QByteArray::number(i)));
+    writeNumberedTasks(Count);
 
     // Room for a few more descriptors than are open now: a batch's opens run out part-way.
     const qsizetype open = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files).size();

@@ -88,9 +88,9 @@ public:
     bool key(string_t &key) override
     {
         if (m_depth == 1)
-            m_topValue = topLevel(key);
+            m_topValue = topLevelMember(m_fields, key);
         else if (m_depth == 2 && m_inMetadata)
-            m_metadataValue = metadataMember(key);
+            m_metadataValue = timestampMember(m_fields, key);
         return true;
     }
 
@@ -134,12 +134,6 @@ private:
         return true;
     }
 
-    TaskFileFields::Value *topLevel(std::string_view key) { return topLevelMember(m_fields, key); }
-    TaskFileFields::Value *metadataMember(std::string_view key)
-    {
-        return timestampMember(m_fields, key);
-    }
-
     TaskFileFields &m_fields;
     TaskFileFields::Value *m_topValue = nullptr;
     TaskFileFields::Value *m_metadataValue = nullptr;
@@ -177,7 +171,7 @@ public:
             std::string key;
             if (!string(key) || !colon())
                 return false;
-            TaskFileFields::Value *target = topLevel(key);
+            TaskFileFields::Value *target = topLevelMember(m_fields, key);
             if (peek() == '{') {
                 if (target) {
                     target->kind = Kind::Object;
@@ -214,7 +208,7 @@ private:
             std::string key;
             if (!string(key) || !colon())
                 return false;
-            if (!scalar(metadata ? metadataMember(key) : nullptr))
+            if (!scalar(metadata ? timestampMember(m_fields, key) : nullptr))
                 return false;
             skipSpace();
             if (take('}'))
@@ -362,12 +356,6 @@ private:
     {
         skipSpace();
         return m_at == m_end;
-    }
-
-    TaskFileFields::Value *topLevel(std::string_view key) { return topLevelMember(m_fields, key); }
-    TaskFileFields::Value *metadataMember(std::string_view key)
-    {
-        return timestampMember(m_fields, key);
     }
 
     const char *m_at;

@@ -31,13 +31,17 @@ int addTasksWatch(int fd, const QString &tasks)
                                    | IN_DONT_FOLLOW);
 }
 
+} // namespace
+#endif
+
+namespace {
+
 QString tasksFolderOf(const QString &workspace)
 {
     return workspace + QDir::separator() + QStringLiteral("tasks");
 }
 
 } // namespace
-#endif
 
 FolderWatcher::Watch::Watch(const QString &workspace)
 {
@@ -88,20 +92,16 @@ FolderWatcher::FolderWatcher(const QString &workspace, QObject *parent)
 FolderWatcher::FolderWatcher(const QString &workspace, Watch watch, QObject *parent)
     : QObject(parent)
     , m_workspace(workspace)
-    , m_tasks(workspace + QDir::separator() + QStringLiteral("tasks"))
+    , m_tasks(tasksFolderOf(workspace))
 {
 #ifdef Q_OS_LINUX
     m_coversLoad = watch.isValid();
-    if (!watch.isValid())
-        watch = Watch(workspace);
-    if (!watch.isValid())
+    m_watch = watch.isValid() ? std::move(watch) : Watch(workspace);
+    if (!m_watch.isValid())
         return;
-    m_fd = std::exchange(watch.m_fd, -1);
-    m_workspaceWatch = watch.m_workspaceWatch;
-    m_tasksWatch = watch.m_tasksWatch;
-    m_notifier = new QSocketNotifier(m_fd, QSocketNotifier::Read, this);
+    m_notifier = new QSocketNotifier(m_watch.m_fd, QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &FolderWatcher::readEvents);
-    m_watching = m_workspaceWatch >= 0 || m_tasksWatch >= 0;
+    m_watching = m_watch.m_workspaceWatch >= 0 || m_watch.m_tasksWatch >= 0;
 #else
     Q_UNUSED(watch);
     m_watcher = new QFileSystemWatcher(this);
@@ -116,20 +116,14 @@ FolderWatcher::FolderWatcher(const QString &workspace, Watch watch, QObject *par
 #endif
 }
 
-FolderWatcher::~FolderWatcher()
-{
-#ifdef Q_OS_LINUX
-    if (m_fd >= 0)
-        ::close(m_fd);
-#endif
-}
+FolderWatcher::~FolderWatcher() = default;
 
 void FolderWatcher::watchTasksFolder()
 {
 #ifdef Q_OS_LINUX
-    const int watch = addTasksWatch(m_fd, m_tasks);
+    const int watch = addTasksWatch(m_watch.m_fd, m_tasks);
     if (watch >= 0)
-        m_tasksWatch = watch;
+        m_watch.m_tasksWatch = watch;
 #else
     if (QFileInfo(m_tasks).isDir() && !m_watcher->directories().contains(m_tasks))
         m_watcher->addPath(m_tasks);
@@ -153,7 +147,7 @@ void FolderWatcher::readEvents()
     bool any = false;
     bool workspaceChanged = false;
     for (;;) {
-        const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+        const ssize_t n = ::read(m_watch.m_fd, buffer, sizeof buffer);
         if (n <= 0) {
             if (n < 0 && errno == EINTR)
                 continue;
@@ -162,16 +156,16 @@ void FolderWatcher::readEvents()
         for (ssize_t offset = 0; offset < n;) {
             const auto *event = reinterpret_cast<const inotify_event *>(buffer + offset);
             offset += ssize_t(sizeof(inotify_event)) + ssize_t(event->len);
-            if (event->wd == m_workspaceWatch) {
+            if (event->wd == m_watch.m_workspaceWatch) {
                 // Only the "tasks" folder coming or going matters in the workspace itself.
                 if (event->len == 0 || std::strcmp(event->name, "tasks") != 0)
                     continue;
                 workspaceChanged = true;
             }
             any = true;
-            if (event->mask & IN_IGNORED && event->wd == m_tasksWatch)
-                m_tasksWatch = -1;
-            if (event->wd == m_tasksWatch && event->len > 0) {
+            if (event->mask & IN_IGNORED && event->wd == m_watch.m_tasksWatch)
+                m_watch.m_tasksWatch = -1;
+            if (event->wd == m_watch.m_tasksWatch && event->len > 0) {
                 if (!m_everything)
                     m_changed.emplace(event->name);
                 if (m_changed.size() > MaxNamedChanges)
@@ -182,7 +176,7 @@ void FolderWatcher::readEvents()
             }
         }
     }
-    if (workspaceChanged || m_tasksWatch < 0)
+    if (workspaceChanged || m_watch.m_tasksWatch < 0)
         watchTasksFolder();
     if (any)
         emit somethingChanged();

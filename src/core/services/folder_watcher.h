@@ -74,9 +74,7 @@ private:
     std::set<std::string> m_changed;
     bool m_everything = false;
 #ifdef Q_OS_LINUX
-    int m_fd = -1;
-    int m_workspaceWatch = -1;
-    int m_tasksWatch = -1;
+    Watch m_watch;
     QSocketNotifier *m_notifier = nullptr;
 #else
     QFileSystemWatcher *m_watcher = nullptr;

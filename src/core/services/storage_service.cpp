@@ -558,7 +558,8 @@ FolderChanges StorageService::rescanFiles(FolderIndex &index,
         return changes;
     std::string buffer;
     for (const std::string &name : names) {
-        if (isOwnTemporary(name) || !endsWith(name, TaskSuffix))
+        // Task files only (this program's temporary files end otherwise).
+        if (!endsWith(name, TaskSuffix))
             continue;
         struct stat st;
         if (::fstatat(dirFd.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0

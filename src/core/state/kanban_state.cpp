@@ -780,6 +780,7 @@ void KanbanState::deleteTaskFiles(PendingOperation *operation, std::vector<Task>
 
 KanbanState::TaskList KanbanState::conflictGroup(const QString &id) const
 {
+    // Rare (conflict copies): a scan of the board is fine.
     TaskList group;
     for (const TaskPtr &task : m_tasks) {
         if (task->id == id)
@@ -1163,11 +1164,8 @@ void KanbanState::takeFromColumn(const TaskPtr &task)
 
 void KanbanState::touchIdGroup(const QString &id)
 {
-    // Rare (conflict copies): a scan of the board is fine.
-    for (const TaskPtr &task : m_tasks) {
-        if (task->id == id)
-            m_touched.insert(task.get());
-    }
+    for (const TaskPtr &task : conflictGroup(id))
+        m_touched.insert(task.get());
 }
 
 bool KanbanState::wasTouched(const Task *task) const
@@ -1354,8 +1352,8 @@ QStringList KanbanState::conflictingKeys(const QString &key) const
     const TaskPtr task = findTask(key);
     if (!task || !isConflicted(*task))
         return keys;
-    for (const TaskPtr &other : m_tasks) {
-        if (other != task && other->id == task->id)
+    for (const TaskPtr &other : conflictGroup(task->id)) {
+        if (other != task)
             keys << other->key;
     }
     keys.sort();

@@ -226,10 +226,10 @@ private:
     void reloadChanged(const TaskPtr &task, std::function<void()> then = {});
     // The cards carrying this id, the one whose file is named after it first.
     TaskList conflictGroup(const QString &id) const;
-    // Every change of the list of tasks goes through these, which keep the lookups by key and
-    // by id in step.
     // Builds the board's lists and lookups from the loaded tasks, on the load's thread.
     static void buildBoard(LoadResult &result);
+    // Every change of the list of tasks goes through these, which keep the lookups by key and
+    // by id in step.
     void insertTask(TaskPtr task);
     void replaceTask(const TaskPtr &task, Task next);
     void removeTasks(const std::vector<const Task *> &removed);
