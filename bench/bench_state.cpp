@@ -88,23 +88,22 @@ int main(int argc, char *argv[])
             if (file.open(QIODevice::Append))
                 file.write("\n");
         };
-        const double rescanMs = medianMs(9, [&] {
-            appendToNextFile();
-            QEventLoop loop;
-            QObject::connect(state.get(), &KanbanState::changedOnDisk, &loop, &QEventLoop::quit);
-            state->checkForChanges();
-            loop.exec();
-            return 0;
-        });
+        const auto reloadMs = [&](bool lookNow) {
+            return medianMs(9, [&] {
+                appendToNextFile();
+                QEventLoop loop;
+                QObject::connect(state.get(), &KanbanState::changedOnDisk, &loop,
+                                 &QEventLoop::quit);
+                if (lookNow)
+                    state->checkForChanges();
+                loop.exec();
+                return 0;
+            });
+        };
+        const double rescanMs = reloadMs(true);
         // The same change found by the watcher: from the write to the board's notification,
         // the quiet time before a rescan included.
-        const double watchedMs = medianMs(9, [&] {
-            appendToNextFile();
-            QEventLoop loop;
-            QObject::connect(state.get(), &KanbanState::changedOnDisk, &loop, &QEventLoop::quit);
-            loop.exec();
-            return 0;
-        });
+        const double watchedMs = reloadMs(false);
         if (reloaded != 18)
             return 1;
         std::printf("%8d %10.1f %10.1f %7.2f %14.2f %12.2f %10.2f %10.2f %11.1f\n", count, floorMs,
