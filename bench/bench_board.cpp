@@ -64,13 +64,13 @@ Figures measure(int count)
     Figures figures;
     // Around everything the views connected to the notification: first and last to hear it.
     QElapsedTimer notified;
-    QObject::connect(&state, &KanbanState::changed, [&notified] { notified.start(); });
+    QObject::connect(&state.board(), &Board::changed, [&notified] { notified.start(); });
     QElapsedTimer timer;
     timer.start();
     QQmlApplicationEngine engine;
     AppSetup::prepareEngine(engine);
     engine.load(AppSetup::mainUrl());
-    QObject::connect(&state, &KanbanState::changed, [&notified, &figures] {
+    QObject::connect(&state.board(), &Board::changed, [&notified, &figures] {
         figures.notifiedMs = double(notified.nsecsElapsed()) / 1e6;
     });
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
@@ -93,7 +93,7 @@ Figures measure(int count)
     figures.dragFrameMs = frames.empty() ? -1 : frames[frames.size() / 2];
 
     bool moved = false;
-    QObject::connect(&state, &KanbanState::changed, [&moved] { moved = true; });
+    QObject::connect(&state.board(), &Board::changed, [&moved] { moved = true; });
     timer.restart();
     QTest::mouseRelease(window, Qt::LeftButton, {}, point);
     while (!moved && timer.elapsed() < 5000)

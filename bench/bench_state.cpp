@@ -64,7 +64,7 @@ int main(int argc, char *argv[])
         const double remindersMs = medianMs(9, [&] { return state->reminders(); });
         sink = state->tasksInColumn(TaskColumn::InProgress).size() + state->reminders().size();
         int notified = 0;
-        QObject::connect(state.get(), &KanbanState::changed, [&] { ++notified; });
+        QObject::connect(&state->board(), &Board::changed, [&] { ++notified; });
         const auto candidates = state->tasksInColumn(TaskColumn::Enlisted);
         size_t next = 0;
         // From the call to the notification, the file written (with fsync) in between.

@@ -177,6 +177,8 @@ void TestSupport::setPreference(const QString &key, const QVariant &value)
 void TestSupport::setNow(const QString &iso)
 {
     m_clock.set(*DateTime::parse(iso.toStdString()));
+    // The screens see the new time at once, as they would at the clock's next tick.
+    m_state->clock()->tick();
 }
 
 QString TestSupport::writeTask(const QString &id, const QString &title, const QString &details,
@@ -205,14 +207,34 @@ QString TestSupport::writeTask(const QString &id, const QString &title, const QS
 
 void TestSupport::rewriteTitleOutside(const QString &id, const QString &title)
 {
-    const QString path = workspace() + "/tasks/" + id + ".json";
     auto task = StorageService(workspace()).loadTask(id);
     if (!task)
         return;
     task->title = title;
+    replaceOutside(*task);
+}
+
+void TestSupport::rewriteDetailsOutside(const QString &id, const QString &details)
+{
+    auto task = StorageService(workspace()).loadTask(id);
+    if (!task)
+        return;
+    task->details = details;
+    replaceOutside(*task);
+}
+
+void TestSupport::removeOutside(const QString &id)
+{
+    QFile::remove(workspace() + "/tasks/" + id + ".json");
+}
+
+void TestSupport::replaceOutside(const Task &task)
+{
+    // As a sync client does: a new file renamed over the old one.
+    const QString path = workspace() + "/tasks/" + task.key + ".json";
     QFile file(path + ".outside");
     if (file.open(QIODevice::WriteOnly))
-        file.write(QByteArray::fromStdString(task->toJsonString()));
+        file.write(QByteArray::fromStdString(task.toJsonString()));
     file.close();
     QFile::remove(path);
     QFile::rename(path + ".outside", path);

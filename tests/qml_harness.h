@@ -76,6 +76,9 @@ public:
                                   int deletedAgeMinutes = -2);
     // Rewrites a task's file as another program would: the same task with another title.
     Q_INVOKABLE void rewriteTitleOutside(const QString &id, const QString &title);
+    Q_INVOKABLE void rewriteDetailsOutside(const QString &id, const QString &details);
+    // Removes a task's file as another program would.
+    Q_INVOKABLE void removeOutside(const QString &id);
     // Writes "<copyKey>.json": the task `id` under this title, as a sync client's conflict copy.
     Q_INVOKABLE void writeConflictCopy(const QString &id, const QString &copyKey,
                                        const QString &title);
@@ -101,6 +104,8 @@ public:
     static bool isExpectedWarning(const QString &message);
 
 private:
+    void replaceOutside(const Task &task);
+
     QTemporaryDir m_dir;
     FixedClock m_clock;
     std::shared_ptr<MemoryPreferenceStore> m_preferences;

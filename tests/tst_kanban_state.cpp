@@ -1,3 +1,4 @@
+#include "fakes/edits.h"
 #include "fakes/fake_app_support_directory.h"
 #include "fakes/file_size_limit.h"
 #include "fakes/fixed_clock.h"
@@ -67,6 +68,7 @@ private slots:
     void settingsOutsideThePageRangesFollowOneRule();
     void boardWaitsWhileAWorkspaceLoads();
     void aDiskThatHangsNeverHoldsTheCaller();
+    void workspaceSwitchesLeaveNoThreadBehind();
 
     void createTaskInEachColumn_data();
     void createTaskInEachColumn();
@@ -84,6 +86,7 @@ private slots:
     void reminderBoundaries_data();
     void reminderBoundaries();
     void queriesSortByTheirOwnKeys();
+    void remindersFollowTheClock();
 
     void failedChangeLeavesMemoryAndFiles_data();
     void failedChangeLeavesMemoryAndFiles();
@@ -182,7 +185,7 @@ KanbanState &TestKanbanState::start()
 
 void TestKanbanState::firstRunLoadsDefaultFolderOnce()
 {
-    QSignalSpy changed(m_state.get(), &KanbanState::changed);
+    QSignalSpy changed(&m_state->board(), &Board::changed);
     PendingOperation *operation = m_state->initialize();
     const OperationResult result(operation);
     // Nothing waits on the disk: the call returns with the state still unloaded.
@@ -232,7 +235,7 @@ void TestKanbanState::autoPurgeRunsBeforeFirstNotification()
     writeTask(m_workspace, "recent", TaskColumn::Deleted, 40 * Day, Day);
     m_prefs->setValue("tv_autoPurgeEnabled", true);
     std::vector<QStringList> seen;
-    connect(m_state.get(), &KanbanState::changed, this,
+    connect(&m_state->board(), &Board::changed, this,
             [&] { seen.push_back(keys(m_state->tasks())); });
     start();
 
@@ -247,7 +250,7 @@ void TestKanbanState::failedStartupReportsAndCanRetry()
     QVERIFY(QFile::link(tasksDir(), tasksDir()));
     m_prefs->setValue("tv_workspaceDir", m_workspace);
     m_prefs->setValue("tv_workspaceChosen", true);
-    QSignalSpy changed(m_state.get(), &KanbanState::changed);
+    QSignalSpy changed(&m_state->board(), &Board::changed);
     QSignalSpy finished(m_state.get(), &KanbanState::finished);
     const QString error = awaitOperation(m_state->initialize());
 
@@ -289,7 +292,7 @@ void TestKanbanState::setWorkspaceStoresEveryFieldWithoutPurging()
     QVERIFY(m_state->needsWorkspaceChoice());
 
     writeTask(m_workspace, "old-bin", TaskColumn::Deleted, 90 * Day, 90 * Day);
-    QSignalSpy changed(m_state.get(), &KanbanState::changed);
+    QSignalSpy changed(&m_state->board(), &Board::changed);
     m_prefs->remove("tv_userName");
     m_prefs->remove("tv_reminderDays");
     QCOMPARE(awaitOperation(m_state->setWorkspace(m_workspace)), QString());
@@ -325,7 +328,7 @@ void TestKanbanState::unusableWorkspaceIsRefusedBeforeAnythingIsStored()
     writeFile(m_dir->filePath("file"), "x");
     QCOMPARE(awaitOperation(m_state->initialize()), QString());
     const auto before = m_prefs->values();
-    QSignalSpy changed(m_state.get(), &KanbanState::changed);
+    QSignalSpy changed(&m_state->board(), &Board::changed);
 
     const QString error = awaitOperation(m_state->setWorkspace(path));
     QVERIFY(!error.isEmpty());
@@ -370,11 +373,14 @@ void TestKanbanState::updateSettingsReloadsOnlyForNewFolder()
     writeTask(m_workspace, "added-behind-our-back", TaskColumn::Enlisted, Hour);
     m_prefs->setValue("tv_workspaceChosen", false);
 
-    QSignalSpy changed(&state, &KanbanState::changed);
+    QSignalSpy changed(&state.board(), &Board::changed);
+    QSignalSpy settingsChanged(&state, &KanbanState::settingsChanged);
     AppSettings same = state.settings();
     same.userName = "Ada";
     QCOMPARE(awaitOperation(state.updateSettings(same)), QString());
-    QCOMPARE(changed.count(), 1);
+    // The settings changed, the board did not.
+    QCOMPARE(settingsChanged.count(), 1);
+    QCOMPARE(changed.count(), 0);
     QCOMPARE(state.tasks().size(), size_t(1));
     QCOMPARE(state.settings().userName, QString("Ada"));
     QCOMPARE(m_prefs->value("tv_userName")->toString(), "Ada");
@@ -484,7 +490,7 @@ void TestKanbanState::boardWaitsWhileAWorkspaceLoads()
     writeTask(other, "b", TaskColumn::Enlisted, Hour);
 
     // The switch waits on the preferences; meanwhile the board takes no changes.
-    QSignalSpy saveFailed(&state, &KanbanState::saveFailed);
+    QSignalSpy saveFailed(&state, &KanbanState::failureReported);
     m_prefs->hold(true);
     const OperationResult switching(state.setWorkspace(other));
     QTRY_VERIFY(state.isBusy());
@@ -513,6 +519,34 @@ void TestKanbanState::aDiskThatHangsNeverHoldsTheCaller()
     m_prefs->hold(false);
 }
 
+void TestKanbanState::workspaceSwitchesLeaveNoThreadBehind()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("Counts the threads in /proc");
+#else
+    const auto threads = [] {
+        return int(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+    };
+    const QString other = m_dir->filePath("other");
+    writeTask(m_workspace, "a", TaskColumn::Enlisted, Hour);
+    writeTask(other, "b", TaskColumn::Done, Hour);
+    KanbanState &state = start();
+    // One switch first, so that the pools every load uses are there already.
+    QCOMPARE(awaitOperation(state.setWorkspace(other)), QString());
+    QTest::qWait(100);
+    const int before = threads();
+    for (int i = 0; i < 50; ++i) {
+        QCOMPARE(awaitOperation(state.setWorkspace(i % 2 ? other : m_workspace)), QString());
+        // A write under way as the workspace goes is still finished by its queue.
+        state.moveTask(i % 2 ? "b" : "a", i % 4 < 2 ? TaskColumn::Blocked : TaskColumn::Done);
+    }
+    QCOMPARE(awaitOperation(state.setWorkspace(m_workspace)), QString());
+    // Retired queues end their threads once their work is done.
+    QTRY_VERIFY2_WITH_TIMEOUT(threads() <= before, qPrintable(QString::number(threads())), 10000);
+    QVERIFY(state.drain(2000));
+#endif
+}
+
 // Board operations -------------------------------------------------------------------------------
 
 void TestKanbanState::createTaskInEachColumn_data()
@@ -533,7 +567,7 @@ void TestKanbanState::createTaskInEachColumn()
     QVERIFY(watch >= 0);
     QVERIFY(inotify_add_watch(watch, QFile::encodeName(tasksDir()).constData(), IN_MOVED_TO) >= 0);
 #endif
-    QSignalSpy changed(&state, &KanbanState::changed);
+    QSignalSpy changed(&state.board(), &Board::changed);
     const OperationResult created(state.createTask("New", "Body", column));
     QCOMPARE(changed.count(), 0);
     QCOMPARE(created.wait(), QString());
@@ -564,7 +598,7 @@ void TestKanbanState::moveTaskWritesAndNotifies()
 {
     writeTask(m_workspace, "a", TaskColumn::Enlisted, Day);
     KanbanState &state = start();
-    QSignalSpy changed(&state, &KanbanState::changed);
+    QSignalSpy changed(&state.board(), &Board::changed);
     const OperationResult moved(state.moveTask("a", TaskColumn::InProgress));
     // The board is never ahead of the disk: until the file is written the card stays.
     QCOMPARE(state.findTask("a")->column, TaskColumn::Enlisted);
@@ -582,7 +616,7 @@ void TestKanbanState::moveToSameColumnDoesNothing()
     writeTask(m_workspace, "a", TaskColumn::Done, Day);
     KanbanState &state = start();
     const QByteArray before = readFile(tasksDir() + "/a.json");
-    QSignalSpy changed(&state, &KanbanState::changed);
+    QSignalSpy changed(&state.board(), &Board::changed);
     QCOMPARE(awaitOperation(state.moveTask("a", TaskColumn::Done)), QString());
     QCOMPARE(changed.count(), 0);
     QCOMPARE(state.findTask("a")->lastMovedAt, Now.addUsecs(-Day));
@@ -592,9 +626,9 @@ void TestKanbanState::moveToSameColumnDoesNothing()
 void TestKanbanState::unknownTaskFails()
 {
     KanbanState &state = start();
-    QSignalSpy changed(&state, &KanbanState::changed);
+    QSignalSpy changed(&state.board(), &Board::changed);
     QVERIFY(!awaitOperation(state.moveTask("ghost", TaskColumn::Done)).isEmpty());
-    QVERIFY(!awaitOperation(state.updateTask("ghost", "t", "")).isEmpty());
+    QVERIFY(!awaitOperation(editTask(state, "ghost", "t", "")).isEmpty());
     QVERIFY(!awaitOperation(state.purgeTask("ghost")).isEmpty());
     QCOMPARE(changed.count(), 0);
     QVERIFY(state.tasks().empty());
@@ -641,8 +675,8 @@ void TestKanbanState::updateTaskSavesEdits()
 {
     writeTask(m_workspace, "a", TaskColumn::Enlisted, Day);
     KanbanState &state = start();
-    QSignalSpy changed(&state, &KanbanState::changed);
-    QCOMPARE(awaitOperation(state.updateTask("a", "Renamed", "New details")), QString());
+    QSignalSpy changed(&state.board(), &Board::changed);
+    QCOMPARE(awaitOperation(editTask(state, "a", "Renamed", "New details")), QString());
     QCOMPARE(changed.count(), 1);
     QCOMPARE(state.findTask("a")->title, "Renamed");
     QCOMPARE(state.task("a").details, "New details");
@@ -674,7 +708,7 @@ void TestKanbanState::sameIdInTwoFilesActsOnEachFileAlone()
 
     // Beta can be moved, edited, binned and purged, each time in its own file only.
     const QByteArray alphaFile = readFile(tasksDir() + "/X.json");
-    QCOMPARE(awaitOperation(state.updateTask("X (conflicted copy)", "Beta 2", "")), QString());
+    QCOMPARE(awaitOperation(editTask(state, "X (conflicted copy)", "Beta 2", "")), QString());
     QCOMPARE(awaitOperation(state.moveTask("X (conflicted copy)", TaskColumn::Deleted)), QString());
     QCOMPARE(state.task("X (conflicted copy)").title, "Beta 2");
     QCOMPARE(awaitOperation(state.purgeTask("X (conflicted copy)")), QString());
@@ -688,9 +722,10 @@ void TestKanbanState::manualPurgeEmptiesBin()
 {
     writeTask(m_workspace, "keep", TaskColumn::Done, Day);
     KanbanState &state = start();
-    QSignalSpy changed(&state, &KanbanState::changed);
+    QSignalSpy changed(&state.board(), &Board::changed);
     QCOMPARE(awaitOperation(state.manualPurgeDeleted()), QString());
-    QCOMPARE(changed.count(), 1); // an empty Bin still notifies
+    // An empty Bin: nothing changed, so nothing is said.
+    QCOMPARE(changed.count(), 0);
 
     writeTask(m_workspace, "b1", TaskColumn::Deleted, Day, Day);
     writeTask(m_workspace, "b2", TaskColumn::Deleted, 2 * Day);
@@ -829,6 +864,32 @@ void TestKanbanState::queriesSortByTheirOwnKeys()
     QCOMPARE(state.tasksInColumn(TaskColumn::Blocked).size(), size_t(3));
 }
 
+void TestKanbanState::remindersFollowTheClock()
+{
+    // In progress 3 days less a minute; the threshold is 3 days.
+    writeTask(m_workspace, "nearly", TaskColumn::InProgress, 3 * Day - Minute);
+    writeTask(m_workspace, "fresh", TaskColumn::Enlisted, Hour);
+    KanbanState &state = start();
+    QCOMPARE(state.reminderCount(), 0);
+    // The clock wakes at the crossing, not at some later tick.
+    QCOMPARE(state.clock()->nextTickUsecs(), Now.addUsecs(Minute).usecsSinceEpoch());
+    QSignalSpy reminders(&state, &KanbanState::remindersChanged);
+    QSignalSpy changed(&state.board(), &Board::changed);
+
+    m_clock->advance(Minute);
+    state.clock()->tick();
+    QCOMPARE(reminders.count(), 1);
+    QCOMPARE(state.reminderCount(), 1);
+    QCOMPARE(keys(state.reminders()), QStringList({"nearly"}));
+    // Nothing on the board changed for it.
+    QCOMPARE(changed.count(), 0);
+
+    // A tick that changes nothing shown says nothing.
+    m_clock->advance(Second);
+    state.clock()->tick();
+    QCOMPARE(reminders.count(), 1);
+}
+
 // Failures ---------------------------------------------------------------------------------------
 
 void TestKanbanState::failedChangeLeavesMemoryAndFiles_data()
@@ -851,8 +912,8 @@ void TestKanbanState::failedChangeLeavesMemoryAndFiles()
     KanbanState &state = start();
     const QStringList files = QDir(tasksDir()).entryList(QDir::Files | QDir::Hidden);
     const QByteArray before = readFile(tasksDir() + "/a.json");
-    QSignalSpy changed(&state, &KanbanState::changed);
-    QSignalSpy saveFailed(&state, &KanbanState::saveFailed);
+    QSignalSpy changed(&state.board(), &Board::changed);
+    QSignalSpy saveFailed(&state, &KanbanState::failureReported);
 
     QString error;
     if (change == "purge" || change == "bin") {
@@ -868,12 +929,12 @@ void TestKanbanState::failedChangeLeavesMemoryAndFiles()
         else if (change == "move")
             error = awaitOperation(state.moveTask("a", TaskColumn::Done));
         else
-            error = awaitOperation(state.updateTask("a", "Changed", "Changed too"));
+            error = awaitOperation(editTask(state, "a", "Changed", "Changed too"));
     }
 
     QVERIFY(!error.isEmpty());
     QCOMPARE(saveFailed.count(), 1);
-    QCOMPARE(saveFailed.first().at(0).toString(), error);
+    QCOMPARE(saveFailed.first().at(2).toString(), error);
     const auto task = state.findTask("a");
     QCOMPARE(task->column, TaskColumn::InProgress);
     QCOMPARE(task->lastMovedAt, Now.addUsecs(-Day));
@@ -904,7 +965,7 @@ void TestKanbanState::failedBinPurgeStopsAtFailure()
     // The loop follows the order of `tasks`; what came before "stuck" is purged.
     const QStringList order = keys(state.tasks());
     const qsizetype stuckAt = order.indexOf("stuck");
-    QSignalSpy saveFailed(&state, &KanbanState::saveFailed);
+    QSignalSpy saveFailed(&state, &KanbanState::failureReported);
     QVERIFY(!awaitOperation(state.manualPurgeDeleted()).isEmpty());
     QCOMPARE(saveFailed.count(), 1);
     QTRY_COMPARE(state.task("stuck").title, "Rewritten");

@@ -1,10 +1,12 @@
 // The board over a folder that another program (a sync client) changes while it is open. The
 // other program is a separate process, tests/sync_client.cpp.
 
+#include "fakes/edits.h"
 #include "fakes/fake_app_support_directory.h"
 #include "fakes/memory_preference_store.h"
 #include "fakes/operations.h"
 #include "fakes/test_files.h"
+#include "services/storage_error.h"
 #include "services/storage_service.h"
 #include "state/kanban_state.h"
 
@@ -42,6 +44,8 @@ private slots:
     void keepBothCopies();
     void keepOnlyOneCopy_data();
     void keepOnlyOneCopy();
+    void resolutionThatFailsPartWayLosesNothing_data();
+    void resolutionThatFailsPartWayLosesNothing();
 
 private:
     // Runs the sync client on the workspace and fails the test unless it succeeded.
@@ -100,7 +104,7 @@ KanbanState &TestLiveReload::start()
 
 void TestLiveReload::settle()
 {
-    QTest::qWait(KanbanState::RescanMaxDelayMs + 400);
+    QTest::qWait(FolderSync::MaxDelayMs + 400);
     m_state->drain(5000);
     QTest::qWait(50);
 }
@@ -135,7 +139,7 @@ void TestLiveReload::outsideChangesAppear()
     outside({"write", "b", "b", "Beta", "done"});
     KanbanState &state = start();
     QCOMPARE(state.tasks().size(), 2u);
-    QSignalSpy changed(&state, &KanbanState::changed);
+    QSignalSpy changed(&state.board(), &Board::changed);
     QSignalSpy changedOnDisk(&state, &KanbanState::changedOnDisk);
 
     outside(change);
@@ -161,7 +165,7 @@ void TestLiveReload::outsideChangesAppear()
 void TestLiveReload::manyFilesAtOnceNotifyOnce()
 {
     KanbanState &state = start();
-    QSignalSpy changed(&state, &KanbanState::changed);
+    QSignalSpy changed(&state.board(), &Board::changed);
     outside({"many", "500"});
     QTRY_COMPARE_WITH_TIMEOUT(state.tasks().size(), 500u, ReloadWaitMs);
     settle();
@@ -173,10 +177,10 @@ void TestLiveReload::ownSavesAreNotReadBack()
 {
     outside({"write", "a", "a", "Alpha", "enlisted"});
     KanbanState &state = start();
-    QSignalSpy changed(&state, &KanbanState::changed);
+    QSignalSpy changed(&state.board(), &Board::changed);
     QSignalSpy changedOnDisk(&state, &KanbanState::changedOnDisk);
     QCOMPARE(awaitOperation(state.moveTask("a", TaskColumn::Done)), QString());
-    QCOMPARE(awaitOperation(state.updateTask("a", "Alpha edited", "Notes")), QString());
+    QCOMPARE(awaitOperation(editTask(state, "a", "Alpha edited", "Notes")), QString());
     QCOMPARE(awaitOperation(state.createTask("New", "", TaskColumn::Blocked)), QString());
     settle();
     QCOMPARE(changedOnDisk.count(), 0);
@@ -186,21 +190,29 @@ void TestLiveReload::ownSavesAreNotReadBack()
 
 void TestLiveReload::changedFileIsNotOverwritten_data()
 {
+    using Outcome = PendingOperation::Outcome;
     QTest::addColumn<QStringList>("change");
     QTest::addColumn<bool>("edit");
     // The title on disk afterwards; empty: no file.
     QTest::addColumn<QString>("onDisk");
+    QTest::addColumn<Outcome>("outcome");
 
+    // An edit of the title that another program changed too is the user's to decide.
     QTest::newRow("rewritten, then moved") << QStringList {"inplace", "a", "Alpha from the laptop"}
-                                           << false << "Alpha from the laptop";
+                                           << false << "Alpha from the laptop"
+                                           << Outcome::ChangedElsewhere;
     QTest::newRow("rewritten, then edited")
-        << QStringList {"inplace", "a", "Alpha from the laptop"} << true << "Alpha from the laptop";
+        << QStringList {"inplace", "a", "Alpha from the laptop"} << true << "Alpha from the laptop"
+        << Outcome::Conflict;
     QTest::newRow("same size, then moved")
-        << QStringList {"inplace", "a", "Alphb"} << false << "Alphb";
+        << QStringList {"inplace", "a", "Alphb"} << false << "Alphb" << Outcome::ChangedElsewhere;
     QTest::newRow("replaced, then edited")
-        << QStringList {"write", "a", "a", "Alpha replaced", "blocked"} << true << "Alpha replaced";
-    QTest::newRow("removed, then moved") << QStringList {"remove", "a"} << false << QString();
-    QTest::newRow("removed, then edited") << QStringList {"remove", "a"} << true << QString();
+        << QStringList {"write", "a", "a", "Alpha replaced", "blocked"} << true << "Alpha replaced"
+        << Outcome::Conflict;
+    QTest::newRow("removed, then moved")
+        << QStringList {"remove", "a"} << false << QString() << Outcome::RemovedElsewhere;
+    QTest::newRow("removed, then edited")
+        << QStringList {"remove", "a"} << true << QString() << Outcome::RemovedElsewhere;
 }
 
 void TestLiveReload::changedFileIsNotOverwritten()
@@ -208,19 +220,23 @@ void TestLiveReload::changedFileIsNotOverwritten()
     QFETCH(QStringList, change);
     QFETCH(bool, edit);
     QFETCH(QString, onDisk);
+    QFETCH(PendingOperation::Outcome, outcome);
 
     outside({"write", "a", "a", "Alpha", "enlisted"});
     outside({"write", "b", "b", "Beta", "enlisted"});
     KanbanState &state = start();
-    QSignalSpy saveFailed(&state, &KanbanState::saveFailed);
+    QSignalSpy saveFailed(&state, &KanbanState::failureReported);
     const QByteArray other = readFile(fileOf("b"));
 
     // The other program's change lands before the board has heard of it.
     outside(change);
-    const QString error = awaitOperation(edit ? state.updateTask("a", "Typed here", "")
-                                              : state.moveTask("a", TaskColumn::Done));
-    QVERIFY2(error.contains("was changed or removed by another program"), qPrintable(error));
-    QCOMPARE(saveFailed.count(), 1);
+    const OperationResult result(edit ? editTask(state, "a", "Typed here", "")
+                                      : state.moveTask("a", TaskColumn::Done));
+    const QString error = result.wait();
+    QCOMPARE(result.outcome(), outcome);
+    QVERIFY2(error.contains("by another program"), qPrintable(error));
+    // A conflict is the editor's to show; the others are said on the message line.
+    QCOMPARE(saveFailed.count(), outcome == PendingOperation::Outcome::Conflict ? 0 : 1);
 
     if (onDisk.isEmpty()) {
         QVERIFY(!QFile::exists(fileOf("a")));
@@ -241,7 +257,7 @@ void TestLiveReload::changedFileIsNotOverwritten()
 
     // Applied again, now that the board shows the file as it is, the change is made.
     if (!onDisk.isEmpty()) {
-        QCOMPARE(awaitOperation(edit ? state.updateTask("a", "Typed here", "")
+        QCOMPARE(awaitOperation(edit ? editTask(state, "a", "Typed here", "")
                                      : state.moveTask("a", TaskColumn::Done)),
                  QString());
         if (edit)
@@ -340,6 +356,79 @@ void TestLiveReload::keepOnlyOneCopy()
     QVERIFY(!state.task(kept).conflicted);
     settle();
     QCOMPARE(state.tasks().size(), 2u);
+}
+
+void TestLiveReload::resolutionThatFailsPartWayLosesNothing_data()
+{
+    using Outcome = PendingOperation::Outcome;
+    QTest::addColumn<QString>("resolution");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<Outcome>("outcome");
+
+    // Keep both: the copy's new file is written, then its old file cannot be removed, or
+    // another program rewrote it meanwhile. Keep only: the copy to delete was rewritten.
+    QTest::newRow("keep both, old file not removable")
+        << "both" << "refuse" << Outcome::DiskError;
+    QTest::newRow("keep both, copy changed meanwhile")
+        << "both" << "rewrite" << Outcome::ChangedElsewhere;
+    QTest::newRow("keep only, copy changed meanwhile")
+        << "only" << "rewrite" << Outcome::ChangedElsewhere;
+}
+
+void TestLiveReload::resolutionThatFailsPartWayLosesNothing()
+{
+    QFETCH(QString, resolution);
+    QFETCH(QString, fault);
+    QFETCH(PendingOperation::Outcome, outcome);
+
+    outside({"write", "x", "x", "Alpha", "enlisted"});
+    outside({"write", "x (conflicted copy)", "x", "Beta", "blocked"});
+    outside({"write", "y", "y", "Other", "done"});
+    KanbanState &state = start();
+    const QByteArray original = readFile(fileOf("x"));
+    const QByteArray other = readFile(fileOf("y"));
+
+    const QString copyKey = "x (conflicted copy)";
+    StorageService::TestHooks hooks;
+    hooks.beforeDelete = [&](const QString &key) {
+        if (key != copyKey)
+            return;
+        if (fault == "refuse")
+            throw StorageError(fileOf(key), EACCES);
+        // A sync client brings a newer version of the copy just before it is removed.
+        auto newer = onDisk(key);
+        newer->title = "Beta, newer";
+        writeFile(fileOf(key), QByteArray::fromStdString(newer->toJsonString()));
+    };
+    StorageService::setTestHooks(&hooks);
+    const OperationResult result(resolution == "both" ? state.keepBothCopies(copyKey)
+                                                      : state.keepOnlyCopy("x"));
+    result.wait();
+    StorageService::setTestHooks(nullptr);
+    QCOMPARE(result.outcome(), outcome);
+
+    // Nothing is lost: the copy is still on disk as it is now, and on the board; the other
+    // files are as they were.
+    QVERIFY(QFile::exists(fileOf(copyKey)));
+    const QString copyTitle = fault == "rewrite" ? "Beta, newer" : "Beta";
+    QCOMPARE(onDisk(copyKey)->title, copyTitle);
+    QTRY_COMPARE(state.task(copyKey).title, copyTitle);
+    QCOMPARE(readFile(fileOf("x")), original);
+    QCOMPARE(readFile(fileOf("y")), other);
+    if (resolution == "both") {
+        // Its new file was written first, so it is there too, under a new id of its own.
+        QCOMPARE(QDir(tasksDir()).entryList(QDir::Files).size(), 4);
+        QCOMPARE(state.tasks().size(), 4u);
+        int beta = 0;
+        for (const auto &task : state.tasks())
+            beta += task->title == "Beta" && task->key == task->id && task->id != "x";
+        QCOMPARE(beta, 1);
+    } else {
+        QCOMPARE(QDir(tasksDir()).entryList(QDir::Files).size(), 3);
+        QCOMPARE(state.tasks().size(), 3u);
+    }
+    settle();
+    QCOMPARE(state.tasks().size(), resolution == "both" ? 4u : 3u);
 }
 
 QTEST_GUILESS_MAIN(TestLiveReload)

@@ -1,3 +1,4 @@
+#include "fakes/edits.h"
 #include "fakes/fake_app_support_directory.h"
 #include "fakes/memory_preference_store.h"
 #include "fakes/operations.h"
@@ -148,19 +149,19 @@ void TestRuntimeFaults::fullDiskFailsVisibly()
         while (filler.write(block) == block.size() && filler.flush()) { }
     }
     const auto before = taskFiles(tasksDir);
-    QSignalSpy changed(m_state.get(), &KanbanState::changed);
-    QSignalSpy saveFailed(m_state.get(), &KanbanState::saveFailed);
+    QSignalSpy changed(&m_state->board(), &Board::changed);
+    QSignalSpy saveFailed(m_state.get(), &KanbanState::failureReported);
 
     QVERIFY(!awaitOperation(m_state->moveTask("task-1", TaskColumn::Done)).isEmpty());
     QVERIFY(!awaitOperation(
                  m_state->createTask(QString(8000, 'x'), QString(8000, 'y'), TaskColumn::Done))
                  .isEmpty());
-    QVERIFY(!awaitOperation(m_state->updateTask("task-2", QString(9000, 'z'), QString(9000, 'z')))
+    QVERIFY(!awaitOperation(editTask(*m_state, "task-2", QString(9000, 'z'), QString(9000, 'z')))
                  .isEmpty());
 
     QCOMPARE(saveFailed.count(), 3);
     QVERIFY(
-        saveFailed.first().at(0).toString().startsWith(QString::fromLocal8Bit(strerror(ENOSPC))));
+        saveFailed.first().at(2).toString().startsWith(QString::fromLocal8Bit(strerror(ENOSPC))));
     QCOMPARE(changed.count(), 0);
     QCOMPARE(m_state->findTask("task-1")->column, TaskColumn::Enlisted);
     QCOMPARE(m_state->findTask("task-2")->title, "Task 2");
@@ -188,8 +189,8 @@ void TestRuntimeFaults::readOnlyWorkspaceFailsVisibly()
     const auto before = taskFiles(tasksDir);
     QVERIFY(fs.remountReadOnly());
 
-    QSignalSpy changed(m_state.get(), &KanbanState::changed);
-    QSignalSpy saveFailed(m_state.get(), &KanbanState::saveFailed);
+    QSignalSpy changed(&m_state->board(), &Board::changed);
+    QSignalSpy saveFailed(m_state.get(), &KanbanState::failureReported);
     QVERIFY(!awaitOperation(m_state->moveTask("task-3", TaskColumn::Blocked)).isEmpty());
     QVERIFY(!awaitOperation(m_state->purgeTask("task-0")).isEmpty());
     QVERIFY(!awaitOperation(m_state->manualPurgeDeleted()).isEmpty());
@@ -197,7 +198,7 @@ void TestRuntimeFaults::readOnlyWorkspaceFailsVisibly()
 
     QCOMPARE(saveFailed.count(), 4);
     QVERIFY(
-        saveFailed.first().at(0).toString().startsWith(QString::fromLocal8Bit(strerror(EROFS))));
+        saveFailed.first().at(2).toString().startsWith(QString::fromLocal8Bit(strerror(EROFS))));
     QCOMPARE(changed.count(), 0);
     QCOMPARE(m_state->findTask("task-3")->column, TaskColumn::Enlisted);
     QVERIFY(m_state->findTask("task-0"));
@@ -212,7 +213,7 @@ void TestRuntimeFaults::vanishedWorkspaceIsNotRecreated()
     startOn(workspace);
     QVERIFY(QDir(workspace).removeRecursively());
 
-    QSignalSpy saveFailed(m_state.get(), &KanbanState::saveFailed);
+    QSignalSpy saveFailed(m_state.get(), &KanbanState::failureReported);
     QVERIFY(!awaitOperation(m_state->moveTask("task-1", TaskColumn::Done)).isEmpty());
     QVERIFY(!awaitOperation(m_state->createTask("New", "", TaskColumn::Enlisted)).isEmpty());
     QCOMPARE(saveFailed.count(), 2);
@@ -239,7 +240,7 @@ void TestRuntimeFaults::autoPurgeOnAReadOnlyDiskStillOpensTheBoard()
     prefs->setValue("tv_autoPurgeEnabled", true);
     m_state = std::make_unique<KanbanState>(
         prefs, std::make_shared<FakeAppSupportDirectory>(m_dir->path()));
-    QSignalSpy saveFailed(m_state.get(), &KanbanState::saveFailed);
+    QSignalSpy saveFailed(m_state.get(), &KanbanState::failureReported);
     QCOMPARE(awaitOperation(m_state->initialize()), QString());
     // The purge could not delete the file: the board opens all the same, with the entry.
     QVERIFY(m_state->isLoaded());
@@ -258,7 +259,7 @@ void TestRuntimeFaults::fileDeletedUnderAMoveIsNotWrittenAgain()
     startOn(workspace);
     const QString path = workspace + "/tasks/task-4.json";
     QVERIFY(QFile::remove(path));
-    QSignalSpy saveFailed(m_state.get(), &KanbanState::saveFailed);
+    QSignalSpy saveFailed(m_state.get(), &KanbanState::failureReported);
     QVERIFY(!awaitOperation(m_state->moveTask("task-4", TaskColumn::InProgress)).isEmpty());
     QVERIFY(!QFile::exists(path));
     QCOMPARE(saveFailed.count(), 1);

@@ -1,3 +1,4 @@
+#include "fakes/edits.h"
 #include "fakes/fake_app_support_directory.h"
 #include "fakes/fixed_clock.h"
 #include "fakes/memory_preference_store.h"
@@ -147,7 +148,7 @@ void TestTaskListModel::followsBoardWithRowSignals()
     QCOMPARE(titles(*progress), QStringList({"B", "C"}));
     QCOMPARE(enlistedCount.count(), 1);
 
-    QCOMPARE(awaitOperation(m_state->updateTask("a", "A renamed", "")), QString());
+    QCOMPARE(awaitOperation(editTask(*m_state, "a", "A renamed", "")), QString());
     QCOMPARE(enlistedLog.take(), QStringList({"change 0-0"}));
     QCOMPARE(progressLog.take(), QStringList());
 
@@ -244,7 +245,7 @@ void TestTaskListModel::randomChangesKeepEveryListInStep()
             QCOMPARE(awaitOperation(m_state->moveTask(key, target)), QString());
         } else if (what == 2) {
             description = "edit " + key;
-            QCOMPARE(awaitOperation(m_state->updateTask(key, key + " edited", "")), QString());
+            QCOMPARE(awaitOperation(editTask(*m_state, key, key + " edited", "")), QString());
         } else if (what == 3) {
             description = "create";
             const TaskColumn target = TaskColumnLabel::all[size_t(random.bounded(4))];

@@ -24,7 +24,9 @@ class TestTimeFormat : public QObject
 private slots:
     void ageLabels_data();
     void ageLabels();
-    void ageUsesTheClock();
+    void ageUsesTheGivenTime();
+    void ageChangesWhenItsLabelDoes_data();
+    void ageChangesWhenItsLabelDoes();
     void timelineTimes_data();
     void timelineTimes();
     void greetingByHour_data();
@@ -65,11 +67,44 @@ void TestTimeFormat::ageLabels()
     QCOMPARE(TimeFormat::ageOfUsecs(ago), label);
 }
 
-void TestTimeFormat::ageUsesTheClock()
+void TestTimeFormat::ageUsesTheGivenTime()
 {
-    FixedClock clock(*DateTime::parse("2024-06-15T12:00:00"));
-    QCOMPARE(TimeFormat::age(localTime("2024-06-15T09:30:00")), "2h ago");
-    QCOMPARE(TimeFormat::age(localTime("2024-06-14T11:00:00")), "yesterday");
+    const QDateTime now = localTime("2024-06-15T12:00:00");
+    QCOMPARE(TimeFormat::age(localTime("2024-06-15T09:30:00"), now), "2h ago");
+    QCOMPARE(TimeFormat::age(localTime("2024-06-14T11:00:00"), now), "yesterday");
+}
+
+void TestTimeFormat::ageChangesWhenItsLabelDoes_data()
+{
+    QTest::addColumn<qint64>("ago");
+    QTest::addColumn<qint64>("wait");
+
+    QTest::newRow("just now") << qint64(0) << Minute;
+    QTest::newRow("59 s") << 59 * Second << Second;
+    QTest::newRow("90 s") << 90 * Second << 30 * Second;
+    QTest::newRow("59 min 30 s") << 59 * Minute + 30 * Second << 30 * Second;
+    QTest::newRow("2 h 10 min") << 2 * Hour + 10 * Minute << 50 * Minute;
+    QTest::newRow("47 h") << 47 * Hour << Hour;
+    QTest::newRow("6 d 23 h") << 6 * Day + 23 * Hour << Hour;
+    QTest::newRow("13 d") << 13 * Day << Day;
+    QTest::newRow("29 d: months from 30 days") << 29 * Day << Day;
+    QTest::newRow("400 d") << 400 * Day << 20 * Day;
+    QTest::newRow("in the future") << -5 * Minute << 5 * Minute;
+}
+
+void TestTimeFormat::ageChangesWhenItsLabelDoes()
+{
+    QFETCH(qint64, ago);
+    QFETCH(qint64, wait);
+    QCOMPARE(TimeFormat::nextAgeChangeUsecs(ago), wait);
+    // The label holds until then, and reads differently from then on.
+    if (ago >= 0) {
+        QCOMPARE(TimeFormat::ageOfUsecs(ago + wait - 1), TimeFormat::ageOfUsecs(ago));
+        QVERIFY(TimeFormat::ageOfUsecs(ago + wait) != TimeFormat::ageOfUsecs(ago));
+    }
+    const QDateTime now = localTime("2024-06-15T12:00:00");
+    QCOMPARE(TimeFormat::ageChangesAt(now.addMSecs(-ago / 1000), now),
+             now.addMSecs(wait / 1000));
 }
 
 void TestTimeFormat::timelineTimes_data()
@@ -112,8 +147,8 @@ void TestTimeFormat::greetingByHour()
     QFETCH(int, hour);
     QFETCH(QString, greeting);
     QCOMPARE(TimeFormat::greetingForHour(hour), greeting);
-    FixedClock clock(*DateTime::fromCivil({2024, 6, 15, hour, 30}, false));
-    QCOMPARE(TimeFormat::greeting(), greeting);
+    const DateTime now = *DateTime::fromCivil({2024, 6, 15, hour, 30}, false);
+    QCOMPARE(TimeFormat::greeting(now.toQDateTime()), greeting);
 }
 
 void TestTimeFormat::greetingLineTrimsName_data()
@@ -137,8 +172,7 @@ void TestTimeFormat::greetingLineTrimsName()
 {
     QFETCH(QString, name);
     QFETCH(QString, line);
-    FixedClock clock(*DateTime::parse("2024-06-15T13:00:00"));
-    QCOMPARE(TimeFormat::greetingLine(name), line);
+    QCOMPARE(TimeFormat::greetingLine(name, localTime("2024-06-15T13:00:00")), line);
 }
 
 void TestTimeFormat::dateLabel_data()
@@ -162,8 +196,7 @@ void TestTimeFormat::dateLabel()
 {
     QFETCH(QString, now);
     QFETCH(QString, label);
-    FixedClock clock(*DateTime::parse(now.toStdString()));
-    QCOMPARE(TimeFormat::dateLabel(), label);
+    QCOMPARE(TimeFormat::dateLabel(localTime(now.toLatin1().constData())), label);
 }
 
 QTEST_GUILESS_MAIN(TestTimeFormat)

@@ -50,7 +50,11 @@ Item {
     Connections {
         target: KanbanState
 
-        function onChanged() {
+        function onIsLoadedChanged() {
+            shell._redraw()
+        }
+
+        function onNeedsWorkspaceChoiceChanged() {
             shell._redraw()
         }
     }
@@ -78,8 +82,8 @@ Item {
     Connections {
         target: shell._choice
 
-        function onFinished(error) {
-            shell._choiceError = error
+        function onFinished() {
+            shell._choiceError = shell._choice.message
         }
     }
 

@@ -98,8 +98,8 @@ ApplicationWindow {
                 window._reveal()
         }
 
-        function onSaveFailed(reason) {
-            Messages.show("Could not save changes: " + reason)
+        function onFailureReported(operation, outcome, message) {
+            Messages.show("Could not save changes: " + message)
         }
     }
 }

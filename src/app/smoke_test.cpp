@@ -24,9 +24,14 @@ SmokeTest::SmokeTest(KanbanState &state, QQmlApplicationEngine &engine, QObject 
     , m_engine(engine)
 {
     connect(&m_state, &KanbanState::finished, this,
-            [this](KanbanState::Operation operation, const QString &error) {
-                if (operation == KanbanState::Operation::Initialize)
-                    loaded(error);
+            [this](KanbanState::Operation operation, KanbanState::Outcome outcome) {
+                if (operation != KanbanState::Operation::Initialize)
+                    return;
+                QString error;
+                if (outcome != KanbanState::Outcome::Done)
+                    error = m_state.startupError().isEmpty() ? QStringLiteral("start-up failed")
+                                                             : m_state.startupError();
+                loaded(error);
             });
 }
 

@@ -28,7 +28,7 @@ TestCase {
         id: saveFailed
 
         target: KanbanState
-        signalName: "saveFailed"
+        signalName: "failureReported"
     }
 
     property HomeScreen home: null

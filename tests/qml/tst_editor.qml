@@ -30,7 +30,7 @@ TestCase {
         id: saveFailed
 
         target: KanbanState
-        signalName: "saveFailed"
+        signalName: "failureReported"
     }
 
     function initTestCase() {
@@ -249,6 +249,16 @@ TestCase {
         signalName: "changedOnDisk"
     }
 
+    // A workspace holding only this task, and the editor open on it in edit mode.
+    function editing(id, title, details) {
+        TestSupport.clearTasks()
+        TestSupport.writeTask(id, title, details, "inProgress", 5)
+        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
+        const dialog = open(id, TaskColumn.InProgress)
+        click(dialog, "editButton")
+        return dialog
+    }
+
     function test_taskChangedOnDiskWhileOpen() {
         TestSupport.writeTask("w1", "As loaded", "", "enlisted", 5)
         compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
@@ -258,8 +268,10 @@ TestCase {
         // Reading: the new content shows.
         TestSupport.rewriteTitleOutside("w1", "Changed elsewhere")
         tryCompare(dialog, "title", "Changed elsewhere")
+        verify(!button(dialog, "editorNotice").visible)
 
-        // Editing: what was typed stays; the header follows the file.
+        // Editing: what was typed stays; the header follows the file, and the editor says so
+        // and shows the task as it is now.
         click(dialog, "editButton")
         dialog.titleField.text = "Typed here"
         changedOnDisk.clear()
@@ -268,20 +280,102 @@ TestCase {
         compare(dialog.title, "Changed again")
         verify(dialog._editing)
         compare(dialog.titleField.text, "Typed here")
+        tryVerify(() => button(dialog, "editorNotice").visible)
+        verify(button(dialog, "theirVersion").visible)
+        compare(button(dialog, "theirTitle").text, "Changed again")
 
-        // A save that meets a file changed since it was read writes nothing; saving again,
-        // now that the board knows the file, applies the typed text.
-        TestSupport.rewriteTitleOutside("w1", "Changed a third time")
+        // The title was edited on both sides: nothing is written until the user decides.
         click(dialog, "saveButton")
-        tryCompare(saveFailed, "count", 1)
-        verify(saveFailed.signalArguments[0][0].indexOf("was changed or removed by another program") > 0)
-        compare(TestSupport.readTask("w1").title, "Changed a third time")
+        tryVerify(() => button(dialog, "keepMineButton").visible)
+        compare(TestSupport.readTask("w1").title, "Changed again")
+        compare(saveFailed.count, 0)
         verify(dialog.opened)
         compare(dialog.titleField.text, "Typed here")
-        tryCompare(dialog, "title", "Changed a third time")
-        click(dialog, "saveButton")
+        verify(!button(dialog, "saveButton").visible)
+        click(dialog, "keepMineButton")
         tryCompare(dialog, "opened", false)
         compare(TestSupport.readTask("w1").title, "Typed here")
+    }
+
+    function test_editChangesOnlyWhatTheUserChanged() {
+        // Another device changes the details while the title is edited here: both stay.
+        const dialog = editing("m1", "Plan", "Old notes")
+        dialog.titleField.text = "Plan the trip"
+        TestSupport.rewriteDetailsOutside("m1", "Notes from the laptop")
+        click(dialog, "saveButton")
+        tryCompare(dialog, "opened", false)
+        const file = TestSupport.readTask("m1")
+        compare(file.title, "Plan the trip")
+        compare(file.details, "Notes from the laptop")
+        compare(saveFailed.count, 0)
+    }
+
+    function test_conflictKeepTheirs() {
+        const dialog = editing("k1", "Ours", "")
+        dialog.titleField.text = "Typed title"
+        TestSupport.rewriteTitleOutside("k1", "Their title")
+        click(dialog, "saveButton")
+        tryVerify(() => button(dialog, "keepTheirsButton").visible)
+        click(dialog, "keepTheirsButton")
+        tryCompare(dialog, "_editing", false)
+        compare(dialog.title, "Their title")
+        compare(TestSupport.readTask("k1").title, "Their title")
+        compare(TestSupport.taskFileCount(), 1)
+        dialog.close()
+    }
+
+    function test_conflictKeepBoth() {
+        const dialog = editing("k2", "Ours", "")
+        dialog.titleField.text = "Typed title"
+        TestSupport.rewriteTitleOutside("k2", "Their title")
+        click(dialog, "saveButton")
+        tryVerify(() => button(dialog, "keepBothButton").visible)
+        click(dialog, "keepBothButton")
+        tryCompare(dialog, "opened", false)
+        // Theirs lives on as a new task in the same column; this card holds what was typed.
+        compare(TestSupport.readTask("k2").title, "Typed title")
+        compare(TestSupport.taskFileCount(), 2)
+        const copy = TestSupport.taskIdByTitle("Their title")
+        verify(copy !== "" && copy !== "k2")
+        compare(TestSupport.readTask(copy).column, "inProgress")
+    }
+
+    function test_removedWhileEditingKeepsTheText() {
+        const dialog = editing("r1", "Will go", "Some notes")
+        dialog.titleField.text = "Typed, not saved yet"
+        changedOnDisk.clear()
+        TestSupport.removeOutside("r1")
+        tryCompare(changedOnDisk, "count", 1)
+        // The header keeps the task's last title; the text stays; the editor says what happened.
+        compare(dialog.title, "Will go")
+        compare(dialog.titleField.text, "Typed, not saved yet")
+        tryVerify(() => button(dialog, "editorNotice").visible)
+        verify(findChild(button(dialog, "editorNotice"), "noticeText").text.indexOf("removed") >= 0)
+        verify(!button(dialog, "deleteButton").visible)
+        compare(button(dialog, "saveButton").text, "Save as New Task")
+
+        click(dialog, "saveButton")
+        tryCompare(dialog, "opened", false)
+        const id = TestSupport.taskIdByTitle("Typed, not saved yet")
+        verify(id !== "" && id !== "r1")
+        compare(TestSupport.readTask(id).column, "inProgress")
+        compare(TestSupport.readTask(id).details, "Some notes")
+        verify(!TestSupport.fileExists("r1"))
+    }
+
+    function test_savedAfterRemovalElsewhere() {
+        // The file goes just before Save, before the board has heard of it.
+        const dialog = editing("r2", "Gone at save", "")
+        dialog.titleField.text = "Still wanted"
+        TestSupport.removeOutside("r2")
+        click(dialog, "saveButton")
+        tryVerify(() => button(dialog, "editorNotice").visible)
+        verify(dialog.opened)
+        compare(dialog.titleField.text, "Still wanted")
+        compare(button(dialog, "saveButton").text, "Save as New Task")
+        click(dialog, "saveButton")
+        tryCompare(dialog, "opened", false)
+        verify(TestSupport.taskIdByTitle("Still wanted") !== "")
     }
 
     function test_timelineShowsFormattedTimes() {

@@ -159,11 +159,11 @@ TestCase {
     }
 
     function test_clickOutsideClosesAndChangesNothing() {
-        const revision = KanbanState.revision
+        const files = TestSupport.taskFileCount()
         openHelp()
         mouseClick(home, 10, home.height - 10)
         tryVerify(() => home.helpDialog === null)
-        compare(KanbanState.revision, revision)
+        compare(TestSupport.taskFileCount(), files)
         verify(home.StackView.view === null || home.StackView.view.depth === 1)
     }
 

@@ -11,14 +11,8 @@ Page {
     id: home
 
     // Worked out again at every notification of the board.
-    readonly property string greetingText: {
-        KanbanState.revision
-        return TimeFormat.greetingLine(KanbanState.settings.userName)
-    }
-    readonly property string dateText: {
-        KanbanState.revision
-        return TimeFormat.dateLabel()
-    }
+    readonly property string greetingText: TimeFormat.greetingLine(KanbanState.settings.userName, BoardClock.now)
+    readonly property string dateText: TimeFormat.dateLabel(BoardClock.now)
     readonly property alias board: board
     // The task editor, the Bin and the reminder panel while they are open.
     property Popup editor: null
@@ -88,8 +82,8 @@ Page {
             return
         const lane = columns.itemAt(target)
         const move = KanbanState.moveTask(taskKey, lane.column)
-        move.finished.connect(error => {
-            if (error !== "")
+        move.finished.connect(() => {
+            if (!move.succeeded)
                 return
             home._showLane(lane)
             lane.focusTask(taskKey)

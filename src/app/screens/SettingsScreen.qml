@@ -91,20 +91,20 @@ Page {
     Connections {
         target: page._pending
 
-        function onFinished(error) {
+        function onFinished() {
             page._saving = false
-            if (error === "")
+            if (page._pending.succeeded)
                 page._leave()
             else
-                page._error = error
+                page._error = page._pending.message
         }
     }
 
     Connections {
         target: page._purging
 
-        function onFinished(error) {
-            if (error === "")
+        function onFinished() {
+            if (page._purging.succeeded)
                 Messages.show("Deleted tasks purged.")
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design_tokens.h"
 #include "fixed_colors.h"
 #include "models/app_settings.h"
 #include "theme_definition.h"
@@ -11,8 +12,8 @@
 
 // The themes and the one in force. `mode` is the settings' theme mode; in system mode the
 // platform's appearance decides, and a change of it while the app runs is followed. Every
-// change of theme blends all colours over 200 ms. Also the colours and text sizes that are the
-// same in both themes.
+// change of theme blends all colours over 200 ms. Also what is the same in both themes: the
+// colours that carry a meaning, the text sizes, spacing, radii, motion and opacities.
 class AppTheme : public QObject
 {
     Q_OBJECT
@@ -29,6 +30,10 @@ class AppTheme : public QObject
     Q_PROPERTY(bool transitioning READ transitioning NOTIFY transitioningChanged)
     Q_PROPERTY(FixedColors colors READ colors CONSTANT)
     Q_PROPERTY(TypeScale sizes READ sizes CONSTANT)
+    Q_PROPERTY(Spacing spacing READ spacing CONSTANT)
+    Q_PROPERTY(Radii radius READ radius CONSTANT)
+    Q_PROPERTY(Motion motion READ motion CONSTANT)
+    Q_PROPERTY(Opacities alpha READ alpha CONSTANT)
 
 public:
     static constexpr int TransitionMs = 200;
@@ -47,6 +52,10 @@ public:
     bool transitioning() const { return m_transitioning; }
     static FixedColors colors() { return {}; }
     static TypeScale sizes() { return {}; }
+    static Spacing spacing() { return {}; }
+    static Radii radius() { return {}; }
+    static Motion motion() { return {}; }
+    static Opacities alpha() { return {}; }
 
     // Lets tests and the screen gallery jump to the end of a transition.
     Q_INVOKABLE void finishTransition();

@@ -8,6 +8,7 @@
 #include "state/pending_operation.h"
 #include "state/task_data.h"
 #include "state/task_list_model.h"
+#include "state/task_watcher.h"
 
 #include <QJSEngine>
 #include <QtQml/qqml.h>
@@ -42,6 +43,32 @@ public:
         QJSEngine::setObjectOwnership(state, QJSEngine::CppOwnership);
         return state;
     }
+};
+
+// The time the screens show: BoardClock.now, which ticks when what they show changes.
+struct BoardClockForeign
+{
+    Q_GADGET
+    QML_FOREIGN(BoardClock)
+    QML_NAMED_ELEMENT(BoardClock)
+    QML_SINGLETON
+
+public:
+    static BoardClock *create(QQmlEngine *, QJSEngine *)
+    {
+        KanbanState *state = KanbanState::instance();
+        Q_ASSERT_X(state, "BoardClock", "the program entry makes the state before QML asks");
+        QJSEngine::setObjectOwnership(state->clock(), QJSEngine::CppOwnership);
+        return state->clock();
+    }
+};
+
+// Follows one task for a view that shows it.
+struct TaskWatcherForeign
+{
+    Q_GADGET
+    QML_FOREIGN(TaskWatcher)
+    QML_NAMED_ELEMENT(TaskWatcher)
 };
 
 // What a board operation returns: views keep it to learn when the change is on disk.

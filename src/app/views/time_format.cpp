@@ -1,7 +1,6 @@
 #include "time_format.h"
 
 #include "models/date_time.h"
-#include "services/clock.h"
 
 namespace {
 
@@ -24,10 +23,49 @@ TimeFormat::TimeFormat(QObject *parent)
 {
 }
 
-QString TimeFormat::age(const QDateTime &time)
+namespace {
+
+qint64 usecsOf(const QDateTime &time)
 {
-    const qint64 nowUsecs = Clock::current().now().usecsSinceEpoch();
-    return ageOfUsecs(nowUsecs - time.toMSecsSinceEpoch() * 1000);
+    return time.toMSecsSinceEpoch() * 1000;
+}
+
+CivilTime civilOf(const QDateTime &time)
+{
+    return DateTime::fromUsecsSinceEpoch(usecsOf(time)).civil();
+}
+
+} // namespace
+
+QString TimeFormat::age(const QDateTime &time, const QDateTime &now)
+{
+    return ageOfUsecs(usecsOf(now) - usecsOf(time));
+}
+
+QDateTime TimeFormat::ageChangesAt(const QDateTime &time, const QDateTime &now)
+{
+    if (!time.isValid() || !now.isValid())
+        return QDateTime();
+    const qint64 ago = usecsOf(now) - usecsOf(time);
+    return QDateTime::fromMSecsSinceEpoch((usecsOf(now) + nextAgeChangeUsecs(ago) + 999) / 1000);
+}
+
+qint64 TimeFormat::nextAgeChangeUsecs(qint64 usecsAgo)
+{
+    // The label counts whole units of its own size: it changes when the next one is complete.
+    constexpr qint64 Minute = 60 * DateTime::UsecsPerSecond;
+    constexpr qint64 Hour = 60 * Minute;
+    constexpr qint64 Day = DateTime::UsecsPerDay;
+    if (usecsAgo < 0)
+        return -usecsAgo;
+    const qint64 unit = usecsAgo < Hour ? Minute
+        : usecsAgo < Day                ? Hour
+        : usecsAgo < 7 * Day            ? Day
+        : usecsAgo < 30 * Day           ? 7 * Day
+                                        : 30 * Day;
+    // From 28 days on, the next change may be the switch to months at 30 days.
+    const qint64 next = (usecsAgo / unit + 1) * unit;
+    return (usecsAgo < 30 * Day ? std::min(next, 30 * Day) : next) - usecsAgo;
 }
 
 QString TimeFormat::ageOfUsecs(qint64 usecs)
@@ -51,15 +89,14 @@ QString TimeFormat::ageOfUsecs(qint64 usecs)
     return QStringLiteral("%1mo ago").arg(days / 30);
 }
 
-int TimeFormat::wholeDaysSince(const QDateTime &time)
+int TimeFormat::wholeDaysSince(const QDateTime &time, const QDateTime &now)
 {
-    const qint64 usecs = Clock::current().now().usecsSinceEpoch() - time.toMSecsSinceEpoch() * 1000;
-    return int(usecs / DateTime::UsecsPerDay);
+    return int((usecsOf(now) - usecsOf(time)) / DateTime::UsecsPerDay);
 }
 
 QString TimeFormat::timestamp(const QDateTime &time)
 {
-    const CivilTime c = DateTime::fromUsecsSinceEpoch(time.toMSecsSinceEpoch() * 1000).civil();
+    const CivilTime c = civilOf(time);
     return QStringLiteral("%1 %2 %3  %4:%5")
         .arg(c.day)
         .arg(QLatin1String(MonthNames[c.month - 1]))
@@ -68,9 +105,9 @@ QString TimeFormat::timestamp(const QDateTime &time)
         .arg(c.minute, 2, 10, QLatin1Char('0'));
 }
 
-QString TimeFormat::greeting()
+QString TimeFormat::greeting(const QDateTime &now)
 {
-    return greetingForHour(Clock::current().now().civil().hour);
+    return greetingForHour(civilOf(now).hour);
 }
 
 QString TimeFormat::greetingForHour(int hour)
@@ -82,23 +119,19 @@ QString TimeFormat::greetingForHour(int hour)
     return QStringLiteral("Good Evening");
 }
 
-QString TimeFormat::greetingLine(const QString &userName)
+QString TimeFormat::greetingLine(const QString &userName, const QDateTime &now)
 {
     const QString name = userName.trimmed();
-    return name.isEmpty() ? greeting() + u'!' : greeting() + QStringLiteral(", ") + name + u'!';
+    const QString greeting = TimeFormat::greeting(now);
+    return name.isEmpty() ? greeting + u'!' : greeting + QStringLiteral(", ") + name + u'!';
 }
 
-QString TimeFormat::dateLabel()
+QString TimeFormat::dateLabel(const QDateTime &now)
 {
-    const CivilTime c = Clock::current().now().civil();
+    const CivilTime c = civilOf(now);
     return QStringLiteral("%1, %2 %3 %4")
         .arg(QLatin1String(WeekdayNames[weekdayIndex(c)]))
         .arg(c.day)
         .arg(QLatin1String(MonthNames[c.month - 1]))
         .arg(c.year);
-}
-
-QDateTime TimeFormat::now()
-{
-    return QDateTime::fromMSecsSinceEpoch(Clock::current().now().usecsSinceEpoch() / 1000);
 }

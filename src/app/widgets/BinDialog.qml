@@ -38,7 +38,7 @@ DialogFrame {
     Connections {
         target: KanbanState
 
-        function onChangedOnDisk() {
+        function onChangedOnDisk(keys) {
             const asked = bin._askedAbout
             if (!bin.confirmation || !asked)
                 return
@@ -184,10 +184,7 @@ DialogFrame {
 
                 Label {
                     objectName: "binAge"
-                    text: {
-                        KanbanState.revision
-                        return "Deleted " + TimeFormat.age(item.task.binnedAt)
-                    }
+                    text: "Deleted " + TimeFormat.age(item.task.binnedAt, BoardClock.now)
                     font.pixelSize: AppTheme.sizes.caption
                     color: Qt.alpha(AppTheme.current.onSurfaceVariant, 0.6)
                 }

@@ -113,9 +113,10 @@ Item {
         case Qt.Key_Delete:
             if (card) {
                 const title = TextBlocks.preview(card.task.title, 0)
-                KanbanState.moveTask(card.taskKey, TaskColumn.Deleted).finished.connect(error => {
+                const move = KanbanState.moveTask(card.taskKey, TaskColumn.Deleted)
+                move.finished.connect(() => {
                     // Said on the message line, which screen readers read out.
-                    if (error === "")
+                    if (move.succeeded)
                         Messages.show("\"" + title + "\" moved to the Bin")
                 })
             }
@@ -138,11 +139,12 @@ Item {
     Connections {
         target: lane._pendingDrop
 
-        function onFinished(error) {
+        function onFinished() {
             const key = lane._droppedKey
+            const landed = lane._pendingDrop.succeeded
             lane._pendingDrop = null
             // The dropped card lands in view, wherever the list was scrolled to.
-            if (error === "")
+            if (landed)
                 Qt.callLater(() => lane.showTask(key))
         }
     }

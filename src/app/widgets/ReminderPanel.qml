@@ -183,10 +183,7 @@ Popup {
 
         required property taskData task
         readonly property color accent: TaskColumnLabel.color(task.column)
-        readonly property int idleDays: {
-            KanbanState.revision
-            return TimeFormat.wholeDaysSince(task.lastMovedAt)
-        }
+        readonly property int idleDays: TimeFormat.wholeDaysSince(task.lastMovedAt, BoardClock.now)
 
         objectName: "reminderCard"
         padding: 0

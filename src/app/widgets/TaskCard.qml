@@ -88,7 +88,7 @@ Item {
     implicitHeight: body.implicitHeight
     Accessible.role: Accessible.ListItem
     Accessible.name: TextBlocks.preview(task.title, 0) + ", " + TaskColumnLabel.label(column) + ", moved "
-                     + TimeFormat.age(task.lastMovedAt)
+                     + TimeFormat.age(task.lastMovedAt, BoardClock.now)
     Accessible.focusable: true
     Accessible.focused: ListView.isCurrentItem && ListView.view.activeFocus
 
@@ -448,11 +448,10 @@ Item {
                 Label {
                     objectName: "cardAge"
                     Layout.fillWidth: true
-                    // Worked out again at every notification of the board.
-                    text: {
-                        KanbanState.revision
-                        return TimeFormat.age(body.task.lastMovedAt)
-                    }
+                    // Follows the clock; it wakes when this label is next due to change.
+                    text: TimeFormat.age(body.task.lastMovedAt, BoardClock.now)
+                    onTextChanged: BoardClock.wakeAt(TimeFormat.ageChangesAt(body.task.lastMovedAt, BoardClock.now))
+                    Component.onCompleted: BoardClock.wakeAt(TimeFormat.ageChangesAt(body.task.lastMovedAt, BoardClock.now))
                     font.pixelSize: AppTheme.sizes.caption
                     color: Qt.alpha(body.muted, 0.7)
                 }

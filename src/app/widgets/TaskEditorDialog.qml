@@ -7,8 +7,22 @@ import Trevik
 
 // The one dialog to create, read, edit and delete a task. A new task opens in edit mode; an
 // existing one in view mode with its timeline. It changes the board only through the state.
+//
+// What the user typed is never lost: when another program removes the task meanwhile, the text
+// stays and can be saved as a new task; when another program changed a field the user edited
+// too, the user sees both and decides.
 DialogFrame {
     id: dialog
+
+    enum Notice {
+        None,
+        // Another program changed the task while it was being edited.
+        ChangedElsewhere,
+        // Another program removed the task.
+        RemovedElsewhere,
+        // A save met another program's change to a field the user edited.
+        Conflict
+    }
 
     // Empty for a new task.
     property string taskKey: ""
@@ -16,11 +30,13 @@ DialogFrame {
     readonly property bool isNew: taskKey === ""
     readonly property color accent: TaskColumnLabel.color(column)
     property bool _editing: isNew
-    // The task as stored, read again at every notification of the board.
-    readonly property taskData _task: {
-        KanbanState.revision
-        return KanbanState.task(dialog.taskKey)
-    }
+    // The task as it is now; once removed elsewhere, as it was last.
+    readonly property taskData _task: watcher.task
+    readonly property bool _gone: !isNew && !watcher.present
+    // What the fields held when editing began: a save changes only what differs from it.
+    property string _baseTitle
+    property string _baseDetails
+    property int _notice: TaskEditorDialog.None
     // The save or delete under way; the dialog closes once it is on disk.
     property PendingOperation _pending: null
     // Texts too long for a text field, which lays out all it holds, are not offered for editing.
@@ -29,15 +45,43 @@ DialogFrame {
     readonly property alias titleField: titleField
     readonly property alias detailsField: detailsArea.textArea
 
+    function _typed() {
+        return {title: titleField.text.trim(), details: detailsField.text.trim()}
+    }
+
     function _save() {
-        const title = titleField.text.trim()
-        if (title === "") {
+        const typed = _typed()
+        if (typed.title === "") {
             Messages.show("Title cannot be empty.")
             return
         }
-        const details = detailsField.text.trim()
-        _pending = isNew ? KanbanState.createTask(title, details, column)
-                         : KanbanState.updateTask(taskKey, title, details)
+        // A task that is gone is saved as a new one, in its column.
+        if (isNew || _gone)
+            _pending = KanbanState.createTask(typed.title, typed.details, isNew ? column : _task.column)
+        else
+            _pending = KanbanState.updateTask(taskKey, _baseTitle, _baseDetails, typed.title, typed.details)
+    }
+
+    // The user's text over the task as it is now, for the fields in conflict too.
+    function _keepMine() {
+        const typed = _typed()
+        _pending = KanbanState.updateTask(taskKey, _task.title, _task.details, typed.title, typed.details)
+    }
+
+    // The task as it is now; what was typed is dropped.
+    function _keepTheirs() {
+        _notice = TaskEditorDialog.None
+        _editing = false
+    }
+
+    // The task as it is now kept as a new task beside it, and the user's text saved here.
+    function _keepBoth() {
+        const theirs = _task
+        const copy = KanbanState.createTask(theirs.title, theirs.details, theirs.column)
+        copy.finished.connect(() => {
+            if (copy.succeeded)
+                dialog._keepMine()
+        })
     }
 
     function _delete() {
@@ -45,19 +89,40 @@ DialogFrame {
     }
 
     function _cancel() {
-        if (isNew) {
+        if (isNew || _gone) {
             close()
             return
         }
         titleField.text = _task.title
         detailsField.text = _task.details
+        _notice = TaskEditorDialog.None
         _editing = false
     }
 
     function _startEditing() {
         titleField.text = _task.title
         detailsField.text = _task.details
+        _baseTitle = _task.title
+        _baseDetails = _task.details
+        _notice = TaskEditorDialog.None
         _editing = true
+    }
+
+    TaskWatcher {
+        id: watcher
+
+        state: KanbanState
+        key: dialog.taskKey
+        onChangedElsewhere: {
+            if (dialog._editing && dialog._notice === TaskEditorDialog.None)
+                dialog._notice = TaskEditorDialog.ChangedElsewhere
+        }
+        onRemovedElsewhere: dialog._notice = TaskEditorDialog.RemovedElsewhere
+        // A conflict copy kept under a new id: the dialog follows it.
+        onKeyChanged: {
+            if (present)
+                dialog.taskKey = key
+        }
     }
 
     iconName: isNew ? "add_circle_outline" : "check_circle_outline"
@@ -80,20 +145,30 @@ DialogFrame {
     }
     onClosed: destroy()
 
-    // On a failure the state reports it and the dialog stays open with what was typed.
+    // On a failure the dialog stays open with what was typed; the state reports what the
+    // message line says, and the dialog shows what it must decide with the user.
     Connections {
         target: dialog._pending
 
-        function onFinished(error) {
-            if (error === "")
+        function onFinished() {
+            const pending = dialog._pending
+            if (pending.succeeded) {
                 dialog.close()
+                return
+            }
+            if (pending.outcome === PendingOperation.Conflict)
+                dialog._notice = TaskEditorDialog.Conflict
+            else if (pending.outcome === PendingOperation.RemovedElsewhere)
+                dialog._notice = TaskEditorDialog.RemovedElsewhere
+            else if (pending.outcome === PendingOperation.ChangedElsewhere && dialog._editing)
+                dialog._notice = TaskEditorDialog.ChangedElsewhere
         }
     }
 
     headerActions: AppButton {
         objectName: "editButton"
         visible: !dialog.isNew && !dialog._editing
-        enabled: dialog._editable
+        enabled: dialog._editable && !dialog._gone
         kind: AppButton.Text
         color: dialog.accent
         iconName: "edit"
@@ -101,6 +176,102 @@ DialogFrame {
         ToolTip.text: "Too long to edit here"
         ToolTip.visible: hovered && !enabled
         onClicked: dialog._startEditing()
+    }
+
+    NoticeBar {
+        objectName: "editorNotice"
+        Layout.fillWidth: true
+        Layout.bottomMargin: AppTheme.spacing.small
+        visible: dialog._notice !== TaskEditorDialog.None
+        accent: dialog._notice === TaskEditorDialog.RemovedElsewhere ? AppTheme.colors.danger : AppTheme.colors.conflict
+        iconName: dialog._notice === TaskEditorDialog.RemovedElsewhere ? "delete_forever" : "sync_problem"
+        text: {
+            switch (dialog._notice) {
+            case TaskEditorDialog.RemovedElsewhere:
+                return dialog._editing
+                        ? "Another program (a sync client, another device) removed this task. What you typed is still here: save it as a new task."
+                        : "Another program (a sync client, another device) removed this task."
+            case TaskEditorDialog.ChangedElsewhere:
+                return "Another program (a sync client, another device) changed this task while you were editing. Saving keeps their changes to the fields you did not edit."
+            case TaskEditorDialog.Conflict:
+                return "Another program changed what you edited. Below is the task as it is now: keep your text, keep theirs, or keep both as two tasks."
+            }
+            return ""
+        }
+
+        AppButton {
+            objectName: "keepMineButton"
+            visible: dialog._notice === TaskEditorDialog.Conflict
+            color: dialog.accent
+            text: "Keep Mine"
+            onClicked: dialog._keepMine()
+        }
+
+        AppButton {
+            objectName: "keepTheirsButton"
+            visible: dialog._notice === TaskEditorDialog.Conflict
+            kind: AppButton.Outlined
+            color: AppTheme.current.onSurface
+            text: "Keep Theirs"
+            onClicked: dialog._keepTheirs()
+        }
+
+        AppButton {
+            objectName: "keepBothButton"
+            visible: dialog._notice === TaskEditorDialog.Conflict
+            kind: AppButton.Text
+            color: dialog.accent
+            text: "Keep Both"
+            onClicked: dialog._keepBoth()
+        }
+    }
+
+    // The task as another program left it, beside what the user typed.
+    Rectangle {
+        objectName: "theirVersion"
+        Layout.fillWidth: true
+        Layout.bottomMargin: AppTheme.spacing.small
+        visible: dialog._editing && (dialog._notice === TaskEditorDialog.Conflict
+                                     || dialog._notice === TaskEditorDialog.ChangedElsewhere)
+        implicitHeight: theirs.implicitHeight + 2 * AppTheme.spacing.large
+        radius: AppTheme.radius.medium
+        color: Qt.alpha(AppTheme.current.surfaceContainerHighest, AppTheme.alpha.muted)
+
+        ColumnLayout {
+            id: theirs
+
+            x: AppTheme.spacing.large
+            y: AppTheme.spacing.large
+            width: parent.width - 2 * AppTheme.spacing.large
+            spacing: AppTheme.spacing.xsmall
+
+            SectionLabel {
+                text: "Now on disk"
+            }
+
+            Label {
+                objectName: "theirTitle"
+                Layout.fillWidth: true
+                text: TextBlocks.preview(dialog._task.title, 0)
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.weight: Font.DemiBold
+                color: AppTheme.current.onSurface
+            }
+
+            Label {
+                objectName: "theirDetails"
+                Layout.fillWidth: true
+                visible: dialog._task.details !== ""
+                text: TextBlocks.preview(dialog._task.details)
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                maximumLineCount: 6
+                elide: Text.ElideRight
+                font.pixelSize: AppTheme.sizes.bodySmall
+                color: AppTheme.current.onSurfaceVariant
+            }
+        }
     }
 
     // Edit mode
@@ -198,7 +369,7 @@ DialogFrame {
     footer: [
         AppButton {
             objectName: "deleteButton"
-            visible: !dialog.isNew
+            visible: !dialog.isNew && !dialog._gone
             kind: AppButton.Text
             color: AppTheme.colors.danger
             iconName: "delete_outline"
@@ -218,10 +389,10 @@ DialogFrame {
         },
         AppButton {
             objectName: "saveButton"
-            visible: dialog._editing
+            visible: dialog._editing && dialog._notice !== TaskEditorDialog.Conflict
             color: dialog.accent
             iconName: "check"
-            text: "Save"
+            text: dialog._gone ? "Save as New Task" : "Save"
             onClicked: dialog._save()
         },
         AppButton {

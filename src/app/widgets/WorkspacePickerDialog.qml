@@ -51,12 +51,12 @@ Popup {
     Connections {
         target: picker._pending
 
-        function onFinished(error) {
+        function onFinished() {
             picker._busy = false
-            if (error === "")
+            if (picker._pending.succeeded)
                 picker.close()
             else
-                picker._error = error
+                picker._error = picker._pending.message
         }
     }
 

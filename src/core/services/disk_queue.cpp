@@ -1,7 +1,17 @@
 #include "disk_queue.h"
 
 #include <QMetaObject>
+#include <QTimer>
 #include <chrono>
+#include <set>
+
+namespace {
+
+// The queues being retired, which may still have writes of the user's to finish.
+std::mutex retiringMutex;
+std::set<DiskQueue *> retiring;
+
+} // namespace
 
 DiskQueue::DiskQueue()
     : m_shared(std::make_shared<Shared>())
@@ -30,6 +40,45 @@ bool DiskQueue::drain(int ms)
     std::unique_lock lock(m_shared->mutex);
     return m_shared->idle.wait_for(lock, std::chrono::milliseconds(ms),
                                    [this] { return m_shared->jobs.empty() && !m_shared->running; });
+}
+
+void DiskQueue::retire(std::unique_ptr<DiskQueue> queue)
+{
+    DiskQueue *raw = queue.release();
+    {
+        std::lock_guard lock(retiringMutex);
+        retiring.insert(raw);
+    }
+    // Results come back in the order of their jobs: once this one's is here, every earlier one
+    // has been delivered. Destroyed on a later turn, outside its own delivery.
+    raw->post([] { return true; }, [raw](bool) {
+        QTimer::singleShot(0, [raw] {
+            {
+                std::lock_guard lock(retiringMutex);
+                retiring.erase(raw);
+            }
+            delete raw;
+        });
+    });
+}
+
+bool DiskQueue::drainRetired(int ms)
+{
+    std::vector<std::shared_ptr<Shared>> queues;
+    {
+        std::lock_guard lock(retiringMutex);
+        for (DiskQueue *queue : retiring)
+            queues.push_back(queue->m_shared);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    bool done = true;
+    for (const auto &shared : queues) {
+        std::unique_lock lock(shared->mutex);
+        done = shared->idle.wait_until(lock, deadline,
+                                       [&] { return shared->jobs.empty() && !shared->running; })
+            && done;
+    }
+    return done;
 }
 
 void DiskQueue::enqueue(std::function<void()> job)

@@ -14,7 +14,8 @@
 //
 // Destroying the queue drops the results still to come; the jobs already posted still run, so
 // that a change the user made is written even as the workspace is switched, and the thread ends
-// by itself afterwards. `drain` waits a bounded time for them (at exit).
+// by itself afterwards. `retire` instead lets the queue hand back every result of what it was
+// given before it goes. `drain` waits a bounded time for them (at exit).
 class DiskQueue
 {
 public:
@@ -37,6 +38,12 @@ public:
 
     // Waits up to `ms` milliseconds for every job posted so far to finish; whether they did.
     bool drain(int ms);
+
+    // Lets the queue finish the jobs posted so far and hand back their results, then destroys
+    // it, which ends its thread. Nothing more may be posted to it.
+    static void retire(std::unique_ptr<DiskQueue> queue);
+    // Waits up to `ms` milliseconds for the queues being retired to finish; whether they did.
+    static bool drainRetired(int ms);
 
 private:
     struct Shared

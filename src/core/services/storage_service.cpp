@@ -301,7 +301,21 @@ QByteArray temporaryNameFor(const QString &key)
         + QByteArray(TemporarySuffix.data(), qsizetype(TemporarySuffix.size()));
 }
 
+std::atomic<const StorageService::TestHooks *> testHooks = nullptr;
+
+void runHook(std::function<void(const QString &)> StorageService::TestHooks::*step,
+             const QString &key)
+{
+    if (const auto *hooks = testHooks.load(std::memory_order_acquire); hooks && hooks->*step)
+        (hooks->*step)(key);
+}
+
 } // namespace
+
+void StorageService::setTestHooks(const TestHooks *hooks)
+{
+    testHooks.store(hooks, std::memory_order_release);
+}
 
 StorageService::StorageService(QString basePath, bool mayCreateWorkspace)
     : m_basePath(std::move(basePath))
@@ -617,6 +631,7 @@ FileStamp StorageService::saveTask(const Task &task) const
         writeAll(fd.get(), content, finalPath);
         if (::fsync(fd.get()) != 0 || fd.close() != 0)
             throw StorageError(finalPath, errno);
+        runHook(&TestHooks::beforeRename, task.key);
         if (::renameat(dirFd.get(), tmpName.constData(), dirFd.get(), finalName.constData()) != 0)
             throw StorageError(finalPath, errno);
     } catch (...) {
@@ -639,6 +654,7 @@ void StorageService::deleteTaskFile(const QString &key, const FileStamp &expecte
     if (missing)
         return;
     const QByteArray name = fileNameOf(key);
+    runHook(&TestHooks::beforeDelete, key);
     struct stat st;
     const FileStamp current = entryStamp(dirFd.get(), name, path, &st);
     if (!current.exists() || S_ISDIR(st.st_mode))

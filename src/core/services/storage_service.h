@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -74,6 +75,18 @@ public:
     // Deletes "<key>.json" if it is still the file of `expected` (else ChangedElsewhereError);
     // a missing file, or a folder of that name, is left as it is.
     void deleteTaskFile(const QString &key, const FileStamp &expected) const;
+
+    // Where tests step in to play another program or a failing disk: called with the task's key
+    // at these steps of a save and a delete, on the thread doing them. A hook may change files or
+    // throw StorageError. Installed for the whole program; nullptr removes it.
+    struct TestHooks
+    {
+        // A save has checked the file and is about to put the new one in its place.
+        std::function<void(const QString &key)> beforeRename;
+        // A delete is about to look at the file and remove it.
+        std::function<void(const QString &key)> beforeDelete;
+    };
+    static void setTestHooks(const TestHooks *hooks);
 
     // Whether a text can name a task file directly inside the "tasks" folder: not empty, not
     // "." or "..", no path separator or NUL, and short enough for the file system.

@@ -6,13 +6,37 @@ PendingOperation::PendingOperation(Kind kind, QObject *parent)
 {
 }
 
-void PendingOperation::finish(const QString &error, const QString &result)
+bool PendingOperation::reachesMessageLine(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::ChangedElsewhere:
+    case Outcome::RemovedElsewhere:
+    case Outcome::StillLoading:
+    case Outcome::Busy:
+    case Outcome::DiskError:
+        return true;
+    case Outcome::Done:
+    case Outcome::NotFound:
+    case Outcome::Conflict: // the editor asks the user instead
+    case Outcome::FolderUnusable:
+    case Outcome::PreferenceError:
+    case Outcome::InvalidInput:
+    case Outcome::Superseded:
+    case Outcome::Cancelled:
+    case Outcome::Unavailable:
+        return false;
+    }
+    return false;
+}
+
+void PendingOperation::finish(Outcome outcome, const QString &message, const QString &result)
 {
     if (m_done)
         return;
     m_done = true;
-    m_error = error;
+    m_outcome = outcome;
+    m_message = outcome == Outcome::Done ? QString() : message;
     m_result = result;
-    emit finished(error);
+    emit finished();
     deleteLater();
 }

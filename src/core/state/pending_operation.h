@@ -3,16 +3,21 @@
 #include <QObject>
 #include <QString>
 
-// One call of a board operation while its disk work runs: views keep it to learn when the
-// operation is over and whether it failed, e.g. to close a dialog only after the change was
+// One call of an operation while its disk or platform work runs: views keep it to learn when
+// the operation is over and how it ended, e.g. to close a dialog only after the change was
 // written. It finishes exactly once, never before the call that made it has returned, and is
 // deleted soon after.
+//
+// How it ended is a typed outcome: screens branch on it, never on the message, which is for
+// people.
 class PendingOperation : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(Kind kind READ kind CONSTANT)
     Q_PROPERTY(bool done READ isDone NOTIFY finished)
-    Q_PROPERTY(QString error READ error NOTIFY finished)
+    Q_PROPERTY(Outcome outcome READ outcome NOTIFY finished)
+    Q_PROPERTY(bool succeeded READ succeeded NOTIFY finished)
+    Q_PROPERTY(QString message READ message NOTIFY finished)
     Q_PROPERTY(QString result READ result NOTIFY finished)
 
 public:
@@ -27,26 +32,72 @@ public:
         PurgeTask,
         ManualPurgeDeleted,
         ResolveConflict,
+        ChooseFolder,
+        OpenLink,
     };
     Q_ENUM(Kind)
+
+    enum class Outcome {
+        // It happened (or there was nothing to do).
+        Done,
+        // No card has that key (any more).
+        NotFound,
+        // Another program (a sync client, another device) changed the task's file: nothing was
+        // written, and the board now shows the file as it is.
+        ChangedElsewhere,
+        // Another program removed the task's file: nothing was written, the card is gone.
+        RemovedElsewhere,
+        // An edit met changes made elsewhere to the same fields: nothing was written; the user
+        // decides which to keep.
+        Conflict,
+        // A workspace is being loaded; board operations wait for it.
+        StillLoading,
+        // A change of the same card is still being written.
+        Busy,
+        // The file system refused (a full disk, a read-only folder, a folder gone).
+        DiskError,
+        // The folder cannot be a workspace (missing, not a folder, not writable).
+        FolderUnusable,
+        // The preference store could not be read or written.
+        PreferenceError,
+        // What was handed in cannot be used (a relative folder path).
+        InvalidInput,
+        // A newer call of the same kind took its place.
+        Superseded,
+        // The user cancelled (the folder chooser).
+        Cancelled,
+        // The platform cannot do it (no application opens the link).
+        Unavailable,
+    };
+    Q_ENUM(Outcome)
 
     explicit PendingOperation(Kind kind, QObject *parent = nullptr);
 
     Kind kind() const { return m_kind; }
     bool isDone() const { return m_done; }
-    // Empty on success.
-    const QString &error() const { return m_error; }
-    // What the operation made: the new task's key for CreateTask.
+    Outcome outcome() const { return m_outcome; }
+    bool succeeded() const { return m_done && m_outcome == Outcome::Done; }
+    // What went wrong, in the system's words; empty when it succeeded.
+    const QString &message() const { return m_message; }
+    // What the operation made: the new task's key for CreateTask, the chosen folder for
+    // ChooseFolder.
     const QString &result() const { return m_result; }
 
-    void finish(const QString &error, const QString &result = QString());
+    // Whether the message line tells the user of this outcome. Outcomes that the screen which
+    // asked shows itself (a folder it cannot use, a preference it could not store), or that
+    // need no word (a cancellation, a card that went meanwhile), stay off it.
+    static bool reachesMessageLine(Outcome outcome);
+
+    void finish(Outcome outcome, const QString &message = QString(),
+                const QString &result = QString());
 
 signals:
-    void finished(const QString &error);
+    void finished();
 
 private:
     Kind m_kind;
     bool m_done = false;
-    QString m_error;
+    Outcome m_outcome = Outcome::Done;
+    QString m_message;
     QString m_result;
 };

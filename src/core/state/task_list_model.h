@@ -6,8 +6,9 @@
 #include <QPointer>
 
 // A live list of tasks for a view: one board column, the Bin, or the reminders. It follows the
-// board state's notifications and reports each change as row insertions, removals, moves and
-// data changes, so views keep their delegates and scroll position.
+// board's notifications, which name the tasks that came, changed or went, and turns each into
+// row insertions, removals, moves and data changes, so views keep their delegates and scroll
+// position.
 class TaskListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -23,6 +24,10 @@ public:
     enum Role {
         TaskRole = Qt::UserRole + 1, // TaskData
     };
+
+    // Past this many tasks in one notification, starting the list over is cheaper than moving
+    // rows one by one.
+    static constexpr size_t MaxIncrementalChanges = 64;
 
     explicit TaskListModel(QObject *parent = nullptr);
 
@@ -48,25 +53,22 @@ signals:
     void countChanged();
 
 private:
-    // What the list shows now; valid until the next call or change of the board.
-    const KanbanState::TaskList &query();
-    void refresh();
-    // Compares every row with the list: after a notification that may concern any task, and for
-    // the reminders, which follow the clock as well as the tasks.
-    void compareAll(const KanbanState::TaskList &next);
-    // Looks only at the tasks the notification names: the other rows are known to be in place.
-    void compareTouched(const KanbanState::TaskList &next);
-    // Whether the task is in this list now (for the lists that are one column).
-    bool belongs(const Task *task) const;
-    void reset(const KanbanState::TaskList &tasks);
-    // Reports the row as changed.
-    void updateRow(size_t i);
+    // The list as the board has it now.
+    TaskList query() const;
+    void reset();
+    void apply(const BoardChange &change);
+    // The reminders follow the clock as well as the board: a new list is compared with the rows.
+    void refreshReminders();
+    // Whether this task belongs in this list now (for the lists that are one column).
+    bool belongs(const TaskPtr &task) const;
+    int rowOf(const Task *task) const;
+    void removeRow(int row);
+    // Inserts the task where the column's order puts it among the rows.
+    void insertSorted(const TaskPtr &task);
 
     QPointer<KanbanState> m_state;
     Source m_source = Source::Column;
     TaskColumn m_column = TaskColumn::Enlisted;
-    // The tasks shown, in order. The board says which tasks changed at each notification, so
-    // rows keep nothing else to compare.
-    KanbanState::TaskList m_rows;
-    KanbanState::TaskList m_queried;
+    // The tasks shown, in order.
+    TaskList m_rows;
 };

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+// The spacing of the screens, in logical pixels: gaps between items, paddings and margins.
+class Spacing
+{
+    Q_GADGET
+    QML_VALUE_TYPE(spacing)
+    Q_PROPERTY(int hairline MEMBER hairline CONSTANT)
+    Q_PROPERTY(int tiny MEMBER tiny CONSTANT)
+    Q_PROPERTY(int xsmall MEMBER xsmall CONSTANT)
+    Q_PROPERTY(int small MEMBER small CONSTANT)
+    Q_PROPERTY(int medium MEMBER medium CONSTANT)
+    Q_PROPERTY(int regular MEMBER regular CONSTANT)
+    Q_PROPERTY(int large MEMBER large CONSTANT)
+    Q_PROPERTY(int inset MEMBER inset CONSTANT)
+    Q_PROPERTY(int xlarge MEMBER xlarge CONSTANT)
+    Q_PROPERTY(int wide MEMBER wide CONSTANT)
+    Q_PROPERTY(int xxlarge MEMBER xxlarge CONSTANT)
+    Q_PROPERTY(int page MEMBER page CONSTANT)
+
+public:
+    int hairline = 1;
+    int tiny = 2;
+    int xsmall = 4;
+    int small = 6;
+    int medium = 8;
+    int regular = 10;
+    int large = 12;
+    // The padding of a card or a panel's content.
+    int inset = 14;
+    int xlarge = 16;
+    int wide = 18;
+    int xxlarge = 20;
+    // The margin of a page's content, and of a dialog from the window's edges.
+    int page = 24;
+};
+
+// The corner radii: small controls, buttons and fields, cards, the board's columns, dialogs.
+class Radii
+{
+    Q_GADGET
+    QML_VALUE_TYPE(radii)
+    Q_PROPERTY(int small MEMBER small CONSTANT)
+    Q_PROPERTY(int medium MEMBER medium CONSTANT)
+    Q_PROPERTY(int large MEMBER large CONSTANT)
+    Q_PROPERTY(int column MEMBER column CONSTANT)
+    Q_PROPERTY(int dialog MEMBER dialog CONSTANT)
+
+public:
+    int small = 8;
+    int medium = 10;
+    int large = 12;
+    int column = 14;
+    int dialog = 20;
+};
+
+// How long the screens' movements take, in milliseconds.
+class Motion
+{
+    Q_GADGET
+    QML_VALUE_TYPE(motion)
+    Q_PROPERTY(int quick MEMBER quick CONSTANT)
+    Q_PROPERTY(int fast MEMBER fast CONSTANT)
+    Q_PROPERTY(int medium MEMBER medium CONSTANT)
+    Q_PROPERTY(int panelIn MEMBER panelIn CONSTANT)
+    Q_PROPERTY(int tooltipDelay MEMBER tooltipDelay CONSTANT)
+    Q_PROPERTY(int messageMs MEMBER messageMs CONSTANT)
+    Q_PROPERTY(int savingNoticeDelay MEMBER savingNoticeDelay CONSTANT)
+
+public:
+    int quick = 120;
+    int fast = 150;
+    int medium = 180;
+    // A side panel sliding in (it slides out in `medium`).
+    int panelIn = 220;
+    int tooltipDelay = 500;
+    // How long the message line shows a message.
+    int messageMs = 4000;
+    // A write that takes longer than this shows "Saving…".
+    int savingNoticeDelay = 400;
+};
+
+// The opacities colours are laid over surfaces with: tints behind a colour's content, hovers,
+// outlines, shadows and scrims.
+class Opacities
+{
+    Q_GADGET
+    QML_VALUE_TYPE(opacities)
+    Q_PROPERTY(qreal faint MEMBER faint CONSTANT)
+    Q_PROPERTY(qreal wash MEMBER wash CONSTANT)
+    Q_PROPERTY(qreal hover MEMBER hover CONSTANT)
+    Q_PROPERTY(qreal soft MEMBER soft CONSTANT)
+    Q_PROPERTY(qreal tint MEMBER tint CONSTANT)
+    Q_PROPERTY(qreal medium MEMBER medium CONSTANT)
+    Q_PROPERTY(qreal pressed MEMBER pressed CONSTANT)
+    Q_PROPERTY(qreal outline MEMBER outline CONSTANT)
+    Q_PROPERTY(qreal shadow MEMBER shadow CONSTANT)
+    Q_PROPERTY(qreal surface MEMBER surface CONSTANT)
+    Q_PROPERTY(qreal muted MEMBER muted CONSTANT)
+    Q_PROPERTY(qreal scrim MEMBER scrim CONSTANT)
+    Q_PROPERTY(qreal sideScrim MEMBER sideScrim CONSTANT)
+    Q_PROPERTY(qreal placeholder MEMBER placeholder CONSTANT)
+
+public:
+    qreal faint = 0.05;
+    qreal wash = 0.07;
+    qreal hover = 0.08;
+    qreal soft = 0.1;
+    qreal tint = 0.12;
+    qreal medium = 0.15;
+    qreal pressed = 0.16;
+    qreal outline = 0.2;
+    // A dialog's drop shadow.
+    qreal shadow = 0.25;
+    // A surface laid over the window's background (a column, a panel of details).
+    qreal surface = 0.35;
+    // Secondary marks and texts on a muted colour.
+    qreal muted = 0.4;
+    // Behind a modal dialog, and behind a side panel.
+    qreal scrim = 0.45;
+    qreal sideScrim = 0.25;
+    // A card's place while it is dragged.
+    qreal placeholder = 0.35;
+};

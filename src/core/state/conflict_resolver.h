@@ -1,0 +1,27 @@
+#pragma once
+
+#include "board.h"
+
+class Operations;
+class PendingOperation;
+class TaskWriter;
+
+// Resolves conflict copies: two or more files carrying the same task id (a sync client's copy,
+// usually), which the board shows as separate cards.
+class ConflictResolver
+{
+public:
+    ConflictResolver(Board &board, TaskWriter &writer, Operations &operations);
+
+    // Keeps every card of the group as a task of its own: the copies (files not named after the
+    // id) get new ids, each written to its new file before its old file is removed. The
+    // operation's result is `task`'s key afterwards.
+    void keepBoth(PendingOperation *operation, const TaskPtr &task);
+    // Keeps `task` and deletes the files of `others`, as they were when the user was asked.
+    void keepOnly(PendingOperation *operation, const TaskPtr &task, std::vector<Task> others);
+
+private:
+    Board &m_board;
+    TaskWriter &m_writer;
+    Operations &m_operations;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+
+class Board;
+class TaskWriter;
+class Workspace;
+
+// Keeps the board in step with its folder when other programs (a sync client, another device)
+// add, change, rename or remove task files: once the folder has been quiet for a moment it looks
+// at what changed (reading only the files whose stamp differs) and applies it to the board in
+// one commit. Cards with a change of their own being written are left to the writer, whose
+// check finds the other program's change.
+class FolderSync : public QObject
+{
+    Q_OBJECT
+
+public:
+    // How long the folder must be quiet before a look, the longest a reported change waits, and
+    // when a workspace whose watch began too late for its load is looked at in full.
+    static constexpr int QuietMs = 200;
+    static constexpr int MaxDelayMs = 800;
+    static constexpr int AfterLoadMs = 1000;
+
+    FolderSync(Board &board, TaskWriter &writer, QObject *parent = nullptr);
+
+    // Follows this workspace from now on.
+    void setWorkspace(Workspace *workspace);
+    // While this says so (a workspace is being loaded, and reads the folder itself), looks wait.
+    void setPausedWhile(std::function<bool()> paused) { m_paused = std::move(paused); }
+    // Looks at the whole folder now, rather than when the watcher next reports a change.
+    void checkNow();
+    bool isScheduled() const { return m_timer.isActive(); }
+
+signals:
+    // Changes made by another program are on the board now.
+    void changedOnDisk(const QStringList &keys);
+
+private:
+    void schedule();
+    void rescan();
+
+    Board &m_board;
+    TaskWriter &m_writer;
+    Workspace *m_workspace = nullptr;
+    std::function<bool()> m_paused;
+    QTimer m_timer;
+    QElapsedTimer m_firstUnscannedChange;
+    bool m_running = false;
+    bool m_again = false;
+    bool m_full = false;
+};

@@ -1,0 +1,45 @@
+#include "settings_store.h"
+
+#include "services/preference_store.h"
+
+SettingsStore::SettingsStore(std::shared_ptr<PreferenceStore> preferences)
+    : m_preferences(std::move(preferences))
+{
+}
+
+void SettingsStore::load(std::function<void(Stored)> done)
+{
+    m_queue.post(
+        [preferences = m_preferences]() -> Stored {
+            Stored stored;
+            try {
+                if (!preferences)
+                    throw PreferenceError("The preference store is not available");
+                stored.settings = AppSettings::load(*preferences);
+                stored.chosen = AppSettings::workspaceChosen(*preferences);
+            } catch (const std::exception &error) {
+                stored.error = QString::fromStdString(error.what());
+            }
+            return stored;
+        },
+        std::move(done));
+}
+
+void SettingsStore::save(const AppSettings &settings, bool markChosen,
+                         std::function<void(QString)> done)
+{
+    m_queue.post(
+        [preferences = m_preferences, settings, markChosen]() -> QString {
+            try {
+                if (!preferences)
+                    throw PreferenceError("The preference store is not available");
+                settings.save(*preferences);
+                if (markChosen)
+                    AppSettings::markWorkspaceChosen(*preferences);
+            } catch (const std::exception &error) {
+                return QString::fromStdString(error.what());
+            }
+            return QString();
+        },
+        std::move(done));
+}

@@ -1,0 +1,85 @@
+#include "task_watcher.h"
+
+#include "kanban_state.h"
+
+TaskWatcher::TaskWatcher(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void TaskWatcher::setState(KanbanState *state)
+{
+    if (m_state == state)
+        return;
+    if (m_state) {
+        disconnect(m_state, nullptr, this, nullptr);
+        disconnect(&m_state->board(), nullptr, this, nullptr);
+    }
+    m_state = state;
+    if (m_state) {
+        connect(&m_state->board(), &Board::changed, this, &TaskWatcher::boardChanged);
+        connect(m_state, &KanbanState::changedOnDisk, this, [this](const QStringList &keys) {
+            if (!keys.contains(m_key))
+                return;
+            if (m_present)
+                emit changedElsewhere();
+            else
+                emit removedElsewhere();
+        });
+    }
+    follow();
+    emit stateChanged();
+}
+
+void TaskWatcher::setKey(const QString &key)
+{
+    if (m_key == key)
+        return;
+    m_key = key;
+    emit keyChanged();
+    follow();
+}
+
+void TaskWatcher::follow()
+{
+    // A task that went keeps showing what it was last.
+    if (TaskPtr found = m_state ? m_state->findTask(m_key) : nullptr)
+        m_task = std::move(found);
+    else if (m_task && m_task->key != m_key)
+        m_task = nullptr;
+    update();
+}
+
+void TaskWatcher::boardChanged(const BoardChange &change)
+{
+    // Gone, or never there: a task of this key may come (back).
+    if (change.reset || !m_present) {
+        follow();
+        return;
+    }
+    const auto named = [this](const TaskPtr &task) { return task == m_task; };
+    const bool touched
+        = std::any_of(change.changed.begin(), change.changed.end(),
+                      [&](const BoardChange::Changed &entry) { return named(entry.task); })
+        || std::any_of(change.removed.begin(), change.removed.end(), named);
+    if (touched)
+        update();
+}
+
+void TaskWatcher::update()
+{
+    const bool present = m_task && m_state && m_state->board().contains(m_task);
+    const TaskData data = m_task && m_state ? m_state->viewOf(*m_task) : TaskData();
+    if (!(data == m_data)) {
+        m_data = data;
+        emit taskChanged();
+    }
+    if (present && m_key != m_task->key) {
+        m_key = m_task->key;
+        emit keyChanged();
+    }
+    if (present != m_present) {
+        m_present = present;
+        emit presentChanged();
+    }
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "board.h"
+#include "task_data.h"
+
+#include <QObject>
+#include <QPointer>
+
+class KanbanState;
+
+// Follows one task of the board for a view that shows it (the editor): what it is now, whether
+// it is still on the board, and whether another program changed or removed it. It follows the
+// task itself, so a new key (a conflict copy kept under a new id) does not lose it.
+class TaskWatcher : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(KanbanState *state READ state WRITE setState NOTIFY stateChanged)
+    // The key of the task to follow; it changes with the task's key.
+    Q_PROPERTY(QString key READ key WRITE setKey NOTIFY keyChanged)
+    // The task as it is now; once it is gone, as it was last.
+    Q_PROPERTY(TaskData task READ task NOTIFY taskChanged)
+    Q_PROPERTY(bool present READ isPresent NOTIFY presentChanged)
+
+public:
+    explicit TaskWatcher(QObject *parent = nullptr);
+
+    KanbanState *state() const { return m_state; }
+    void setState(KanbanState *state);
+    QString key() const { return m_key; }
+    void setKey(const QString &key);
+    const TaskData &task() const { return m_data; }
+    bool isPresent() const { return m_present; }
+
+signals:
+    void stateChanged();
+    void keyChanged();
+    void taskChanged();
+    void presentChanged();
+    // Another program changed the task's file, and the task shows that now.
+    void changedElsewhere();
+    // Another program removed the task's file: it is no longer on the board.
+    void removedElsewhere();
+
+private:
+    void follow();
+    void boardChanged(const BoardChange &change);
+    void update();
+
+    QPointer<KanbanState> m_state;
+    QString m_key;
+    TaskPtr m_task;
+    TaskData m_data;
+    bool m_present = false;
+};

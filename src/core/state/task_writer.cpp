@@ -1,0 +1,295 @@
+#include "task_writer.h"
+
+#include "operations.h"
+#include "services/storage_error.h"
+#include "services/storage_service.h"
+#include "workspace.h"
+
+namespace {
+
+struct Written
+{
+    FileStamp stamp;
+    QString error;
+    bool changedElsewhere = false;
+};
+
+// What deleting the files of some cards came to: the keys gone, in order, and the failure that
+// stopped it, if one did.
+struct Purged
+{
+    std::vector<QString> keys;
+    QString error;
+    // The card whose file another program changed, which is then read again.
+    QString changedElsewhere;
+};
+
+} // namespace
+
+TaskWriter::TaskWriter(Board &board, Operations &operations, QObject *parent)
+    : QObject(parent)
+    , m_board(board)
+    , m_operations(operations)
+{
+}
+
+void TaskWriter::setWorkspace(Workspace *workspace)
+{
+    m_workspace = workspace;
+}
+
+bool TaskWriter::isCurrent(quint64 workspaceId) const
+{
+    return m_workspace && m_workspace->id() == workspaceId;
+}
+
+QString TaskWriter::changedElsewhereMessage(const QString &title)
+{
+    return QStringLiteral("\"%1\" was changed by another program (a sync client, another "
+                          "device), so this change was not made. The board now shows the task "
+                          "as it is on disk.")
+        .arg(title);
+}
+
+QString TaskWriter::removedElsewhereMessage(const QString &title)
+{
+    return QStringLiteral("\"%1\" was removed by another program (a sync client, another "
+                          "device), so this change was not made.")
+        .arg(title);
+}
+
+void TaskWriter::writeStarted()
+{
+    if (m_writesRunning++ == 0)
+        emit savingChanged();
+}
+
+void TaskWriter::writeEnded()
+{
+    if (--m_writesRunning == 0)
+        emit savingChanged();
+}
+
+void TaskWriter::hold(const TaskPtr &task)
+{
+    m_writing[task.get()];
+}
+
+void TaskWriter::release(const TaskPtr &task)
+{
+    const auto writing = m_writing.find(task.get());
+    if (writing == m_writing.end())
+        return;
+    if (writing->second.empty()) {
+        m_writing.erase(writing);
+        return;
+    }
+    // The next change waiting for this task starts from what is now on disk.
+    std::function<void()> next = std::move(writing->second.front());
+    writing->second.pop_front();
+    if (writing->second.empty())
+        m_writing.erase(writing);
+    next();
+}
+
+void TaskWriter::whenIdle(const TaskPtr &task, std::function<void()> change)
+{
+    const auto writing = m_writing.find(task.get());
+    if (writing == m_writing.end()) {
+        change();
+        return;
+    }
+    writing->second.push_back(std::move(change));
+}
+
+void TaskWriter::create(PendingOperation *operation, Task task)
+{
+    write(operation, nullptr, std::move(task), {});
+}
+
+void TaskWriter::change(PendingOperation *operation, const TaskPtr &task, Build build, bool retry)
+{
+    whenIdle(task, [this, operation, task, build = std::move(build), retry] {
+        // Removed meanwhile (another program took its file away).
+        if (!m_board.contains(task)) {
+            m_operations.finishLater(operation, Outcome::RemovedElsewhere,
+                                     removedElsewhereMessage(task->title));
+            return;
+        }
+        Built built = build(*task);
+        if (!built.next) {
+            m_operations.finishLater(operation, built.outcome, built.message);
+            return;
+        }
+        write(operation, task, std::move(*built.next), retry ? build : Build());
+    });
+}
+
+void TaskWriter::write(PendingOperation *operation, const TaskPtr &task, Task next, Build retry)
+{
+    if (task)
+        hold(task);
+    writeStarted();
+    const quint64 workspace = m_workspace->id();
+    m_workspace->post(
+        [storage = m_workspace->storage(), index = m_workspace->index(), next]() -> Written {
+            Written written;
+            try {
+                written.stamp = storage->saveTask(next);
+                // Known from now on, so the watcher's report of this write reads nothing.
+                index->loaded.insert(next.key, written.stamp);
+                index->skipped.remove(next.key);
+            } catch (const ChangedElsewhereError &error) {
+                written.error = error.message();
+                written.changedElsewhere = true;
+            } catch (const StorageError &error) {
+                written.error = error.message();
+            }
+            return written;
+        },
+        [this, operation, task, next, retry, workspace](Written written) mutable {
+            writeEnded();
+            const bool current = isCurrent(workspace) && (!task || m_board.contains(task));
+            if (written.error.isEmpty()) {
+                next.stamp = written.stamp;
+                const QString key = next.key;
+                if (current) {
+                    if (task)
+                        m_board.replace(task, std::move(next));
+                    else
+                        m_board.insert(std::make_shared<Task>(std::move(next)));
+                    m_board.commit();
+                }
+                if (task)
+                    release(task);
+                m_operations.finish(operation, Outcome::Done, QString(), key);
+                return;
+            }
+            if (!written.changedElsewhere || !task || !current) {
+                if (task)
+                    release(task);
+                m_operations.finish(operation, Outcome::DiskError, written.error);
+                return;
+            }
+            const QString title = task->title;
+            reread(task, [this, operation, task, retry, title](bool present) {
+                if (present && retry) {
+                    Built built = retry(*task);
+                    if (built.next) {
+                        // Still held: the new write releases it.
+                        write(operation, task, std::move(*built.next), Build());
+                        return;
+                    }
+                    release(task);
+                    m_operations.finish(operation, built.outcome, built.message);
+                    return;
+                }
+                release(task);
+                m_operations.finish(operation,
+                                    present ? Outcome::ChangedElsewhere : Outcome::RemovedElsewhere,
+                                    present ? changedElsewhereMessage(title)
+                                            : removedElsewhereMessage(title));
+            });
+        });
+}
+
+void TaskWriter::deleteFiles(PendingOperation *operation, std::vector<Task> entries)
+{
+    // The entries' own objects stay busy while their files are deleted.
+    std::vector<TaskPtr> objects;
+    for (const Task &entry : entries) {
+        const TaskPtr task = m_board.find(entry.key);
+        objects.push_back(task);
+        hold(task);
+    }
+    writeStarted();
+    const quint64 workspace = m_workspace->id();
+    m_workspace->post(
+        [storage = m_workspace->storage(), index = m_workspace->index(), entries]() {
+            Purged purged;
+            for (const Task &entry : entries) {
+                try {
+                    storage->deleteTaskFile(entry.key, entry.stamp);
+                } catch (const ChangedElsewhereError &error) {
+                    purged.error = error.message();
+                    purged.changedElsewhere = entry.key;
+                    break;
+                } catch (const StorageError &error) {
+                    purged.error = error.message();
+                    break;
+                }
+                purged.keys.push_back(entry.key);
+                index->loaded.remove(entry.key);
+            }
+            return purged;
+        },
+        [this, operation, objects, workspace](Purged purged) {
+            writeEnded();
+            const bool current = isCurrent(workspace);
+            TaskPtr changed;
+            if (current) {
+                // What was deleted before a failure is gone from disk too, so the board shows it.
+                std::vector<const Task *> removed;
+                for (size_t i = 0; i < purged.keys.size(); ++i)
+                    removed.push_back(objects[i].get());
+                m_board.remove(removed);
+                m_board.commit();
+                if (!purged.changedElsewhere.isEmpty()) {
+                    const TaskPtr failed = objects[purged.keys.size()];
+                    if (m_board.contains(failed))
+                        changed = failed;
+                }
+            }
+            for (const TaskPtr &task : objects) {
+                if (task != changed)
+                    release(task);
+            }
+            if (!changed) {
+                m_operations.finish(operation,
+                                    purged.error.isEmpty() ? Outcome::Done : Outcome::DiskError,
+                                    purged.error);
+                return;
+            }
+            const QString title = changed->title;
+            reread(changed, [this, operation, changed, title](bool present) {
+                release(changed);
+                m_operations.finish(operation,
+                                    present ? Outcome::ChangedElsewhere : Outcome::RemovedElsewhere,
+                                    present ? changedElsewhereMessage(title)
+                                            : removedElsewhereMessage(title));
+            });
+        });
+}
+
+void TaskWriter::reread(const TaskPtr &task, std::function<void(bool present)> then)
+{
+    const QString key = task->key;
+    const quint64 workspace = m_workspace->id();
+    hold(task);
+    m_workspace->post(
+        [storage = m_workspace->storage(), index = m_workspace->index(),
+         key]() -> std::optional<Task> {
+            std::optional<Task> fresh;
+            try {
+                fresh = storage->loadTask(key);
+            } catch (const StorageError &) {
+            }
+            if (fresh)
+                index->loaded.insert(key, fresh->stamp);
+            else
+                index->loaded.remove(key);
+            return fresh;
+        },
+        [this, task, workspace, key, then = std::move(then)](std::optional<Task> fresh) {
+            const bool present = fresh.has_value();
+            if (isCurrent(workspace) && m_board.contains(task)) {
+                if (fresh)
+                    m_board.replace(task, std::move(*fresh));
+                else
+                    m_board.remove({task.get()});
+                m_board.commit();
+                emit changedOnDisk({key});
+            }
+            then(present);
+        });
+}
