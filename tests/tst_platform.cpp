@@ -1,5 +1,6 @@
 #include "app_setup.h"
 #include "fakes/fake_platform_services.h"
+#include "fakes/operations.h"
 #include "platform/desktop_link_opener.h"
 #include "platform/platform.h"
 #include "platform/single_instance.h"
@@ -32,6 +33,7 @@ private slots:
 
 void TestPlatform::servicesAnswerThroughPlatform()
 {
+    using Outcome = PendingOperation::Outcome;
     auto links = std::make_shared<FakeLinkOpener>();
     links->schemes = {"mailto", "https"};
     auto clipboard = std::make_shared<FakeClipboard>();
@@ -40,31 +42,28 @@ void TestPlatform::servicesAnswerThroughPlatform()
     Platform platform;
 
     // A link some application takes is handed over; one nobody takes is not.
-    QSignalSpy handled(&platform, &Platform::linkHandled);
-    QObject linkAsker;
-    platform.openLink(&linkAsker, "https://example.com/page");
-    QTRY_COMPARE(handled.count(), 1);
-    platform.openLink(&linkAsker, "ftp://example.com");
-    QTRY_COMPARE(handled.count(), 2);
-    QCOMPARE(handled.at(0).at(0).value<QObject *>(), &linkAsker);
-    QCOMPARE(handled.at(0).at(1).toBool(), true);
-    QCOMPARE(handled.at(1).at(1).toBool(), false);
+    const OperationResult handed(platform.openLink("https://example.com/page"));
+    const OperationResult refused(platform.openLink("ftp://example.com"));
+    handed.wait();
+    refused.wait();
+    QCOMPARE(handed.outcome(), Outcome::Done);
+    QCOMPARE(refused.outcome(), Outcome::Unavailable);
     QCOMPARE(links->opened, QList<QUrl>({QUrl("https://example.com/page")}));
 
     platform.copyText("UPI id");
     QCOMPARE(clipboard->text(), "UPI id");
 
-    QSignalSpy chosen(&platform, &Platform::folderChosen);
-    QSignalSpy cancelled(&platform, &Platform::folderChoiceCancelled);
-    QObject asker;
+    // The chooser's answer comes after the call has returned, to the one who asked.
     chooser->answer = "/home/user/Dropbox/Trevik";
-    platform.chooseFolder(&asker);
-    QCOMPARE(chosen.count(), 1);
-    QCOMPARE(chosen.first().at(0).value<QObject *>(), &asker);
-    QCOMPARE(chosen.first().at(1).toString(), "/home/user/Dropbox/Trevik");
+    const OperationResult chosen(platform.chooseFolder());
+    QVERIFY(!chosen.done());
+    chosen.wait();
+    QCOMPARE(chosen.outcome(), Outcome::Done);
+    QCOMPARE(chosen.result(), "/home/user/Dropbox/Trevik");
     chooser->answer.reset();
-    platform.chooseFolder(&asker);
-    QCOMPARE(cancelled.count(), 1);
+    const OperationResult cancelled(platform.chooseFolder());
+    cancelled.wait();
+    QCOMPARE(cancelled.outcome(), Outcome::Cancelled);
     QCOMPARE(chooser->asked, 2);
 }
 
@@ -72,14 +71,9 @@ void TestPlatform::missingServicesFailQuietly()
 {
     Platform::setServices({});
     Platform platform;
-    QSignalSpy handled(&platform, &Platform::linkHandled);
-    platform.openLink(nullptr, "mailto:a@b.c");
-    QTRY_COMPARE(handled.count(), 1);
-    QCOMPARE(handled.first().at(1).toBool(), false);
+    QCOMPARE(awaitOutcome(platform.openLink("mailto:a@b.c")), PendingOperation::Outcome::Unavailable);
     platform.copyText("ignored");
-    QSignalSpy cancelled(&platform, &Platform::folderChoiceCancelled);
-    platform.chooseFolder(nullptr);
-    QCOMPARE(cancelled.count(), 1);
+    QCOMPARE(awaitOutcome(platform.chooseFolder()), PendingOperation::Outcome::Cancelled);
 }
 
 void TestPlatform::failedRegistrationLeavesOneLine()

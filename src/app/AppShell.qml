@@ -65,17 +65,19 @@ Item {
     // How long a load may take before the loading view says so and offers another folder.
     property int slowLoadMs: 10000
 
+    property PendingOperation _folderChoice: null
+
     function _chooseAnotherFolder() {
         _choiceError = ""
-        Platform.chooseFolder(shell)
+        _folderChoice = Platform.chooseFolder()
     }
 
     Connections {
-        target: Platform
+        target: shell._folderChoice
 
-        function onFolderChosen(requester, path) {
-            if (requester === shell)
-                shell._choice = KanbanState.setWorkspace(path)
+        function onFinished() {
+            if (shell._folderChoice.succeeded)
+                shell._choice = KanbanState.setWorkspace(shell._folderChoice.result)
         }
     }
 
@@ -115,8 +117,7 @@ Item {
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 520)
         visible: failed || slowLoad.slow
-        spacing: 12
-
+        spacing: AppTheme.spacing.large
         BusyIndicator {
             Layout.alignment: Qt.AlignHCenter
             visible: !parent.failed
@@ -177,8 +178,7 @@ Item {
 
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
-            spacing: 12
-
+            spacing: AppTheme.spacing.large
             AppButton {
                 objectName: "retryButton"
                 visible: parent.parent.failed

@@ -1,6 +1,7 @@
-// trevik-gallery OUTDIR: renders every screen and dialog of the app, on a demo board with a
-// fixed clock, in the light and the dark theme, to OUTDIR/<scene>-<theme>.png. Without a display
-// it starts its own Xvfb, so that shadows and effects are drawn as a user sees them.
+// trevik-gallery OUTDIR [SCENE...]: renders every screen and dialog of the app (or only the
+// scenes whose names start with one of the given words), on a demo board with a fixed clock, in
+// the light and the dark theme, to OUTDIR/<scene>-<theme>.png. Without a display it starts its
+// own Xvfb, so that shadows and effects are drawn as a user sees them.
 
 #include "app_setup.h"
 #include "demo_board.h"
@@ -164,6 +165,15 @@ QQuickItem *homeScreen(QQuickWindow *window)
     return findItem(window->contentItem(), "homeScreen");
 }
 
+// The editor on the first demo task, in edit mode, its title field holding `title`.
+QObject *editTitle(QQuickWindow *window, const QString &title)
+{
+    QObject *editor = openEditor(window, "demo-00", 0);
+    QMetaObject::invokeMethod(editor, "_startEditing");
+    editor->property("titleField").value<QObject *>()->setProperty("text", title);
+    return editor;
+}
+
 // Calls one of the home screen's openers ("openBin", "openReminders", …).
 void openFromHome(QQuickWindow *window, const char *opener)
 {
@@ -237,13 +247,16 @@ void holdCardAtRightEdge(QQuickWindow *window)
 int main(int argc, char *argv[])
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: trevik-gallery OUTDIR\n");
+        std::fprintf(stderr, "usage: trevik-gallery OUTDIR [SCENE...]\n");
         return 2;
     }
     ensureDisplay();
     QGuiApplication app(argc, argv);
     AppSetup::prepareApplication();
     const QString outDir = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    QStringList wanted;
+    for (int i = 2; i < argc; ++i)
+        wanted << QString::fromLocal8Bit(argv[i]);
     QDir().mkpath(outDir);
     GalleryClock clock;
     Clock::setCurrent(&clock);
@@ -337,6 +350,32 @@ int main(int argc, char *argv[])
          [](QQuickWindow *window) {
              QObject *editor = openEditor(window, "demo-00", 0);
              QMetaObject::invokeMethod(editor, "_startEditing");
+         }},
+        {"editor-conflict",
+         demo,
+         true,
+         {1280, 800},
+         [](QQuickWindow *window) {
+             // The title edited here and, meanwhile, on another device.
+             QObject *editor = editTitle(window, "Draft the Q3 roadmap with the design team");
+             const QString workspace = KanbanState::instance()->workspacePath();
+             QFile::remove(workspace + "/tasks/demo-00.json");
+             writeDemoTask(workspace, "demo-00",
+                           "Draft the Q3 roadmap (from the laptop)",
+                           "Collect input from design and support.", TaskColumn::Enlisted, 2);
+             QMetaObject::invokeMethod(editor, "_save");
+             settle(800);
+         }},
+        {"editor-removed",
+         demo,
+         true,
+         {1280, 800},
+         [](QQuickWindow *window) {
+             // Removed on another device while being edited here.
+             editTitle(window, "Draft the Q3 roadmap, due Friday");
+             QFile::remove(KanbanState::instance()->workspacePath() + "/tasks/demo-00.json");
+             KanbanState::instance()->checkForChanges();
+             settle(800);
          }},
         {"editor-empty-title",
          demo,
@@ -484,6 +523,8 @@ int main(int argc, char *argv[])
          {1280, 1000},
          [](QQuickWindow *window) {
              openFromHome(window, "openSupport");
+             // The page has finished sliding in before the click.
+             settle(600);
              QQuickItem *row = findItem(window->contentItem(), "emailRow");
              if (QQuickItem *copy = row ? findItem(row, "copyButton") : nullptr) {
                  const QPointF centre
@@ -533,6 +574,10 @@ int main(int argc, char *argv[])
     for (const char *themeName : {"light", "dark"}) {
         const bool dark = QByteArray(themeName) == "dark";
         for (const Scene &scene : scenes) {
+            if (!wanted.isEmpty()
+                && std::none_of(wanted.cbegin(), wanted.cend(),
+                                [&](const QString &word) { return scene.name.startsWith(word); }))
+                continue;
             // A fixed folder, so that paths on screen are the same in every run.
             QDir dir(QDir::tempPath() + "/trevik-gallery");
             dir.removeRecursively();
@@ -579,7 +624,8 @@ int main(int argc, char *argv[])
             }
             engine.singletonInstance<AppTheme *>(qmlTypeId("Trevik", 1, 0, "AppTheme"))
                 ->finishTransition();
-            settle(100);
+            // Long enough for scroll bars and popups to end their own fades.
+            settle(400);
             const QString file = outDir + '/' + scene.name + '-' + themeName + ".png";
             if (!window->grabWindow().save(file))
                 return 1;

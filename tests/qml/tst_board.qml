@@ -257,6 +257,39 @@ TestCase {
         compare(KanbanState.settings.userName, "")
     }
 
+    function test_timeMovesTheBellAgesGreetingAndDate() {
+        // In progress 3 days less a minute; the threshold is 3 days.
+        TestSupport.writeTask("nearly", "Nearly stale", "", "inProgress", 3 * 24 * 60 - 1)
+        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
+        const file = JSON.stringify(TestSupport.readTask("nearly"))
+        const reminders = findChild(home, "remindersButton")
+        tryVerify(() => card("inProgress", "nearly") !== undefined)
+        const age = findChild(card("inProgress", "nearly"), "cardAge")
+        verify(!findChild(reminders, "badge").visible)
+        compare(age.text, "2d ago")
+        compare(findChild(home, "greeting").text, "Good Morning!")
+
+        // A minute later, with nothing changed on the board: the bell rings.
+        TestSupport.setNow("2024-06-15T09:01:00")
+        tryCompare(findChild(reminders, "badge"), "visible", true)
+        compare(findChild(reminders, "badge").label, "1")
+        compare(reminders.iconName, "notifications_active")
+        compare(age.text, "3d ago")
+
+        // In the evening, then the next morning: the greeting and the date follow.
+        TestSupport.setNow("2024-06-15T17:30:00")
+        compare(findChild(home, "greeting").text, "Good Evening!")
+        TestSupport.setNow("2024-06-16T08:00:00")
+        compare(findChild(home, "greeting").text, "Good Morning!")
+        compare(findChild(home, "dateLine").text, "Sun, 16 Jun 2024")
+        // Only the view changed: the task file is as it was.
+        compare(JSON.stringify(TestSupport.readTask("nearly")), file)
+
+        TestSupport.setNow("2024-06-15T09:00:00")
+        TestSupport.removeOutside("nearly")
+        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
+    }
+
     function test_badges() {
         const bin = findChild(home, "binButton")
         const reminders = findChild(home, "remindersButton")

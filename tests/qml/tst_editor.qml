@@ -302,6 +302,9 @@ TestCase {
         const dialog = editing("m1", "Plan", "Old notes")
         dialog.titleField.text = "Plan the trip"
         TestSupport.rewriteDetailsOutside("m1", "Notes from the laptop")
+        // The untouched field shows what it is now.
+        tryCompare(dialog.detailsField, "text", "Notes from the laptop")
+        compare(dialog.titleField.text, "Plan the trip")
         click(dialog, "saveButton")
         tryCompare(dialog, "opened", false)
         const file = TestSupport.readTask("m1")

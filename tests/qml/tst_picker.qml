@@ -83,13 +83,14 @@ TestCase {
         const picker = openPicker()
         TestSupport.answerFolderChooser(chosen)
         clickIn(picker, "browseButton")
-        compare(findChild(picker.contentItem, "folderText").text, chosen)
+        tryCompare(findChild(picker.contentItem, "folderText"), "text", chosen)
         compare(findChild(picker.contentItem, "proceedButton").text, "Use Selected Folder")
         verify(findChild(picker.contentItem, "useDefaultButton").visible)
 
         // A cancelled chooser keeps the folder picked before.
         TestSupport.answerFolderChooser("")
         clickIn(picker, "browseButton")
+        wait(50)
         compare(findChild(picker.contentItem, "folderText").text, chosen)
 
         // "Use default instead" takes the default folder although one is picked.
@@ -104,6 +105,7 @@ TestCase {
         const picker = openPicker()
         TestSupport.answerFolderChooser(chosen)
         clickIn(picker, "browseButton")
+        tryCompare(findChild(picker.contentItem, "folderText"), "text", chosen)
         clickIn(picker, "proceedButton")
         // While it is set up, only a progress indicator replaces the buttons.
         verify(picker._busy)
@@ -122,6 +124,7 @@ TestCase {
         const picker = openPicker()
         TestSupport.answerFolderChooser(gone)
         clickIn(picker, "browseButton")
+        tryCompare(findChild(picker.contentItem, "folderText"), "text", gone)
         clickIn(picker, "proceedButton")
         tryVerify(() => findChild(picker.contentItem, "pickerError").visible)
         verify(findChild(picker.contentItem, "pickerError").text.indexOf("unplugged") >= 0)
@@ -135,6 +138,7 @@ TestCase {
         TestSupport.makeFolder(chosen)
         TestSupport.answerFolderChooser(chosen)
         clickIn(picker, "browseButton")
+        tryCompare(findChild(picker.contentItem, "folderText"), "text", chosen)
         clickIn(picker, "proceedButton")
         tryVerify(() => picker.visible !== true)
         compare(KanbanState.workspacePath, chosen)

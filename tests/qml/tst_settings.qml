@@ -200,10 +200,11 @@ TestCase {
         // A cancelled chooser changes nothing.
         TestSupport.answerFolderChooser("")
         click(page, "changeFolderButton")
+        wait(50)
         compare(findChild(page, "workspaceText").text, TestSupport.workspace)
         TestSupport.answerFolderChooser(other)
         click(page, "changeFolderButton")
-        compare(findChild(page, "workspaceText").text, other)
+        tryCompare(findChild(page, "workspaceText"), "text", other)
         // Nothing is in force before saving.
         compare(KanbanState.workspacePath, TestSupport.workspace)
         click(page, "saveButton")
@@ -219,6 +220,7 @@ TestCase {
 
     function test_7_failedSaveKeepsThePageOpen() {
         const page = openSettings()
+        const before = KanbanState.settings.userName
         page.nameField.text = "Not stored"
         TestSupport.failPreferenceWrites(true)
         click(page, "saveButton")
@@ -228,7 +230,7 @@ TestCase {
         verify(findChild(page, "saveButton").enabled)
         compare(findChild(page, "saveButton").text, "Save Settings")
         verify(!closed())
-        compare(KanbanState.settings.userName, "")
+        compare(KanbanState.settings.userName, before)
         // Another attempt goes through.
         click(page, "saveButton")
         tryVerify(closed)

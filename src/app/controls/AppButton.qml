@@ -47,8 +47,7 @@ Button {
             id: row
 
             anchors.centerIn: parent
-            spacing: 6
-
+            spacing: AppTheme.spacing.small
             Icon {
                 visible: button.iconName !== "" && !button.busy
                 name: button.iconName
@@ -77,7 +76,7 @@ Button {
 
     background: Rectangle {
         implicitWidth: 64
-        radius: 10
+        radius: AppTheme.radius.medium
         color: {
             const c = button.color
             if (button.kind === AppButton.Filled)

@@ -46,13 +46,13 @@ ScrollView {
         Keys.onTabPressed: event => scroll._moveFocus(event, true)
         Keys.onBacktabPressed: event => scroll._moveFocus(event, false)
         font.pixelSize: AppTheme.sizes.body
-        leftPadding: 14
-        rightPadding: 14
-        topPadding: 12
-        bottomPadding: 12
+        leftPadding: AppTheme.spacing.inset
+        rightPadding: AppTheme.spacing.inset
+        topPadding: AppTheme.spacing.large
+        bottomPadding: AppTheme.spacing.large
         color: AppTheme.current.onSurface
         background: Rectangle {
-            radius: 10
+            radius: AppTheme.radius.medium
             color: AppTheme.current.fieldFill
             border.width: area.activeFocus ? AppTheme.current.fieldBorderFocusedWidth : AppTheme.current.fieldBorderWidth
             border.color: area.activeFocus ? AppTheme.current.fieldBorderFocused : AppTheme.current.fieldBorder

@@ -6,10 +6,10 @@ import Trevik
 TextField {
     id: field
 
-    leftPadding: 14
-    rightPadding: 14
-    topPadding: 12
-    bottomPadding: 12
+    leftPadding: AppTheme.spacing.inset
+    rightPadding: AppTheme.spacing.inset
+    topPadding: AppTheme.spacing.large
+    bottomPadding: AppTheme.spacing.large
     font.pixelSize: AppTheme.sizes.body
     color: AppTheme.current.onSurface
     placeholderTextColor: AppTheme.current.onSurfaceVariant
@@ -17,7 +17,7 @@ TextField {
 
     background: Rectangle {
         implicitHeight: 46
-        radius: 10
+        radius: AppTheme.radius.medium
         color: AppTheme.current.fieldFill
         border.width: field.activeFocus ? AppTheme.current.fieldBorderFocusedWidth : AppTheme.current.fieldBorderWidth
         border.color: field.activeFocus ? AppTheme.current.fieldBorderFocused : AppTheme.current.fieldBorder

@@ -26,16 +26,16 @@ AbstractButton {
     }
 
     background: Rectangle {
-        radius: 8
+        radius: AppTheme.radius.small
         color: chip.selected ? AppTheme.current.primaryContainer
                              : Qt.alpha(AppTheme.current.onSurface, chip.hovered ? 0.06 : 0)
         border.width: 1
-        border.color: chip.selected ? Qt.alpha(AppTheme.current.primary, 0.4)
-                                    : Qt.alpha(AppTheme.current.outlineVariant, 0.5)
+        border.color: chip.selected ? Qt.alpha(AppTheme.current.primary, AppTheme.alpha.muted)
+                                    : Qt.alpha(AppTheme.current.outlineVariant, AppTheme.alpha.half)
 
         FocusRing {
             shown: chip.visualFocus
-            radius: 10
+            radius: AppTheme.radius.medium
         }
     }
 }

@@ -6,7 +6,7 @@ import Trevik
 // A yes/no question before an action: "Cancel" answers no, the confirming button yes. Escape or
 // a click outside closes it without an answer, which callers take as no: they act only on
 // `confirmed`. The dialog itself changes nothing.
-Popup {
+ModalCard {
     id: dialog
 
     property string title
@@ -17,37 +17,10 @@ Popup {
     signal confirmed()
     signal declined()
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    modal: true
-    focus: true
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     width: Math.min(400, parent.width - 32)
-    padding: 24
-
-    Overlay.modal: Rectangle {
-        color: Qt.alpha("black", 0.45)
-    }
-
-    background: Item {
-        SoftShadow {
-            anchors.fill: parent
-            color: Qt.alpha("black", 0.25)
-            blur: 24
-            offsetY: 8
-            radius: 20
-        }
-
-        Rectangle {
-            anchors.fill: parent
-            radius: 20
-            color: AppTheme.current.cardBackground
-        }
-    }
-
+    padding: AppTheme.spacing.page
     contentItem: ColumnLayout {
-        spacing: 12
-
+        spacing: AppTheme.spacing.large
         Label {
             objectName: "confirmTitle"
             Layout.fillWidth: true
@@ -71,9 +44,8 @@ Popup {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.topMargin: 8
-            spacing: 8
-
+            Layout.topMargin: AppTheme.spacing.medium
+            spacing: AppTheme.spacing.medium
             Item {
                 Layout.fillWidth: true
             }

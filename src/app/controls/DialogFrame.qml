@@ -7,7 +7,7 @@ import Trevik
 // tile if one is given, title and subtitle, actions, the close cross), a body that scrolls when
 // it does not fit, and a button row. The body's items go in as children; header actions and
 // footer buttons through `headerActions` and `footer`.
-Popup {
+ModalCard {
     id: frame
 
     property string iconName
@@ -22,7 +22,6 @@ Popup {
     property color headerTint: "transparent"
     property color headerRule: AppTheme.current.outlineVariant
     property color closeColor: AppTheme.current.onSurfaceVariant
-    property bool closeOnOutside: true
     property real minimumWidth: 400
     property real maximumWidth: 560
     property real maximumHeight: Number.POSITIVE_INFINITY
@@ -34,34 +33,8 @@ Popup {
     property alias footer: footerRow.data
     readonly property alias bodyFlickable: bodyFlick
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    modal: true
-    focus: true
-    closePolicy: closeOnOutside ? Popup.CloseOnEscape | Popup.CloseOnPressOutside : Popup.CloseOnEscape
-    padding: 0
     width: Math.min(maximumWidth, Math.max(minimumWidth, parent.width - 48), parent.width - 16)
     height: Math.min(implicitHeight, parent.height - 32, maximumHeight)
-
-    Overlay.modal: Rectangle {
-        color: Qt.alpha("black", 0.45)
-    }
-
-    background: Item {
-        SoftShadow {
-            anchors.fill: parent
-            color: Qt.alpha("black", 0.25)
-            blur: 24
-            offsetY: 8
-            radius: 20
-        }
-
-        Rectangle {
-            anchors.fill: parent
-            radius: 20
-            color: AppTheme.current.cardBackground
-        }
-    }
 
     contentItem: ColumnLayout {
         spacing: 0
@@ -76,7 +49,7 @@ Popup {
             Rectangle {
                 width: parent.width
                 height: parent.height + 20
-                radius: 20
+                radius: AppTheme.radius.dialog
                 color: frame.headerTint
             }
 
@@ -89,17 +62,16 @@ Popup {
 
             RowLayout {
                 anchors.fill: parent
-                anchors.leftMargin: 20
-                anchors.rightMargin: 12
-                spacing: 10
-
+                anchors.leftMargin: AppTheme.spacing.xxlarge
+                anchors.rightMargin: AppTheme.spacing.large
+                spacing: AppTheme.spacing.regular
                 Rectangle {
                     readonly property bool tiled: frame.iconTile.a > 0
 
                     visible: frame.iconName !== ""
                     implicitWidth: tiled ? 36 : 22
                     implicitHeight: implicitWidth
-                    radius: 10
+                    radius: AppTheme.radius.medium
                     color: frame.iconTile
 
                     Icon {
@@ -112,8 +84,7 @@ Popup {
 
                 ColumnLayout {
                     Layout.fillWidth: true
-                    spacing: 1
-
+                    spacing: AppTheme.spacing.hairline
                     Label {
                         objectName: "dialogTitle"
                         Layout.fillWidth: true
@@ -146,7 +117,7 @@ Popup {
                     id: actions
 
                     visible: children.length > 0
-                    spacing: 6
+                    spacing: AppTheme.spacing.small
                 }
 
                 IconButton {
@@ -191,11 +162,11 @@ Popup {
             id: footerRow
 
             Layout.fillWidth: true
-            Layout.leftMargin: 16
-            Layout.rightMargin: 20
-            Layout.bottomMargin: 18
-            Layout.topMargin: 4
-            spacing: 10
+            Layout.leftMargin: AppTheme.spacing.xlarge
+            Layout.rightMargin: AppTheme.spacing.xxlarge
+            Layout.bottomMargin: AppTheme.spacing.wide
+            Layout.topMargin: AppTheme.spacing.xsmall
+            spacing: AppTheme.spacing.regular
             visible: children.length > 0
         }
     }

@@ -12,7 +12,7 @@ Rectangle {
     anchors.margins: -gap - border.width
     visible: shown
     color: "transparent"
-    radius: 12
+    radius: AppTheme.radius.large
     border.width: 2
     border.color: AppTheme.current.primary
 }

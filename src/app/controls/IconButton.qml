@@ -20,7 +20,7 @@ ToolButton {
     hoverEnabled: true
     ToolTip.text: tooltip
     ToolTip.visible: hovered && tooltip !== ""
-    ToolTip.delay: 500
+    ToolTip.delay: AppTheme.motion.tooltipDelay
     Accessible.name: tooltip
 
     contentItem: Item {
@@ -52,7 +52,7 @@ ToolButton {
         fill: button.badgeColor
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.rightMargin: 1
-        anchors.topMargin: 1
+        anchors.rightMargin: AppTheme.spacing.hairline
+        anchors.topMargin: AppTheme.spacing.hairline
     }
 }

@@ -11,8 +11,7 @@ RowLayout {
     property string text
     property color color
 
-    spacing: 12
-
+    spacing: AppTheme.spacing.large
     Icon {
         name: entry.iconName
         size: 18

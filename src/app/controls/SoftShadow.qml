@@ -5,7 +5,7 @@ import QtQuick
 Item {
     id: root
 
-    property color color: Qt.alpha("black", 0.05)
+    property color color: Qt.alpha("black", AppTheme.alpha.faint)
     property real blur: 4
     property real offsetY: 1
     property real radius: 10

@@ -25,17 +25,16 @@ Popup {
     y: parent.height - height - 24
     width: Math.min(label.implicitWidth + 40, parent.width - 48)
     padding: 0
-    topPadding: 14
-    bottomPadding: 14
-    leftPadding: 20
-    rightPadding: 20
-
+    topPadding: AppTheme.spacing.inset
+    bottomPadding: AppTheme.spacing.inset
+    leftPadding: AppTheme.spacing.xxlarge
+    rightPadding: AppTheme.spacing.xxlarge
     enter: Transition {
         NumberAnimation {
             property: "opacity"
             from: 0
             to: 1
-            duration: 150
+            duration: AppTheme.motion.fast
         }
     }
     exit: Transition {
@@ -43,12 +42,12 @@ Popup {
             property: "opacity"
             from: 1
             to: 0
-            duration: 150
+            duration: AppTheme.motion.fast
         }
     }
 
     background: Rectangle {
-        radius: 10
+        radius: AppTheme.radius.medium
         color: AppTheme.current.messageBackground
     }
 
@@ -68,7 +67,7 @@ Popup {
     Timer {
         id: timer
 
-        interval: 4000
+        interval: AppTheme.motion.messageMs
         onTriggered: root.close()
     }
 }

@@ -4,9 +4,10 @@
 #include "folder_chooser.h"
 #include "link_opener.h"
 
-#include <QFutureWatcher>
+#include "state/pending_operation.h"
+
 #include <QPointer>
-#include <QtConcurrent/QtConcurrentRun>
+#include <QTimer>
 
 namespace {
 
@@ -28,27 +29,34 @@ void Platform::setServices(PlatformServices services)
     installed() = std::move(services);
 }
 
-void Platform::openLink(QObject *requester, const QString &link)
+void Platform::finishLater(PendingOperation *operation, int outcome, const QString &result)
 {
+    QTimer::singleShot(0, operation, [operation, outcome, result] {
+        operation->finish(PendingOperation::Outcome(outcome), QString(), result);
+    });
+}
+
+PendingOperation *Platform::openLink(const QString &link)
+{
+    auto *operation = new PendingOperation(PendingOperation::Kind::OpenLink, this);
     const QUrl url(link);
     const std::shared_ptr<LinkOpener> opener = installed().linkOpener;
-    QPointer<QObject> asker(requester);
     if (!opener || !url.isValid()) {
-        QMetaObject::invokeMethod(
-            this, [this, asker] { emit linkHandled(asker, false); }, Qt::QueuedConnection);
-        return;
+        finishLater(operation, int(PendingOperation::Outcome::Unavailable));
+        return operation;
     }
-    // Asking the desktop which application handles a scheme can take a while (a process on
-    // Linux); the answer comes back here, where the link is handed over.
-    auto *watcher = new QFutureWatcher<bool>(this);
-    connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher, opener, url, asker] {
-        const bool canOpen = watcher->result();
-        watcher->deleteLater();
-        if (canOpen)
-            opener->open(url);
-        emit linkHandled(asker, canOpen);
-    });
-    watcher->setFuture(QtConcurrent::run([opener, url] { return opener->canOpen(url); }));
+    if (!m_queue)
+        m_queue = std::make_unique<DiskQueue>();
+    QPointer<PendingOperation> pending(operation);
+    m_queue->post([opener, url] { return opener->canOpen(url); },
+                  [pending, opener, url](bool canOpen) {
+                      // The link is handed over here, where the answer is heard.
+                      const bool opened = canOpen && opener->open(url);
+                      if (pending)
+                          pending->finish(opened ? PendingOperation::Outcome::Done
+                                                 : PendingOperation::Outcome::Unavailable);
+                  });
+    return operation;
 }
 
 void Platform::copyText(const QString &text) const
@@ -57,21 +65,22 @@ void Platform::copyText(const QString &text) const
         installed().clipboard->setText(text);
 }
 
-void Platform::chooseFolder(QObject *requester)
+PendingOperation *Platform::chooseFolder()
 {
+    auto *operation = new PendingOperation(PendingOperation::Kind::ChooseFolder, this);
     if (!installed().folderChooser) {
-        emit folderChoiceCancelled(requester);
-        return;
+        finishLater(operation, int(PendingOperation::Outcome::Cancelled));
+        return operation;
     }
-    QPointer<Platform> self(this);
-    QPointer<QObject> asker(requester);
-    installed().folderChooser->choose([self, asker](std::optional<QString> path) {
-        // An answer for a screen that has closed meanwhile goes nowhere.
-        if (!self || !asker)
+    QPointer<PendingOperation> pending(operation);
+    installed().folderChooser->choose([pending](std::optional<QString> path) {
+        if (!pending)
             return;
+        // The chooser may answer at once: the caller hears of it after the call has returned.
         if (path)
-            emit self->folderChosen(asker, *path);
+            finishLater(pending, int(PendingOperation::Outcome::Done), *path);
         else
-            emit self->folderChoiceCancelled(asker);
+            finishLater(pending, int(PendingOperation::Outcome::Cancelled));
     });
+    return operation;
 }

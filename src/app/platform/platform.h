@@ -1,5 +1,8 @@
 #pragma once
 
+#include "services/disk_queue.h"
+#include "state/pending_operation.h"
+
 #include <QObject>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
@@ -17,8 +20,9 @@ struct PlatformServices
     std::shared_ptr<FolderChooser> folderChooser;
 };
 
-// QML's way to the platform services. A service that could not be registered at start is
-// missing; its calls then do nothing and report failure.
+// QML's way to the platform services. What takes a while answers as the board's operations do:
+// with a PendingOperation that finishes once, after the call has returned. A service that could
+// not be registered at start is missing; its calls then do nothing and report failure.
 class Platform : public QObject
 {
     Q_OBJECT
@@ -30,17 +34,20 @@ public:
 
     static void setServices(PlatformServices services);
 
-    // Asks, without waiting on the caller's thread, whether some application can open the link,
-    // and if one can, hands the link to it; answers with linkHandled, naming the object that
-    // asked and whether the link went to an application.
-    Q_INVOKABLE void openLink(QObject *requester, const QString &link);
+    // Asks, off the caller's thread, whether some application can open the link, and if one
+    // can, hands the link to it: Done when it went to an application, Unavailable when none
+    // takes it.
+    Q_INVOKABLE PendingOperation *openLink(const QString &link);
     Q_INVOKABLE void copyText(const QString &text) const;
-    // Opens the folder chooser; answers with folderChosen or folderChoiceCancelled, naming the
-    // object that asked, so that each screen acts only on its own choice.
-    Q_INVOKABLE void chooseFolder(QObject *requester);
+    // Opens the folder chooser: Done with the chosen folder's absolute path as the result, or
+    // Cancelled.
+    Q_INVOKABLE PendingOperation *chooseFolder();
 
-signals:
-    void folderChosen(QObject *requester, const QString &path);
-    void folderChoiceCancelled(QObject *requester);
-    void linkHandled(QObject *requester, bool opened);
+private:
+    // Finishes on the next turn of the event loop, so that the caller has the operation first.
+    static void finishLater(PendingOperation *operation, int outcome,
+                            const QString &result = QString());
+
+    // Asking the desktop which application takes a scheme can start a process: done here.
+    std::unique_ptr<DiskQueue> m_queue;
 };

@@ -22,8 +22,10 @@ Page {
     property PurgeConfirmDialog confirmation: null
     readonly property alias nameField: nameField
 
+    property PendingOperation _folderChoice: null
+
     function _pickWorkspace() {
-        Platform.chooseFolder(page)
+        _folderChoice = Platform.chooseFolder()
     }
 
     function _purgeNow() {
@@ -80,11 +82,11 @@ Page {
     }
 
     Connections {
-        target: Platform
+        target: page._folderChoice
 
-        function onFolderChosen(requester, path) {
-            if (requester === page)
-                page._s.workspaceDir = path
+        function onFinished() {
+            if (page._folderChoice.succeeded)
+                page._s.workspaceDir = page._folderChoice.result
         }
     }
 
@@ -127,40 +129,10 @@ Page {
         color: AppTheme.current.windowBackground
     }
 
-    header: Rectangle {
+    header: PageHeader {
         objectName: "settingsBar"
-        implicitHeight: 60
-        color: AppTheme.current.topBarBackground
-
-        RowLayout {
-            anchors.fill: parent
-            anchors.leftMargin: 8
-            anchors.rightMargin: 16
-            spacing: 8
-
-            IconButton {
-                objectName: "backButton"
-                iconName: "arrow_back"
-                iconColor: AppTheme.current.topBarForeground
-                tooltip: "Back"
-                onClicked: page._leave()
-            }
-
-            Label {
-                Layout.fillWidth: true
-                text: "Settings"
-                font.pixelSize: AppTheme.sizes.largeTitle
-                font.bold: true
-                color: AppTheme.current.topBarForeground
-            }
-        }
-
-        Rectangle {
-            anchors.bottom: parent.bottom
-            width: parent.width
-            height: 1
-            color: Qt.alpha(AppTheme.current.outlineVariant, 0.35)
-        }
+        title: "Settings"
+        onBack: page._leave()
     }
 
     Flickable {
@@ -178,8 +150,7 @@ Page {
             width: Math.min(560, scroller.width - 48)
             x: (scroller.width - width) / 2
             y: 24
-            spacing: 16
-
+            spacing: AppTheme.spacing.xlarge
             Section {
                 title: "Personal"
                 iconName: "person_outline"
@@ -209,8 +180,7 @@ Page {
 
                 RowLayout {
                     Layout.fillWidth: true
-                    spacing: 10
-
+                    spacing: AppTheme.spacing.regular
                     Label {
                         objectName: "workspaceText"
                         Layout.fillWidth: true
@@ -280,7 +250,7 @@ Page {
 
                 AppButton {
                     objectName: "purgeNowButton"
-                    Layout.topMargin: 4
+                    Layout.topMargin: AppTheme.spacing.xsmall
                     kind: AppButton.Outlined
                     color: AppTheme.colors.danger
                     iconName: "delete_forever"
@@ -322,10 +292,10 @@ Page {
 
         Layout.fillWidth: true
         implicitHeight: sectionColumn.implicitHeight + 36
-        radius: 14
+        radius: AppTheme.radius.column
         color: AppTheme.current.cardBackground
         border.width: 1
-        border.color: Qt.alpha(AppTheme.current.outlineVariant, 0.5)
+        border.color: Qt.alpha(AppTheme.current.outlineVariant, AppTheme.alpha.half)
 
         ColumnLayout {
             id: sectionColumn
@@ -333,11 +303,9 @@ Page {
             x: 18
             y: 18
             width: parent.width - 36
-            spacing: 14
-
+            spacing: AppTheme.spacing.inset
             RowLayout {
-                spacing: 10
-
+                spacing: AppTheme.spacing.regular
                 Icon {
                     name: section.iconName
                     size: 20
@@ -356,7 +324,7 @@ Page {
                 id: controlColumn
 
                 Layout.fillWidth: true
-                spacing: 10
+                spacing: AppTheme.spacing.regular
             }
         }
     }
@@ -368,8 +336,7 @@ Page {
         required property string label
 
         Layout.fillWidth: true
-        spacing: 12
-
+        spacing: AppTheme.spacing.large
         Label {
             Layout.fillWidth: true
             text: row.label
@@ -389,8 +356,7 @@ Page {
         // Enter in the field.
         signal accepted()
 
-        spacing: 6
-
+        spacing: AppTheme.spacing.small
         SectionLabel {
             text: "Your name"
         }
@@ -414,16 +380,15 @@ Page {
         signal picked(int mode)
 
         implicitHeight: 44
-        radius: 12
-        color: Qt.alpha(AppTheme.current.surfaceContainerHighest, 0.5)
+        radius: AppTheme.radius.large
+        color: Qt.alpha(AppTheme.current.surfaceContainerHighest, AppTheme.alpha.half)
         border.width: 1
-        border.color: Qt.alpha(AppTheme.current.outlineVariant, 0.6)
+        border.color: Qt.alpha(AppTheme.current.outlineVariant, AppTheme.alpha.secondary)
 
         RowLayout {
             anchors.fill: parent
-            anchors.margins: 4
-            spacing: 4
-
+            anchors.margins: AppTheme.spacing.xsmall
+            spacing: AppTheme.spacing.xsmall
             Repeater {
                 model: [
                     {label: "Light", icon: "light_mode", mode: ThemeMode.Light},
@@ -458,8 +423,7 @@ Page {
                     }
 
                     contentItem: RowLayout {
-                        spacing: 6
-
+                        spacing: AppTheme.spacing.small
                         Item {
                             Layout.fillWidth: true
                         }
@@ -497,8 +461,7 @@ Page {
 
         signal stepped(int value)
 
-        spacing: 4
-
+        spacing: AppTheme.spacing.xsmall
         IconButton {
             objectName: "minusButton"
             iconName: "remove"

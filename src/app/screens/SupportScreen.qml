@@ -11,7 +11,7 @@ Page {
 
     // Hands a link to the application that handles it; nothing happens when none can.
     function _open(link) {
-        Platform.openLink(page, link)
+        Platform.openLink(link)
     }
 
     function _leave() {
@@ -36,40 +36,10 @@ Page {
         color: AppTheme.current.windowBackground
     }
 
-    header: Rectangle {
+    header: PageHeader {
         objectName: "supportBar"
-        implicitHeight: 60
-        color: AppTheme.current.topBarBackground
-
-        RowLayout {
-            anchors.fill: parent
-            anchors.leftMargin: 8
-            anchors.rightMargin: 16
-            spacing: 8
-
-            IconButton {
-                objectName: "backButton"
-                iconName: "arrow_back"
-                iconColor: AppTheme.current.topBarForeground
-                tooltip: "Back"
-                onClicked: page._leave()
-            }
-
-            Label {
-                Layout.fillWidth: true
-                text: "Support Us"
-                font.pixelSize: AppTheme.sizes.largeTitle
-                font.bold: true
-                color: AppTheme.current.topBarForeground
-            }
-        }
-
-        Rectangle {
-            anchors.bottom: parent.bottom
-            width: parent.width
-            height: 1
-            color: Qt.alpha(AppTheme.current.outlineVariant, 0.35)
-        }
+        title: "Support Us"
+        onBack: page._leave()
     }
 
     Flickable {
@@ -92,14 +62,13 @@ Page {
             // The maker.
             RowLayout {
                 Layout.alignment: Qt.AlignHCenter
-                spacing: 14
-
+                spacing: AppTheme.spacing.inset
                 RoundedImage {
                     objectName: "makerLogo"
                     implicitWidth: 52
                     implicitHeight: 52
                     source: MakerInfo.logo
-                    radius: 12
+                    radius: AppTheme.radius.large
                     backgroundColor: AppTheme.current.windowBackground
                     fallback: Component {
                         Icon {
@@ -113,8 +82,7 @@ Page {
                 }
 
                 ColumnLayout {
-                    spacing: 2
-
+                    spacing: AppTheme.spacing.tiny
                     Label {
                         text: MakerInfo.name
                         font.pixelSize: AppTheme.sizes.display
@@ -135,24 +103,24 @@ Page {
             // The free-software note.
             Rectangle {
                 Layout.fillWidth: true
-                Layout.topMargin: 20
+                Layout.topMargin: AppTheme.spacing.xxlarge
                 implicitHeight: note.implicitHeight + 32
-                radius: 14
+                radius: AppTheme.radius.column
                 border.width: 1
-                border.color: Qt.alpha(AppTheme.current.primary, 0.2)
+                border.color: Qt.alpha(AppTheme.current.primary, AppTheme.alpha.outline)
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
 
                     GradientStop {
                         position: 0
-                        color: Qt.alpha(AppTheme.current.primaryContainer, 0.6)
+                        color: Qt.alpha(AppTheme.current.primaryContainer, AppTheme.alpha.secondary)
                     }
 
                     // The very light green would leave the dark theme's light text unreadable;
                     // there the note fades to a dim green instead.
                     GradientStop {
                         position: 1
-                        color: AppTheme.isDark ? Qt.alpha(AppTheme.colors.upiTint, 0.16)
+                        color: AppTheme.isDark ? Qt.alpha(AppTheme.colors.upiTint, AppTheme.alpha.pressed)
                                                : AppTheme.colors.noteGreen
                     }
                 }
@@ -176,7 +144,7 @@ Page {
 
             SupportCard {
                 objectName: "paypalCard"
-                Layout.topMargin: 24
+                Layout.topMargin: AppTheme.spacing.page
                 iconName: "payment"
                 // PayPal's navy disappears on the dark card; its lighter blue stands in there.
                 iconColor: AppTheme.isDark ? AppTheme.colors.paypalBlue : AppTheme.colors.paypalNavy
@@ -191,7 +159,7 @@ Page {
 
                 InfoRow {
                     objectName: "linkRow"
-                    Layout.topMargin: 8
+                    Layout.topMargin: AppTheme.spacing.medium
                     label: "Link"
                     value: MakerInfo.paypalMe
                     tappable: true
@@ -201,7 +169,7 @@ Page {
                 AppButton {
                     objectName: "donateButton"
                     Layout.alignment: Qt.AlignHCenter
-                    Layout.topMargin: 14
+                    Layout.topMargin: AppTheme.spacing.inset
                     color: AppTheme.colors.paypalBlue
                     iconName: "open_in_new"
                     text: "Donate via PayPal"
@@ -212,7 +180,7 @@ Page {
 
             SupportCard {
                 objectName: "upiCard"
-                Layout.topMargin: 16
+                Layout.topMargin: AppTheme.spacing.xlarge
                 iconName: "qr_code"
                 iconColor: AppTheme.colors.upiGreen
                 tint: AppTheme.colors.upiTint
@@ -227,13 +195,13 @@ Page {
                     implicitWidth: 260
                     implicitHeight: status === Image.Ready ? width : 100
                     source: MakerInfo.upiQrCode
-                    radius: 12
+                    radius: AppTheme.radius.large
                     fallback: Component {
                         Rectangle {
                             objectName: "upiFallback"
                             width: 260
                             height: 100
-                            radius: 10
+                            radius: AppTheme.radius.medium
                             color: AppTheme.colors.placeholderFill
 
                             Label {
@@ -247,7 +215,7 @@ Page {
 
                 Label {
                     Layout.fillWidth: true
-                    Layout.topMargin: 10
+                    Layout.topMargin: AppTheme.spacing.regular
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                     text: "Scan with PhonePe, GPay, Paytm or any UPI app"
@@ -260,7 +228,7 @@ Page {
             AppButton {
                 objectName: "mailButton"
                 Layout.fillWidth: true
-                Layout.topMargin: 24
+                Layout.topMargin: AppTheme.spacing.page
                 kind: AppButton.Outlined
                 color: AppTheme.current.primary
                 iconName: "mail_outline"
@@ -288,17 +256,17 @@ Page {
             color: Qt.alpha("black", 0.04)
             blur: 8
             offsetY: 2
-            radius: 14
+            radius: AppTheme.radius.column
         }
 
         Rectangle {
             id: box
 
             anchors.fill: parent
-            radius: 14
+            radius: AppTheme.radius.column
             color: AppTheme.current.cardBackground
             border.width: 1
-            border.color: Qt.alpha(AppTheme.current.outlineVariant, 0.5)
+            border.color: Qt.alpha(AppTheme.current.outlineVariant, AppTheme.alpha.half)
         }
 
         ColumnLayout {
@@ -307,16 +275,14 @@ Page {
             x: 18
             y: 16
             width: parent.width - 36
-            spacing: 16
-
+            spacing: AppTheme.spacing.xlarge
             RowLayout {
-                spacing: 10
-
+                spacing: AppTheme.spacing.regular
                 Rectangle {
                     implicitWidth: 32
                     implicitHeight: 32
                     radius: 9
-                    color: Qt.alpha(card.tint, 0.1)
+                    color: Qt.alpha(card.tint, AppTheme.alpha.soft)
 
                     Icon {
                         anchors.centerIn: parent
@@ -368,16 +334,16 @@ Page {
 
         Layout.fillWidth: true
         implicitHeight: rowLayout.implicitHeight + 18
-        radius: 8
-        color: Qt.alpha(AppTheme.current.surfaceContainerHighest, 0.35)
+        radius: AppTheme.radius.small
+        color: Qt.alpha(AppTheme.current.surfaceContainerHighest, AppTheme.alpha.surface)
         border.width: 1
-        border.color: Qt.alpha(AppTheme.current.outlineVariant, 0.4)
+        border.color: Qt.alpha(AppTheme.current.outlineVariant, AppTheme.alpha.muted)
 
         Component {
             id: copyEnd
 
             Timer {
-                interval: 2000
+                interval: AppTheme.motion.confirmationMs
                 running: true
                 onTriggered: {
                     row._copied = false
@@ -392,8 +358,7 @@ Page {
             x: 12
             y: 9
             width: parent.width - 24
-            spacing: 8
-
+            spacing: AppTheme.spacing.medium
             Label {
                 Layout.preferredWidth: 44
                 text: row.label

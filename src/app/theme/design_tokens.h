@@ -69,6 +69,8 @@ class Motion
     Q_PROPERTY(int tooltipDelay MEMBER tooltipDelay CONSTANT)
     Q_PROPERTY(int messageMs MEMBER messageMs CONSTANT)
     Q_PROPERTY(int savingNoticeDelay MEMBER savingNoticeDelay CONSTANT)
+    Q_PROPERTY(int confirmationMs MEMBER confirmationMs CONSTANT)
+    Q_PROPERTY(int frameMs MEMBER frameMs CONSTANT)
 
 public:
     int quick = 120;
@@ -81,46 +83,64 @@ public:
     int messageMs = 4000;
     // A write that takes longer than this shows "Saving…".
     int savingNoticeDelay = 400;
+    // How long a small confirmation ("Copied!") stays.
+    int confirmationMs = 2000;
+    // One step of a movement the program drives itself (the board scrolling under a held card).
+    int frameMs = 16;
 };
 
-// The opacities colours are laid over surfaces with: tints behind a colour's content, hovers,
-// outlines, shadows and scrims.
+// The opacities colours are laid over surfaces with, from the faintest tint to a strong
+// overlay: tints behind a colour's content, hovers, outlines, shadows, scrims, and muted marks.
 class Opacities
 {
     Q_GADGET
     QML_VALUE_TYPE(opacities)
     Q_PROPERTY(qreal faint MEMBER faint CONSTANT)
+    Q_PROPERTY(qreal shade MEMBER shade CONSTANT)
     Q_PROPERTY(qreal wash MEMBER wash CONSTANT)
     Q_PROPERTY(qreal hover MEMBER hover CONSTANT)
     Q_PROPERTY(qreal soft MEMBER soft CONSTANT)
     Q_PROPERTY(qreal tint MEMBER tint CONSTANT)
     Q_PROPERTY(qreal medium MEMBER medium CONSTANT)
     Q_PROPERTY(qreal pressed MEMBER pressed CONSTANT)
+    Q_PROPERTY(qreal sideShadow MEMBER sideShadow CONSTANT)
     Q_PROPERTY(qreal outline MEMBER outline CONSTANT)
     Q_PROPERTY(qreal shadow MEMBER shadow CONSTANT)
+    Q_PROPERTY(qreal subtle MEMBER subtle CONSTANT)
     Q_PROPERTY(qreal surface MEMBER surface CONSTANT)
     Q_PROPERTY(qreal muted MEMBER muted CONSTANT)
     Q_PROPERTY(qreal scrim MEMBER scrim CONSTANT)
+    Q_PROPERTY(qreal half MEMBER half CONSTANT)
+    Q_PROPERTY(qreal secondary MEMBER secondary CONSTANT)
+    Q_PROPERTY(qreal strong MEMBER strong CONSTANT)
     Q_PROPERTY(qreal sideScrim MEMBER sideScrim CONSTANT)
     Q_PROPERTY(qreal placeholder MEMBER placeholder CONSTANT)
 
 public:
     qreal faint = 0.05;
+    qreal shade = 0.06;
     qreal wash = 0.07;
     qreal hover = 0.08;
     qreal soft = 0.1;
     qreal tint = 0.12;
     qreal medium = 0.15;
     qreal pressed = 0.16;
+    // A side panel's shadow on the board beside it.
+    qreal sideShadow = 0.18;
     qreal outline = 0.2;
     // A dialog's drop shadow.
     qreal shadow = 0.25;
+    qreal subtle = 0.3;
     // A surface laid over the window's background (a column, a panel of details).
     qreal surface = 0.35;
     // Secondary marks and texts on a muted colour.
     qreal muted = 0.4;
-    // Behind a modal dialog, and behind a side panel.
+    // Behind a modal dialog.
     qreal scrim = 0.45;
+    qreal half = 0.5;
+    qreal secondary = 0.6;
+    qreal strong = 0.7;
+    // Behind a side panel.
     qreal sideScrim = 0.25;
     // A card's place while it is dragged.
     qreal placeholder = 0.35;

@@ -105,7 +105,7 @@ DialogFrame {
         implicitHeight: contentHeight
         visible: bin.count > 0
         clip: true
-        spacing: 8
+        spacing: AppTheme.spacing.medium
         model: binModel
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
@@ -132,19 +132,18 @@ DialogFrame {
 
         objectName: "binItem"
         implicitHeight: Math.max(texts.implicitHeight, buttons.implicitHeight) + 24
-        radius: 12
+        radius: AppTheme.radius.large
         color: AppTheme.current.cardBackground
         border.width: 1
-        border.color: Qt.alpha(AppTheme.current.outlineVariant, 0.5)
+        border.color: Qt.alpha(AppTheme.current.outlineVariant, AppTheme.alpha.half)
 
         RowLayout {
             anchors.fill: parent
-            anchors.margins: 12
-            spacing: 12
-
+            anchors.margins: AppTheme.spacing.large
+            spacing: AppTheme.spacing.large
             Icon {
                 Layout.alignment: Qt.AlignTop
-                Layout.topMargin: 1
+                Layout.topMargin: AppTheme.spacing.hairline
                 name: "delete_outline"
                 size: 18
                 color: AppTheme.colors.binItemIcon
@@ -186,7 +185,7 @@ DialogFrame {
                     objectName: "binAge"
                     text: "Deleted " + TimeFormat.age(item.task.binnedAt, BoardClock.now)
                     font.pixelSize: AppTheme.sizes.caption
-                    color: Qt.alpha(AppTheme.current.onSurfaceVariant, 0.6)
+                    color: Qt.alpha(AppTheme.current.onSurfaceVariant, AppTheme.alpha.secondary)
                 }
             }
 
@@ -194,8 +193,7 @@ DialogFrame {
                 id: buttons
 
                 Layout.alignment: Qt.AlignTop | Qt.AlignRight
-                spacing: 6
-
+                spacing: AppTheme.spacing.small
                 RestoreButton {
                     Layout.alignment: Qt.AlignRight
                     task: item.task
@@ -222,11 +220,11 @@ DialogFrame {
         hoverEnabled: true
         ToolTip.text: "Restore to…"
         ToolTip.visible: hovered && !menu.visible
-        ToolTip.delay: 500
+        ToolTip.delay: AppTheme.motion.tooltipDelay
         onClicked: menu.popup(restore, 0, restore.height + 4)
 
         background: Rectangle {
-            radius: 8
+            radius: AppTheme.radius.small
             color: restore.down ? Qt.darker(AppTheme.colors.restoreTint, 1.05) : AppTheme.colors.restoreTint
             border.width: restore.visualFocus ? 2 : 1
             border.color: restore.visualFocus ? AppTheme.colors.restoreText : AppTheme.colors.restoreBorder
@@ -235,8 +233,7 @@ DialogFrame {
         contentItem: RowLayout {
             id: restoreRow
 
-            spacing: 4
-
+            spacing: AppTheme.spacing.xsmall
             Icon {
                 name: "restore"
                 size: 16
@@ -293,7 +290,7 @@ DialogFrame {
         implicitHeight: 30
 
         background: Rectangle {
-            radius: 8
+            radius: AppTheme.radius.small
             color: purge.down ? Qt.darker(AppTheme.colors.binTint, 1.05) : AppTheme.colors.binTint
             border.width: purge.visualFocus ? 2 : 1
             border.color: purge.visualFocus ? AppTheme.colors.binIcon : AppTheme.colors.purgeBorder
@@ -302,8 +299,7 @@ DialogFrame {
         contentItem: RowLayout {
             id: purgeRow
 
-            spacing: 4
-
+            spacing: AppTheme.spacing.xsmall
             Icon {
                 name: "delete_forever"
                 size: 16
@@ -329,13 +325,12 @@ DialogFrame {
 
             anchors.centerIn: parent
             width: parent.width
-            spacing: 8
-
+            spacing: AppTheme.spacing.medium
             Icon {
                 Layout.alignment: Qt.AlignHCenter
                 name: "delete_outline"
                 size: 56
-                color: Qt.alpha(AppTheme.current.onSurfaceVariant, 0.25)
+                color: Qt.alpha(AppTheme.current.onSurfaceVariant, AppTheme.alpha.shadow)
             }
 
             Label {
@@ -352,7 +347,7 @@ DialogFrame {
                 wrapMode: Text.Wrap
                 text: "Right-click a task and choose \"Move to Bin\""
                 font.pixelSize: AppTheme.sizes.label
-                color: Qt.alpha(AppTheme.current.onSurfaceVariant, 0.6)
+                color: Qt.alpha(AppTheme.current.onSurfaceVariant, AppTheme.alpha.secondary)
             }
         }
     }

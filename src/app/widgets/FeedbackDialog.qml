@@ -15,13 +15,12 @@ DialogFrame {
     readonly property alias subjectField: subjectField
     readonly property alias messageField: messageArea.textArea
     // A send waiting for the platform's answer.
-    property bool _sending: false
+    property PendingOperation _sending: null
 
     function _send() {
         const link = MailLink.feedback(MakerInfo.feedbackAddress, _feedbackType, subjectField.text,
                                        messageField.text)
-        _sending = true
-        Platform.openLink(dialog, link)
+        _sending = Platform.openLink(link)
     }
 
     objectName: "feedbackDialog"
@@ -32,22 +31,21 @@ DialogFrame {
     title: "Send Feedback"
     titleColor: AppTheme.current.primary
     subtitle: MakerInfo.feedbackAddress
-    subtitleColor: Qt.alpha(AppTheme.current.primary, 0.7)
+    subtitleColor: Qt.alpha(AppTheme.current.primary, AppTheme.alpha.strong)
     subtitleFamily: "monospace"
-    headerTint: Qt.alpha(AppTheme.current.primaryContainer, 0.35)
-    headerRule: Qt.alpha(AppTheme.current.primary, 0.15)
+    headerTint: Qt.alpha(AppTheme.current.primaryContainer, AppTheme.alpha.surface)
+    headerRule: Qt.alpha(AppTheme.current.primary, AppTheme.alpha.medium)
     bodySpacing: 6
 
     onOpened: messageField.forceActiveFocus()
     onClosed: destroy()
 
     Connections {
-        target: Platform
+        target: dialog._sending
 
-        function onLinkHandled(requester, opened) {
-            if (requester !== dialog || !dialog._sending)
-                return
-            dialog._sending = false
+        function onFinished() {
+            const opened = dialog._sending.succeeded
+            dialog._sending = null
             if (!dialog.opened)
                 return
             if (opened)
@@ -65,9 +63,8 @@ DialogFrame {
     Flow {
         objectName: "typeChips"
         Layout.fillWidth: true
-        Layout.bottomMargin: 8
-        spacing: 8
-
+        Layout.bottomMargin: AppTheme.spacing.medium
+        spacing: AppTheme.spacing.medium
         Repeater {
             model: dialog.feedbackTypes
 
@@ -91,7 +88,7 @@ DialogFrame {
 
         objectName: "subjectField"
         Layout.fillWidth: true
-        Layout.bottomMargin: 8
+        Layout.bottomMargin: AppTheme.spacing.medium
         text: "Trevik Feedback"
         placeholderText: "Brief summary"
     }
@@ -111,7 +108,7 @@ DialogFrame {
     Label {
         objectName: "mailNote"
         Layout.fillWidth: true
-        Layout.topMargin: 6
+        Layout.topMargin: AppTheme.spacing.small
         text: "Tapping \"Open Mail App\" will compose the email in your\ndefault mail client. No data is sent automatically."
         wrapMode: Text.Wrap
         font.pixelSize: AppTheme.sizes.caption

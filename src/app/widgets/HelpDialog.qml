@@ -5,7 +5,7 @@ import Trevik
 
 // The built-in guide: six topics down the left, the page of the one selected on the right. Every
 // page is fixed text. It always opens on Getting Started.
-Popup {
+ModalCard {
     id: dialog
 
     property int _selectedTopic: 0
@@ -33,36 +33,10 @@ Popup {
     }
 
     objectName: "helpDialog"
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    modal: true
-    focus: true
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     width: Math.min(640, parent.width - 32)
     height: Math.min(560, parent.height - 32)
-    padding: 0
 
     onClosed: destroy()
-
-    Overlay.modal: Rectangle {
-        color: Qt.alpha("black", 0.45)
-    }
-
-    background: Item {
-        SoftShadow {
-            anchors.fill: parent
-            color: Qt.alpha("black", 0.25)
-            blur: 24
-            offsetY: 8
-            radius: 20
-        }
-
-        Rectangle {
-            anchors.fill: parent
-            radius: 20
-            color: AppTheme.current.cardBackground
-        }
-    }
 
     contentItem: RowLayout {
         spacing: 0
@@ -87,23 +61,21 @@ Popup {
             Rectangle {
                 anchors.fill: parent
                 anchors.rightMargin: -20
-                radius: 20
-                color: Qt.alpha(AppTheme.current.surfaceContainerHighest, 0.4)
+                radius: AppTheme.radius.dialog
+                color: Qt.alpha(AppTheme.current.surfaceContainerHighest, AppTheme.alpha.muted)
             }
 
             ColumnLayout {
                 anchors.fill: parent
-                anchors.topMargin: 18
-                anchors.bottomMargin: 14
-                anchors.leftMargin: 8
-                anchors.rightMargin: 8
-                spacing: 2
-
+                anchors.topMargin: AppTheme.spacing.wide
+                anchors.bottomMargin: AppTheme.spacing.inset
+                anchors.leftMargin: AppTheme.spacing.medium
+                anchors.rightMargin: AppTheme.spacing.medium
+                spacing: AppTheme.spacing.tiny
                 RowLayout {
-                    Layout.leftMargin: 8
-                    Layout.bottomMargin: 10
-                    spacing: 8
-
+                    Layout.leftMargin: AppTheme.spacing.medium
+                    Layout.bottomMargin: AppTheme.spacing.regular
+                    spacing: AppTheme.spacing.medium
                     Icon {
                         name: "help_outline"
                         size: 20
@@ -120,9 +92,9 @@ Popup {
 
                 Rectangle {
                     Layout.fillWidth: true
-                    Layout.bottomMargin: 8
+                    Layout.bottomMargin: AppTheme.spacing.medium
                     implicitHeight: 1
-                    color: Qt.alpha(AppTheme.current.outlineVariant, 0.6)
+                    color: Qt.alpha(AppTheme.current.outlineVariant, AppTheme.alpha.secondary)
                 }
 
                 ListView {
@@ -133,7 +105,7 @@ Popup {
                     implicitHeight: contentHeight
                     interactive: false
                     focus: true
-                    spacing: 2
+                    spacing: AppTheme.spacing.tiny
                     model: dialog.topics
                     currentIndex: dialog._selectedTopic
                     keyNavigationEnabled: false
@@ -165,10 +137,10 @@ Popup {
 
                 Label {
                     objectName: "versionLine"
-                    Layout.leftMargin: 8
+                    Layout.leftMargin: AppTheme.spacing.medium
                     text: "Trevik v1.0"
                     font.pixelSize: AppTheme.sizes.micro
-                    color: Qt.alpha(AppTheme.current.onSurfaceVariant, 0.4)
+                    color: Qt.alpha(AppTheme.current.onSurfaceVariant, AppTheme.alpha.muted)
                 }
             }
         }
@@ -181,10 +153,9 @@ Popup {
             RowLayout {
                 Layout.fillWidth: true
                 Layout.leftMargin: 22
-                Layout.rightMargin: 12
+                Layout.rightMargin: AppTheme.spacing.large
                 implicitHeight: 58
-                spacing: 8
-
+                spacing: AppTheme.spacing.medium
                 Label {
                     objectName: "pageTitle"
                     Layout.fillWidth: true
@@ -208,7 +179,7 @@ Popup {
             Rectangle {
                 Layout.fillWidth: true
                 implicitHeight: 1
-                color: Qt.alpha(AppTheme.current.outlineVariant, 0.6)
+                color: Qt.alpha(AppTheme.current.outlineVariant, AppTheme.alpha.secondary)
             }
 
             Flickable {
@@ -222,7 +193,7 @@ Popup {
                 boundsBehavior: Flickable.StopAtBounds
                 // Kept clear of the dialog's rounded bottom corner.
                 ScrollBar.vertical: ScrollBar {
-                    bottomPadding: 16
+                    bottomPadding: AppTheme.spacing.xlarge
                 }
 
                 Loader {
@@ -251,15 +222,14 @@ Popup {
         hoverEnabled: true
 
         background: Rectangle {
-            radius: 10
-
+            radius: AppTheme.radius.medium
             FocusRing {
                 shown: entry.selected && entry.ListView.view.activeFocus && dialog._keysUsed
                 gap: 0
-                radius: 12
+                radius: AppTheme.radius.large
             }
 
-            color: entry.selected ? Qt.alpha(AppTheme.current.primaryContainer, 0.7)
+            color: entry.selected ? Qt.alpha(AppTheme.current.primaryContainer, AppTheme.alpha.strong)
                                   : Qt.alpha(AppTheme.current.onSurface, entry.hovered ? 0.04 : 0)
 
             Behavior on color {
@@ -267,16 +237,15 @@ Popup {
                 enabled: !AppTheme.transitioning
 
                 ColorAnimation {
-                    duration: 120
+                    duration: AppTheme.motion.quick
                 }
             }
         }
 
         contentItem: RowLayout {
-            spacing: 8
-
+            spacing: AppTheme.spacing.medium
             Icon {
-                Layout.leftMargin: 10
+                Layout.leftMargin: AppTheme.spacing.regular
                 name: entry.modelData.icon
                 size: 15
                 color: entry.selected ? AppTheme.current.primary : AppTheme.current.onSurfaceVariant
@@ -286,7 +255,7 @@ Popup {
                     enabled: !AppTheme.transitioning
 
                     ColorAnimation {
-                        duration: 120
+                        duration: AppTheme.motion.quick
                     }
                 }
             }
@@ -304,7 +273,7 @@ Popup {
                     enabled: !AppTheme.transitioning
 
                     ColorAnimation {
-                        duration: 120
+                        duration: AppTheme.motion.quick
                     }
                 }
             }
@@ -323,12 +292,12 @@ Popup {
 
         objectName: "tip"
         Layout.fillWidth: true
-        Layout.bottomMargin: 12
+        Layout.bottomMargin: AppTheme.spacing.large
         implicitHeight: tipRow.implicitHeight + 28
-        radius: 12
-        color: Qt.alpha(accent, 0.06)
+        radius: AppTheme.radius.large
+        color: Qt.alpha(accent, AppTheme.alpha.shade)
         border.width: 1
-        border.color: Qt.alpha(accent, 0.18)
+        border.color: Qt.alpha(accent, AppTheme.alpha.sideShadow)
 
         RowLayout {
             id: tipRow
@@ -336,14 +305,13 @@ Popup {
             x: 14
             y: 14
             width: parent.width - 28
-            spacing: 12
-
+            spacing: AppTheme.spacing.large
             Rectangle {
                 Layout.alignment: Qt.AlignTop
                 implicitWidth: 30
                 implicitHeight: 30
-                radius: 8
-                color: Qt.alpha(tip.accent, 0.12)
+                radius: AppTheme.radius.small
+                color: Qt.alpha(tip.accent, AppTheme.alpha.tint)
 
                 Icon {
                     anchors.centerIn: parent
@@ -393,9 +361,9 @@ Popup {
         implicitWidth: pillRow.implicitWidth + 20
         implicitHeight: 26
         radius: height / 2
-        color: Qt.alpha(accent, 0.1)
+        color: Qt.alpha(accent, AppTheme.alpha.soft)
         border.width: 1
-        border.color: Qt.alpha(accent, 0.3)
+        border.color: Qt.alpha(accent, AppTheme.alpha.subtle)
 
         RowLayout {
             id: pillRow
@@ -433,7 +401,7 @@ Popup {
 
             Label {
                 Layout.fillWidth: true
-                Layout.bottomMargin: 18
+                Layout.bottomMargin: AppTheme.spacing.wide
                 text: "Trevik keeps your tasks organised across four stages. Everything is stored locally — no accounts, no internet needed."
                 wrapMode: Text.Wrap
                 lineHeight: 1.6
@@ -442,7 +410,7 @@ Popup {
             }
 
             Label {
-                Layout.bottomMargin: 10
+                Layout.bottomMargin: AppTheme.spacing.regular
                 text: "Your four columns"
                 font.pixelSize: AppTheme.sizes.mediumTitle
                 font.bold: true
@@ -452,9 +420,8 @@ Popup {
             Flow {
                 objectName: "pills"
                 Layout.fillWidth: true
-                Layout.bottomMargin: 20
-                spacing: 8
-
+                Layout.bottomMargin: AppTheme.spacing.xxlarge
+                spacing: AppTheme.spacing.medium
                 Repeater {
                     model: TaskColumnLabel.working
 

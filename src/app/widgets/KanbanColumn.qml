@@ -108,18 +108,11 @@ Item {
         case Qt.Key_Enter:
         case Qt.Key_Space:
             if (card)
-                Navigator.openEditor(card.taskKey, lane.column)
+                TaskActions.open(card.taskKey, lane.column)
             break
         case Qt.Key_Delete:
-            if (card) {
-                const title = TextBlocks.preview(card.task.title, 0)
-                const move = KanbanState.moveTask(card.taskKey, TaskColumn.Deleted)
-                move.finished.connect(() => {
-                    // Said on the message line, which screen readers read out.
-                    if (move.succeeded)
-                        Messages.show("\"" + title + "\" moved to the Bin")
-                })
-            }
+            if (card)
+                TaskActions.moveToBin(card.taskKey)
             break
         case Qt.Key_Menu:
             if (card)
@@ -164,20 +157,20 @@ Item {
 
         objectName: "columnFrame"
         anchors.fill: parent
-        anchors.leftMargin: 6
-        anchors.rightMargin: 6
-        radius: 14
+        anchors.leftMargin: AppTheme.spacing.small
+        anchors.rightMargin: AppTheme.spacing.small
+        radius: AppTheme.radius.column
         clip: true
-        color: lane.highlighted ? Qt.alpha(lane.accent, 0.06) : Qt.alpha(AppTheme.current.surfaceContainerHighest, 0.35)
+        color: lane.highlighted ? Qt.alpha(lane.accent, AppTheme.alpha.shade) : Qt.alpha(AppTheme.current.surfaceContainerHighest, AppTheme.alpha.surface)
         border.width: 2
-        border.color: lane.highlighted ? Qt.alpha(lane.accent, 0.45) : Qt.alpha(AppTheme.current.outlineVariant, 0)
+        border.color: lane.highlighted ? Qt.alpha(lane.accent, AppTheme.alpha.scrim) : Qt.alpha(AppTheme.current.outlineVariant, 0)
 
         Behavior on color {
 
             enabled: !AppTheme.transitioning
 
             ColorAnimation {
-                duration: 180
+                duration: AppTheme.motion.medium
             }
         }
 
@@ -186,13 +179,13 @@ Item {
             enabled: !AppTheme.transitioning
 
             ColorAnimation {
-                duration: 180
+                duration: AppTheme.motion.medium
             }
         }
 
         ColumnLayout {
             anchors.fill: parent
-            anchors.margins: 2
+            anchors.margins: AppTheme.spacing.tiny
             spacing: 0
 
             ColumnHeader {
@@ -214,11 +207,11 @@ Item {
                 visible: taskModel.count > 0
                 clip: true
                 model: taskModel
-                spacing: 8
-                topMargin: 10
-                bottomMargin: 10
-                leftMargin: 8
-                rightMargin: 8
+                spacing: AppTheme.spacing.medium
+                topMargin: AppTheme.spacing.regular
+                bottomMargin: AppTheme.spacing.regular
+                leftMargin: AppTheme.spacing.medium
+                rightMargin: AppTheme.spacing.medium
                 reuseItems: true
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {}
@@ -255,7 +248,7 @@ Item {
 
                 FocusRing {
                     shown: empty.activeFocus
-                    anchors.margins: 6
+                    anchors.margins: AppTheme.spacing.small
                 }
             }
         }
@@ -310,8 +303,8 @@ Item {
                 objectName: "headerTint"
                 width: parent.width
                 height: parent.height + radius
-                radius: 12
-                color: Qt.alpha(header.accent, 0.07)
+                radius: AppTheme.radius.large
+                color: Qt.alpha(header.accent, AppTheme.alpha.wash)
             }
         }
 
@@ -319,20 +312,19 @@ Item {
             anchors.bottom: parent.bottom
             width: parent.width
             height: 1
-            color: Qt.alpha(header.accent, 0.15)
+            color: Qt.alpha(header.accent, AppTheme.alpha.medium)
         }
 
         RowLayout {
             anchors.fill: parent
-            anchors.leftMargin: 12
-            anchors.rightMargin: 10
-            spacing: 8
-
+            anchors.leftMargin: AppTheme.spacing.large
+            anchors.rightMargin: AppTheme.spacing.regular
+            spacing: AppTheme.spacing.medium
             Rectangle {
                 implicitWidth: 28
                 implicitHeight: 28
-                radius: 8
-                color: Qt.alpha(header.accent, 0.12)
+                radius: AppTheme.radius.small
+                color: Qt.alpha(header.accent, AppTheme.alpha.tint)
 
                 Icon {
                     anchors.centerIn: parent
@@ -355,8 +347,8 @@ Item {
             Rectangle {
                 implicitWidth: Math.max(24, countLabel.implicitWidth + 14)
                 implicitHeight: 20
-                radius: 10
-                color: Qt.alpha(header.accent, 0.15)
+                radius: AppTheme.radius.medium
+                color: Qt.alpha(header.accent, AppTheme.alpha.medium)
 
                 Label {
                     id: countLabel
@@ -380,15 +372,15 @@ Item {
                 hoverEnabled: true
                 ToolTip.text: "Add task (N)"
                 ToolTip.visible: hovered
-                ToolTip.delay: 500
+                ToolTip.delay: AppTheme.motion.tooltipDelay
                 Accessible.name: "Add task to " + TaskColumnLabel.label(header.column)
                 background: Rectangle {
-                    radius: 8
+                    radius: AppTheme.radius.small
                     color: Qt.alpha(header.accent, addButton.hovered ? 0.18 : 0.1)
 
                     FocusRing {
                         shown: addButton.visualFocus
-                        radius: 10
+                        radius: AppTheme.radius.medium
                     }
                 }
                 contentItem: Item {
@@ -414,20 +406,19 @@ Item {
 
         Column {
             anchors.centerIn: parent
-            spacing: 8
-
+            spacing: AppTheme.spacing.medium
             Icon {
                 anchors.horizontalCenter: parent.horizontalCenter
                 name: "inbox"
                 size: 44
-                color: Qt.alpha(emptyState.muted, 0.25)
+                color: Qt.alpha(emptyState.muted, AppTheme.alpha.shadow)
             }
 
             Label {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "Drop tasks here"
                 font.pixelSize: AppTheme.sizes.label
-                color: Qt.alpha(emptyState.muted, 0.4)
+                color: Qt.alpha(emptyState.muted, AppTheme.alpha.muted)
             }
         }
     }

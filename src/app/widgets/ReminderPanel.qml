@@ -7,7 +7,7 @@ import Trevik
 
 // The side panel of stale tasks, longest idle first, sliding in from the right edge over the
 // board. A click on a card closes the panel and opens the task.
-Popup {
+ModalCard {
     id: panel
 
     readonly property int count: reminderModel.count
@@ -19,15 +19,17 @@ Popup {
     }
 
     objectName: "reminderPanel"
-    parent: Overlay.overlay
+    anchors.centerIn: undefined
     x: parent.width - width
     y: 0
     width: Math.min(320, parent.width)
     height: parent.height
-    modal: true
-    focus: true
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    padding: 0
+    radius: 0
+    cardColor: AppTheme.current.sidePanelBackground
+    scrimOpacity: AppTheme.alpha.sideScrim
+    shadowOpacity: AppTheme.alpha.sideShadow
+    shadowBlur: AppTheme.spacing.xlarge
+    shadowOffset: 0
 
     onClosed: destroy()
 
@@ -36,7 +38,7 @@ Popup {
             property: "x"
             from: panel.parent.width
             to: panel.parent.width - panel.width
-            duration: 220
+            duration: AppTheme.motion.panelIn
             easing.type: Easing.OutCubic
         }
     }
@@ -44,25 +46,8 @@ Popup {
         NumberAnimation {
             property: "x"
             to: panel.parent.width
-            duration: 180
+            duration: AppTheme.motion.medium
             easing.type: Easing.InCubic
-        }
-    }
-
-    Overlay.modal: Rectangle {
-        color: Qt.alpha("black", 0.25)
-    }
-
-    background: Rectangle {
-        color: AppTheme.current.sidePanelBackground
-
-        SoftShadow {
-            anchors.fill: parent
-            z: -1
-            color: Qt.alpha("black", 0.18)
-            blur: 16
-            offsetY: 0
-            radius: 0
         }
     }
 
@@ -80,13 +65,13 @@ Popup {
             objectName: "reminderHeader"
             Layout.fillWidth: true
             implicitHeight: headerRow.implicitHeight + 20 + 16
-            color: Qt.alpha(AppTheme.colors.reminderTint, 0.1)
+            color: Qt.alpha(AppTheme.colors.reminderTint, AppTheme.alpha.soft)
 
             Rectangle {
                 anchors.bottom: parent.bottom
                 width: parent.width
                 height: 1
-                color: Qt.alpha(AppTheme.colors.reminderRule, 0.3)
+                color: Qt.alpha(AppTheme.colors.reminderRule, AppTheme.alpha.subtle)
             }
 
             RowLayout {
@@ -95,16 +80,15 @@ Popup {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: parent.top
-                anchors.topMargin: 20
-                anchors.leftMargin: 16
-                anchors.rightMargin: 10
-                spacing: 10
-
+                anchors.topMargin: AppTheme.spacing.xxlarge
+                anchors.leftMargin: AppTheme.spacing.xlarge
+                anchors.rightMargin: AppTheme.spacing.regular
+                spacing: AppTheme.spacing.regular
                 Rectangle {
                     implicitWidth: 36
                     implicitHeight: 36
-                    radius: 10
-                    color: Qt.alpha(AppTheme.colors.reminderTint, 0.15)
+                    radius: AppTheme.radius.medium
+                    color: Qt.alpha(AppTheme.colors.reminderTint, AppTheme.alpha.medium)
 
                     Icon {
                         anchors.centerIn: parent
@@ -116,8 +100,7 @@ Popup {
 
                 ColumnLayout {
                     Layout.fillWidth: true
-                    spacing: 1
-
+                    spacing: AppTheme.spacing.hairline
                     Label {
                         text: "Reminders"
                         font.pixelSize: AppTheme.sizes.dialogTitle
@@ -154,11 +137,11 @@ Popup {
             Layout.fillHeight: true
             visible: panel.count > 0
             clip: true
-            spacing: 8
-            topMargin: 12
-            bottomMargin: 12
-            leftMargin: 12
-            rightMargin: 12
+            spacing: AppTheme.spacing.medium
+            topMargin: AppTheme.spacing.large
+            bottomMargin: AppTheme.spacing.large
+            leftMargin: AppTheme.spacing.large
+            rightMargin: AppTheme.spacing.large
             model: reminderModel
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
@@ -191,15 +174,15 @@ Popup {
         hoverEnabled: true
 
         background: Rectangle {
-            radius: 12
-            color: card.down ? Qt.alpha(card.accent, 0.08)
+            radius: AppTheme.radius.large
+            color: card.down ? Qt.alpha(card.accent, AppTheme.alpha.hover)
                              : card.hovered ? Qt.alpha(AppTheme.current.onSurface, 0.03) : AppTheme.current.cardBackground
             border.width: card.visualFocus ? 2 : 1
-            border.color: card.visualFocus ? card.accent : Qt.alpha(AppTheme.current.outlineVariant, 0.6)
+            border.color: card.visualFocus ? card.accent : Qt.alpha(AppTheme.current.outlineVariant, AppTheme.alpha.secondary)
 
             AccentStripe {
                 width: 3
-                radius: 12
+                radius: AppTheme.radius.large
                 color: card.accent
             }
         }
@@ -212,10 +195,9 @@ Popup {
                 anchors.right: parent.right
                 anchors.top: parent.top
                 anchors.leftMargin: 15
-                anchors.rightMargin: 12
-                anchors.topMargin: 12
-                spacing: 4
-
+                anchors.rightMargin: AppTheme.spacing.large
+                anchors.topMargin: AppTheme.spacing.large
+                spacing: AppTheme.spacing.xsmall
                 RowLayout {
                     Layout.fillWidth: true
                     spacing: 5
@@ -237,8 +219,8 @@ Popup {
                     Rectangle {
                         implicitWidth: idleLabel.implicitWidth + 14
                         implicitHeight: 20
-                        radius: 10
-                        color: Qt.alpha(AppTheme.colors.reminderTint, 0.12)
+                        radius: AppTheme.radius.medium
+                        color: Qt.alpha(AppTheme.colors.reminderTint, AppTheme.alpha.tint)
 
                         Label {
                             id: idleLabel
@@ -292,13 +274,12 @@ Popup {
         ColumnLayout {
             anchors.centerIn: parent
             width: parent.width - 48
-            spacing: 8
-
+            spacing: AppTheme.spacing.medium
             Icon {
                 Layout.alignment: Qt.AlignHCenter
                 name: "check_circle_outline"
                 size: 56
-                color: Qt.alpha(AppTheme.colors.caughtUp, 0.6)
+                color: Qt.alpha(AppTheme.colors.caughtUp, AppTheme.alpha.secondary)
             }
 
             Label {

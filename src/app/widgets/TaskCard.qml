@@ -23,7 +23,7 @@ Item {
     readonly property Item feedback: feedbackLoader.item
 
     function _openEditor() {
-        Navigator.openEditor(taskKey, column)
+        TaskActions.open(taskKey, column)
     }
 
     // The board scrolled under a held card: lets the columns under the pointer know, as if it
@@ -72,6 +72,9 @@ Item {
             _menu = menuComponent.createObject(card)
             // A menu closed without opening anything else gives the keyboard back to the cards.
             _menu.closed.connect(() => Qt.callLater(() => {
+                // The card may have gone meanwhile (moved to the Bin from the menu).
+                if (!card)
+                    return
                 const window = card.Window.window
                 const view = card.ListView.view
                 if (window && view && (!window.activeFocusItem || window.activeFocusItem === window.contentItem))
@@ -106,7 +109,7 @@ Item {
 
         Behavior on y {
             NumberAnimation {
-                duration: 150
+                duration: AppTheme.motion.fast
             }
         }
     }
@@ -114,7 +117,7 @@ Item {
     // The keyboard is on this card.
     FocusRing {
         shown: card.ListView.isCurrentItem && card.ListView.view !== null && card.ListView.view.activeFocus
-        radius: 12
+        radius: AppTheme.radius.large
     }
 
     MouseArea {
@@ -250,7 +253,7 @@ Item {
                     text: "Move to Bin"
                     color: AppTheme.colors.danger
                 }
-                onTriggered: KanbanState.moveTask(card.taskKey, TaskColumn.Deleted)
+                onTriggered: TaskActions.moveToBin(card.taskKey)
             }
         }
     }
@@ -320,7 +323,7 @@ Item {
         SoftShadow {
             anchors.fill: box
             visible: !body.hovered
-            color: Qt.alpha("black", 0.05)
+            color: Qt.alpha("black", AppTheme.alpha.faint)
             blur: 4
             offsetY: 1
         }
@@ -333,14 +336,14 @@ Item {
             sourceComponent: Item {
                 SoftShadow {
                     anchors.fill: parent
-                    color: Qt.alpha(body.accent, 0.18)
+                    color: Qt.alpha(body.accent, AppTheme.alpha.sideShadow)
                     blur: 12
                     offsetY: 4
                 }
 
                 SoftShadow {
                     anchors.fill: parent
-                    color: Qt.alpha("black", 0.06)
+                    color: Qt.alpha("black", AppTheme.alpha.shade)
                     blur: 6
                     offsetY: 2
                 }
@@ -351,7 +354,7 @@ Item {
             id: box
 
             anchors.fill: parent
-            radius: 10
+            radius: AppTheme.radius.medium
             color: AppTheme.current.cardBackground
 
             AccentStripe {
@@ -368,14 +371,12 @@ Item {
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.leftMargin: 15.5
-            anchors.rightMargin: 10
-            anchors.topMargin: 12
-            spacing: 6
-
+            anchors.rightMargin: AppTheme.spacing.regular
+            anchors.topMargin: AppTheme.spacing.large
+            spacing: AppTheme.spacing.small
             RowLayout {
                 Layout.fillWidth: true
-                spacing: 6
-
+                spacing: AppTheme.spacing.small
                 Label {
                     objectName: "cardTitle"
                     Layout.fillWidth: true
@@ -408,7 +409,7 @@ Item {
                         }
 
                         ToolTip.visible: conflictHover.hovered
-                        ToolTip.delay: 500
+                        ToolTip.delay: AppTheme.motion.tooltipDelay
                         ToolTip.text: "Another file carries this task's id (a sync conflict). Right-click to resolve."
                     }
                 }
@@ -417,7 +418,7 @@ Item {
                     Layout.alignment: Qt.AlignTop
                     name: "drag_indicator"
                     size: 16
-                    color: Qt.alpha(body.muted, 0.4)
+                    color: Qt.alpha(body.muted, AppTheme.alpha.muted)
                 }
             }
 
@@ -436,9 +437,8 @@ Item {
 
             RowLayout {
                 Layout.fillWidth: true
-                Layout.topMargin: 2
-                spacing: 4
-
+                Layout.topMargin: AppTheme.spacing.tiny
+                spacing: AppTheme.spacing.xsmall
                 Icon {
                     name: "schedule"
                     size: 12
@@ -453,7 +453,7 @@ Item {
                     onTextChanged: BoardClock.wakeAt(TimeFormat.ageChangesAt(body.task.lastMovedAt, BoardClock.now))
                     Component.onCompleted: BoardClock.wakeAt(TimeFormat.ageChangesAt(body.task.lastMovedAt, BoardClock.now))
                     font.pixelSize: AppTheme.sizes.caption
-                    color: Qt.alpha(body.muted, 0.7)
+                    color: Qt.alpha(body.muted, AppTheme.alpha.strong)
                 }
 
                 Icon {
@@ -461,7 +461,7 @@ Item {
                     visible: body.hasDetails
                     name: "notes"
                     size: 14
-                    color: Qt.alpha(body.muted, 0.4)
+                    color: Qt.alpha(body.muted, AppTheme.alpha.muted)
                 }
             }
         }

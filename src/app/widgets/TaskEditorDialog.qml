@@ -85,7 +85,7 @@ DialogFrame {
     }
 
     function _delete() {
-        _pending = KanbanState.moveTask(taskKey, TaskColumn.Deleted)
+        _pending = TaskActions.moveToBin(taskKey)
     }
 
     function _cancel() {
@@ -117,6 +117,20 @@ DialogFrame {
             if (dialog._editing && dialog._notice === TaskEditorDialog.None)
                 dialog._notice = TaskEditorDialog.ChangedElsewhere
         }
+        // While editing, a field the user has not touched shows what it is now: a save writes
+        // what the fields show.
+        onTaskChanged: {
+            if (!dialog._editing || !present)
+                return
+            if (titleField.text === dialog._baseTitle) {
+                dialog._baseTitle = task.title
+                titleField.text = task.title
+            }
+            if (detailsField.text === dialog._baseDetails) {
+                dialog._baseDetails = task.details
+                detailsField.text = task.details
+            }
+        }
         onRemovedElsewhere: dialog._notice = TaskEditorDialog.RemovedElsewhere
         // A conflict copy kept under a new id: the dialog follows it.
         onKeyChanged: {
@@ -130,8 +144,8 @@ DialogFrame {
     // The header keeps the stored title while the field is edited.
     title: isNew ? "New Task in " + TaskColumnLabel.label(column) : TextBlocks.preview(_task.title, 0)
     titleColor: accent
-    headerTint: Qt.alpha(accent, 0.08)
-    headerRule: Qt.alpha(accent, 0.2)
+    headerTint: Qt.alpha(accent, AppTheme.alpha.hover)
+    headerRule: Qt.alpha(accent, AppTheme.alpha.outline)
 
     Component.onCompleted: {
         if (!isNew && _editable) {
@@ -292,7 +306,7 @@ DialogFrame {
     }
 
     SectionLabel {
-        Layout.topMargin: 6
+        Layout.topMargin: AppTheme.spacing.small
         visible: dialog._editing
         text: "Details"
     }
@@ -318,8 +332,8 @@ DialogFrame {
         Layout.fillWidth: true
         visible: !dialog._editing && dialog._task.details !== ""
         implicitHeight: (isLong ? longDetails.implicitHeight : detailsView.implicitHeight) + 24
-        radius: 10
-        color: Qt.alpha(AppTheme.current.surfaceContainerHighest, 0.4)
+        radius: AppTheme.radius.medium
+        color: Qt.alpha(AppTheme.current.surfaceContainerHighest, AppTheme.alpha.muted)
 
         Label {
             id: detailsView
@@ -361,7 +375,7 @@ DialogFrame {
 
     MetadataPanel {
         Layout.fillWidth: true
-        Layout.topMargin: 8
+        Layout.topMargin: AppTheme.spacing.medium
         visible: !dialog._editing && !dialog.isNew
         task: dialog._task
     }
@@ -412,10 +426,10 @@ DialogFrame {
         property taskData task
 
         implicitHeight: layout.implicitHeight + 28
-        radius: 12
-        color: Qt.alpha(AppTheme.current.surfaceContainerHighest, 0.3)
+        radius: AppTheme.radius.large
+        color: Qt.alpha(AppTheme.current.surfaceContainerHighest, AppTheme.alpha.subtle)
         border.width: 1
-        border.color: Qt.alpha(AppTheme.current.outlineVariant, 0.5)
+        border.color: Qt.alpha(AppTheme.current.outlineVariant, AppTheme.alpha.half)
 
         ColumnLayout {
             id: layout
@@ -423,8 +437,7 @@ DialogFrame {
             x: 14
             y: 14
             width: parent.width - 28
-            spacing: 6
-
+            spacing: AppTheme.spacing.small
             SectionLabel {
                 text: "Timeline"
             }

@@ -6,7 +6,7 @@ import Trevik
 // Asked once, on the first run: where the task files live. The user picks a folder with the
 // platform's chooser or takes the default one; the dialog closes only when the board has been
 // set up there. If that fails, it says why and lets the user choose again.
-Popup {
+ModalCard {
     id: picker
 
     // The folder chosen with "Browse", if any.
@@ -16,8 +16,10 @@ Popup {
     property string _error: ""
     property PendingOperation _pending: null
 
+    property PendingOperation _folderChoice: null
+
     function _browse() {
-        Platform.chooseFolder(picker)
+        _folderChoice = Platform.chooseFolder()
     }
 
     function _proceed(usePicked) {
@@ -28,10 +30,6 @@ Popup {
     }
 
     objectName: "workspacePicker"
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    modal: true
-    focus: true
     // Only finishing the choice closes it.
     closePolicy: Popup.NoAutoClose
     width: Math.min(480, parent.width - 32)
@@ -40,11 +38,11 @@ Popup {
     onClosed: destroy()
 
     Connections {
-        target: Platform
+        target: picker._folderChoice
 
-        function onFolderChosen(requester, path) {
-            if (requester === picker)
-                picker._pickedDir = path
+        function onFinished() {
+            if (picker._folderChoice.succeeded)
+                picker._pickedDir = picker._folderChoice.result
         }
     }
 
@@ -60,29 +58,8 @@ Popup {
         }
     }
 
-    Overlay.modal: Rectangle {
-        color: Qt.alpha("black", 0.45)
-    }
-
-    background: Item {
-        SoftShadow {
-            anchors.fill: parent
-            color: Qt.alpha("black", 0.25)
-            blur: 24
-            offsetY: 8
-            radius: 20
-        }
-
-        Rectangle {
-            anchors.fill: parent
-            radius: 20
-            color: AppTheme.current.cardBackground
-        }
-    }
-
     contentItem: ColumnLayout {
-        spacing: 14
-
+        spacing: AppTheme.spacing.inset
         Icon {
             Layout.alignment: Qt.AlignHCenter
             name: "dashboard_customize"
@@ -112,9 +89,9 @@ Popup {
 
         Rectangle {
             Layout.fillWidth: true
-            Layout.topMargin: 6
+            Layout.topMargin: AppTheme.spacing.small
             implicitHeight: folderColumn.implicitHeight + 28
-            radius: 12
+            radius: AppTheme.radius.large
             color: "transparent"
             border.width: 1
             border.color: AppTheme.current.outlineVariant
@@ -125,16 +102,14 @@ Popup {
                 x: 14
                 y: 14
                 width: parent.width - 28
-                spacing: 8
-
+                spacing: AppTheme.spacing.medium
                 SectionLabel {
                     text: "Workspace folder"
                 }
 
                 RowLayout {
                     Layout.fillWidth: true
-                    spacing: 10
-
+                    spacing: AppTheme.spacing.regular
                     Label {
                         objectName: "folderText"
                         Layout.fillWidth: true
@@ -180,7 +155,7 @@ Popup {
         AppButton {
             objectName: "proceedButton"
             Layout.fillWidth: true
-            Layout.topMargin: 4
+            Layout.topMargin: AppTheme.spacing.xsmall
             visible: !picker._busy
             iconName: "rocket_launch"
             text: picker._pickedDir !== "" ? "Use Selected Folder" : "Use Default & Get Started"

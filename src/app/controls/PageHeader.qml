@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trevik
+
+// The bar at the top of a page, in the top bar's colour with a rule beneath. A page of its own
+// (settings, support) gives it a title, and it shows a back arrow before it; the home screen
+// puts its own content in instead.
+Rectangle {
+    id: bar
+
+    property string title
+
+    signal back()
+
+    implicitHeight: 60
+    color: AppTheme.current.topBarBackground
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: AppTheme.spacing.medium
+        anchors.rightMargin: AppTheme.spacing.xlarge
+        visible: bar.title !== ""
+        spacing: AppTheme.spacing.medium
+
+        IconButton {
+            objectName: "backButton"
+            iconName: "arrow_back"
+            iconColor: AppTheme.current.topBarForeground
+            tooltip: "Back"
+            onClicked: bar.back()
+        }
+
+        Label {
+            objectName: "pageHeaderTitle"
+            Layout.fillWidth: true
+            text: bar.title
+            font.pixelSize: AppTheme.sizes.largeTitle
+            font.bold: true
+            color: AppTheme.current.topBarForeground
+        }
+    }
+
+    Rectangle {
+        z: 1
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: AppTheme.spacing.hairline
+        color: Qt.alpha(AppTheme.current.outlineVariant, AppTheme.alpha.surface)
+    }
+}

@@ -1,0 +1,178 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trevik
+
+// The home screen's top bar: the logo, the greeting and the date (both follow the clock), the
+// saving note, and the buttons that open the reminders, the Bin, the settings, help, the
+// support page and the feedback dialog.
+PageHeader {
+    id: bar
+
+    readonly property string greetingText: TimeFormat.greetingLine(KanbanState.settings.userName, BoardClock.now)
+    readonly property string dateText: TimeFormat.dateLabel(BoardClock.now)
+
+    signal remindersRequested()
+    signal binRequested()
+    signal settingsRequested()
+    signal helpRequested()
+    signal supportRequested()
+    signal feedbackRequested()
+
+    objectName: "topBar"
+    implicitHeight: 72
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: AppTheme.spacing.xxlarge
+        anchors.rightMargin: AppTheme.spacing.xlarge
+        spacing: AppTheme.spacing.large
+
+        Item {
+            objectName: "logo"
+            implicitWidth: 40
+            implicitHeight: 40
+
+            HoverHandler {
+                id: logoHover
+            }
+
+            ToolTip.text: "Orvane"
+            ToolTip.visible: logoHover.hovered
+            ToolTip.delay: AppTheme.motion.tooltipDelay
+
+            Image {
+                id: logoImage
+
+                objectName: "logoImage"
+                anchors.fill: parent
+                source: "qrc:/qt/qml/Trevik/assets/ovlogo.png"
+                fillMode: Image.PreserveAspectFit
+                sourceSize: Qt.size(80, 80)
+                visible: status === Image.Ready
+            }
+
+            Icon {
+                objectName: "logoFallback"
+                anchors.centerIn: parent
+                visible: logoImage.status !== Image.Ready
+                name: "dashboard_customize"
+                size: 32
+                color: AppTheme.current.primary
+            }
+        }
+
+        // Gives way (elides) before any button does.
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.minimumWidth: 0
+            spacing: AppTheme.spacing.tiny
+
+            Label {
+                objectName: "greeting"
+                Layout.fillWidth: true
+                text: bar.greetingText
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.pixelSize: AppTheme.sizes.largeTitle
+                font.bold: true
+                color: AppTheme.current.largeTitleColor
+            }
+
+            // The date, cut when the window is narrow, and beside it the saving note.
+            Item {
+                Layout.fillWidth: true
+                implicitHeight: dateLine.implicitHeight
+
+                Label {
+                    id: dateLine
+
+                    objectName: "dateLine"
+                    width: Math.min(implicitWidth, parent.width - (savingIndicator.visible ? savingIndicator.width + AppTheme.spacing.regular : 0))
+                    text: bar.dateText
+                    elide: Text.ElideRight
+                    font.pixelSize: AppTheme.sizes.label
+                    color: AppTheme.current.onSurfaceVariant
+                }
+
+                // Shown when a change takes a noticeable time to reach the disk; the card
+                // moves once it is there.
+                Label {
+                    id: savingIndicator
+
+                    objectName: "savingIndicator"
+                    x: dateLine.width + AppTheme.spacing.regular
+                    visible: savingDelay.shown
+                    text: "Saving…"
+                    font.pixelSize: AppTheme.sizes.label
+                    font.italic: true
+                    color: AppTheme.current.onSurfaceVariant
+
+                    Timer {
+                        id: savingDelay
+
+                        readonly property bool saving: KanbanState.saving
+                        property bool shown: false
+
+                        interval: AppTheme.motion.savingNoticeDelay
+                        running: saving
+                        onTriggered: shown = true
+                        onSavingChanged: shown = false
+                    }
+                }
+            }
+        }
+
+        IconButton {
+            objectName: "remindersButton"
+            readonly property int count: KanbanState.reminderCount
+            tooltip: "Reminders"
+            iconName: count > 0 ? "notifications_active" : "notifications_none"
+            iconFilled: count > 0
+            iconColor: count > 0 ? AppTheme.colors.reminder : AppTheme.current.onSurfaceVariant
+            badgeCount: count
+            badgeColor: AppTheme.colors.reminder
+            onClicked: bar.remindersRequested()
+        }
+
+        IconButton {
+            objectName: "binButton"
+            readonly property int count: KanbanState.deletedCount
+            tooltip: "Bin"
+            iconName: count > 0 ? "delete" : "delete_outline"
+            iconFilled: count > 0
+            iconColor: count > 0 ? AppTheme.colors.danger : AppTheme.current.onSurfaceVariant
+            badgeCount: count
+            badgeColor: AppTheme.colors.danger
+            onClicked: bar.binRequested()
+        }
+
+        IconButton {
+            objectName: "settingsButton"
+            tooltip: "Settings"
+            iconName: "settings"
+            onClicked: bar.settingsRequested()
+        }
+
+        IconButton {
+            objectName: "helpButton"
+            tooltip: "Help"
+            iconName: "help_outline"
+            onClicked: bar.helpRequested()
+        }
+
+        IconButton {
+            objectName: "supportButton"
+            tooltip: "Support Us"
+            iconName: "favorite_border"
+            onClicked: bar.supportRequested()
+        }
+
+        IconButton {
+            objectName: "feedbackButton"
+            tooltip: "Send Feedback"
+            iconName: "mail_outline"
+            onClicked: bar.feedbackRequested()
+        }
+    }
+}
