@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utime.h>
@@ -74,6 +75,8 @@ private slots:
     void failedWriteKeepsOldContent();
     void saveRefusesAFileChangedElsewhere_data();
     void saveRefusesAFileChangedElsewhere();
+    void stampIsTheFileWritten();
+    void workspaceReplacedWhileRunningIsNotWrittenInto();
     void onlyTheDefaultWorkspaceIsCreated();
     void deleteTakesOnlyItsOwnFile();
     void refusesKeysOutsideTheFolder();
@@ -312,45 +315,148 @@ void TestStorageService::failedWriteKeepsOldContent()
 void TestStorageService::saveRefusesAFileChangedElsewhere_data()
 {
     QTest::addColumn<QString>("change");
-    QTest::newRow("rewritten") << "rewritten";
-    QTest::newRow("replaced by a new file") << "replaced";
-    QTest::newRow("removed") << "removed";
-    QTest::newRow("a new task's name taken") << "taken";
+    QTest::addColumn<QString>("moment");
+    // What another program does to the file: before the save or delete looks at it; after the
+    // save's first look, while it writes; and in the last moment, after its last look, when
+    // only swapping the names in one step and checking what was swapped out can see it. (A
+    // rewrite in place that keeps the size and the time is seen by the looks alone: in the few
+    // microseconds after the last one it is not.)
+    const QStringList changes = {"rewritten", "same", "replaced", "removed", "taken"};
+    for (const QString &moment : {"before", "while writing", "last moment"}) {
+        for (const QString &change : changes) {
+            if (moment == "last moment" && change == "same")
+                continue;
+            QTest::addRow("%s, %s", qPrintable(change), qPrintable(moment)) << change << moment;
+        }
+    }
 }
 
 void TestStorageService::saveRefusesAFileChangedElsewhere()
 {
     QFETCH(QString, change);
+    QFETCH(QString, moment);
+    const QString path = m_tasks + "/a.json";
+    QByteArray onDisk;
+    // Another program's change; what the file holds afterwards is in `onDisk`.
+    const auto changeIt = [&] {
+        if (change == "rewritten") {
+            onDisk = QByteArray(validTask("a")).replace("\"T\"", "\"From the other laptop\"");
+            writeFile(path, onDisk);
+            setModifiedSecondsAgo(path, -5);
+        } else if (change == "same") {
+            // As `rsync --inplace -t` does: same size, modification time set back.
+            struct stat before;
+            QCOMPARE(::stat(QFile::encodeName(path).constData(), &before), 0);
+            onDisk = QByteArray(validTask("a")).replace("\"T\"", "\"U\"");
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            file.write(onDisk);
+            file.close();
+            const timespec times[2] = {before.st_atim, before.st_mtim};
+            QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+        } else if (change == "replaced") {
+            onDisk = QByteArray(validTask("a")).replace("\"T\"", "\"Newer\"");
+            writeFile(m_tasks + "/new", onDisk);
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QFile::rename(m_tasks + "/new", path));
+        } else if (change == "removed") {
+            QVERIFY(QFile::remove(path));
+            onDisk.clear();
+        } else {
+            onDisk = QByteArray(validTask("a")).replace("\"T\"", "\"Theirs\"");
+            writeFile(path, onDisk);
+        }
+    };
+    const auto start = [&] {
+        QDir(m_tasks).removeRecursively();
+        QVERIFY(QDir().mkpath(m_tasks));
+        if (change != "taken")
+            writeFile(path, validTask("a"));
+    };
+
+    // The save: nothing of the other program's is lost, nothing half-written is left.
+    start();
+    StorageService storage(m_base);
+    Task task = change == "taken" ? *StorageService::decodeTaskFile(validTask("a"))
+                                  : storage.loadAllTasks().front();
+    if (change == "taken")
+        task.key = "a";
+    StorageService::TestHooks hooks;
+    if (moment == "while writing")
+        hooks.beforeRename = [&](const QString &) { changeIt(); };
+    else if (moment == "last moment")
+        hooks.beforeSwap = [&](const QString &) { changeIt(); };
+    else
+        changeIt();
+    StorageService::setTestHooks(&hooks);
+    task.title = "Mine";
+    QVERIFY_THROWS_EXCEPTION(ChangedElsewhereError, storage.saveTask(task));
+    StorageService::setTestHooks(nullptr);
+    QCOMPARE(readFile(path), onDisk);
+    QCOMPARE(entries(m_tasks), onDisk.isEmpty() ? QStringList() : QStringList({"a.json"}));
+
+    // The delete: the other program's version stays.
+    if (change == "removed" || change == "taken")
+        return;
+    start();
+    task = storage.loadAllTasks().front();
+    hooks = {};
+    if (moment == "before")
+        changeIt();
+    else if (moment == "last moment")
+        hooks.beforeRemove = [&](const QString &) { changeIt(); };
+    else
+        return;
+    StorageService::setTestHooks(&hooks);
+    QVERIFY_THROWS_EXCEPTION(ChangedElsewhereError, storage.deleteTaskFile("a", task.stamp));
+    StorageService::setTestHooks(nullptr);
+    QCOMPARE(readFile(path), onDisk);
+    QCOMPARE(entries(m_tasks), QStringList({"a.json"}));
+}
+
+void TestStorageService::stampIsTheFileWritten()
+{
+    // Another program's version lands just after the save put its file in place: the save's
+    // stamp is of its own file, so the next save finds the other version and leaves it alone.
     QVERIFY(QDir().mkpath(m_tasks));
     writeFile(m_tasks + "/a.json", validTask("a"));
     StorageService storage(m_base);
     Task task = storage.loadAllTasks().front();
-    const QString path = m_tasks + "/a.json";
-    QByteArray onDisk;
-    if (change == "rewritten") {
-        onDisk = QByteArray(validTask("a")).replace("\"T\"", "\"From the other laptop\"");
-        writeFile(path, onDisk);
-        setModifiedSecondsAgo(path, -5);
-    } else if (change == "replaced") {
-        onDisk = QByteArray(validTask("a")).replace("\"T\"", "\"Newer\"");
-        writeFile(m_tasks + "/new", onDisk);
-        QVERIFY(QFile::remove(path));
-        QVERIFY(QFile::rename(m_tasks + "/new", path));
-    } else if (change == "removed") {
-        QVERIFY(QFile::remove(path));
-    } else {
-        task.stamp = {};
-        onDisk = readFile(path);
-    }
+    const QByteArray theirs = QByteArray(validTask("a")).replace("\"T\"", "\"Theirs\"");
+    StorageService::TestHooks hooks;
+    hooks.afterRename = [&](const QString &) {
+        writeFile(m_tasks + "/incoming", theirs);
+        ::rename(QFile::encodeName(m_tasks + "/incoming").constData(),
+                 QFile::encodeName(m_tasks + "/a.json").constData());
+    };
+    StorageService::setTestHooks(&hooks);
+    task.title = "Mine";
+    task.stamp = storage.saveTask(task);
+    StorageService::setTestHooks(nullptr);
+    QCOMPARE(readFile(m_tasks + "/a.json"), theirs);
+    task.title = "Mine again";
+    QVERIFY_THROWS_EXCEPTION(ChangedElsewhereError, storage.saveTask(task));
+    QCOMPARE(readFile(m_tasks + "/a.json"), theirs);
+}
+
+void TestStorageService::workspaceReplacedWhileRunningIsNotWrittenInto()
+{
+    QVERIFY(QDir().mkpath(m_tasks));
+    writeFile(m_tasks + "/a.json", validTask("a"));
+    StorageService storage(m_base);
+    Task task = storage.loadAllTasks().front();
+    // The folder is moved away and a link to another folder put in its place.
+    const QString elsewhere = m_dir->filePath("elsewhere");
+    QVERIFY(QDir().mkpath(elsewhere + "/tasks"));
+    QVERIFY(QFile::rename(m_base, m_base + ".moved"));
+    QVERIFY(QFile::link(elsewhere, m_base));
 
     task.title = "Mine";
-    QVERIFY_THROWS_EXCEPTION(ChangedElsewhereError, storage.saveTask(task));
-    QCOMPARE(readFile(path), onDisk);
-    // The file, if any, is the only entry: nothing half-written is left.
-    QCOMPARE(entries(m_tasks), onDisk.isEmpty() ? QStringList() : QStringList({"a.json"}));
-    if (change != "removed" && change != "taken")
-        QVERIFY_THROWS_EXCEPTION(ChangedElsewhereError, storage.deleteTaskFile("a", task.stamp));
-    QCOMPARE(readFile(path), onDisk);
+    QVERIFY_THROWS_EXCEPTION(StorageError, storage.saveTask(task));
+    QVERIFY_THROWS_EXCEPTION(StorageError, storage.saveTask(Task::create("New", "")));
+    QVERIFY_THROWS_EXCEPTION(StorageError, storage.deleteTaskFile("a", task.stamp));
+    QCOMPARE(entries(elsewhere + "/tasks"), QStringList());
+    QCOMPARE(readFile(m_base + ".moved/tasks/a.json"), QByteArray(validTask("a")));
 }
 
 void TestStorageService::onlyTheDefaultWorkspaceIsCreated()
@@ -479,16 +585,20 @@ void TestStorageService::staleTemporaryFilesAreRemoved()
     // What a save killed half-way leaves: its temporary file, never loaded as a task.
     QVERIFY(QDir().mkpath(m_tasks));
     writeFile(m_tasks + "/a.json", validTask("a"));
-    writeFile(m_tasks + "/.a.3f9c0d2e11aa4b77.tmp", validTask("a"));
-    setModifiedSecondsAgo(m_tasks + "/.a.3f9c0d2e11aa4b77.tmp", 2 * 3600);
+    writeFile(m_tasks + "/.trevik-a.3f9c0d2e11aa4b77.tmp", validTask("a"));
+    setModifiedSecondsAgo(m_tasks + "/.trevik-a.3f9c0d2e11aa4b77.tmp", 2 * 3600);
     // A save under way right now, perhaps by this program on another device: left alone.
-    writeFile(m_tasks + "/.b.00ff.tmp", "{\"id\":");
-    // Not one of ours.
-    writeFile(m_tasks + "/.notes.tmp", "mine");
-    setModifiedSecondsAgo(m_tasks + "/.notes.tmp", 2 * 3600);
+    writeFile(m_tasks + "/.trevik-b.00ff.tmp", "{\"id\":");
+    // Not ours, however much they look like it: another tool's partial downloads.
+    for (const char *name : {"/.notes.tmp", "/.syncthing.notes.c.tmp", "/.a.3f9c0d2e11aa4b77.tmp"}) {
+        writeFile(m_tasks + name, "theirs");
+        setModifiedSecondsAgo(m_tasks + name, 2 * 3600);
+    }
 
     QCOMPARE(sortedKeys(StorageService(m_base).loadAllTasks()), QStringList({"a"}));
-    QCOMPARE(entries(m_tasks), QStringList({".b.00ff.tmp", ".notes.tmp", "a.json"}));
+    QCOMPARE(entries(m_tasks), QStringList({".a.3f9c0d2e11aa4b77.tmp", ".notes.tmp",
+                                            ".syncthing.notes.c.tmp", ".trevik-b.00ff.tmp",
+                                            "a.json"}));
 }
 
 QTEST_GUILESS_MAIN(TestStorageService)

@@ -10,6 +10,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
@@ -118,14 +119,17 @@ bool readTaskFile(int dirFd, const char *name, std::string &out, FileStamp &stam
     return qint64(filled) <= StorageService::MaxTaskFileSize;
 }
 
-// A temporary file of this program's saves: ".<name>.<hex>.tmp".
+// A temporary file of this program's saves: ".trevik-<name>.<hex>.tmp". Only names this program
+// can have made are ever removed: other tools (a sync client's partial downloads) keep theirs.
+constexpr std::string_view TemporaryPrefix = ".trevik-";
+
 bool isOwnTemporary(std::string_view name)
 {
-    if (!name.starts_with('.') || !endsWith(name, TemporarySuffix))
+    if (!name.starts_with(TemporaryPrefix) || !endsWith(name, TemporarySuffix))
         return false;
     const std::string_view stem = name.substr(0, name.size() - TemporarySuffix.size());
     const size_t dot = stem.rfind('.');
-    if (dot == 0 || dot == std::string_view::npos)
+    if (dot == std::string_view::npos || dot < TemporaryPrefix.size())
         return false;
     const std::string_view hex = stem.substr(dot + 1);
     return !hex.empty() && hex.size() <= 16 && std::all_of(hex.begin(), hex.end(), [](char c) {
@@ -296,7 +300,8 @@ QByteArray temporaryNameFor(const QString &key)
     qsizetype length = std::min<qsizetype>(key.size(), 40);
     if (length > 0 && key.at(length - 1).isHighSurrogate())
         --length;
-    return '.' + QFile::encodeName(key.left(length)) + '.'
+    return QByteArray(TemporaryPrefix.data(), qsizetype(TemporaryPrefix.size()))
+        + QFile::encodeName(key.left(length)) + '.'
         + QByteArray::number(QRandomGenerator::global()->generate64(), 16)
         + QByteArray(TemporarySuffix.data(), qsizetype(TemporarySuffix.size()));
 }
@@ -308,6 +313,71 @@ void runHook(std::function<void(const QString &)> StorageService::TestHooks::*st
 {
     if (const auto *hooks = testHooks.load(std::memory_order_acquire); hooks && hooks->*step)
         (hooks->*step)(key);
+}
+
+enum class RenameMode {
+    // Fails with EEXIST when the target exists.
+    NoReplace,
+    // Swaps the two names atomically; both must exist.
+    Exchange,
+};
+
+// A rename the plain call cannot make: 0, or the error. ENOSYS, EINVAL and ENOTSUP say that the
+// file system or the kernel does not offer it.
+int renameSpecially(int dirFd, const char *from, const char *to, RenameMode mode)
+{
+#if defined(Q_OS_LINUX)
+    const unsigned flags = mode == RenameMode::NoReplace ? RENAME_NOREPLACE : RENAME_EXCHANGE;
+    return ::renameat2(dirFd, from, dirFd, to, flags) == 0 ? 0 : errno;
+#elif defined(Q_OS_MACOS)
+    const unsigned flags = mode == RenameMode::NoReplace ? RENAME_EXCL : RENAME_SWAP;
+    return ::renameatx_np(dirFd, from, dirFd, to, flags) == 0 ? 0 : errno;
+#else
+    Q_UNUSED(dirFd);
+    Q_UNUSED(from);
+    Q_UNUSED(to);
+    Q_UNUSED(mode);
+    return ENOSYS;
+#endif
+}
+
+bool notOffered(int error)
+{
+    return error == ENOSYS || error == EINVAL || error == ENOTSUP || error == EOPNOTSUPP;
+}
+
+// Puts `from` at the free name `to`, never over a file that appeared there meanwhile: false when
+// one did. Where no rename can refuse, a hard link can; failing that, a look just before.
+bool placeAtFreeName(int dirFd, const char *from, const char *to, const QString &path)
+{
+    int error = renameSpecially(dirFd, from, to, RenameMode::NoReplace);
+    if (error == 0)
+        return true;
+    if (error == EEXIST)
+        return false;
+    if (!notOffered(error))
+        throw StorageError(path, error);
+    if (::linkat(dirFd, from, dirFd, to, 0) == 0) {
+        ::unlinkat(dirFd, from, 0);
+        return true;
+    }
+    if (errno == EEXIST)
+        return false;
+    struct stat st;
+    if (::fstatat(dirFd, to, &st, AT_SYMLINK_NOFOLLOW) == 0)
+        return false;
+    if (::renameat(dirFd, from, dirFd, to) != 0)
+        throw StorageError(path, errno);
+    return true;
+}
+
+// The identity of an open file or folder.
+std::pair<quint64, quint64> identityOf(int fd)
+{
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        return {0, 0};
+    return {quint64(st.st_dev), quint64(st.st_ino)};
 }
 
 } // namespace
@@ -365,6 +435,23 @@ int StorageService::openTasksDir(bool &missing) const
             return -1;
         }
         throw StorageError(m_basePath, errno);
+    }
+    // A link put in the workspace's place while the program runs, or a link it was chosen
+    // through pointed elsewhere, leads somewhere the user did not choose: not written into. (The
+    // same folder mounted again, with a new device number, is still the user's folder.)
+    struct stat entry;
+    const bool isLink = ::lstat(QFile::encodeName(m_basePath).constData(), &entry) == 0
+        && S_ISLNK(entry.st_mode);
+    const auto identity = identityOf(workspace.get());
+    {
+        std::lock_guard lock(m_identityMutex);
+        if (!m_workspaceSeen) {
+            m_workspaceSeen = WorkspaceSeen {isLink, identity};
+        } else if (isLink && (!m_workspaceSeen->wasLink || m_workspaceSeen->target != identity)) {
+            throw StorageError(m_basePath,
+                               QStringLiteral("The workspace folder was replaced by a link while "
+                                              "Trevik was running; nothing is written there"));
+        }
     }
     const int tasks
         = ::openat(workspace.get(), "tasks", O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
@@ -629,19 +716,82 @@ FileStamp StorageService::saveTask(const Task &task) const
         if (current.exists() && ::fchmod(fd.get(), existing.st_mode & 07777) != 0)
             throw StorageError(finalPath, errno);
         writeAll(fd.get(), content, finalPath);
-        if (::fsync(fd.get()) != 0 || fd.close() != 0)
+        if (::fsync(fd.get()) != 0)
             throw StorageError(finalPath, errno);
         runHook(&TestHooks::beforeRename, task.key);
-        if (::renameat(dirFd.get(), tmpName.constData(), dirFd.get(), finalName.constData()) != 0)
-            throw StorageError(finalPath, errno);
+        if (!task.stamp.exists()) {
+            runHook(&TestHooks::beforeSwap, task.key);
+            if (!placeAtFreeName(dirFd.get(), tmpName.constData(), finalName.constData(),
+                                 finalPath))
+                throw ChangedElsewhereError(finalPath);
+        } else {
+            replaceFile(dirFd.get(), tmpName, finalName, task.stamp, identityOf(fd.get()),
+                        finalPath);
+        }
     } catch (...) {
         ::unlinkat(dirFd.get(), tmpName.constData(), 0);
         throw;
     }
+    runHook(&TestHooks::afterRename, task.key);
 
     // Make the rename itself durable; some file systems refuse fsync on a folder, which is fine.
     ::fsync(dirFd.get());
-    return entryStamp(dirFd.get(), finalName, finalPath, nullptr);
+    // The stamp of the file written, from the file itself: whatever another program may have put
+    // at its name since, this is the version this program knows.
+    struct stat written;
+    if (::fstat(fd.get(), &written) != 0)
+        throw StorageError(finalPath, errno);
+    if (fd.close() != 0)
+        throw StorageError(finalPath, errno);
+    return FileStamp::of(written);
+}
+
+void StorageService::replaceFile(int dirFd, const QByteArray &tmpName, const QByteArray &finalName,
+                                 const FileStamp &expected, std::pair<quint64, quint64> ours,
+                                 const QString &path)
+{
+    // A last look just before the swap: the writing and the fsync took a while.
+    if (entryStamp(dirFd, finalName, path, nullptr) != expected)
+        throw ChangedElsewhereError(path);
+    runHook(&TestHooks::beforeSwap, QFile::decodeName(finalName.chopped(5)));
+    // Swapped in one step: what was at the name is then at the temporary name, where it can be
+    // checked, and put back if another program replaced the file since that look.
+    const int error
+        = renameSpecially(dirFd, tmpName.constData(), finalName.constData(), RenameMode::Exchange);
+    if (error == ENOENT)
+        throw ChangedElsewhereError(path); // removed meanwhile: not written again
+    if (notOffered(error)) {
+        // No atomic swap here: the window is the few microseconds since that look.
+        if (::renameat(dirFd, tmpName.constData(), dirFd, finalName.constData()) != 0)
+            throw StorageError(path, errno);
+        return;
+    }
+    if (error != 0)
+        throw StorageError(path, error);
+    const FileStamp displaced = entryStamp(dirFd, tmpName, path, nullptr);
+    if (displaced.sameContentAs(expected)) {
+        ::unlinkat(dirFd, tmpName.constData(), 0);
+        return;
+    }
+    // Another program's version was put aside: it goes back, and this save did not happen. If a
+    // newer version already took the name from ours, it stays, and the one put aside (older
+    // than it) goes.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        struct stat atName;
+        const bool oursAtName
+            = ::fstatat(dirFd, finalName.constData(), &atName, AT_SYMLINK_NOFOLLOW) == 0
+            && std::pair(quint64(atName.st_dev), quint64(atName.st_ino)) == ours;
+        if (!oursAtName)
+            break;
+        if (renameSpecially(dirFd, tmpName.constData(), finalName.constData(), RenameMode::Exchange)
+            != 0)
+            break;
+        struct stat aside;
+        if (::fstatat(dirFd, tmpName.constData(), &aside, AT_SYMLINK_NOFOLLOW) == 0
+            && std::pair(quint64(aside.st_dev), quint64(aside.st_ino)) == ours)
+            break;
+    }
+    throw ChangedElsewhereError(path);
 }
 
 void StorageService::deleteTaskFile(const QString &key, const FileStamp &expected) const
@@ -661,6 +811,24 @@ void StorageService::deleteTaskFile(const QString &key, const FileStamp &expecte
         return;
     if (current != expected)
         throw ChangedElsewhereError(path);
-    if (::unlinkat(dirFd.get(), name.constData(), 0) != 0 && errno != ENOENT)
+    runHook(&TestHooks::beforeRemove, key);
+    // Moved aside in one step, then checked: a version another program wrote since the check is
+    // put back rather than deleted.
+    const QByteArray aside = temporaryNameFor(key);
+    if (::renameat(dirFd.get(), name.constData(), dirFd.get(), aside.constData()) != 0) {
+        if (errno == ENOENT)
+            return;
         throw StorageError(path, errno);
+    }
+    const FileStamp moved = entryStamp(dirFd.get(), aside, path, nullptr);
+    if (moved.sameContentAs(expected)) {
+        if (::unlinkat(dirFd.get(), aside.constData(), 0) != 0 && errno != ENOENT)
+            throw StorageError(path, errno);
+        ::fsync(dirFd.get());
+        return;
+    }
+    // If an even newer version took the name meanwhile, it stays, and this older one goes.
+    if (!placeAtFreeName(dirFd.get(), aside.constData(), name.constData(), path))
+        ::unlinkat(dirFd.get(), aside.constData(), 0);
+    throw ChangedElsewhereError(path);
 }

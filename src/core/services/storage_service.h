@@ -7,6 +7,8 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <vector>
 
 // What a program knows of a workspace's task files: the stamp of each file it read or wrote
@@ -70,10 +72,13 @@ public:
     // Replaces the task's own file, "<task.key>.json", atomically: a crash leaves the old or
     // the new file, whole, with the old file's permissions. The file must still be the one of
     // `task.stamp` (none for a new task); if another program changed or removed it, nothing is
-    // written and ChangedElsewhereError is thrown. Returns the new file's stamp.
+    // written and ChangedElsewhereError is thrown. Where the file system can swap two names in
+    // one step (Linux, macOS), a version another program writes even between that check and
+    // the swap is found and put back. Returns the new file's stamp, taken from the file written.
     FileStamp saveTask(const Task &task) const;
     // Deletes "<key>.json" if it is still the file of `expected` (else ChangedElsewhereError);
-    // a missing file, or a folder of that name, is left as it is.
+    // a missing file, or a folder of that name, is left as it is. The file is moved aside and
+    // checked before it goes, so a version written since the check is put back, not deleted.
     void deleteTaskFile(const QString &key, const FileStamp &expected) const;
 
     // Where tests step in to play another program or a failing disk: called with the task's key
@@ -81,10 +86,17 @@ public:
     // throw StorageError. Installed for the whole program; nullptr removes it.
     struct TestHooks
     {
-        // A save has checked the file and is about to put the new one in its place.
+        // A save has checked the file and written the new one; it is about to look once more
+        // and put it in place.
         std::function<void(const QString &key)> beforeRename;
-        // A delete is about to look at the file and remove it.
+        // A save has looked at the file a last time and is about to swap the new one in.
+        std::function<void(const QString &key)> beforeSwap;
+        // A save has put the new file in place and is about to take its stamp.
+        std::function<void(const QString &key)> afterRename;
+        // A delete is about to look at the file.
         std::function<void(const QString &key)> beforeDelete;
+        // A delete has checked the file and is about to move it aside and remove it.
+        std::function<void(const QString &key)> beforeRemove;
     };
     static void setTestHooks(const TestHooks *hooks);
 
@@ -95,6 +107,11 @@ public:
     static std::optional<Task> decodeTaskFile(std::string_view content);
 
 private:
+    // Puts the written temporary file in the place of the file of `expected`, unless another
+    // program changed that file meanwhile (ChangedElsewhereError, nothing of theirs lost).
+    static void replaceFile(int dirFd, const QByteArray &tmpName, const QByteArray &finalName,
+                            const FileStamp &expected, std::pair<quint64, quint64> ours,
+                            const QString &path);
     QString taskPath(const QString &key) const;
     // The "tasks" folder, opened; -1 with `missing` set when it does not exist.
     int openTasksDir(bool &missing) const;
@@ -106,4 +123,13 @@ private:
     QString m_basePath;
     bool m_mayCreateWorkspace;
     mutable std::atomic<bool> m_tasksDirSeen = false;
+    // The workspace folder when it was first opened: whether its path was a link, and the
+    // device and inode of the folder it led to.
+    struct WorkspaceSeen
+    {
+        bool wasLink = false;
+        std::pair<quint64, quint64> target;
+    };
+    mutable std::mutex m_identityMutex;
+    mutable std::optional<WorkspaceSeen> m_workspaceSeen;
 };
