@@ -44,6 +44,8 @@ private slots:
     void keepBothCopies();
     void keepOnlyOneCopy_data();
     void keepOnlyOneCopy();
+    void keepOnlyDeletesOnlyWhatWasShown_data();
+    void keepOnlyDeletesOnlyWhatWasShown();
     void resolutionThatFailsPartWayLosesNothing_data();
     void resolutionThatFailsPartWayLosesNothing();
 
@@ -59,6 +61,15 @@ private:
     }
     // Waits until the watcher's reports have been handled and nothing more comes.
     void settle();
+    // What the question before "Keep Only This One" shows: every card of the group, by version.
+    static QVariantMap shownGroup(const KanbanState &state, const QString &key)
+    {
+        QVariantMap seen;
+        seen.insert(key, state.task(key).version);
+        for (const QString &other : state.conflictingKeys(key))
+            seen.insert(other, state.task(other).version);
+        return seen;
+    }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::shared_ptr<MemoryPreferenceStore> m_prefs;
@@ -347,7 +358,7 @@ void TestLiveReload::keepOnlyOneCopy()
     const QByteArray keptContent = readFile(fileOf(kept));
     const QByteArray other = readFile(fileOf("y"));
 
-    QCOMPARE(awaitOperation(state.keepOnlyCopy(kept)), QString());
+    QCOMPARE(awaitOperation(state.keepOnlyCopy(kept, shownGroup(state, kept))), QString());
     QVERIFY(!QFile::exists(fileOf(deleted)));
     QCOMPARE(readFile(fileOf(kept)), keptContent);
     QCOMPARE(readFile(fileOf("y")), other);
@@ -356,6 +367,41 @@ void TestLiveReload::keepOnlyOneCopy()
     QVERIFY(!state.task(kept).conflicted);
     settle();
     QCOMPARE(state.tasks().size(), 2u);
+}
+
+void TestLiveReload::keepOnlyDeletesOnlyWhatWasShown_data()
+{
+    using Outcome = PendingOperation::Outcome;
+    QTest::addColumn<QStringList>("meanwhile");
+    QTest::addColumn<Outcome>("outcome");
+    // While the question is open, another program adds a third copy, rewrites the copy to be
+    // deleted, or removes the copy to keep.
+    QTest::newRow("a third copy arrives")
+        << QStringList {"write", "x (copy 2)", "x", "Gamma", "done"} << Outcome::ChangedElsewhere;
+    QTest::newRow("the other copy is rewritten")
+        << QStringList {"inplace", "x (conflicted copy)", "Beta, newer"} << Outcome::ChangedElsewhere;
+    QTest::newRow("the copy to keep goes")
+        << QStringList {"remove", "x"} << Outcome::RemovedElsewhere;
+}
+
+void TestLiveReload::keepOnlyDeletesOnlyWhatWasShown()
+{
+    QFETCH(QStringList, meanwhile);
+    QFETCH(PendingOperation::Outcome, outcome);
+    outside({"write", "x", "x", "Alpha", "enlisted"});
+    outside({"write", "x (conflicted copy)", "x", "Beta", "blocked"});
+    KanbanState &state = start();
+    const QVariantMap shown = shownGroup(state, "x");
+    QCOMPARE(shown.size(), 2);
+
+    outside(meanwhile);
+    settle();
+    const QStringList before = QDir(tasksDir()).entryList(QDir::Files);
+    const OperationResult result(state.keepOnlyCopy("x", shown));
+    QVERIFY(!result.wait().isEmpty());
+    QCOMPARE(result.outcome(), outcome);
+    // Nothing was deleted.
+    QCOMPARE(QDir(tasksDir()).entryList(QDir::Files), before);
 }
 
 void TestLiveReload::resolutionThatFailsPartWayLosesNothing_data()
@@ -402,7 +448,7 @@ void TestLiveReload::resolutionThatFailsPartWayLosesNothing()
     };
     StorageService::setTestHooks(&hooks);
     const OperationResult result(resolution == "both" ? state.keepBothCopies(copyKey)
-                                                      : state.keepOnlyCopy("x"));
+                                                      : state.keepOnlyCopy("x", shownGroup(state, "x")));
     result.wait();
     StorageService::setTestHooks(nullptr);
     QCOMPARE(result.outcome(), outcome);

@@ -202,7 +202,21 @@ TestCase {
         let dialog = null
         tryVerify(() => (dialog = findChild(testCase.Window.window.contentItem, "keepOnlyConfirmation")) !== null && dialog.opened)
         compare(findChild(dialog.contentItem, "confirmText").text,
-                "The other copy of \"Enlisted one\" will be deleted from the tasks folder. This cannot be undone.")
+                "The other copy, \"Enlisted one, other device\" (Enlisted), will be deleted from the tasks folder; \"Enlisted one\" is kept. This cannot be undone.")
+        // A third copy arrives while the question is open: it no longer says what would be
+        // deleted, so it is withdrawn and nothing is deleted.
+        TestSupport.writeConflictCopy("e1", "e1 (copy 2)", "A third one")
+        tryVerify(() => findChild(testCase.Window.window.contentItem, "keepOnlyConfirmation") === null)
+        verify(TestSupport.fileExists("e1 (conflicted copy)"))
+        tryVerify(() => card("enlisted", "e1 (copy 2)") !== undefined)
+        TestSupport.removeOutside("e1 (copy 2)")
+        tryVerify(() => card("enlisted", "e1 (copy 2)") === undefined)
+
+        mouseClick(original, 40, 20, Qt.RightButton)
+        tryCompare(menu, "opened", true)
+        mouseClick(menu.itemAt(3))
+        tryCompare(menu, "visible", false)
+        tryVerify(() => (dialog = findChild(testCase.Window.window.contentItem, "keepOnlyConfirmation")) !== null && dialog.opened)
         mouseClick(findChild(dialog.contentItem, "confirmButton"))
         tryVerify(() => !TestSupport.fileExists("e1 (conflicted copy)"))
         verify(TestSupport.fileExists("e1"))

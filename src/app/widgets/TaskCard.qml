@@ -33,16 +33,27 @@ Item {
         _nudge = -_nudge
     }
 
-    // Keeps this card and deletes the other files carrying its id, once the user agrees.
+    // Keeps this card and deletes the other files carrying its id, once the user agrees. The
+    // question names exactly the copies it deletes, and is withdrawn (answered no) when any of
+    // them changes, or another arrives, while it is open.
     function _keepOnlyThis() {
         const key = taskKey
-        const others = KanbanState.conflictingKeys(key).length
+        const others = KanbanState.conflictingKeys(key).map(other => KanbanState.task(other))
+        const seen = {}
+        seen[key] = task.version
+        others.forEach(other => seen[other.key] = other.version)
+        const named = others.map(other => "\"" + TextBlocks.preview(other.title, 0) + "\" ("
+                                          + TaskColumnLabel.label(other.column) + ")")
         const dialog = keepOnlyComponent.createObject(card.Window.window.contentItem, {
-            text: "The other " + (others === 1 ? "copy" : others + " copies")
-                  + " of \"" + TextBlocks.preview(task.title, 0) + "\" will be deleted from the "
-                  + "tasks folder. This cannot be undone."
+            text: (others.length === 1 ? "The other copy, " + named[0] + ", will be deleted"
+                                       : "The other " + others.length + " copies, " + named.join(", ")
+                                         + ", will be deleted")
+                  + " from the tasks folder; \"" + TextBlocks.preview(task.title, 0)
+                  + "\" is kept. This cannot be undone.",
+            seen: seen,
+            keptKey: key
         })
-        dialog.confirmed.connect(() => KanbanState.keepOnlyCopy(key))
+        dialog.confirmed.connect(() => KanbanState.keepOnlyCopy(key, seen))
         dialog.open()
     }
 
@@ -300,10 +311,29 @@ Item {
         id: keepOnlyComponent
 
         ConfirmDialog {
+            id: keepOnly
+
+            // The copies the question names, by key and version, and the one kept.
+            property var seen: ({})
+            property string keptKey
+
             objectName: "keepOnlyConfirmation"
             title: "Keep only this copy?"
             confirmText: "Delete Others"
             onClosed: destroy()
+
+            Connections {
+                target: KanbanState
+
+                function onChangedOnDisk(keys) {
+                    const kept = KanbanState.task(keepOnly.keptKey)
+                    const now = kept.isValid ? [keepOnly.keptKey].concat(KanbanState.conflictingKeys(keepOnly.keptKey)) : []
+                    const same = now.length === Object.keys(keepOnly.seen).length
+                               && now.every(key => KanbanState.task(key).version === keepOnly.seen[key])
+                    if (!same)
+                        keepOnly.close()
+                }
+            }
         }
     }
 

@@ -484,15 +484,36 @@ PendingOperation *KanbanState::keepBothCopies(const QString &key)
     return operation;
 }
 
-PendingOperation *KanbanState::keepOnlyCopy(const QString &key)
+PendingOperation *KanbanState::keepOnlyCopy(const QString &key, const QVariantMap &seen)
 {
     PendingOperation *operation = m_operations.begin(Operation::ResolveConflict);
-    const TaskPtr task = taskFor(operation, key);
-    if (!task)
+    if (refuseWhileLoading(operation))
         return operation;
-    TaskList others = m_board.conflictGroup(task->id);
+    const TaskPtr task = m_board.find(key);
+    if (!task) {
+        m_operations.finishLater(
+            operation, Outcome::RemovedElsewhere,
+            QStringLiteral("The copy to keep was removed by another program (a sync client, "
+                           "another device), so no copy was deleted."));
+        return operation;
+    }
+    // Exactly the cards the user was asked about, each as it was then.
+    const TaskList group = m_board.conflictGroup(task->id);
+    const bool asSeen = qsizetype(group.size()) == seen.size()
+        && std::all_of(group.begin(), group.end(), [&](const TaskPtr &member) {
+               return seen.value(member->key).toString() == TaskData::versionOf(member->stamp);
+           });
+    if (!asSeen) {
+        m_operations.finishLater(
+            operation, Outcome::ChangedElsewhere,
+            QStringLiteral("The copies of \"%1\" changed while you were asked, so no copy was "
+                           "deleted.")
+                .arg(task->title));
+        return operation;
+    }
+    TaskList others = group;
     std::erase(others, task);
-    if (refuseWhileSaving(operation, others))
+    if (refuseWhileSaving(operation, group))
         return operation;
     std::vector<Task> files;
     for (const TaskPtr &other : others)

@@ -118,8 +118,12 @@ public:
     // after the id) under new ids of their own, each written to its new file before its old file
     // is removed. The new key of this card is the operation's result.
     Q_INVOKABLE PendingOperation *keepBothCopies(const QString &key);
-    // Keeps this card and deletes the files of the other cards carrying its id.
-    Q_INVOKABLE PendingOperation *keepOnlyCopy(const QString &key);
+    // Keeps this card and deletes the files of the other cards carrying its id: exactly the
+    // cards the user was shown, `seen` giving each card's key and version (TaskData::version),
+    // this one's included. If any of them changed, went, or another came since, nothing is
+    // deleted and the operation ends with ChangedElsewhere (RemovedElsewhere when this card
+    // went).
+    Q_INVOKABLE PendingOperation *keepOnlyCopy(const QString &key, const QVariantMap &seen);
 
     // Looks at the folder for changes made by other programs now, rather than when the watcher
     // next reports one (for instance when the window becomes active again).

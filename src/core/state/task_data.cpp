@@ -8,6 +8,7 @@ TaskData::TaskData(const Task &task)
     , column(int(task.column))
     , createdAt(task.createdAt.toQDateTime())
     , lastMovedAt(task.lastMovedAt.toQDateTime())
+    , version(versionOf(task.stamp))
 {
     if (task.deletedAt)
         deletedAt = task.deletedAt->toQDateTime();
@@ -25,4 +26,14 @@ QVariantList TaskData::timeline() const
     for (const TimelineEntry &entry : m_timeline)
         rows << QVariant::fromValue(entry);
     return rows;
+}
+
+QString TaskData::versionOf(const FileStamp &stamp)
+{
+    return QStringLiteral("%1:%2:%3:%4:%5")
+        .arg(stamp.device)
+        .arg(stamp.inode)
+        .arg(stamp.size)
+        .arg(stamp.modifiedNs)
+        .arg(stamp.changedNs);
 }

@@ -39,6 +39,8 @@ class TaskData
     Q_PROPERTY(QDateTime binnedAt READ binnedAt CONSTANT)
     // Another card carries the same id (a sync client's conflict copy, usually).
     Q_PROPERTY(bool conflicted MEMBER conflicted CONSTANT)
+    // Which version of its file this is, as an opaque text: it differs whenever the file does.
+    Q_PROPERTY(QString version MEMBER version CONSTANT)
     // The rows of the timeline: "Created", then each column the task entered, in column order.
     Q_PROPERTY(QVariantList timeline READ timeline CONSTANT)
 
@@ -47,6 +49,7 @@ public:
     explicit TaskData(const Task &task);
 
     bool isValid() const { return !key.isEmpty(); }
+    static QString versionOf(const FileStamp &stamp);
     QDateTime binnedAt() const { return deletedAt.isValid() ? deletedAt : lastMovedAt; }
     QVariantList timeline() const;
 
@@ -61,6 +64,7 @@ public:
     QDateTime lastMovedAt;
     QDateTime deletedAt;
     bool conflicted = false;
+    QString version;
 
 private:
     std::vector<TimelineEntry> m_timeline;
