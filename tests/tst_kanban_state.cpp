@@ -207,21 +207,38 @@ void TestKanbanState::firstRunLoadsDefaultFolderOnce()
 void TestKanbanState::storedFolderMissingOrRelativeFallsBackToDefault_data()
 {
     QTest::addColumn<QString>("stored");
-    QTest::newRow("deleted since") << m_dir->filePath("gone");
+    QTest::addColumn<bool>("unavailable");
+    // A folder the user chose that is gone is said, not silently replaced by the default one.
+    QTest::newRow("deleted since") << m_dir->filePath("gone") << true;
     // A relative path would depend on the folder the program was started from.
-    QTest::newRow("relative") << "workspace";
+    QTest::newRow("relative") << "workspace" << false;
 }
 
 void TestKanbanState::storedFolderMissingOrRelativeFallsBackToDefault()
 {
     QFETCH(QString, stored);
+    QFETCH(bool, unavailable);
     writeTask(m_defaultFolder, "in-default", TaskColumn::Done, Hour);
     writeTask(m_workspace, "in-workspace", TaskColumn::Done, Hour);
     QDir::setCurrent(m_dir->path());
     m_prefs->setValue("tv_workspaceDir", stored);
     m_prefs->setValue("tv_workspaceChosen", true);
-    QCOMPARE(awaitOperation(m_state->initialize()), QString());
-
+    const OperationResult started(m_state->initialize());
+    started.wait();
+    if (unavailable) {
+        QCOMPARE(started.outcome(), PendingOperation::Outcome::FolderUnusable);
+        QVERIFY(!m_state->isLoaded());
+        QVERIFY(m_state->startupFolderUnavailable());
+        QCOMPARE(m_state->startupFolder(), stored);
+        QVERIFY(m_state->tasks().empty());
+        // The default folder only when the user says so, and nothing stored for it.
+        QCOMPARE(awaitOperation(m_state->useDefaultFolderForNow()), QString());
+        QVERIFY(m_state->usingDefaultForNow());
+    } else {
+        QCOMPARE(started.outcome(), PendingOperation::Outcome::Done);
+        QVERIFY(!m_state->usingDefaultForNow());
+    }
+    QVERIFY(m_state->isLoaded());
     QCOMPARE(m_state->workspacePath(), m_defaultFolder);
     QCOMPARE(keys(m_state->tasks()), QStringList({"in-default"}));
     QVERIFY(!m_state->needsWorkspaceChoice());

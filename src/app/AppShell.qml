@@ -136,7 +136,9 @@ Item {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: parent.failed ? "Trevik could not open your board" : "Still opening your board…"
+            text: !parent.failed ? "Still opening your board…"
+                                 : KanbanState.startupFolderUnavailable ? "Your workspace folder is not available"
+                                                                        : "Trevik could not open your board"
             font.pixelSize: AppTheme.sizes.largeTitle
             font.weight: Font.Bold
             color: AppTheme.current.largeTitleColor
@@ -148,8 +150,9 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
-            text: parent.failed ? KanbanState.startupError
-                                : "Reading the workspace is taking longer than it should. The folder may be on a drive or a network that does not answer."
+            text: !parent.failed ? "Reading the workspace is taking longer than it should. The folder may be on a drive or a network that does not answer."
+                                 : KanbanState.startupFolderUnavailable ? "If it is on a drive or in a synced folder, connect it and try again. Nothing is written anywhere else until you say so.\n" + KanbanState.startupError
+                                                                        : KanbanState.startupError
             color: AppTheme.current.mediumBodyColor
         }
 
@@ -176,18 +179,34 @@ Item {
             color: AppTheme.colors.danger
         }
 
-        RowLayout {
+        // Side by side, or one under the other in a narrow window.
+        GridLayout {
             Layout.alignment: Qt.AlignHCenter
-            spacing: AppTheme.spacing.large
+            columns: shell.width < 640 ? 1 : 3
+            columnSpacing: AppTheme.spacing.large
+            rowSpacing: AppTheme.spacing.medium
+
             AppButton {
                 objectName: "retryButton"
+                Layout.fillWidth: true
                 visible: parent.parent.failed
                 text: "Try Again"
                 onClicked: KanbanState.initialize()
             }
 
             AppButton {
+                objectName: "useDefaultForNowButton"
+                Layout.fillWidth: true
+                visible: parent.parent.failed && KanbanState.startupFolderUnavailable
+                kind: AppButton.Outlined
+                color: AppTheme.current.primary
+                text: "Use the Default Folder for Now"
+                onClicked: shell._choice = KanbanState.useDefaultFolderForNow()
+            }
+
+            AppButton {
                 objectName: "chooseFolderButton"
+                Layout.fillWidth: true
                 kind: AppButton.Outlined
                 color: AppTheme.current.primary
                 iconName: "folder_open"

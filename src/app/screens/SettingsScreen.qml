@@ -201,6 +201,17 @@ Page {
                         onClicked: page._pickWorkspace()
                     }
                 }
+
+                Label {
+                    objectName: "workspaceUnavailable"
+                    Layout.fillWidth: true
+                    visible: KanbanState.usingDefaultForNow && page._s.workspaceDir === KanbanState.settings.workspaceDir
+                    text: "Not available: the default folder is in use for now (" + KanbanState.workspacePath + ")."
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font.pixelSize: AppTheme.sizes.label
+                    color: AppTheme.colors.danger
+                }
             }
 
             Section {

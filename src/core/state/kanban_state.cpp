@@ -143,8 +143,11 @@ PendingOperation *KanbanState::initialize()
 
         LoadRequest request;
         request.fallback = defaultFolder();
-        if (m_settings.workspaceDir && QDir::isAbsolutePath(*m_settings.workspaceDir))
+        if (m_settings.workspaceDir && QDir::isAbsolutePath(*m_settings.workspaceDir)) {
             request.preferred = m_settings.workspaceDir;
+            // A folder the user chose that is not there is said, not silently replaced.
+            request.strict = stored.chosen;
+        }
         if (m_settings.autoPurgeEnabled)
             request.purgeBefore = purgeCutOff(m_settings);
         if (request.fallback.isEmpty() && !request.preferred) {
@@ -159,7 +162,7 @@ PendingOperation *KanbanState::initialize()
         setStartupError(QString(), request.preferred.value_or(request.fallback));
         m_loader.load(request, [this, operation](WorkspaceLoader::Result &&result) {
             if (!result.error.isEmpty()) {
-                setStartupError(result.error, result.loaded.folder);
+                setStartupError(result.error, result.loaded.folder, result.unavailable);
                 endLoad();
                 m_operations.finish(operation, Outcome::FolderUnusable, result.error);
                 return;
@@ -167,6 +170,7 @@ PendingOperation *KanbanState::initialize()
             const QString purgeError = result.loaded.purgeError;
             adopt(std::move(result));
             endLoad();
+            setStartupError(QString(), QString());
             setLoaded();
             // A purge that cannot delete a file does not keep the board from opening: the
             // entries it could not purge stay, and the failure is reported like any other.
@@ -226,6 +230,36 @@ PendingOperation *KanbanState::useDefaultWorkspace()
     return operation;
 }
 
+PendingOperation *KanbanState::useDefaultFolderForNow()
+{
+    PendingOperation *operation = m_operations.begin(Operation::UseDefaultWorkspace);
+    LoadRequest request;
+    request.fallback = defaultFolder();
+    if (request.fallback.isEmpty()) {
+        m_operations.finishLater(
+            operation, Outcome::FolderUnusable,
+            QStringLiteral("The application-support folder could not be determined"));
+        return operation;
+    }
+    if (m_settings.autoPurgeEnabled)
+        request.purgeBefore = purgeCutOff(m_settings);
+    startLoad(operation);
+    m_loader.load(request, [this, operation](WorkspaceLoader::Result &&result) {
+        endLoad();
+        if (!result.error.isEmpty()) {
+            m_operations.finish(operation, Outcome::FolderUnusable, result.error);
+            return;
+        }
+        // Nothing is stored: the chosen folder stays the workspace to look for next time.
+        m_usingDefaultForNow = true;
+        adopt(std::move(result));
+        setStartupError(QString(), QString());
+        setLoaded();
+        m_operations.finish(operation, Outcome::Done);
+    });
+    return operation;
+}
+
 void KanbanState::switchWorkspace(PendingOperation *operation, const LoadRequest &request)
 {
     // Read first; only a folder that could be read is stored as the workspace.
@@ -250,6 +284,7 @@ void KanbanState::switchWorkspace(PendingOperation *operation, const LoadRequest
             AppSettings next = m_settings;
             next.workspaceDir = settings.workspaceDir;
             setSettings(next);
+            m_usingDefaultForNow = false;
             adopt(std::move(*result));
             setNeedsWorkspaceChoice(false);
             // A choice made while start-up still waited on another folder ends start-up.
@@ -286,6 +321,7 @@ PendingOperation *KanbanState::updateSettings(const AppSettings &given)
             setSettings(settings);
             if (loaded) {
                 const QString purgeError = loaded->loaded.purgeError;
+                m_usingDefaultForNow = false;
                 adopt(std::move(*loaded));
                 m_operations.finish(operation,
                                     purgeError.isEmpty() ? Outcome::Done : Outcome::DiskError,
@@ -350,6 +386,8 @@ void KanbanState::endLoad()
 void KanbanState::adopt(WorkspaceLoader::Result &&result)
 {
     const QString before = workspacePath();
+    const bool forNowBefore = m_usingDefaultForNowNotified;
+    m_usingDefaultForNowNotified = m_usingDefaultForNow;
     std::unique_ptr<Workspace> old = std::move(m_workspace);
     m_workspace = std::make_unique<Workspace>(++m_workspaceCount, result.loaded,
                                               std::move(result.queue));
@@ -360,7 +398,7 @@ void KanbanState::adopt(WorkspaceLoader::Result &&result)
     Workspace::retire(std::move(old));
     m_board.reset(std::move(result.loaded.board));
     m_board.commit();
-    if (workspacePath() != before)
+    if (workspacePath() != before || forNowBefore != m_usingDefaultForNow)
         emit workspacePathChanged();
 }
 
@@ -565,12 +603,13 @@ void KanbanState::markSettingsRead()
     emit settingsReadChanged();
 }
 
-void KanbanState::setStartupError(const QString &error, const QString &folder)
+void KanbanState::setStartupError(const QString &error, const QString &folder, bool unavailable)
 {
-    if (m_startupError == error && m_startupFolder == folder)
+    if (m_startupError == error && m_startupFolder == folder && m_startupUnavailable == unavailable)
         return;
     m_startupError = error;
     m_startupFolder = folder;
+    m_startupUnavailable = unavailable;
     emit startupErrorChanged();
 }
 

@@ -50,6 +50,12 @@ class KanbanState : public QObject
     Q_PROPERTY(QString startupError READ startupError NOTIFY startupErrorChanged)
     // The folder start-up failed on, or is reading.
     Q_PROPERTY(QString startupFolder READ startupFolder NOTIFY startupErrorChanged)
+    // Start-up failed because the workspace folder the user chose is not there (a synced drive
+    // not mounted): the default folder can be used for now.
+    Q_PROPERTY(bool startupFolderUnavailable READ startupFolderUnavailable NOTIFY
+                   startupErrorChanged)
+    // The folder in force is the default one, used for now in place of the chosen one.
+    Q_PROPERTY(bool usingDefaultForNow READ usingDefaultForNow NOTIFY workspacePathChanged)
     Q_PROPERTY(QString workspacePath READ workspacePath NOTIFY workspacePathChanged)
     Q_PROPERTY(AppSettings settings READ settings NOTIFY settingsChanged)
     // The root observes the theme mode alone, through its own signal.
@@ -86,6 +92,8 @@ public:
     bool isSaving() const { return m_writer.isSaving(); }
     QString startupError() const { return m_startupError; }
     QString startupFolder() const { return m_startupFolder; }
+    bool startupFolderUnavailable() const { return m_startupUnavailable; }
+    bool usingDefaultForNow() const { return m_usingDefaultForNow; }
     QString workspacePath() const;
     ThemeMode themeMode() const { return m_settings.themeMode; }
     bool settingsRead() const { return m_settingsRead; }
@@ -97,6 +105,9 @@ public:
     // it is checked and read before anything is stored.
     Q_INVOKABLE PendingOperation *setWorkspace(const QString &path);
     Q_INVOKABLE PendingOperation *useDefaultWorkspace();
+    // Opens the default folder in place of a chosen one that is not there, without storing
+    // anything: the next start looks for the chosen folder again.
+    Q_INVOKABLE PendingOperation *useDefaultFolderForNow();
     // Keeps the given record (as `AppSettings::normalized` gives it) as the settings in force;
     // a new folder is checked and read before anything is stored.
     Q_INVOKABLE PendingOperation *updateSettings(const AppSettings &settings);
@@ -196,7 +207,7 @@ private:
     void setSettings(const AppSettings &settings);
     void setLoaded();
     void setNeedsWorkspaceChoice(bool needs);
-    void setStartupError(const QString &error, const QString &folder);
+    void setStartupError(const QString &error, const QString &folder, bool unavailable = false);
     void markSettingsRead();
     // After the board or the clock changed: the counts the top bar shows, and when the next
     // card becomes stale.
@@ -225,6 +236,9 @@ private:
     bool m_settingsRead = false;
     QString m_startupError;
     QString m_startupFolder;
+    bool m_startupUnavailable = false;
+    bool m_usingDefaultForNow = false;
+    bool m_usingDefaultForNowNotified = false;
     int m_notifiedDeletedCount = 0;
     int m_notifiedReminderCount = 0;
 };

@@ -95,9 +95,10 @@ WorkspaceLoader::Result WorkspaceLoader::read(const LoadRequest &request)
             const auto problem = unusableFolder(*request.preferred, request.chosen);
             if (!problem) {
                 loaded.folder = *request.preferred;
-            } else if (request.chosen || request.fallback.isEmpty()) {
+            } else if (request.chosen || request.strict || request.fallback.isEmpty()) {
                 loaded.folder = *request.preferred;
                 result.error = *problem;
+                result.unavailable = true;
                 return result;
             }
         }

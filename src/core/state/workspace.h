@@ -82,6 +82,9 @@ struct LoadRequest
     QString fallback;
     // The preferred folder was chosen just now: it must be usable, there is no fallback.
     bool chosen = false;
+    // The preferred folder is the one the user chose before: when it is not there (a synced
+    // drive not mounted), the load says so rather than falling back without a word.
+    bool strict = false;
     // Bin entries deleted before this are purged after loading.
     std::optional<DateTime> purgeBefore;
 };
@@ -97,6 +100,8 @@ public:
         Workspace::Loaded loaded;
         // The folder could not be read; there is nothing to take over.
         QString error;
+        // The preferred folder is not there (or not a usable folder).
+        bool unavailable = false;
         std::unique_ptr<DiskQueue> queue;
     };
     using Done = std::function<void(Result &&)>;
