@@ -77,6 +77,7 @@ private slots:
     void unknownTaskFails();
     void changesOfOneTaskAreWrittenInOrder();
     void deleteAndRestoreKeepLatestTimes();
+    void changesWaitingAtExitAreWritten();
     void updateTaskSavesEdits();
     void sameIdInTwoFilesActsOnEachFileAlone();
     void manualPurgeEmptiesBin();
@@ -669,6 +670,21 @@ void TestKanbanState::changesOfOneTaskAreWrittenInOrder()
         = StorageService::decodeTaskFile(readFile(tasksDir() + "/a.json").toStdString());
     QCOMPARE(onDisk->inProgressAt, Now);
     QCOMPARE(onDisk->doneAt, Now.addUsecs(Second));
+}
+
+void TestKanbanState::changesWaitingAtExitAreWritten()
+{
+    // Ctrl+Right, then Delete, then the window closes: the Delete waits behind the move's write,
+    // and the exit's wait must see it through to the disk too.
+    writeTask(m_workspace, "a", TaskColumn::Enlisted, Day);
+    KanbanState &state = start();
+    state.moveTask("a", TaskColumn::InProgress);
+    state.moveTask("a", TaskColumn::Deleted);
+    QVERIFY(state.drain(5000));
+    const auto onDisk
+        = StorageService::decodeTaskFile(readFile(tasksDir() + "/a.json").toStdString());
+    QCOMPARE(onDisk->column, TaskColumn::Deleted);
+    QVERIFY(onDisk->inProgressAt);
 }
 
 void TestKanbanState::deleteAndRestoreKeepLatestTimes()

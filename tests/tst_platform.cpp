@@ -7,7 +7,9 @@
 
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
@@ -29,6 +31,10 @@ private slots:
     void desktopOpenerAsksTheRegisteredHandler();
     void secondCopyActivatesTheFirst();
     void staleSocketIsTakenOver();
+    void twoStartsAtOnceLeaveOneRunning();
+    void onlyAPrivateFolderHoldsTheSocket_data();
+    void onlyAPrivateFolderHoldsTheSocket();
+    void defaultFolderIsPrivate();
 };
 
 void TestPlatform::servicesAnswerThroughPlatform()
@@ -111,25 +117,39 @@ void TestPlatform::desktopOpenerAsksTheRegisteredHandler()
     qputenv("PATH", path);
 }
 
+namespace {
+
+// A folder as the runtime folder is: the user's own, closed to everybody else.
+QString privateFolder(const QTemporaryDir &dir)
+{
+    const QString folder = dir.filePath("runtime");
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return folder;
+}
+
+} // namespace
+
 void TestPlatform::secondCopyActivatesTheFirst()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath("trevik.socket");
-    SingleInstance first(path);
+    const QString folder = privateFolder(dir);
+    SingleInstance first(folder);
     QSignalSpy activated(&first, &SingleInstance::activationRequested);
     QVERIFY(first.claim());
     // Only its user may connect.
-    QCOMPARE(QFileInfo(path).permissions() & (QFile::ReadOther | QFile::WriteOther), 0);
+    const QString socket = folder + "/trevik.socket";
+    QCOMPARE(QFileInfo(socket).permissions() & (QFile::ReadOther | QFile::WriteOther), 0);
 
     // The later copy blocks while it asks, as it does at its start, so it runs on its own thread
     // while this one answers.
-    auto second = std::async(std::launch::async, [path] { return SingleInstance(path).claim(); });
+    auto second = std::async(std::launch::async, [folder] { return SingleInstance(folder).claim(); });
     QTRY_COMPARE(activated.count(), 1);
     QCOMPARE(second.get(), false);
 
     // A stranger's bytes on the socket do nothing.
     QLocalSocket stranger;
-    stranger.connectToServer(path);
+    stranger.connectToServer(socket);
     QVERIFY(stranger.waitForConnected(1000));
     stranger.write("delete everything\n");
     QTest::qWait(200);
@@ -140,7 +160,8 @@ void TestPlatform::staleSocketIsTakenOver()
 {
 #ifdef Q_OS_UNIX
     QTemporaryDir dir;
-    const QString path = dir.filePath("trevik.socket");
+    const QString folder = privateFolder(dir);
+    const QString path = folder + "/trevik.socket";
     // What a copy that crashed leaves: a socket file that nobody listens on.
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     QVERIFY(fd >= 0);
@@ -153,15 +174,95 @@ void TestPlatform::staleSocketIsTakenOver()
     ::close(fd);
     QVERIFY(QFileInfo::exists(path));
 
-    SingleInstance restarted(path);
+    SingleInstance restarted(folder);
     QSignalSpy activated(&restarted, &SingleInstance::activationRequested);
     QVERIFY(restarted.claim());
-    auto later = std::async(std::launch::async, [path] { return SingleInstance(path).claim(); });
+    auto later = std::async(std::launch::async, [folder] { return SingleInstance(folder).claim(); });
     QTRY_COMPARE(activated.count(), 1);
     QCOMPARE(later.get(), false);
 #else
     QSKIP("Stale socket files are a Unix matter.");
 #endif
+}
+
+void TestPlatform::twoStartsAtOnceLeaveOneRunning()
+{
+    // Started at the same moment, ten times: exactly one of each pair goes on. Each copy
+    // lives and ends on a thread of its own, as in a process of its own.
+    QTemporaryDir dir;
+    const QString folder = privateFolder(dir);
+    for (int round = 0; round < 10; ++round) {
+        QSemaphore started;
+        QSemaphore go;
+        QSemaphore decided;
+        QSemaphore end;
+        std::atomic<int> running = 0;
+        const auto copy = [&] {
+            SingleInstance instance(folder);
+            started.release();
+            go.acquire();
+            running += instance.claim() ? 1 : 0;
+            decided.release();
+            end.acquire();
+        };
+        std::unique_ptr<QThread> a(QThread::create(copy));
+        std::unique_ptr<QThread> b(QThread::create(copy));
+        a->start();
+        b->start();
+        started.acquire(2);
+        go.release(2);
+        decided.acquire(2);
+        QVERIFY2(running == 1, qPrintable(QString("round %1: %2 running").arg(round).arg(int(running))));
+        end.release(2);
+        a->wait();
+        b->wait();
+    }
+}
+
+void TestPlatform::onlyAPrivateFolderHoldsTheSocket_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("the user's own, closed to others") << "private" << true;
+    QTest::newRow("open to others") << "shared" << false;
+    QTest::newRow("a link to a private folder") << "link" << false;
+    QTest::newRow("missing") << "missing" << false;
+    QTest::newRow("relative") << "relative" << false;
+}
+
+void TestPlatform::onlyAPrivateFolderHoldsTheSocket()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, usable);
+    QTemporaryDir dir;
+    QString folder = privateFolder(dir);
+    if (kind == "shared") {
+        QVERIFY(QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ReadOther
+                                                  | QFile::WriteOther | QFile::ExeOther));
+    } else if (kind == "link") {
+        QVERIFY(QFile::link(folder, dir.filePath("link")));
+        folder = dir.filePath("link");
+    } else if (kind == "missing") {
+        folder = dir.filePath("gone");
+    } else if (kind == "relative") {
+        folder = "runtime";
+    }
+    QCOMPARE(SingleInstance::isPrivateFolder(folder), usable);
+    // Where the folder cannot be trusted the program runs unchecked and leaves nothing there.
+    SingleInstance copy(folder);
+    QVERIFY(copy.claim());
+    QCOMPARE(QFileInfo::exists(folder + "/trevik.socket"), usable);
+}
+
+void TestPlatform::defaultFolderIsPrivate()
+{
+    // With no runtime folder set, the socket never goes to a place others can reach.
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QString folder = SingleInstance::defaultFolder();
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    QVERIFY(folder.isEmpty() || SingleInstance::isPrivateFolder(folder));
+    QVERIFY(!folder.startsWith(QDir::tempPath() + "/trevik"));
 }
 
 QTEST_MAIN(TestPlatform)

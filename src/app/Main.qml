@@ -46,10 +46,52 @@ ApplicationWindow {
         value: KanbanState.themeMode
     }
 
+    // Ctrl+Q (Cmd+Q): closing the window ends the program, once the last changes are written.
     Shortcut {
-        sequences: [StandardKey.Quit, "Ctrl+Q"]
+        objectName: "quitShortcut"
+        sequences: Platform.quitSequences()
         context: Qt.ApplicationShortcut
-        onActivated: Qt.quit()
+        onActivated: window.close()
+    }
+
+    // Closing while changes are still being written waits for them; a disk that does not answer
+    // is said, and the user decides whether to close anyway.
+    property bool _closeWhenWritten: false
+    property bool _closeAnyway: false
+    property int unwrittenWaitMs: 5000
+
+    onClosing: close => {
+        if (!KanbanState.saving || _closeAnyway)
+            return
+        close.accepted = false
+        if (_closeWhenWritten)
+            return
+        _closeWhenWritten = true
+        Messages.show("Saving your last changes before closing…")
+        unwrittenWait.restart()
+    }
+
+    Timer {
+        id: unwrittenWait
+
+        interval: window.unwrittenWaitMs
+        onTriggered: {
+            if (window._closeWhenWritten && KanbanState.saving)
+                unwrittenQuestion.open()
+        }
+    }
+
+    ConfirmDialog {
+        id: unwrittenQuestion
+
+        objectName: "unwrittenQuestion"
+        title: "Your last changes are not written yet"
+        text: "The disk has not answered for a while. Closing now loses the changes still waiting to be written; Cancel keeps the window open and closes it once they are."
+        confirmText: "Close Anyway"
+        onConfirmed: {
+            window._closeAnyway = true
+            window.close()
+        }
     }
 
     AppShell {
@@ -92,6 +134,13 @@ ApplicationWindow {
 
     Connections {
         target: KanbanState
+
+        function onSavingChanged() {
+            if (window._closeWhenWritten && !KanbanState.saving) {
+                unwrittenQuestion.close()
+                window.close()
+            }
+        }
 
         function onSettingsReadChanged() {
             if (KanbanState.settingsRead)

@@ -31,7 +31,7 @@ int main(int argc, char *argv[])
 
     // A second start brings the running board to the front instead of opening the same files
     // twice. The installation check runs alongside whatever copy the user has open.
-    SingleInstance instance(SingleInstance::defaultSocketPath());
+    SingleInstance instance(SingleInstance::defaultFolder());
     if (!smokeTest && !instance.claim())
         return 0;
 

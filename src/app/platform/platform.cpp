@@ -6,6 +6,7 @@
 
 #include "state/pending_operation.h"
 
+#include <QKeySequence>
 #include <QPointer>
 #include <QTimer>
 
@@ -63,6 +64,20 @@ void Platform::copyText(const QString &text) const
 {
     if (installed().clipboard)
         installed().clipboard->setText(text);
+}
+
+QStringList Platform::quitSequences()
+{
+    QStringList sequences;
+    const auto add = [&](const QKeySequence &sequence) {
+        const QString text = sequence.toString(QKeySequence::PortableText);
+        if (!sequence.isEmpty() && !sequences.contains(text))
+            sequences << text;
+    };
+    for (const QKeySequence &sequence : QKeySequence::keyBindings(QKeySequence::Quit))
+        add(sequence);
+    add(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    return sequences;
 }
 
 PendingOperation *Platform::chooseFolder()

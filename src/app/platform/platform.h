@@ -42,6 +42,9 @@ public:
     // Opens the folder chooser: Done with the chosen folder's absolute path as the result, or
     // Cancelled.
     Q_INVOKABLE PendingOperation *chooseFolder();
+    // The keys that quit: the platform's own and Ctrl+Q (Cmd+Q), each once. The same sequence
+    // given twice makes Qt call it ambiguous and do nothing.
+    Q_INVOKABLE static QStringList quitSequences();
 
 private:
     // Finishes on the next turn of the event loop, so that the caller has the operation first.

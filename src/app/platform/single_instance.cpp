@@ -1,70 +1,133 @@
 #include "single_instance.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QThread>
 #include <QWindow>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 const QByteArray ActivateMessage = QByteArrayLiteral("activate\n");
 constexpr int AnswerWaitMs = 1000;
+// How long a second copy tries to reach a first one that is still starting to listen.
+constexpr int StartingCopyWaitMs = 2000;
+// The longest path a local socket can have (sockaddr_un's sun_path, less its terminating NUL).
+constexpr qsizetype MaxSocketPath = 103;
+
+QString socketPathIn(const QString &folder)
+{
+    return folder + QStringLiteral("/trevik.socket");
+}
 
 } // namespace
 
-SingleInstance::SingleInstance(const QString &socketPath, QObject *parent)
+SingleInstance::SingleInstance(const QString &folder, QObject *parent)
     : QObject(parent)
-    , m_socketPath(socketPath)
+    , m_folder(folder)
 {
 }
 
-SingleInstance::~SingleInstance() = default;
-
-QString SingleInstance::defaultSocketPath()
+SingleInstance::~SingleInstance()
 {
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (!runtime.isEmpty())
-        return runtime + QStringLiteral("/trevik.socket");
-    // A socket path has a short length limit; the user's name keeps users apart.
-    QString user = qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME"));
-    return QStringLiteral("trevik-%1").arg(user.isEmpty() ? QStringLiteral("user") : user);
+    if (m_server)
+        m_server->close();
+    if (m_lockFd >= 0)
+        ::close(m_lockFd);
 }
 
-bool SingleInstance::askRunningCopy()
+bool SingleInstance::isPrivateFolder(const QString &folder)
 {
-    QLocalSocket socket;
-    socket.connectToServer(m_socketPath);
-    if (!socket.waitForConnected(AnswerWaitMs))
+    if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
         return false;
-    socket.write(ActivateMessage);
-    socket.waitForBytesWritten(AnswerWaitMs);
-    // The running copy closes the connection once it has read the request.
-    socket.waitForDisconnected(AnswerWaitMs);
-    return true;
+    struct stat st;
+    return ::lstat(QFile::encodeName(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode)
+        && st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
+}
+
+QString SingleInstance::defaultFolder()
+{
+    QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (runtime.isEmpty())
+        runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (isPrivateFolder(runtime) && socketPathIn(runtime).size() <= MaxSocketPath)
+        return runtime;
+    // A folder of the user's own, made private here if it is new.
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty() || !QDir::isAbsolutePath(cache))
+        return QString();
+    const QString own = cache + QStringLiteral("/trevik-") + QString::number(::getuid());
+    QDir().mkpath(cache);
+    ::mkdir(QFile::encodeName(own).constData(), 0700);
+    if (isPrivateFolder(own) && socketPathIn(own).size() <= MaxSocketPath)
+        return own;
+    return QString();
+}
+
+bool SingleInstance::askRunningCopy(int waitMs)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    do {
+        QLocalSocket socket;
+        socket.connectToServer(socketPathIn(m_folder));
+        if (socket.waitForConnected(AnswerWaitMs)) {
+            socket.write(ActivateMessage);
+            socket.waitForBytesWritten(AnswerWaitMs);
+            // The running copy closes the connection once it has read the request.
+            socket.waitForDisconnected(AnswerWaitMs);
+            return true;
+        }
+        QThread::msleep(50);
+    } while (elapsed.elapsed() < waitMs);
+    return false;
 }
 
 bool SingleInstance::claim()
 {
-    if (askRunningCopy())
-        return false;
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server->listen(m_socketPath)) {
-        // Another copy may have started in the meantime; otherwise the socket was left by a copy
-        // that ended without removing it.
-        if (m_server->serverError() == QAbstractSocket::AddressInUseError) {
-            if (askRunningCopy())
-                return false;
-            QLocalServer::removeServer(m_socketPath);
-            m_server->listen(m_socketPath);
-        }
-        if (!m_server->isListening()) {
-            qWarning("Trevik: cannot make sure only one copy runs: %s",
-                     qPrintable(m_server->errorString()));
+    if (!isPrivateFolder(m_folder)) {
+        qWarning("Trevik: no private folder for the single-copy check; running without it");
+        return true;
+    }
+    const QByteArray lockPath = QFile::encodeName(m_folder + QStringLiteral("/trevik.lock"));
+    m_lockFd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (m_lockFd < 0) {
+        qWarning("Trevik: cannot make sure only one copy runs: %s", strerror(errno));
+        return true;
+    }
+    if (::flock(m_lockFd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(m_lockFd);
+        m_lockFd = -1;
+        if (errno != EWOULDBLOCK) {
+            qWarning("Trevik: cannot make sure only one copy runs: %s", strerror(errno));
             return true;
         }
+        // Another copy runs; it may still be starting to listen.
+        askRunningCopy(StartingCopyWaitMs);
+        return false;
     }
+    if (!listen())
+        qWarning("Trevik: a second copy cannot reach this one: %s",
+                 qPrintable(m_server->errorString()));
+    return true;
+}
+
+bool SingleInstance::listen()
+{
+    m_server = new QLocalServer(this);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    // Holding the lock, this copy is the only one: a socket left there is from one that ended.
+    QLocalServer::removeServer(socketPathIn(m_folder));
+    if (!m_server->listen(socketPathIn(m_folder)))
+        return false;
     connect(m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *socket = m_server->nextPendingConnection()) {
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);

@@ -7,24 +7,29 @@ class QLocalServer;
 class QWindow;
 
 // Keeps the program to one running copy per user, so that two boards never work on the same
-// files. The first copy listens on a local socket that only its user can reach; a copy started
-// later asks it to come to the front and ends.
+// files. The running copy holds a lock that two processes cannot both hold (released by the
+// system when the process ends, however it ends) and listens on a local socket beside it that
+// only its user can reach; a copy started later finds the lock taken, asks the running copy to
+// come to the front and ends.
 class SingleInstance : public QObject
 {
     Q_OBJECT
 
 public:
-    // `socketPath`: where the socket lives (see defaultSocketPath).
-    explicit SingleInstance(const QString &socketPath, QObject *parent = nullptr);
+    // `folder`: where the lock and the socket live (see defaultFolder); empty runs without a
+    // check.
+    explicit SingleInstance(const QString &folder, QObject *parent = nullptr);
     ~SingleInstance() override;
 
-    // The user's own runtime folder where the platform has one, else a name for the user in the
-    // system's temporary folder.
-    static QString defaultSocketPath();
+    // The user's own runtime folder, or failing that a folder of the user's own cache; each only
+    // if it is a real folder that this user owns and nobody else can enter (mode 0700). Empty
+    // when there is none: then the program runs without the check rather than put its socket
+    // where another user could take its place.
+    static QString defaultFolder();
+    static bool isPrivateFolder(const QString &folder);
 
-    // True when this process is now the running copy. False when another one answered: it has
-    // been asked to come to the front. A socket left by a copy that crashed is taken over; if no
-    // socket can be made at all, this process runs anyway.
+    // True when this process is now the running copy, or when no check can be made. False when
+    // another copy runs: it has been asked to come to the front.
     bool claim();
 
     // Shows the window over the others, restored if it was minimised.
@@ -35,8 +40,10 @@ signals:
     void activationRequested();
 
 private:
-    bool askRunningCopy();
+    bool askRunningCopy(int waitMs);
+    bool listen();
 
-    QString m_socketPath;
+    QString m_folder;
+    int m_lockFd = -1;
     QLocalServer *m_server = nullptr;
 };

@@ -4,7 +4,9 @@
 #include "services/clock.h"
 #include "services/disk_queue.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 
 namespace {
 
@@ -74,10 +76,24 @@ QString KanbanState::workspacePath() const
 
 bool KanbanState::drain(int ms)
 {
-    bool done = m_settingsStore.drain(ms);
-    if (m_workspace)
-        done = m_workspace->drain(ms) && done;
-    return DiskQueue::drainRetired(ms) && done;
+    // A change waiting behind a write of the same task starts only once that write's result is
+    // handed back here: results are taken in until nothing is left, or the time is up.
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (;;) {
+        const int left = int(ms - elapsed.elapsed());
+        const int step = std::clamp(left, 0, 20);
+        bool idle = m_settingsStore.drain(step);
+        if (m_workspace)
+            idle = m_workspace->drain(step) && idle;
+        idle = DiskQueue::drainRetired(step) && idle;
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (idle && !m_writer.hasUnwrittenChanges())
+            return true;
+        if (left <= 0)
+            return false;
+    }
 }
 
 // Operations ----------------------------------------------------------------------------------

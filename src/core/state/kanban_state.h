@@ -140,7 +140,8 @@ public:
     // next reports one (for instance when the window becomes active again).
     Q_INVOKABLE void checkForChanges();
 
-    // Waits up to `ms` milliseconds for the writes asked for so far (the program's exit).
+    // Waits up to `ms` milliseconds for the writes asked for so far, the ones waiting behind
+    // others included (the program's exit); whether all were written.
     bool drain(int ms);
 
     // Queries.

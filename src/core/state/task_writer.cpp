@@ -5,6 +5,8 @@
 #include "services/storage_service.h"
 #include "workspace.h"
 
+#include <QTimer>
+
 namespace {
 
 struct Written
@@ -60,14 +62,22 @@ QString TaskWriter::removedElsewhereMessage(const QString &title)
 
 void TaskWriter::writeStarted()
 {
-    if (m_writesRunning++ == 0)
-        emit savingChanged();
+    ++m_writesRunning;
+    updateSaving();
 }
 
 void TaskWriter::writeEnded()
 {
-    if (--m_writesRunning == 0)
-        emit savingChanged();
+    --m_writesRunning;
+    QTimer::singleShot(0, this, &TaskWriter::updateSaving);
+}
+
+void TaskWriter::updateSaving()
+{
+    if (hasUnwrittenChanges() == m_saving)
+        return;
+    m_saving = !m_saving;
+    emit savingChanged();
 }
 
 void TaskWriter::hold(const TaskPtr &task)

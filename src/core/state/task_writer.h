@@ -42,7 +42,10 @@ public:
     void setWorkspace(Workspace *workspace);
     // Whether a change of this task is being written (or waits for one).
     bool isWriting(const Task *task) const { return m_writing.contains(task); }
-    bool isSaving() const { return m_writesRunning > 0; }
+    // Whether changes are being written, or wait to be, as last told (savingChanged).
+    bool isSaving() const { return m_saving; }
+    // Whether any change is being written or waits to be, now.
+    bool hasUnwrittenChanges() const { return m_writesRunning > 0 || !m_writing.empty(); }
 
     // Writes a new task (its file's name must be free), then puts it on the board; the
     // operation's result is its key.
@@ -82,10 +85,15 @@ signals:
 private:
     void write(PendingOperation *operation, const TaskPtr &task, Task next, Build retry);
 
+    // Tells when saving starts, and when it has ended for good: a change waiting behind a write
+    // starts right after it, and the pause between the two is not an end.
+    void updateSaving();
+
     Board &m_board;
     Operations &m_operations;
     Workspace *m_workspace = nullptr;
     int m_writesRunning = 0;
+    bool m_saving = false;
     // Tasks with a write under way, with the changes waiting for it.
     std::unordered_map<const Task *, std::deque<std::function<void()>>> m_writing;
 };

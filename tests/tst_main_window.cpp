@@ -1,0 +1,181 @@
+// The program's window as the entry makes it: the quit keys, and closing while changes are still
+// being written.
+
+#include "app_setup.h"
+#include "fakes/fake_app_support_directory.h"
+#include "fakes/memory_preference_store.h"
+#include "fakes/test_files.h"
+#include "services/storage_service.h"
+#include "state/kanban_state.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+#include <atomic>
+#include <thread>
+
+Q_IMPORT_QML_PLUGIN(TrevikPlugin)
+
+using namespace TestFiles;
+
+namespace {
+
+// Holds every save just before its file is put in place, as a disk that does not answer would.
+// What the held save waits on outlives the test, which may end before the save does.
+class HeldDisk
+{
+public:
+    HeldDisk()
+    {
+        held() = true;
+        static const StorageService::TestHooks hooks = [] {
+            StorageService::TestHooks hooks;
+            hooks.beforeRename = [](const QString &) {
+                while (held())
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            };
+            return hooks;
+        }();
+        StorageService::setTestHooks(&hooks);
+    }
+    ~HeldDisk()
+    {
+        release();
+        StorageService::setTestHooks(nullptr);
+    }
+    void release() { held() = false; }
+
+private:
+    static std::atomic<bool> &held()
+    {
+        static std::atomic<bool> value = false;
+        return value;
+    }
+};
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void quitKeysCloseTheWindow();
+    void closingWaitsForTheLastChanges();
+    void closingAnywayWhenTheDiskDoesNotAnswer();
+
+private:
+    QQuickWindow *window() const
+    {
+        return qobject_cast<QQuickWindow *>(m_engine->rootObjects().value(0));
+    }
+    QString taskFile() const { return m_dir->filePath("workspace/tasks/a.json"); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<KanbanState> m_state;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+};
+
+void TestMainWindow::initTestCase()
+{
+    AppSetup::prepareApplication();
+    // The test goes on after the window closes.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TestMainWindow::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    const QString workspace = m_dir->filePath("workspace");
+    QVERIFY(QDir().mkpath(workspace + "/tasks"));
+    Task task = Task::create("Alpha", "");
+    task.id = task.key = "a";
+    StorageService(workspace).saveTask(task);
+    auto prefs = std::make_shared<MemoryPreferenceStore>();
+    prefs->setValue("tv_workspaceDir", workspace);
+    prefs->setValue("tv_workspaceChosen", true);
+    m_state = std::make_unique<KanbanState>(
+        prefs, std::make_shared<FakeAppSupportDirectory>(m_dir->filePath("support")));
+    KanbanState::setInstance(m_state.get());
+    m_state->initialize();
+    QTRY_VERIFY(m_state->isLoaded());
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    AppSetup::prepareEngine(*m_engine);
+    m_engine->load(AppSetup::mainUrl());
+    QVERIFY(window());
+    QTRY_VERIFY(window()->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(window()));
+    // As a desktop gives the window the keyboard.
+    window()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+}
+
+void TestMainWindow::cleanup()
+{
+    m_engine.reset();
+    if (m_state)
+        m_state->drain(5000);
+    KanbanState::setInstance(nullptr);
+    m_state.reset();
+}
+
+void TestMainWindow::quitKeysCloseTheWindow()
+{
+    // One sequence, registered once: two registrations of it would make Qt call it ambiguous
+    // and do nothing.
+    QTest::failOnWarning(QRegularExpression("mbiguous"));
+    QTest::keyClick(window(), Qt::Key_Q, Qt::ControlModifier);
+    QTRY_VERIFY(!window()->isVisible());
+}
+
+void TestMainWindow::closingWaitsForTheLastChanges()
+{
+    HeldDisk disk;
+    m_state->moveTask("a", TaskColumn::Done);
+    QTRY_VERIFY(m_state->isSaving());
+    // Then Delete, waiting behind the move.
+    m_state->moveTask("a", TaskColumn::Deleted);
+    window()->close();
+    QTest::qWait(200);
+    QVERIFY(window()->isVisible());
+
+    disk.release();
+    QTRY_VERIFY(!window()->isVisible());
+    // Both changes are on disk by the time the window goes.
+    QVERIFY(readFile(taskFile()).contains("\"column\":\"deleted\""));
+    QVERIFY(readFile(taskFile()).contains("\"doneAt\":\"2"));
+}
+
+void TestMainWindow::closingAnywayWhenTheDiskDoesNotAnswer()
+{
+    HeldDisk disk;
+    window()->setProperty("unwrittenWaitMs", 100);
+    m_state->moveTask("a", TaskColumn::Done);
+    QTRY_VERIFY(m_state->isSaving());
+    window()->close();
+    // The question comes; the window stays until the user answers.
+    QObject *question = nullptr;
+    QTRY_VERIFY((question = window()->findChild<QObject *>("unwrittenQuestion"))
+                && question->property("opened").toBool());
+    QVERIFY(window()->isVisible());
+    QQuickItem *confirm = nullptr;
+    QTRY_VERIFY((confirm = question->property("contentItem")
+                               .value<QQuickItem *>()
+                               ->findChild<QQuickItem *>("confirmButton")));
+    QTest::qWait(100);
+    const QPointF centre = confirm->mapToScene(QPointF(confirm->width() / 2, confirm->height() / 2));
+    QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
+    QTRY_VERIFY(!window()->isVisible());
+    disk.release();
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"
