@@ -160,6 +160,8 @@ void TestAppSettings::settingsFileThatCannotBeReadIsAnError_data()
     QTest::newRow("a named pipe") << "pipe";
     QTest::newRow("a folder") << "folder";
     QTest::newRow("unreadable") << "unreadable";
+    // 78 MB of settings took over 1 GB of memory to read.
+    QTest::newRow("far too large") << "huge";
 }
 
 void TestAppSettings::settingsFileThatCannotBeReadIsAnError()
@@ -173,6 +175,12 @@ void TestAppSettings::settingsFileThatCannotBeReadIsAnError()
         QCOMPARE(::mkfifo(QFile::encodeName(ini).constData(), 0600), 0);
     } else if (kind == "folder") {
         QVERIFY(QDir().mkpath(ini));
+    } else if (kind == "huge") {
+        QFile file(ini);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[General]\ntv_userName=Ada\n");
+        // A sparse file: its size is what counts, not what it takes on disk.
+        QVERIFY(file.resize(80 * 1024 * 1024));
     } else {
         QFile file(ini);
         QVERIFY(file.open(QIODevice::WriteOnly));

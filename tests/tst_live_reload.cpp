@@ -46,6 +46,7 @@ private slots:
     void keepOnlyOneCopy();
     void keepOnlyDeletesOnlyWhatWasShown_data();
     void keepOnlyDeletesOnlyWhatWasShown();
+    void unwatchedFolderIsLookedAtNowAndThen();
     void resolutionThatFailsPartWayLosesNothing_data();
     void resolutionThatFailsPartWayLosesNothing();
 
@@ -402,6 +403,20 @@ void TestLiveReload::keepOnlyDeletesOnlyWhatWasShown()
     QCOMPARE(result.outcome(), outcome);
     // Nothing was deleted.
     QCOMPARE(QDir(tasksDir()).entryList(QDir::Files), before);
+}
+
+void TestLiveReload::unwatchedFolderIsLookedAtNowAndThen()
+{
+    // A folder whose changes are not reported (inotify's limits used up, a network mount).
+    qputenv("TREVIK_NO_FOLDER_WATCH", "1");
+    outside({"write", "a", "a", "Alpha", "enlisted"});
+    m_state->setFolderPollInterval(300);
+    KanbanState &state = start();
+    qunsetenv("TREVIK_NO_FOLDER_WATCH");
+    QVERIFY(!state.folderWatched());
+    outside({"write", "b", "b", "Beta", "done"});
+    QTRY_COMPARE_WITH_TIMEOUT(state.tasks().size(), 2u, 3000);
+    QCOMPARE(state.task("b").title, "Beta");
 }
 
 void TestLiveReload::resolutionThatFailsPartWayLosesNothing_data()

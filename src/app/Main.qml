@@ -19,6 +19,10 @@ ApplicationWindow {
     readonly property alias message: message
     property int revealDelayMs: 1000
 
+    function _sayNotWatched() {
+        Messages.show("This folder cannot be watched for changes: changes from other devices may take a few seconds to show.")
+    }
+
     function _reveal() {
         if (visible)
             return
@@ -134,6 +138,17 @@ ApplicationWindow {
 
     Connections {
         target: KanbanState
+
+        // Said once for each folder that cannot be watched.
+        function onFolderWatchedChanged() {
+            if (KanbanState.isLoaded && !KanbanState.folderWatched)
+                window._sayNotWatched()
+        }
+
+        function onIsLoadedChanged() {
+            if (KanbanState.isLoaded && !KanbanState.folderWatched)
+                window._sayNotWatched()
+        }
 
         function onSavingChanged() {
             if (window._closeWhenWritten && !KanbanState.saving) {

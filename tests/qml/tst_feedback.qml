@@ -134,6 +134,21 @@ TestCase {
         compare(TestSupport.openedLinks().length, 1)
     }
 
+    function test_tooLongMessageKeepsTheDialogAndSaysWhy() {
+        const dialog = openFeedback()
+        // Beyond what a platform hands to a mail program: the dialog stays, with what was written.
+        const text = "x".repeat(200 * 1024)
+        dialog.messageField.text = text
+        send(dialog)
+        tryCompare(messages, "count", 1)
+        verify(messages.signalArguments[0][0].indexOf("too long") >= 0)
+        verify(messages.signalArguments[0][0].indexOf(MakerInfo.feedbackAddress) >= 0)
+        compare(TestSupport.openedLinks(), [])
+        verify(dialog.opened)
+        compare(dialog.messageField.text.length, text.length)
+        dialog.close()
+    }
+
     function test_exactlyOneChipIsSelected() {
         const dialog = openFeedback()
         compare(selectedChips(dialog), ["General"])

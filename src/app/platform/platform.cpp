@@ -40,6 +40,10 @@ void Platform::finishLater(PendingOperation *operation, int outcome, const QStri
 PendingOperation *Platform::openLink(const QString &link)
 {
     auto *operation = new PendingOperation(PendingOperation::Kind::OpenLink, this);
+    if (link.size() > MaxLinkLength) {
+        finishLater(operation, int(PendingOperation::Outcome::InvalidInput));
+        return operation;
+    }
     const QUrl url(link);
     const std::shared_ptr<LinkOpener> opener = installed().linkOpener;
     if (!opener || !url.isValid()) {

@@ -36,8 +36,11 @@ public:
 
     // Asks, off the caller's thread, whether some application can open the link, and if one
     // can, hands the link to it: Done when it went to an application, Unavailable when none
-    // takes it.
+    // takes it, InvalidInput when it is too long to hand over.
     Q_INVOKABLE PendingOperation *openLink(const QString &link);
+    // Longer links are not handed over: a platform passes a link as one argument to another
+    // program, which takes 128 KB at the most on Linux, and mail programs take less.
+    static constexpr qsizetype MaxLinkLength = 64 * 1024;
     Q_INVOKABLE void copyText(const QString &text) const;
     // Opens the folder chooser: Done with the chosen folder's absolute path as the result, or
     // Cancelled.

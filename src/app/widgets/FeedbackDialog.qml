@@ -44,12 +44,15 @@ DialogFrame {
         target: dialog._sending
 
         function onFinished() {
-            const opened = dialog._sending.succeeded
+            const sending = dialog._sending
             dialog._sending = null
             if (!dialog.opened)
                 return
-            if (opened)
+            if (sending.succeeded)
                 dialog.close()
+            else if (sending.outcome === PendingOperation.InvalidInput)
+                Messages.show("The message is too long to hand to the mail app. Shorten it, or email us at "
+                              + MakerInfo.feedbackAddress + " and attach it.")
             else
                 Messages.show("Could not open mail app. Email us at " + MakerInfo.feedbackAddress)
         }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <utility>
 
 #ifdef Q_OS_LINUX
@@ -11,7 +12,6 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 #else
-#include <QFileInfo>
 #include <QFileSystemWatcher>
 #endif
 
@@ -45,6 +45,9 @@ QString tasksFolderOf(const QString &workspace)
 
 FolderWatcher::Watch::Watch(const QString &workspace)
 {
+    // As on a file system that reports nothing, or with the system's watches used up.
+    if (qEnvironmentVariableIsSet("TREVIK_NO_FOLDER_WATCH"))
+        return;
 #ifdef Q_OS_LINUX
     m_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (m_fd < 0)
@@ -101,7 +104,10 @@ FolderWatcher::FolderWatcher(const QString &workspace, Watch watch, QObject *par
         return;
     m_notifier = new QSocketNotifier(m_watch.m_fd, QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &FolderWatcher::readEvents);
-    m_watching = m_watch.m_workspaceWatch >= 0 || m_watch.m_tasksWatch >= 0;
+    // The tasks folder itself must be watched, or be missing with the workspace watched (it is
+    // watched from when it appears).
+    m_watching = m_watch.m_workspaceWatch >= 0
+        && (m_watch.m_tasksWatch >= 0 || !QFileInfo::exists(m_tasks));
 #else
     Q_UNUSED(watch);
     m_watcher = new QFileSystemWatcher(this);
@@ -111,6 +117,8 @@ FolderWatcher::FolderWatcher(const QString &workspace, Watch watch, QObject *par
         m_everything = true;
         emit somethingChanged();
     });
+    if (qEnvironmentVariableIsSet("TREVIK_NO_FOLDER_WATCH"))
+        return;
     m_watching = m_watcher->addPath(m_workspace);
     watchTasksFolder();
 #endif

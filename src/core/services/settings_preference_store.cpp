@@ -10,6 +10,10 @@
 
 namespace {
 
+// The settings are a few short lines; a file far larger than they can be is not theirs (and
+// QSettings would hold many times its size in memory reading it).
+constexpr qint64 MaxSettingsFileSize = 1024 * 1024;
+
 // Only a regular file that can be read is handed to QSettings: a named pipe would block it,
 // and an unreadable file would silently read as empty settings.
 void checkReadable(const QString &path)
@@ -26,6 +30,9 @@ void checkReadable(const QString &path)
     if (!S_ISREG(st.st_mode))
         throw PreferenceError("The settings file is not a regular file (" + path.toStdString()
                               + ")");
+    if (st.st_size > MaxSettingsFileSize)
+        throw PreferenceError("The settings file is too large to be Trevik's settings ("
+                              + path.toStdString() + ")");
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         throw PreferenceError("The settings file cannot be read: "

@@ -15,6 +15,11 @@ FolderSync::FolderSync(Board &board, TaskWriter &writer, QObject *parent)
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &FolderSync::rescan);
+    m_poll.setInterval(PollMs);
+    connect(&m_poll, &QTimer::timeout, this, [this] {
+        m_full = true;
+        rescan();
+    });
 }
 
 void FolderSync::setWorkspace(Workspace *workspace)
@@ -24,8 +29,18 @@ void FolderSync::setWorkspace(Workspace *workspace)
     m_running = false;
     m_again = false;
     m_full = false;
+    m_poll.stop();
+    const bool watching = !workspace || workspace->watcher().isWatching();
+    if (watching != m_watching) {
+        m_watching = watching;
+        emit watchingChanged();
+    }
     if (!workspace)
         return;
+    // A folder that cannot be watched (a file system that reports nothing, the system's watches
+    // used up) is looked at now and then instead.
+    if (!watching)
+        m_poll.start();
     connect(workspace, &Workspace::folderChanged, this, &FolderSync::schedule);
     // A watch that could not begin before the listing: what changed in between is found by one
     // full look, once the first frame of the board is long drawn.

@@ -25,6 +25,9 @@ public:
     static constexpr int QuietMs = 200;
     static constexpr int MaxDelayMs = 800;
     static constexpr int AfterLoadMs = 1000;
+    // Where the folder cannot be watched, it is looked at this often (and whenever the window
+    // becomes active).
+    static constexpr int PollMs = 10'000;
 
     FolderSync(Board &board, TaskWriter &writer, QObject *parent = nullptr);
 
@@ -35,10 +38,15 @@ public:
     // Looks at the whole folder now, rather than when the watcher next reports a change.
     void checkNow();
     bool isScheduled() const { return m_timer.isActive(); }
+    // Whether changes in the folder are seen as they happen, or only by looking now and then.
+    bool isWatching() const { return m_watching; }
+    // Tests look more often than PollMs.
+    void setPollInterval(int ms) { m_poll.setInterval(ms); }
 
 signals:
     // Changes made by another program are on the board now.
     void changedOnDisk(const QStringList &keys);
+    void watchingChanged();
 
 private:
     void schedule();
@@ -49,6 +57,8 @@ private:
     Workspace *m_workspace = nullptr;
     std::function<bool()> m_paused;
     QTimer m_timer;
+    QTimer m_poll;
+    bool m_watching = true;
     QElapsedTimer m_firstUnscannedChange;
     bool m_running = false;
     bool m_again = false;

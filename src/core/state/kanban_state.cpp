@@ -48,6 +48,7 @@ KanbanState::KanbanState(std::shared_ptr<PreferenceStore> preferences,
     connect(&m_writer, &TaskWriter::savingChanged, this, &KanbanState::savingChanged);
     connect(&m_writer, &TaskWriter::changedOnDisk, this, &KanbanState::changedOnDisk);
     connect(&m_folderSync, &FolderSync::changedOnDisk, this, &KanbanState::changedOnDisk);
+    connect(&m_folderSync, &FolderSync::watchingChanged, this, &KanbanState::folderWatchedChanged);
     m_folderSync.setPausedWhile([this] { return isBusy(); });
 }
 

@@ -67,6 +67,9 @@ class KanbanState : public QObject
     // Follows the clock as well as the board.
     Q_PROPERTY(int reminderCount READ reminderCount NOTIFY remindersChanged)
     Q_PROPERTY(BoardClock *clock READ clock CONSTANT)
+    // Whether changes other programs make in the folder show as they happen; when not, the
+    // folder is looked at every FolderSync::PollMs and when the window becomes active.
+    Q_PROPERTY(bool folderWatched READ folderWatched NOTIFY folderWatchedChanged)
 
 public:
     using Operation = PendingOperation::Kind;
@@ -97,6 +100,9 @@ public:
     QString workspacePath() const;
     ThemeMode themeMode() const { return m_settings.themeMode; }
     bool settingsRead() const { return m_settingsRead; }
+    bool folderWatched() const { return m_folderSync.isWatching(); }
+    // Tests look at an unwatched folder more often.
+    void setFolderPollInterval(int ms) { m_folderSync.setPollInterval(ms); }
 
     // Start-up: settings, workspace folder, tasks, auto-purge. Calling it again after a
     // failure retries.
@@ -170,6 +176,7 @@ signals:
     void busyChanged();
     void savingChanged();
     void startupErrorChanged();
+    void folderWatchedChanged();
     void deletedCountChanged();
     // The list of stale tasks may differ: the board, the threshold or the time changed.
     void remindersChanged();
