@@ -33,6 +33,8 @@ packages=(
     desktop-file-utils appstream
     # Fonts and time zones the tests rely on; colour emoji for task titles
     fonts-dejavu-core tzdata fonts-noto-color-emoji
+    # Two real sync devices for the sync-engine test, in a network of their own
+    syncthing util-linux iproute2
 )
 if ((desktop)); then
     packages+=(qt6-gtk-platformtheme qt6-xdgdesktopportal-platformtheme xdg-utils)

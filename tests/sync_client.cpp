@@ -2,6 +2,9 @@
 //   sync_client WORKSPACE write KEY ID TITLE COLUMN   a new or replaced file, written aside
 //                                                      and renamed into place
 //   sync_client WORKSPACE inplace KEY TITLE           the file rewritten where it is
+//   sync_client WORKSPACE edit KEY TITLE DETAILS      the task's texts changed, written aside and
+//                                                      renamed into place, as another device's
+//                                                      Trevik saves
 //   sync_client WORKSPACE rename FROM TO              a file renamed (keys, without ".json")
 //   sync_client WORKSPACE remove KEY                  a file removed
 //   sync_client WORKSPACE many COUNT                  COUNT new files, one after another
@@ -70,6 +73,17 @@ int main(int argc, char *argv[])
         file.seek(0);
         file.write(QByteArray::fromStdString(task->toJsonString()));
         return 0;
+    }
+    if (command == QLatin1String("edit") && args.size() == 6) {
+        QFile file(pathOf(tasks, args[3]));
+        if (!file.open(QIODevice::ReadOnly))
+            return 1;
+        auto task = StorageService::decodeTaskFile(file.readAll().toStdString());
+        if (!task)
+            return 1;
+        task->title = args[4];
+        task->details = args[5];
+        return writeAside(tasks, args[3], *task) ? 0 : 1;
     }
     if (command == QLatin1String("rename") && args.size() == 5)
         return QFile::rename(pathOf(tasks, args[3]), pathOf(tasks, args[4])) ? 0 : 1;
