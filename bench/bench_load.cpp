@@ -1,5 +1,6 @@
 // Loading a workspace: StorageService::loadAllTasks against the floor of merely opening and
-// reading the same files in one thread, plus the heap each loaded task holds.
+// reading the same files in one thread, plus the heap each loaded task holds; for plain files,
+// and for files that also hold keys this program does not read (kept as they were written).
 
 #include "services/storage_service.h"
 #include "workspace_generator.h"
@@ -19,10 +20,12 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    std::printf("%8s %12s %12s %8s %14s\n", "tasks", "floor ms", "load ms", "ratio", "bytes/task");
-    for (int count : {1'000, 10'000, 100'000}) {
+    std::printf("%8s %12s %12s %12s %8s %14s\n", "tasks", "files", "floor ms", "load ms", "ratio",
+                "bytes/task");
+    for (int count : {1'000, 10'000, 100'000})
+    for (const bool extraKeys : {false, true}) {
         QTemporaryDir dir;
-        generateWorkspace(dir.path(), count);
+        generateWorkspace(dir.path(), count, extraKeys);
         StorageService storage(dir.path());
         readAllFiles(storage._tasksDir()); // warm the page cache for both sides alike
 
@@ -37,7 +40,8 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "loaded %zu of %d tasks\n", tasks.size(), count);
             return 1;
         }
-        std::printf("%8d %12.1f %12.1f %8.2f %14.0f\n", count, floorMs, loadMs, loadMs / floorMs,
+        std::printf("%8d %12s %12.1f %12.1f %8.2f %14.0f\n", count,
+                    extraKeys ? "extra keys" : "plain", floorMs, loadMs, loadMs / floorMs,
                     double(after - before) / count);
     }
     return 0;

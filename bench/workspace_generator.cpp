@@ -12,7 +12,7 @@
 #include <string>
 #include <unistd.h>
 
-void generateWorkspace(const QString &base, int count)
+void generateWorkspace(const QString &base, int count, bool extraKeys)
 {
     const QString tasksDir = base + "/tasks";
     QDir().mkpath(tasksDir);
@@ -33,6 +33,13 @@ void generateWorkspace(const QString &base, int count)
             // Moved half a day after it was made, or now if that is still to come.
             task.lastMovedAt = std::min(task.createdAt.addUsecs(DateTime::UsecsPerDay / 2), now);
             task.enteredAt(column) = task.lastMovedAt;
+        }
+        if (extraKeys) {
+            auto unknown = std::make_shared<FileMembers>();
+            unknown->top.push_back({R"("tags")", R"(["work","plan"])"});
+            if (i % 2 == 0)
+                unknown->top.push_back({R"("dueDate")", R"("2025-01-31")"});
+            task.unknown = std::move(unknown);
         }
         QFile file(tasksDir + '/' + task.id + ".json");
         file.open(QIODevice::WriteOnly);

@@ -7,7 +7,9 @@
 
 // Fills "<base>/tasks" with `count` task files spread over the five columns, as a year of use
 // would leave them. Plain writes, no fsync: only the files matter, not how they were saved.
-void generateWorkspace(const QString &base, int count);
+// With `extraKeys`, each file also holds keys this program does not read (a tag list, and in
+// every other file a due date), as a newer version or another tool would write them.
+void generateWorkspace(const QString &base, int count, bool extraKeys = false);
 
 // The floor of loading: list the folder and read every "*.json" file whole in one thread, doing
 // nothing with the bytes. Returns the bytes read.

@@ -80,6 +80,8 @@ private slots:
     void changesWaitingAtExitAreWritten();
     void updateTaskSavesEdits();
     void sameIdInTwoFilesActsOnEachFileAlone();
+    void unknownKeysSurviveEveryWrite_data();
+    void unknownKeysSurviveEveryWrite();
     void manualPurgeEmptiesBin();
 
     void autoPurgeBoundaries_data();
@@ -749,6 +751,76 @@ void TestKanbanState::sameIdInTwoFilesActsOnEachFileAlone()
     QVERIFY(!QFile::exists(tasksDir() + "/X (conflicted copy).json"));
     QCOMPARE(keys(state.tasks()), QStringList({"X"}));
     QCOMPARE(state.task("X").title, "Alpha");
+}
+
+void TestKanbanState::unknownKeysSurviveEveryWrite_data()
+{
+    // A member another tool or a newer version wrote: its key and value as raw JSON text, and
+    // whether it sits inside "metadata".
+    QTest::addColumn<QByteArray>("member");
+    QTest::addColumn<bool>("inMetadata");
+    QTest::newRow("string") << QByteArray(R"("note":"Keep me")") << false;
+    QTest::newRow("number beyond a double's precision")
+        << QByteArray(R"("big":123456789012345678901234567890.123456789e-5)") << false;
+    QTest::newRow("number beyond a double's range") << QByteArray(R"("huge":1e400)") << false;
+    QTest::newRow("object") << QByteArray(R"("ext":{"a":[1,2,{"b":null}],"c":"d"})") << false;
+    QTest::newRow("array") << QByteArray(R"("tags":["x","y"])") << false;
+    QTest::newRow("null") << QByteArray(R"("gone":null)") << false;
+    QTest::newRow("spacing inside a value") << QByteArray(R"("spaced":[ 1 , { "k" : 2 } ])")
+                                            << false;
+    QTest::newRow("non-ASCII") << QByteArray(R"("Ünïcødé ключ":"значение 🎉")") << false;
+    QTest::newRow("escapes in the key") << QByteArray(R"("a\"b\u00e9":true)") << false;
+    QTest::newRow("a known key in another case") << QByteArray(R"("Title":"Not the title")")
+                                                 << false;
+    QTest::newRow("inside metadata") << QByteArray(R"("archivedAt":"2024-01-01T00:00:00")")
+                                     << true;
+    QTest::newRow("object inside metadata")
+        << QByteArray(R"("durations":{"enlisted":[3600,7200]})") << true;
+}
+
+void TestKanbanState::unknownKeysSurviveEveryWrite()
+{
+    QFETCH(QByteArray, member);
+    QFETCH(bool, inMetadata);
+    // The file as this program writes it, with the member after the known keys.
+    const auto withMember = [&](const QString &folder, const QString &key, const Task &task) {
+        QByteArray text = QByteArray::fromStdString(task.toJsonString());
+        text.insert(text.size() - (inMetadata ? 2 : 1), "," + member);
+        writeFile(folder + "/tasks/" + key + ".json", text);
+    };
+    Task task = writeTask(m_workspace, "a", TaskColumn::Enlisted, Day);
+    withMember(m_workspace, "a", task);
+    // A conflict copy of it, carrying the member too.
+    Task copy = task;
+    copy.title = "Other device";
+    withMember(m_workspace, "a (conflicted copy)", copy);
+    KanbanState &state = start();
+    QCOMPARE(state.tasks().size(), size_t(2));
+
+    // Each write keeps the member byte for byte, where it was; the known keys are written as
+    // always (the file without the member is what the program writes for a plain task).
+    const auto check = [&](const QString &key, const char *after) {
+        const QByteArray file = readFile(tasksDir() + '/' + key + ".json");
+        QVERIFY2(file.endsWith(member + (inMetadata ? "}}" : "}")), after);
+        QCOMPARE(file.count(member), 1);
+        QByteArray plain = file;
+        plain.replace("," + member, "");
+        const auto decoded = StorageService::decodeTaskFile(plain.toStdString());
+        QVERIFY2(decoded, after);
+        QCOMPARE(plain, QByteArray::fromStdString(decoded->toJsonString()));
+    };
+    QCOMPARE(awaitOperation(state.moveTask("a", TaskColumn::Done)), QString());
+    check("a", "move");
+    QCOMPARE(awaitOperation(editTask(state, "a", "Edited", "Notes")), QString());
+    check("a", "edit");
+    QCOMPARE(awaitOperation(state.moveTask("a", TaskColumn::Deleted)), QString());
+    check("a", "move to the Bin");
+    QCOMPARE(awaitOperation(state.moveTask("a", TaskColumn::Blocked)), QString());
+    check("a", "restore");
+    const OperationResult kept(state.keepBothCopies("a (conflicted copy)"));
+    QCOMPARE(kept.wait(), QString());
+    check(kept.result(), "keep both");
+    check("a", "keep both, the other");
 }
 
 void TestKanbanState::manualPurgeEmptiesBin()

@@ -49,7 +49,7 @@ private slots:
     void taskWithoutOptionalTimestampsWritesNulls();
     void readingRules_data();
     void readingRules();
-    void ignoresUnknownKeys();
+    void keepsUnknownKeys();
     void utcTimestampsRoundTrip();
     void plainReaderAgreesWithTheParser_data();
     void plainReaderAgreesWithTheParser();
@@ -271,23 +271,30 @@ void TestTask::readingRules()
         QCOMPARE(task->doneAt, at("2024-03-06T09:00:00"));
 }
 
-void TestTask::ignoresUnknownKeys()
+void TestTask::keepsUnknownKeys()
 {
+    // Kept as written, after the known keys, at the top level and inside "metadata".
     ordered_json object = validObject();
     object["priority"] = 3;
     object["metadata"]["archivedAt"] = "2024-01-01";
     const auto task = read(object.dump());
     QVERIFY(task);
-    QCOMPARE(task->toJsonString(), validObject().dump());
+    std::string expected = validObject().dump();
+    expected.insert(expected.size() - 2, R"(,"archivedAt":"2024-01-01")");
+    expected.insert(expected.size() - 1, R"(,"priority":3)");
+    QCOMPARE(task->toJsonString(), expected);
 
-    // Numbers too large for a double are numbers all the same: ignored where they are not read,
-    // a failure where a text is required.
+    // Numbers too large for a double are numbers all the same: kept as written where they are
+    // not read, a failure where a text is required.
     std::string text = validObject().dump();
     text.insert(1, R"("huge":1e400,"list":[-2e999,{"x":1E+5000}],)");
     text.insert(text.find("\"createdAt\""), R"("far":9e999999,)");
     const auto huge = read(text);
     QVERIFY(huge);
-    QCOMPARE(huge->toJsonString(), validObject().dump());
+    expected = validObject().dump();
+    expected.insert(expected.size() - 2, R"(,"far":9e999999)");
+    expected.insert(expected.size() - 1, R"(,"huge":1e400,"list":[-2e999,{"x":1E+5000}])");
+    QCOMPARE(huge->toJsonString(), expected);
     std::string hugeTitle = validObject().dump();
     hugeTitle.replace(hugeTitle.find(R"("Title")"), 7, "1e400");
     QVERIFY(!read(hugeTitle));

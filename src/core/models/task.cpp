@@ -131,7 +131,19 @@ std::string Task::toJsonString() const
     object["column"] = std::string(TaskColumnLabel::key(column));
     object["metadata"] = std::move(metadata);
     // Compact, characters as themselves; only '"', '\' and control codes are escaped.
-    return object.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+    std::string text = object.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+    if (!unknown || unknown->empty())
+        return text;
+    // The members this program does not read go after the known ones, as they were written:
+    // inside "metadata" (the last member, so the text ends with its "}" and the object's).
+    text.resize(text.size() - 2);
+    for (const FileMember &member : unknown->metadata)
+        text.append(",").append(member.key).append(":").append(member.value);
+    text += '}';
+    for (const FileMember &member : unknown->top)
+        text.append(",").append(member.key).append(":").append(member.value);
+    text += '}';
+    return text;
 }
 
 std::optional<DateTime> &Task::enteredAt(TaskColumn c)

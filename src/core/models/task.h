@@ -1,10 +1,12 @@
 #pragma once
 
 #include "date_time.h"
+#include "file_members.h"
 #include "file_stamp.h"
 #include "task_column.h"
 
 #include <QString>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -25,8 +27,9 @@ public:
     // Enters the target column now, stamping lastMovedAt and that column's timestamp.
     void moveTo(TaskColumn target);
 
-    // The exact bytes of the task file: compact UTF-8, keys in a fixed order, no trailing
-    // newline. Only the file's content: `key` and `stamp` are not in it.
+    // The exact bytes of the task file: compact UTF-8, the known keys in a fixed order, then the
+    // members this program does not read as they were written, no trailing newline. Only the
+    // file's content: `key` and `stamp` are not in it.
     std::string toJsonString() const;
 
     std::optional<DateTime> &enteredAt(TaskColumn column);
@@ -43,6 +46,8 @@ public:
     std::optional<DateTime> doneAt;
     std::optional<DateTime> blockedAt;
     std::optional<DateTime> deletedAt;
+    // What the file holds beyond the keys above, kept for writing back; none for most tasks.
+    std::shared_ptr<const FileMembers> unknown;
 
     // The name of the task's file without ".json": the id for tasks this program created, or
     // whatever name the file was loaded under (renamed by hand, a sync client's conflict copy).

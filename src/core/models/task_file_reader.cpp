@@ -2,6 +2,9 @@
 
 #include "task_file_fields.h"
 
+#include <algorithm>
+#include <cstring>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
@@ -87,10 +90,13 @@ public:
 
     bool key(string_t &key) override
     {
-        if (m_depth == 1)
+        if (m_depth == 1) {
             m_topValue = topLevelMember(m_fields, key);
-        else if (m_depth == 2 && m_inMetadata)
+            m_unknown = m_unknown || !m_topValue;
+        } else if (m_depth == 2 && m_inMetadata) {
             m_metadataValue = timestampMember(m_fields, key);
+            m_unknown = m_unknown || !m_metadataValue;
+        }
         return true;
     }
 
@@ -104,6 +110,8 @@ public:
     }
 
     bool rootIsObject() const { return m_rootIsObject; }
+    // Whether the file holds members the task does not read.
+    bool hasUnknown() const { return m_unknown; }
     // Where the parse stopped at a number too large for a double: offset and length.
     std::optional<std::pair<size_t, size_t>> overflow() const { return m_overflow; }
 
@@ -140,6 +148,7 @@ private:
     int m_depth = 0;
     bool m_inMetadata = false;
     bool m_rootIsObject = false;
+    bool m_unknown = false;
     std::optional<std::pair<size_t, size_t>> m_overflow;
 };
 
@@ -151,10 +160,11 @@ private:
 class PlainReader
 {
 public:
-    PlainReader(std::string_view content, TaskFileFields &fields)
+    PlainReader(std::string_view content, TaskFileFields &fields, FileMembers &unknown)
         : m_at(content.data())
         , m_end(content.data() + content.size())
         , m_fields(fields)
+        , m_unknown(unknown)
     {
     }
 
@@ -169,21 +179,31 @@ public:
             return atEnd();
         for (;;) {
             std::string key;
-            if (!string(key) || !colon())
+            const char *keyStart = m_at;
+            if (!string(key))
+                return false;
+            const std::string_view rawKey(keyStart, size_t(m_at - keyStart));
+            if (!colon())
                 return false;
             TaskFileFields::Value *target = topLevelMember(m_fields, key);
-            if (peek() == '{') {
-                if (target) {
-                    target->kind = Kind::Object;
-                    target->text.clear();
-                    if (target == &m_fields.metadata)
-                        m_fields.timestamps = {};
+            if (!target) {
+                // Not read, but kept as written.
+                if (!member(rawKey, m_unknown.top))
+                    return false;
+            } else if (peek() == '{') {
+                target->kind = Kind::Object;
+                target->text.clear();
+                if (target == &m_fields.metadata) {
+                    m_fields.timestamps = {};
+                    m_unknown.metadata.clear();
                 }
                 if (!object(target == &m_fields.metadata))
                     return false;
             } else {
-                if (target == &m_fields.metadata)
+                if (target == &m_fields.metadata) {
                     m_fields.timestamps = {};
+                    m_unknown.metadata.clear();
+                }
                 if (!scalar(target))
                     return false;
             }
@@ -206,10 +226,22 @@ private:
             return true;
         for (;;) {
             std::string key;
-            if (!string(key) || !colon())
+            const char *keyStart = m_at;
+            if (!string(key))
                 return false;
-            if (!scalar(metadata ? timestampMember(m_fields, key) : nullptr))
+            const std::string_view rawKey(keyStart, size_t(m_at - keyStart));
+            if (!colon())
                 return false;
+            TaskFileFields::Value *target = metadata ? timestampMember(m_fields, key) : nullptr;
+            if (target) {
+                if (!scalar(target))
+                    return false;
+            } else if (metadata) {
+                if (!member(rawKey, m_unknown.metadata))
+                    return false;
+            } else if (!value(1)) {
+                return false;
+            }
             skipSpace();
             if (take('}'))
                 return true;
@@ -217,6 +249,88 @@ private:
                 return false;
             skipSpace();
         }
+    }
+
+    // A member the task does not read: its value checked, and both kept as written.
+    bool member(std::string_view rawKey, std::vector<FileMember> &into)
+    {
+        const char *start = m_at;
+        if (!value(1))
+            return false;
+        into.push_back({std::string(rawKey), std::string(start, size_t(m_at - start))});
+        return true;
+    }
+
+    // Any value, checked as the general parser would, not far nested (deeper, the parser
+    // decides).
+    bool value(int depth)
+    {
+        if (depth > MaxDepth)
+            return false;
+        const char c = peek();
+        if (c == '"') {
+            std::string ignored;
+            return string(ignored);
+        }
+        if (c == '{' || c == '[') {
+            const char close = c == '{' ? '}' : ']';
+            ++m_at;
+            skipSpace();
+            if (take(close))
+                return true;
+            for (;;) {
+                if (c == '{') {
+                    std::string ignored;
+                    if (!string(ignored) || !colon())
+                        return false;
+                }
+                if (!value(depth + 1))
+                    return false;
+                skipSpace();
+                if (take(close))
+                    return true;
+                if (!take(','))
+                    return false;
+                skipSpace();
+            }
+        }
+        for (const std::string_view literal : {"true", "false", "null"}) {
+            if (m_end - m_at >= ptrdiff_t(literal.size())
+                && std::string_view(m_at, literal.size()) == literal) {
+                m_at += literal.size();
+                return true;
+            }
+        }
+        return number();
+    }
+
+    // -? (0 | [1-9][0-9]*) (.[0-9]+)? ([eE][+-]?[0-9]+)?
+    bool number()
+    {
+        const auto digit = [this] { return m_at < m_end && *m_at >= '0' && *m_at <= '9'; };
+        const auto digits = [&] {
+            if (!digit())
+                return false;
+            while (digit())
+                ++m_at;
+            return true;
+        };
+        take('-');
+        if (take('0')) {
+            if (digit())
+                return false;
+        } else if (!digits()) {
+            return false;
+        }
+        if (take('.') && !digits())
+            return false;
+        if (take('e') || take('E')) {
+            if (!take('+'))
+                take('-');
+            if (!digits())
+                return false;
+        }
+        return true;
     }
 
     // A string or null, into `target` if there is one.
@@ -358,18 +472,178 @@ private:
         return m_at == m_end;
     }
 
+    static constexpr int MaxDepth = 32;
+
     const char *m_at;
     const char *m_end;
     TaskFileFields &m_fields;
+    FileMembers &m_unknown;
 };
 
+// Walks a task file's text, known to be valid JSON, member by member.
+class RawScanner
+{
+public:
+    explicit RawScanner(std::string_view content)
+        : m_at(content.data())
+        , m_end(content.data() + content.size())
+    {
+    }
+
+    // The members of the object here whose decoded keys `known` does not take, into `into`;
+    // with `metadata`, the value of the last "metadata" member too.
+    bool members(const std::function<bool(const std::string &)> &known,
+                 std::vector<FileMember> &into, std::string_view *metadata)
+    {
+        skipSpace();
+        if (!take('{'))
+            return false;
+        skipSpace();
+        if (take('}'))
+            return true;
+        for (;;) {
+            const char *keyStart = m_at;
+            if (!string())
+                return false;
+            const std::string_view rawKey(keyStart, size_t(m_at - keyStart));
+            skipSpace();
+            if (!take(':'))
+                return false;
+            skipSpace();
+            const char *valueStart = m_at;
+            if (!value())
+                return false;
+            const std::string_view rawValue(valueStart, size_t(m_at - valueStart));
+            const std::string key = decode(rawKey);
+            if (metadata && key == "metadata")
+                *metadata = rawValue;
+            else if (!known(key))
+                into.push_back({std::string(rawKey), std::string(rawValue)});
+            skipSpace();
+            if (take('}'))
+                return true;
+            if (!take(','))
+                return false;
+            skipSpace();
+        }
+    }
+
+private:
+    static std::string decode(std::string_view rawKey)
+    {
+        if (rawKey.find('\\') == std::string_view::npos)
+            return std::string(rawKey.substr(1, rawKey.size() - 2));
+        try {
+            return json::parse(rawKey).get<std::string>();
+        } catch (const std::exception &) {
+            return std::string();
+        }
+    }
+
+    bool string()
+    {
+        if (!take('"'))
+            return false;
+        while (m_at < m_end) {
+            if (*m_at == '\\') {
+                m_at += 2;
+                continue;
+            }
+            if (*m_at++ == '"')
+                return true;
+        }
+        return false;
+    }
+
+    // Valid JSON: brackets balance outside strings, and a scalar ends where a separator does.
+    bool value()
+    {
+        if (m_at >= m_end)
+            return false;
+        if (*m_at == '"')
+            return string();
+        if (*m_at == '{' || *m_at == '[') {
+            size_t depth = 0;
+            while (m_at < m_end) {
+                const char c = *m_at;
+                if (c == '"') {
+                    if (!string())
+                        return false;
+                    continue;
+                }
+                if (c == '{' || c == '[') {
+                    ++depth;
+                } else if (c == '}' || c == ']') {
+                    if (--depth == 0) {
+                        ++m_at;
+                        return true;
+                    }
+                }
+                ++m_at;
+            }
+            return false;
+        }
+        while (m_at < m_end && !std::strchr(",}] \t\r\n", *m_at))
+            ++m_at;
+        return true;
+    }
+
+    void skipSpace()
+    {
+        while (m_at < m_end && (*m_at == ' ' || *m_at == '\n' || *m_at == '\r' || *m_at == '\t'))
+            ++m_at;
+    }
+
+    bool take(char c)
+    {
+        if (m_at < m_end && *m_at == c) {
+            ++m_at;
+            return true;
+        }
+        return false;
+    }
+
+    const char *m_at;
+    const char *m_end;
+};
+
+// The task of these fields, with the members it does not read kept beside it.
+std::optional<Task> taskOf(const TaskFileFields &fields, FileMembers unknown)
+{
+    auto task = Task::fromFields(fields);
+    if (task && !unknown.empty())
+        task->unknown = std::make_shared<const FileMembers>(std::move(unknown));
+    return task;
+}
+
 } // namespace
+
+bool FileMembers::scan(std::string_view content, FileMembers &out)
+{
+    out = {};
+    std::string_view metadata;
+    const auto knownTop = [](const std::string &key) {
+        return key == "id" || key == "title" || key == "details" || key == "column"
+            || key == "metadata";
+    };
+    if (!RawScanner(content).members(knownTop, out.top, &metadata))
+        return false;
+    if (metadata.empty() || metadata.front() != '{')
+        return true;
+    const auto knownInMetadata = [](const std::string &key) {
+        return std::any_of(TaskFileFields::TimestampKeys.begin(),
+                           TaskFileFields::TimestampKeys.end(),
+                           [&](const char *known) { return key == known; });
+    };
+    return RawScanner(metadata).members(knownInMetadata, out.metadata, nullptr);
+}
 
 std::optional<Task> TaskFileReader::read(std::string_view content)
 {
     TaskFileFields fields;
-    if (PlainReader(content, fields).read())
-        return Task::fromFields(fields);
+    FileMembers unknown;
+    if (PlainReader(content, fields, unknown).read())
+        return taskOf(fields, std::move(unknown));
     return readWithParser(content);
 }
 
@@ -377,8 +651,15 @@ std::optional<Task> TaskFileReader::readWithParser(std::string_view content)
 {
     TaskFileFields fields;
     FieldCollector collector(fields);
+    // The members the task does not read are kept as the file writes them.
+    const auto withUnknown = [&](bool hasUnknown) -> std::optional<Task> {
+        FileMembers unknown;
+        if (hasUnknown && !FileMembers::scan(content, unknown))
+            return std::nullopt;
+        return taskOf(fields, std::move(unknown));
+    };
     if (json::sax_parse(content, &collector) && collector.rootIsObject())
-        return Task::fromFields(fields);
+        return withUnknown(collector.hasUnknown());
     if (!collector.overflow())
         return std::nullopt;
 
@@ -394,7 +675,7 @@ std::optional<Task> TaskFileReader::readWithParser(std::string_view content)
         fields = {};
         FieldCollector again(fields);
         if (json::sax_parse(patched, &again) && again.rootIsObject())
-            return Task::fromFields(fields);
+            return withUnknown(again.hasUnknown());
         overflow = again.overflow();
         if (overflow && overflow->first <= offset)
             return std::nullopt;
