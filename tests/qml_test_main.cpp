@@ -28,6 +28,13 @@ void failOnQmlWarnings(QtMsgType type, const QMessageLogContext &context, const 
     defaultHandler(type, context, message);
 }
 
+void countWarnings()
+{
+    const QtMessageHandler previous = qInstallMessageHandler(failOnQmlWarnings);
+    if (previous != failOnQmlWarnings)
+        defaultHandler = previous;
+}
+
 } // namespace
 
 class Setup : public QObject
@@ -37,12 +44,14 @@ class Setup : public QObject
 public slots:
     void applicationAvailable()
     {
-        defaultHandler = qInstallMessageHandler(failOnQmlWarnings);
+        countWarnings();
         AppSetup::prepareApplication();
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
+        // The test logger installs a handler of its own when it starts: ours goes in front.
+        countWarnings();
         AppSetup::prepareEngine(*engine);
         TestSupport::startFresh();
     }

@@ -340,12 +340,15 @@ void TestKanbanState::unusableWorkspaceIsRefusedBeforeAnythingIsStored_data()
     QTest::newRow("relative") << "workspace";
     QTest::newRow("gone") << m_dir->filePath("unplugged/Trevik");
     QTest::newRow("a file") << m_dir->filePath("file");
+    QTest::newRow("a folder whose tasks is a file") << m_dir->filePath("tasks-is-a-file");
 }
 
 void TestKanbanState::unusableWorkspaceIsRefusedBeforeAnythingIsStored()
 {
     QFETCH(QString, path);
     writeFile(m_dir->filePath("file"), "x");
+    QVERIFY(QDir().mkpath(m_dir->filePath("tasks-is-a-file")));
+    writeFile(m_dir->filePath("tasks-is-a-file/tasks"), "not a folder");
     QCOMPARE(awaitOperation(m_state->initialize()), QString());
     const auto before = m_prefs->values();
     QSignalSpy changed(&m_state->board(), &Board::changed);

@@ -263,7 +263,8 @@ TestCase {
         keyClick(Qt.Key_Return)
         tryCompare(KanbanState, "deletedCount", 0)
         compare(TestSupport.readTask("b1").column, "inProgress")
-        // Escape closes the Bin.
+        // The row went with the keyboard's focus; the Bin takes it back, and Escape closes it.
+        tryVerify(() => bin.activeFocus)
         keyClick(Qt.Key_Escape)
         tryVerify(() => home.binDialog === null)
     }

@@ -123,14 +123,38 @@ TestCase {
         setThreshold(3)
         const panel = openPanel()
         tryCompare(panel, "count", 3)
-        const card = cards(panel)[0]
-        card.forceActiveFocus(Qt.TabFocusReason)
-        verify(card.visualFocus)
-        keyClick(Qt.Key_Space)
+        // The keyboard is on the longest idle card as the panel opens; Tab leaves the cards for
+        // the close cross and comes back; the arrow keys move between the cards.
+        const list = findChild(panel.contentItem, "reminderList")
+        tryVerify(() => list.activeFocus)
+        compare(list.currentIndex, 0)
+        keyClick(Qt.Key_Tab)
+        verify(findChild(panel.contentItem, "closeButton").activeFocus)
+        keyClick(Qt.Key_Tab)
+        tryVerify(() => list.activeFocus)
+        keyClick(Qt.Key_Down)
+        compare(list.currentIndex, 1)
+        verify(cards(panel)[1].keyboardHere)
+        keyClick(Qt.Key_Up)
+        compare(list.currentIndex, 0)
+        keyClick(Qt.Key_Return)
         tryVerify(() => home.reminderPanel === null)
         tryVerify(() => home.editor !== null && home.editor.opened)
         compare(home.editor.taskKey, "blocked-12d")
         keyClick(Qt.Key_Escape)
         tryVerify(() => home.editor === null)
+    }
+
+    function test_cardsAreEvenlyPadded() {
+        setThreshold(3)
+        const panel = openPanel()
+        tryCompare(panel, "count", 3)
+        for (const card of cards(panel)) {
+            const column = card.contentItem.children[0]
+            const top = column.mapToItem(card, 0, 0).y
+            const bottom = card.height - top - column.height
+            compare(top, bottom)
+        }
+        panel.close()
     }
 }

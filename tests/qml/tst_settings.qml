@@ -32,6 +32,8 @@ TestCase {
     }
 
     property AppShell shell: null
+    // A copy of the settings to edit, as the settings page keeps one.
+    property appSettings draft
 
     function initTestCase() {
         TestSupport.setNow("2024-06-15T09:00:00")
@@ -97,24 +99,67 @@ TestCase {
 
         page.nameField.text = "Grace"
         click(page, "themeLight")
+        // The theme shows at once, before anything is saved.
+        compare(AppTheme.mode, ThemeMode.Light)
         mouseClick(stepper(page, "reminderStepper").plus)
         compare(stepper(page, "reminderStepper").value.text, "6 days")
+        // Leaving with changes asks first; staying keeps every change on the page.
         click(page, "backButton")
+        const question = findChild(page, "unsavedQuestion")
+        tryCompare(question, "opened", true)
+        keyClick(Qt.Key_Escape)
+        tryCompare(question, "visible", false)
+        verify(!closed())
+        compare(page.nameField.text, "Grace")
+        // Discarding leaves, stores nothing, and brings the theme in force back.
+        click(page, "backButton")
+        tryCompare(question, "opened", true)
+        mouseClick(findChild(question.contentItem, "alternativeButton"))
         tryVerify(closed)
         compare([TestSupport.preference("tv_userName"), TestSupport.preference("tv_themeMode"),
                  TestSupport.preference("tv_reminderDays"), TestSupport.preference("tv_autoPurgeDays")], before)
         compare(KanbanState.settings.userName, "Ada")
         compare(KanbanState.themeMode, ThemeMode.Dark)
+        compare(AppTheme.mode, ThemeMode.Dark)
+    }
+
+    function test_1_saveFromTheQuestionAndAlwaysInView() {
+        // At the default window size the save button is in view without scrolling.
+        const page = openSettings()
+        const save = findChild(page, "saveButton")
+        const inWindow = save.mapToItem(shell, 0, 0)
+        verify(inWindow.y + save.height <= shell.height, inWindow.y + " + " + save.height)
+        verify(save.visible)
+        // "Save" in the question stores the changes and leaves.
+        const name = KanbanState.settings.userName
+        page.nameField.text = "Saved from the question"
+        page.forceActiveFocus()
+        keyClick(Qt.Key_Escape)
+        const question = findChild(page, "unsavedQuestion")
+        tryCompare(question, "opened", true)
+        mouseClick(findChild(question.contentItem, "confirmButton"))
+        tryVerify(closed)
+        compare(KanbanState.settings.userName, "Saved from the question")
+        draft = KanbanState.settings
+        draft.userName = name
+        compare(TestSupport.await(KanbanState.updateSettings(draft)), "")
     }
 
     function test_2_leavingByEscapeAndTheMouseBackButton() {
+        // Without changes the page simply goes.
         let page = openSettings()
-        page.nameField.text = "Escaped"
         page.forceActiveFocus()
         keyClick(Qt.Key_Escape)
         tryVerify(closed)
         page = openSettings()
         mouseClick(page, 400, 400, Qt.BackButton)
+        tryVerify(closed)
+        // With changes the mouse's back button asks too.
+        page = openSettings()
+        page.nameField.text = "Escaped"
+        mouseClick(page, 400, 400, Qt.BackButton)
+        tryCompare(findChild(page, "unsavedQuestion"), "opened", true)
+        mouseClick(findChild(findChild(page, "unsavedQuestion").contentItem, "alternativeButton"))
         tryVerify(closed)
         compare(KanbanState.settings.userName, "Ada")
         // Ctrl+, opens the page from the board.
@@ -148,6 +193,8 @@ TestCase {
         verify(!s.plus.enabled)
         verify(s.minus.enabled)
         click(page, "backButton")
+        tryCompare(findChild(page, "unsavedQuestion"), "opened", true)
+        mouseClick(findChild(findChild(page, "unsavedQuestion").contentItem, "alternativeButton"))
         tryVerify(closed)
     }
 

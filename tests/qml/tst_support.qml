@@ -98,16 +98,41 @@ TestCase {
         compare(messages.count, 0)
     }
 
-    function test_linksNobodyOpensDoNothing() {
+    function test_linksNobodyOpensAreSaidWithTheAddress() {
         TestSupport.setLinkSchemes([])
+        const paypal = "https://" + MakerInfo.paypalMe
         const page = openSupport()
         mouseClick(row(page, "linkRow").value)
+        tryCompare(messages, "count", 1)
+        compare(messages.signalArguments[0][0], "Could not open a web browser. The address is " + paypal)
         mouseClick(findChild(page, "donateButton"))
+        tryCompare(messages, "count", 2)
         mouseClick(findChild(page, "mailButton"))
-        wait(100)
+        tryCompare(messages, "count", 3)
+        compare(messages.signalArguments[2][0], "Could not open mail app. Email us at " + MakerInfo.feedbackAddress)
         compare(TestSupport.openedLinks(), [])
-        compare(messages.count, 0)
         verify(findChild(shell, "supportScreen") === page)
+    }
+
+    // The WCAG contrast ratio of two colours.
+    function contrast(a, b) {
+        const linear = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+        const luminance = c => 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b)
+        const [hi, lo] = [luminance(a), luminance(b)].sort((x, y) => y - x)
+        return (hi + 0.05) / (lo + 0.05)
+    }
+
+    function test_linkTextIsReadableInBothThemes() {
+        const page = openSupport()
+        const link = row(page, "linkRow").value
+        for (const mode of [ThemeMode.Light, ThemeMode.Dark]) {
+            AppTheme.mode = mode
+            AppTheme.finishTransition()
+            const ratio = contrast(link.color, AppTheme.current.cardBackground)
+            verify(ratio >= 4.5, "mode " + mode + ": " + ratio)
+        }
+        AppTheme.mode = KanbanState.themeMode
+        AppTheme.finishTransition()
     }
 
     function test_copyConfirmsForTwoSecondsFromTheFirstClick() {

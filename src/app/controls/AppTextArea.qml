@@ -21,6 +21,8 @@ ScrollView {
     readonly property bool _overflows: area.contentHeight > maximumLines * lineHeight + 0.5
 
     implicitHeight: Math.max(minimumLines * lineHeight, Math.min(maximumLines * lineHeight, area.contentHeight)) + _chrome
+    // The text wraps at the field's width: its own width never feeds back into the field's.
+    contentWidth: availableWidth
     // A text longer than the field shows that there is more.
     ScrollBar.vertical.policy: _overflows ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
 

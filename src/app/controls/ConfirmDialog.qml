@@ -5,7 +5,8 @@ import Trevik
 
 // A yes/no question before an action: "Cancel" answers no, the confirming button yes. Escape or
 // a click outside closes it without an answer, which callers take as no: they act only on
-// `confirmed`. The dialog itself changes nothing.
+// `confirmed`. With `alternativeText`, a third answer stands at the left ("Discard"). The dialog
+// itself changes nothing.
 ModalCard {
     id: dialog
 
@@ -13,9 +14,11 @@ ModalCard {
     property string text
     property string confirmText
     property color confirmColor: AppTheme.colors.danger
+    property string alternativeText
 
     signal confirmed()
     signal declined()
+    signal alternativeChosen()
 
     width: Math.min(400, parent.width - 32)
     padding: AppTheme.spacing.page
@@ -46,6 +49,18 @@ ModalCard {
             Layout.fillWidth: true
             Layout.topMargin: AppTheme.spacing.medium
             spacing: AppTheme.spacing.medium
+            AppButton {
+                objectName: "alternativeButton"
+                visible: dialog.alternativeText !== ""
+                kind: AppButton.Text
+                color: AppTheme.colors.danger
+                text: dialog.alternativeText
+                onClicked: {
+                    dialog.alternativeChosen()
+                    dialog.close()
+                }
+            }
+
             Item {
                 Layout.fillWidth: true
             }

@@ -6,8 +6,9 @@ import QtQuick.Layouts
 import Trevik
 
 // Every setting on one page. The page edits a copy of the settings in force and hands it to the
-// board state on "Save Settings"; leaving by the back arrow discards it. "Purge Deleted Now"
-// alone acts at once.
+// board state on "Save Settings", which stays in view at the page's foot; leaving with changes
+// not saved asks whether to save them, discard them or stay. A theme chosen here shows at once
+// and goes back if the page is left without saving. "Purge Deleted Now" alone acts at once.
 Page {
     id: page
 
@@ -44,7 +45,27 @@ Page {
         _pending = KanbanState.updateSettings(_s)
     }
 
+    // Whether anything on the page differs from the settings in force.
+    function _changed() {
+        const inForce = KanbanState.settings
+        return nameField.text.trim() !== inForce.userName || _s.themeMode !== inForce.themeMode
+                || _s.workspaceDir !== inForce.workspaceDir || _s.reminderDays !== inForce.reminderDays
+                || _s.autoPurgeEnabled !== inForce.autoPurgeEnabled || _s.autoPurgeDays !== inForce.autoPurgeDays
+    }
+
+    // Back arrow, Escape, the mouse's back button: asks first when there are changes to lose.
     function _leave() {
+        if (_changed() && !_saving) {
+            if (!unsavedQuestion.opened)
+                unsavedQuestion.open()
+            return
+        }
+        _pop()
+    }
+
+    function _pop() {
+        // The theme shown is the one in force again.
+        AppTheme.mode = KanbanState.themeMode
         if (StackView.view && StackView.view.currentItem === page)
             StackView.view.pop()
     }
@@ -96,10 +117,23 @@ Page {
         function onFinished() {
             page._saving = false
             if (page._pending.succeeded)
-                page._leave()
+                page._pop()
             else
                 page._error = page._pending.message
         }
+    }
+
+    ConfirmDialog {
+        id: unsavedQuestion
+
+        objectName: "unsavedQuestion"
+        title: "Save your changes?"
+        text: "Your changes to the settings have not been saved."
+        confirmText: "Save"
+        confirmColor: AppTheme.current.primary
+        alternativeText: "Discard"
+        onConfirmed: page._save()
+        onAlternativeChosen: page._pop()
     }
 
     Connections {
@@ -170,7 +204,11 @@ Page {
                 ThemePicker {
                     Layout.fillWidth: true
                     mode: page._s.themeMode
-                    onPicked: mode => page._s.themeMode = mode
+                    onPicked: mode => {
+                        page._s.themeMode = mode
+                        // Shown at once; saving keeps it, leaving without saving takes it back.
+                        AppTheme.mode = mode
+                    }
                 }
             }
 
@@ -269,6 +307,29 @@ Page {
                     onClicked: page._purgeNow()
                 }
             }
+
+        }
+    }
+
+    // Saving is always in view, whatever the page is scrolled to.
+    footer: Rectangle {
+        objectName: "saveBar"
+        implicitHeight: saveColumn.implicitHeight + 2 * AppTheme.spacing.large
+        color: AppTheme.current.windowBackground
+
+        Rectangle {
+            width: parent.width
+            height: AppTheme.spacing.hairline
+            color: Qt.alpha(AppTheme.current.outlineVariant, AppTheme.alpha.surface)
+        }
+
+        ColumnLayout {
+            id: saveColumn
+
+            width: content.width
+            x: (parent.width - width) / 2
+            y: AppTheme.spacing.large
+            spacing: AppTheme.spacing.medium
 
             Label {
                 objectName: "saveError"

@@ -9,9 +9,18 @@ import Trevik
 Page {
     id: page
 
-    // Hands a link to the application that handles it; nothing happens when none can.
+    // Hands a link to the application that handles it; when none can, says so with the address,
+    // as the feedback dialog does.
     function _open(link) {
-        Platform.openLink(link)
+        const opening = Platform.openLink(link)
+        opening.finished.connect(() => {
+            if (opening.succeeded)
+                return
+            if (link.startsWith("mailto:"))
+                Messages.show("Could not open mail app. Email us at " + MakerInfo.feedbackAddress)
+            else
+                Messages.show("Could not open a web browser. The address is " + link)
+        })
     }
 
     function _leave() {
@@ -378,7 +387,9 @@ Page {
                 font.pixelSize: AppTheme.sizes.bodySmall
                 font.weight: Font.Medium
                 font.underline: row.tappable
-                color: row.tappable ? AppTheme.colors.paypalBlue : AppTheme.current.onSurface
+                // The brand's blue is too dark to read on the dark card: a lighter blue there.
+                color: !row.tappable ? AppTheme.current.onSurface
+                                     : AppTheme.isDark ? AppTheme.colors.linkOnDark : AppTheme.colors.paypalBlue
 
                 MouseArea {
                     anchors.fill: parent

@@ -39,6 +39,7 @@ class FixedColors
     Q_PROPERTY(QColor tipRed MEMBER tipRed CONSTANT)
     Q_PROPERTY(QColor paypalNavy MEMBER paypalNavy CONSTANT)
     Q_PROPERTY(QColor paypalBlue MEMBER paypalBlue CONSTANT)
+    Q_PROPERTY(QColor linkOnDark MEMBER linkOnDark CONSTANT)
     Q_PROPERTY(QColor upiGreen MEMBER upiGreen CONSTANT)
     Q_PROPERTY(QColor upiTint MEMBER upiTint CONSTANT)
     Q_PROPERTY(QColor heart MEMBER heart CONSTANT)
@@ -77,6 +78,8 @@ public:
     QColor tipRed = QColor::fromRgba(0xFFEF4444);
     QColor paypalNavy = QColor::fromRgba(0xFF003087);
     QColor paypalBlue = QColor::fromRgba(0xFF0070E0);
+    // Link text on the dark theme's cards, where the brand's blue reads at under 3:1.
+    QColor linkOnDark = QColor::fromRgba(0xFF60A5FA);
     QColor upiGreen = QColor::fromRgba(0xFF059669);
     QColor upiTint = QColor::fromRgba(0xFF10B981);
     QColor heart = QColor::fromRgba(0xFFEC407A);

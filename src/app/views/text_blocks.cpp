@@ -1,5 +1,7 @@
 #include "text_blocks.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr qsizetype PreviewLineLength = 400;
@@ -32,6 +34,15 @@ QString TextBlocks::preview(const QString &text, int lines)
         start = end + 1;
     }
     return result;
+}
+
+QString TextBlocks::firstLine(const QString &text)
+{
+    const QString line = preview(text, 0);
+    // Only as far as the first character that is not a space: texts can be megabytes long.
+    const auto rest = QStringView(text).mid(line.size());
+    const bool goesOn = std::any_of(rest.begin(), rest.end(), [](QChar c) { return !c.isSpace(); });
+    return goesOn ? line.trimmed() + QStringLiteral("…") : line;
 }
 
 QStringList TextBlocks::blocks(const QString &text)

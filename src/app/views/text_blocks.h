@@ -30,6 +30,9 @@ public:
     // The start of a text, enough for `lines` lines of a narrow view: at most `lines` + 1 lines
     // of at most 400 characters each, so that a view that cuts it with an ellipsis still does.
     Q_INVOKABLE static QString preview(const QString &text, int lines = 2);
+    // The first line of a text for a view that shows one, ending in "…" when the text goes on
+    // (more lines, or a line cut at the preview's length), so that it is plain there is more.
+    Q_INVOKABLE static QString firstLine(const QString &text);
     // The text in blocks of at most BlockLength characters: its lines, each long line cut into
     // pieces at a space where there is one near the limit. Shown one under the other they read
     // as the text, a long line wrapping where it was cut.

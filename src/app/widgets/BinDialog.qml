@@ -173,7 +173,7 @@ DialogFrame {
                     objectName: "binDetails"
                     Layout.fillWidth: true
                     visible: item.task.details !== ""
-                    text: TextBlocks.preview(item.task.details, 0)
+                    text: TextBlocks.firstLine(item.task.details)
                     textFormat: Text.PlainText
                     maximumLineCount: 1
                     elide: Text.ElideRight

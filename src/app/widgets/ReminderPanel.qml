@@ -12,6 +12,8 @@ ModalCard {
 
     readonly property int count: reminderModel.count
     readonly property int threshold: KanbanState.settings.reminderDays
+    // Set once the keyboard is used in the panel: from then on the card it is on is marked.
+    property bool _keysUsed: false
 
     function _open(task) {
         close()
@@ -32,6 +34,13 @@ ModalCard {
     shadowOffset: 0
 
     onClosed: destroy()
+    // The keyboard starts on the longest idle card, or on the close cross when there is none.
+    onOpened: {
+        if (panel.count > 0)
+            list.forceActiveFocus(Qt.PopupFocusReason)
+        else
+            closeButton.forceActiveFocus(Qt.PopupFocusReason)
+    }
 
     enter: Transition {
         NumberAnimation {
@@ -60,6 +69,11 @@ ModalCard {
 
     contentItem: ColumnLayout {
         spacing: 0
+        // Sees every key that reaches the panel (Tab included) and passes it on.
+        Keys.onPressed: event => {
+            panel._keysUsed = true
+            event.accepted = false
+        }
 
         Rectangle {
             objectName: "reminderHeader"
@@ -119,7 +133,10 @@ ModalCard {
                 }
 
                 IconButton {
+                    id: closeButton
+
                     objectName: "closeButton"
+                    tooltip: "Close"
                     iconName: "close"
                     iconSize: 20
                     implicitWidth: 34
@@ -145,9 +162,31 @@ ModalCard {
             model: reminderModel
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
+            // A tab stop: the arrow keys then move through the cards, Enter or Space opens one.
+            activeFocusOnTab: visible
+            keyNavigationEnabled: true
+            highlightFollowsCurrentItem: false
+            Accessible.role: Accessible.List
+            Accessible.name: "Stale tasks, " + panel.count
+            Keys.onPressed: event => {
+                panel._keysUsed = true
+                if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+                    if (list.currentItem)
+                        panel._open(list.currentItem.task)
+                    event.accepted = true
+                } else if (event.key === Qt.Key_Home || event.key === Qt.Key_End) {
+                    list.currentIndex = event.key === Qt.Key_Home ? 0 : list.count - 1
+                    event.accepted = true
+                }
+            }
+            onActiveFocusChanged: {
+                if (activeFocus && (currentIndex < 0 || currentIndex >= count))
+                    currentIndex = 0
+            }
 
             delegate: ReminderCard {
                 width: list.width - 24
+                keysUsed: panel._keysUsed
                 onClicked: panel._open(task)
             }
         }
@@ -168,17 +207,30 @@ ModalCard {
         readonly property color accent: TaskColumnLabel.color(task.column)
         readonly property int idleDays: TimeFormat.wholeDaysSince(task.lastMovedAt, BoardClock.now)
 
+        // Where the keyboard is, in the list.
+        // Once the keyboard is used in the panel, the card it is on is marked.
+        property bool keysUsed: false
+        readonly property bool keyboardHere: ListView.isCurrentItem && ListView.view.activeFocus && keysUsed
+
         objectName: "reminderCard"
+        // The style gives delegates vertical padding of their own; the card's margins are its own.
         padding: 0
-        implicitHeight: cardColumn.implicitHeight + 24
+        verticalPadding: 0
+        horizontalPadding: 0
+        implicitHeight: cardColumn.implicitHeight + 2 * AppTheme.spacing.large
         hoverEnabled: true
+        focusPolicy: Qt.NoFocus
+        Accessible.role: Accessible.ListItem
+        Accessible.name: TextBlocks.preview(task.title, 0) + ", " + TaskColumnLabel.label(task.column) + ", idle "
+                         + idleDays + (idleDays === 1 ? " day" : " days")
+        Accessible.onPressAction: clicked()
 
         background: Rectangle {
             radius: AppTheme.radius.large
             color: card.down ? Qt.alpha(card.accent, AppTheme.alpha.hover)
                              : card.hovered ? Qt.alpha(AppTheme.current.onSurface, 0.03) : AppTheme.current.cardBackground
-            border.width: card.visualFocus ? 2 : 1
-            border.color: card.visualFocus ? card.accent : Qt.alpha(AppTheme.current.outlineVariant, AppTheme.alpha.secondary)
+            border.width: card.keyboardHere ? 2 : 1
+            border.color: card.keyboardHere ? card.accent : Qt.alpha(AppTheme.current.outlineVariant, AppTheme.alpha.secondary)
 
             AccentStripe {
                 width: 3
@@ -252,7 +304,7 @@ ModalCard {
                     objectName: "reminderDetails"
                     Layout.fillWidth: true
                     visible: card.task.details !== ""
-                    text: TextBlocks.preview(card.task.details, 0)
+                    text: TextBlocks.firstLine(card.task.details)
                     textFormat: Text.PlainText
                     maximumLineCount: 1
                     elide: Text.ElideRight

@@ -82,6 +82,17 @@ std::optional<QString> WorkspaceLoader::unusableFolder(const QString &path, bool
         return StorageError(path, ENOTDIR).message();
     if (mustBeWritable && ::access(native.constData(), W_OK | X_OK) != 0)
         return StorageError(path, errno).message();
+    // Its "tasks", if there is one, must be a real folder: a file or a link there would only
+    // fail at the first save.
+    const QString tasks = path + QStringLiteral("/tasks");
+    if (::lstat(QFile::encodeName(tasks).constData(), &st) == 0 && !S_ISDIR(st.st_mode)) {
+        if (S_ISLNK(st.st_mode))
+            return StorageError(tasks, QStringLiteral("The tasks folder is a link; Trevik reads "
+                                                      "and writes only a real folder inside the "
+                                                      "workspace"))
+                .message();
+        return StorageError(tasks, ENOTDIR).message();
+    }
     return std::nullopt;
 }
 
@@ -98,7 +109,11 @@ WorkspaceLoader::Result WorkspaceLoader::read(const LoadRequest &request)
             } else if (request.chosen || request.strict || request.fallback.isEmpty()) {
                 loaded.folder = *request.preferred;
                 result.error = *problem;
-                result.unavailable = true;
+                // Not there at all (a drive not mounted), rather than there but unusable.
+                struct stat st;
+                result.unavailable
+                    = ::stat(QFile::encodeName(*request.preferred).constData(), &st) != 0
+                    || !S_ISDIR(st.st_mode);
                 return result;
             }
         }
