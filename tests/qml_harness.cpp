@@ -77,6 +77,13 @@ QString TestSupport::folder(const QString &name) const
     return m_dir.filePath(name);
 }
 
+void TestSupport::writePlainFile(const QString &path, const QString &text)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(text.toUtf8());
+}
+
 void TestSupport::makeFolder(const QString &path)
 {
     QDir().mkpath(path);

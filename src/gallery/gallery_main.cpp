@@ -477,6 +477,23 @@ int main(int argc, char *argv[])
          [](QQuickWindow *window) {
              openFromHome(window, "openSettings");
          }},
+        {"settings-default-window",
+         demo,
+         true,
+         {1280, 800},
+         [](QQuickWindow *window) { openFromHome(window, "openSettings"); }},
+        {"settings-unsaved-question",
+         demo,
+         true,
+         {1280, 800},
+         [](QQuickWindow *window) {
+             openFromHome(window, "openSettings");
+             QQuickItem *page = findItem(window->contentItem(), "settingsScreen");
+             if (QObject *name = page ? page->property("nameField").value<QObject *>() : nullptr)
+                 name->setProperty("text", "Jorin B.");
+             if (page)
+                 QMetaObject::invokeMethod(page, "_leave");
+         }},
         {"settings-auto-purge",
          demo,
          true,
@@ -490,6 +507,12 @@ int main(int argc, char *argv[])
          [](QQuickWindow *window) {
              openFromHome(window, "openFeedback");
          }},
+        {"feedback-small-window",
+         demo,
+         true,
+         {480, 360},
+         [](QQuickWindow *window) { openFromHome(window, "openFeedback"); }},
+        {"picker-small-window", demo, true, {480, 360}, nullptr, {{"tv_workspaceChosen", false}}},
         {"feedback-bug-report",
          demo,
          true,

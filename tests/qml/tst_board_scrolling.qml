@@ -228,23 +228,37 @@ TestCase {
     function test_topBarKeepsEveryButtonAtTheSmallestWindow() {
         home.width = 480
         waitForItemPolished(home)
-        const names = ["remindersButton", "binButton", "settingsButton", "helpButton",
-                       "supportButton", "feedbackButton"]
+        // Help, support and feedback share one menu there; every button fits.
+        const names = ["remindersButton", "binButton", "settingsButton", "moreButton"]
         for (const name of names) {
             const button = findChild(home, name)
+            verify(button.visible, name)
             const topLeft = button.mapToItem(home, 0, 0)
             verify(topLeft.x >= 0 && topLeft.x + button.width <= 480, name + " at " + topLeft.x)
             compare(button.width, 40)
         }
-        // The text gives way instead: cut, and never under the buttons.
-        tryVerify(() => findChild(home, "greeting").truncated)
+        for (const name of ["helpButton", "supportButton", "feedbackButton"])
+            verify(!findChild(home, name).visible, name)
+        const more = findChild(home, "moreButton")
+        mouseClick(more)
+        const menu = findChild(more, "moreMenu")
+        tryCompare(menu, "opened", true)
+        compare([menu.itemAt(0).text, menu.itemAt(1).text, menu.itemAt(2).text],
+                ["Help", "Support Us", "Send Feedback"])
+        keyClick(Qt.Key_Escape)
+        tryCompare(menu, "visible", false)
+        // The greeting keeps room to be read, and never runs under the buttons.
+        const greeting = findChild(home, "greeting")
+        tryVerify(() => greeting.implicitWidth <= greeting.width)
         const firstButton = findChild(home, "remindersButton").mapToItem(home, 0, 0).x
         for (const name of ["greeting", "dateLine"]) {
             const text = findChild(home, name)
             verify(text.mapToItem(home, text.width, 0).x <= firstButton, name)
         }
-        // The last button is whole and answers a click.
-        mouseClick(findChild(home, "feedbackButton"))
+        // The menu's last entry answers a click.
+        mouseClick(more)
+        tryCompare(menu, "opened", true)
+        mouseClick(menu.itemAt(2))
         tryVerify(() => home.feedbackDialog !== null && home.feedbackDialog.opened)
         home.feedbackDialog.close()
     }

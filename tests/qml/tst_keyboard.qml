@@ -70,6 +70,40 @@ TestCase {
         keyClick(Qt.Key_Tab)
     }
 
+    function card(columnKey, taskKey) {
+        const list = column(columnKey).list
+        for (let i = 0; i < list.count; ++i) {
+            const item = list.itemAtIndex(i)
+            if (item && item.taskKey === taskKey)
+                return item
+        }
+        return null
+    }
+
+    function test_theCardUsedWithTheMouseIsTheKeyboards() {
+        // The keyboard was on another card before.
+        focusColumn("enlisted")
+        compare(focusedKey(), "e1")
+        // A double-click opens the third card; once the editor closes, the keyboard is on it.
+        mouseDoubleClickSequence(card("enlisted", "e3"), 40, 20)
+        tryVerify(() => home.editor !== null && home.editor.opened)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => home.editor === null)
+        tryVerify(() => focusedKey() === "e3")
+        // A click alone shows no ring; the keys act on that card, and the ring shows then.
+        verify(!findChild(focused(), "focusRing").visible)
+        keyClick(Qt.Key_Right, Qt.ControlModifier)
+        tryVerify(() => TestSupport.readTask("e3").column === "inProgress")
+        compare(TestSupport.readTask("e1").column, "enlisted")
+        tryVerify(() => focusedKey() === "e3")
+        verify(findChild(focused(), "focusRing").visible)
+
+        // A single click is enough: with none on the board before.
+        mouseClick(card("enlisted", "e2"), 40, 20)
+        keyClick(Qt.Key_Delete)
+        tryVerify(() => TestSupport.readTask("e2").column === "deleted")
+    }
+
     function test_arrowsMoveBetweenCardsAndColumns() {
         focusColumn("enlisted")
         compare(focusedKey(), "e1")

@@ -134,6 +134,18 @@ TestCase {
         // Nothing was stored.
         compare(TestSupport.preference("tv_workspaceDir"), before)
 
+        // A folder whose "tasks" is a file is refused the same way, before anything is stored.
+        const fileInside = TestSupport.folder("tasks-is-a-file")
+        TestSupport.makeFolder(fileInside)
+        TestSupport.writePlainFile(fileInside + "/tasks", "not a folder")
+        TestSupport.answerFolderChooser(fileInside)
+        clickIn(picker, "browseButton")
+        tryCompare(findChild(picker.contentItem, "folderText"), "text", fileInside)
+        clickIn(picker, "proceedButton")
+        tryVerify(() => findChild(picker.contentItem, "pickerError").text.indexOf(fileInside + "/tasks") >= 0)
+        verify(picker.opened)
+        compare(TestSupport.preference("tv_workspaceDir"), before)
+
         // Another choice goes through.
         TestSupport.makeFolder(chosen)
         TestSupport.answerFolderChooser(chosen)

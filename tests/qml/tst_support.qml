@@ -58,7 +58,16 @@ TestCase {
         const home = findChild(shell, "homeScreen")
         tryCompare(shell.stack, "busy", false)
         waitForItemPolished(home)
-        mouseClick(findChild(home, "supportButton"))
+        if (findChild(home, "supportButton").visible) {
+            mouseClick(findChild(home, "supportButton"))
+        } else {
+            // A narrow window: through the top bar's menu.
+            const more = findChild(home, "moreButton")
+            mouseClick(more)
+            const menu = findChild(more, "moreMenu")
+            tryCompare(menu, "opened", true)
+            mouseClick(menu.itemAt(1))
+        }
         tryVerify(() => findChild(shell, "supportScreen") !== null)
         const page = findChild(shell, "supportScreen")
         tryCompare(shell.stack, "busy", false)

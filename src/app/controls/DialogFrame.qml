@@ -33,6 +33,39 @@ ModalCard {
     property alias footer: footerRow.data
     readonly property alias bodyFlickable: bodyFlick
 
+    // The control with the keyboard is always in view: one reached with Tab, or given the keys
+    // as the dialog opens, scrolls the body to it.
+    Connections {
+        // A popup has no window of its own to ask: its overlay's is the one.
+        target: frame.parent ? frame.parent.Window.window : null
+
+        function onActiveFocusItemChanged() {
+            const item = frame.parent.Window.activeFocusItem
+            if (item && frame.opened)
+                Qt.callLater(() => frame._show(item))
+        }
+    }
+
+    function _show(item) {
+        if (!item || !frame.bodyScrolls)
+            return
+        for (let parent = item.parent; parent; parent = parent.parent) {
+            if (parent === bodyColumn) {
+                const margin = AppTheme.spacing.medium
+                const top = item.mapToItem(bodyColumn, 0, 0).y + bodyColumn.y
+                const bottom = top + Math.min(item.height, bodyFlick.height)
+                if (top - margin < bodyFlick.contentY)
+                    bodyFlick.contentY = Math.max(0, top - margin)
+                else if (bottom + margin > bodyFlick.contentY + bodyFlick.height)
+                    bodyFlick.contentY = Math.min(bodyFlick.contentHeight - bodyFlick.height,
+                                                  bottom + margin - bodyFlick.height)
+                return
+            }
+        }
+    }
+
+    onOpened: Qt.callLater(() => _show(frame.parent ? frame.parent.Window.activeFocusItem : null))
+
     width: Math.min(maximumWidth, Math.max(minimumWidth, parent.width - 48), parent.width - 16)
     height: Math.min(implicitHeight, parent.height - 32, maximumHeight)
 

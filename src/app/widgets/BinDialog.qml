@@ -108,10 +108,13 @@ DialogFrame {
         spacing: AppTheme.spacing.medium
         model: binModel
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ScrollBar {
+            id: binScroll
+        }
 
         delegate: BinItem {
-            width: list.width
+            // The scroll bar, when there is one, stands beside the rows, not over their border.
+            width: list.width - (list.contentHeight > list.height ? binScroll.width + AppTheme.spacing.xsmall : 0)
             onPurgeRequested: bin._purge(task)
         }
     }
@@ -218,10 +221,17 @@ DialogFrame {
         implicitWidth: restoreRow.implicitWidth + 20
         implicitHeight: 30
         hoverEnabled: true
-        ToolTip.text: "Restore to…"
-        ToolTip.visible: hovered && !menu.visible
-        ToolTip.delay: AppTheme.motion.tooltipDelay
         onClicked: menu.popup(restore, 0, restore.height + 4)
+
+        // At the chip's left, where it covers nothing the row offers (the Purge chip is below).
+        ToolTip {
+            objectName: "restoreTip"
+            visible: restore.hovered && !menu.visible
+            delay: AppTheme.motion.tooltipDelay
+            text: "Restore to…"
+            x: -implicitWidth - AppTheme.spacing.small
+            y: (restore.height - implicitHeight) / 2
+        }
 
         background: Rectangle {
             radius: AppTheme.radius.small

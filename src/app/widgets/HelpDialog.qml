@@ -105,6 +105,8 @@ ModalCard {
                     implicitHeight: contentHeight
                     interactive: false
                     focus: true
+                    // A tab stop, so that the keyboard can come back to the topics.
+                    activeFocusOnTab: true
                     spacing: AppTheme.spacing.tiny
                     model: dialog.topics
                     currentIndex: dialog._selectedTopic
@@ -154,7 +156,8 @@ ModalCard {
                 Layout.fillWidth: true
                 Layout.leftMargin: 22
                 Layout.rightMargin: AppTheme.spacing.large
-                implicitHeight: 58
+                // Its rule lines up with the one under the sidebar's title.
+                Layout.preferredHeight: 58
                 spacing: AppTheme.spacing.medium
                 Label {
                     objectName: "pageTitle"

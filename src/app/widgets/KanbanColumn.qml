@@ -74,8 +74,20 @@ Item {
 
     function _focusIndex(index) {
         list.currentIndex = Math.max(0, Math.min(index, list.count - 1))
+        list.byMouse = false
         list.forceActiveFocus(Qt.TabFocusReason)
         list.positionViewAtIndex(list.currentIndex, ListView.Contain)
+    }
+
+    // A card pressed with the mouse is the one the keyboard acts on from then on (and returns
+    // to when the editor opened from it closes).
+    function _takeKeyboardTo(taskKey) {
+        const index = taskModel.indexOfKey(taskKey)
+        if (index < 0)
+            return
+        list.currentIndex = index
+        list.byMouse = true
+        list.forceActiveFocus(Qt.MouseFocusReason)
     }
 
     // The keys of a focused card.
@@ -220,6 +232,9 @@ Item {
                 keyNavigationEnabled: false
                 highlightFollowsCurrentItem: false
                 currentIndex: -1
+                // The keyboard came here by a click: no ring until a key is used.
+                property bool byMouse: false
+
                 Accessible.role: Accessible.List
                 Accessible.name: TaskColumnLabel.label(lane.column) + ", " + taskModel.count
                                  + (taskModel.count === 1 ? " task" : " tasks")
@@ -227,10 +242,14 @@ Item {
                     if (activeFocus && (currentIndex < 0 || currentIndex >= count))
                         lane._focusIndex(0)
                 }
-                Keys.onPressed: event => lane._cardKeys(event)
+                Keys.onPressed: event => {
+                    list.byMouse = false
+                    lane._cardKeys(event)
+                }
 
                 delegate: TaskCard {
                     width: list.width - 16
+                    onPressedByMouse: lane._takeKeyboardTo(taskKey)
                 }
             }
 

@@ -22,6 +22,9 @@ Item {
     // The drag feedback, made at the card's first press (most cards are never dragged).
     readonly property Item feedback: feedbackLoader.item
 
+    // Pressed with any mouse button: the card becomes the keyboard's current one.
+    signal pressedByMouse()
+
     function _openEditor() {
         TaskActions.open(taskKey, column)
     }
@@ -127,7 +130,9 @@ Item {
 
     // The keyboard is on this card.
     FocusRing {
+        // A click alone shows no ring: only once a key is used there.
         shown: card.ListView.isCurrentItem && card.ListView.view !== null && card.ListView.view.activeFocus
+               && !card.ListView.view.byMouse
         radius: AppTheme.radius.large
     }
 
@@ -149,6 +154,7 @@ Item {
         preventStealing: true
 
         onPressed: mouseEvent => {
+            card.pressedByMouse()
             if (mouseEvent.button !== Qt.LeftButton)
                 return
             // The feedback starts exactly over the card, so the grabbed point stays under the

@@ -11,6 +11,10 @@ PageHeader {
 
     readonly property string greetingText: TimeFormat.greetingLine(KanbanState.settings.userName, BoardClock.now)
     readonly property string dateText: TimeFormat.dateLabel(BoardClock.now)
+    // In a narrow window help, support and feedback share one menu, and below that the logo
+    // goes, so that the greeting keeps room to be read.
+    readonly property bool narrow: width < 720
+    readonly property bool veryNarrow: width < 560
 
     signal remindersRequested()
     signal binRequested()
@@ -30,6 +34,7 @@ PageHeader {
 
         Item {
             objectName: "logo"
+            visible: !bar.veryNarrow
             implicitWidth: 40
             implicitHeight: 40
 
@@ -156,6 +161,7 @@ PageHeader {
 
         IconButton {
             objectName: "helpButton"
+            visible: !bar.narrow
             tooltip: "Help"
             iconName: "help_outline"
             onClicked: bar.helpRequested()
@@ -163,6 +169,7 @@ PageHeader {
 
         IconButton {
             objectName: "supportButton"
+            visible: !bar.narrow
             tooltip: "Support Us"
             iconName: "favorite_border"
             onClicked: bar.supportRequested()
@@ -170,9 +177,62 @@ PageHeader {
 
         IconButton {
             objectName: "feedbackButton"
+            visible: !bar.narrow
             tooltip: "Send Feedback"
             iconName: "mail_outline"
             onClicked: bar.feedbackRequested()
+        }
+
+        IconButton {
+            id: moreButton
+
+            objectName: "moreButton"
+            visible: bar.narrow
+            tooltip: "More"
+            iconName: "more_vert"
+            onClicked: moreMenu.popup(moreButton, 0, moreButton.height)
+
+            Menu {
+                id: moreMenu
+
+                objectName: "moreMenu"
+
+                MenuItem {
+                    objectName: "moreHelp"
+                    height: 40
+                    text: "Help"
+                    contentItem: MenuEntry {
+                        iconName: "help_outline"
+                        text: "Help"
+                        color: AppTheme.current.onSurface
+                    }
+                    onTriggered: bar.helpRequested()
+                }
+
+                MenuItem {
+                    objectName: "moreSupport"
+                    height: 40
+                    text: "Support Us"
+                    contentItem: MenuEntry {
+                        iconName: "favorite_border"
+                        text: "Support Us"
+                        color: AppTheme.current.onSurface
+                    }
+                    onTriggered: bar.supportRequested()
+                }
+
+                MenuItem {
+                    objectName: "moreFeedback"
+                    height: 40
+                    text: "Send Feedback"
+                    contentItem: MenuEntry {
+                        iconName: "mail_outline"
+                        text: "Send Feedback"
+                        color: AppTheme.current.onSurface
+                    }
+                    onTriggered: bar.feedbackRequested()
+                }
+            }
         }
     }
 }

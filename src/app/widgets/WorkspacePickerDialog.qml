@@ -33,6 +33,8 @@ ModalCard {
     // Only finishing the choice closes it.
     closePolicy: Popup.NoAutoClose
     width: Math.min(480, parent.width - 32)
+    // In a window too low for it, it scrolls.
+    height: Math.min(implicitHeight, parent.height - 2 * AppTheme.spacing.large)
     padding: 28
 
     onClosed: destroy()
@@ -58,118 +60,165 @@ ModalCard {
         }
     }
 
-    contentItem: ColumnLayout {
-        spacing: AppTheme.spacing.inset
-        Icon {
-            Layout.alignment: Qt.AlignHCenter
-            name: "dashboard_customize"
-            size: 56
-            color: AppTheme.current.primary
+    // A control reached with Tab out of view scrolls into it.
+    Connections {
+        // A popup has no window of its own to ask: its overlay's is the one.
+        target: picker.parent ? picker.parent.Window.window : null
+
+        function onActiveFocusItemChanged() {
+            const item = picker.parent.Window.activeFocusItem
+            if (item && picker.opened)
+                scroller.show(item)
         }
+    }
 
-        Label {
-            Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            text: "Welcome to Trevik"
-            font.pixelSize: AppTheme.sizes.display
-            font.weight: Font.ExtraBold
-            color: AppTheme.current.onSurface
-        }
+    contentItem: Flickable {
+        id: scroller
 
-        Label {
-            objectName: "welcomeText"
-            Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            text: "Your tasks stay on your machine — no cloud, no accounts.\nWhere should we store your workspace?"
-            font.pixelSize: AppTheme.sizes.body
-            color: AppTheme.current.onSurfaceVariant
-        }
-
-        Rectangle {
-            Layout.fillWidth: true
-            Layout.topMargin: AppTheme.spacing.small
-            implicitHeight: folderColumn.implicitHeight + 28
-            radius: AppTheme.radius.large
-            color: "transparent"
-            border.width: 1
-            border.color: AppTheme.current.outlineVariant
-
-            ColumnLayout {
-                id: folderColumn
-
-                x: 14
-                y: 14
-                width: parent.width - 28
-                spacing: AppTheme.spacing.medium
-                SectionLabel {
-                    text: "Workspace folder"
-                }
-
-                RowLayout {
-                    Layout.fillWidth: true
-                    spacing: AppTheme.spacing.regular
-                    Label {
-                        objectName: "folderText"
-                        Layout.fillWidth: true
-                        text: picker._pickedDir !== "" ? picker._pickedDir : "Using default app data folder"
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        font.family: "monospace"
-                        font.pixelSize: AppTheme.sizes.label
-                        color: picker._pickedDir !== "" ? AppTheme.current.onSurface : AppTheme.current.onSurfaceVariant
-                    }
-
-                    AppButton {
-                        objectName: "browseButton"
-                        kind: AppButton.Outlined
-                        color: AppTheme.current.primary
-                        iconName: "folder_open"
-                        text: "Browse"
-                        onClicked: picker._browse()
-                    }
+        // Scrolls the content so that this item of it is in view.
+        function show(item) {
+            for (let parent = item.parent; parent; parent = parent.parent) {
+                if (parent === content) {
+                    const top = item.mapToItem(content, 0, 0).y
+                    if (top < contentY)
+                        contentY = Math.max(0, top)
+                    else if (top + item.height > contentY + height)
+                        contentY = Math.min(contentHeight - height, top + item.height - height)
+                    return
                 }
             }
         }
 
-        Label {
-            objectName: "pickerError"
-            Layout.fillWidth: true
-            visible: picker._error !== ""
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            textFormat: Text.PlainText
-            text: picker._error
-            font.pixelSize: AppTheme.sizes.label
-            color: AppTheme.colors.danger
+        objectName: "pickerScroller"
+        implicitWidth: content.implicitWidth
+        implicitHeight: content.implicitHeight
+        contentHeight: content.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: contentHeight > height
+        ScrollBar.vertical: ScrollBar {
+            id: pickerScroll
+
+            policy: scroller.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
         }
 
-        BusyIndicator {
-            objectName: "pickerBusy"
-            Layout.alignment: Qt.AlignHCenter
-            visible: picker._busy
-            running: visible
-        }
+        ColumnLayout {
+            id: content
 
-        AppButton {
-            objectName: "proceedButton"
-            Layout.fillWidth: true
-            Layout.topMargin: AppTheme.spacing.xsmall
-            visible: !picker._busy
-            iconName: "rocket_launch"
-            text: picker._pickedDir !== "" ? "Use Selected Folder" : "Use Default & Get Started"
-            onClicked: picker._proceed(picker._pickedDir !== "")
-        }
+            // Beside the scroll bar, when there is one, not under it.
+            width: scroller.width - (scroller.interactive ? pickerScroll.width + AppTheme.spacing.xsmall : 0)
+            spacing: AppTheme.spacing.inset
+            Icon {
+                Layout.alignment: Qt.AlignHCenter
+                name: "dashboard_customize"
+                size: 56
+                color: AppTheme.current.primary
+            }
 
-        AppButton {
-            objectName: "useDefaultButton"
-            Layout.alignment: Qt.AlignHCenter
-            visible: !picker._busy && picker._pickedDir !== ""
-            kind: AppButton.Text
-            color: AppTheme.current.primary
-            text: "Use default instead"
-            onClicked: picker._proceed(false)
+            Label {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: "Welcome to Trevik"
+                font.pixelSize: AppTheme.sizes.display
+                font.weight: Font.ExtraBold
+                color: AppTheme.current.onSurface
+            }
+
+            Label {
+                objectName: "welcomeText"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: "Your tasks stay on your machine — no cloud, no accounts.\nWhere should we store your workspace?"
+                font.pixelSize: AppTheme.sizes.body
+                color: AppTheme.current.onSurfaceVariant
+            }
+
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.topMargin: AppTheme.spacing.small
+                implicitHeight: folderColumn.implicitHeight + 28
+                radius: AppTheme.radius.large
+                color: "transparent"
+                border.width: 1
+                border.color: AppTheme.current.outlineVariant
+
+                ColumnLayout {
+                    id: folderColumn
+
+                    x: 14
+                    y: 14
+                    width: parent.width - 28
+                    spacing: AppTheme.spacing.medium
+                    SectionLabel {
+                        text: "Workspace folder"
+                    }
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: AppTheme.spacing.regular
+                        Label {
+                            objectName: "folderText"
+                            Layout.fillWidth: true
+                            text: picker._pickedDir !== "" ? picker._pickedDir : "Using default app data folder"
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            font.family: "monospace"
+                            font.pixelSize: AppTheme.sizes.label
+                            color: picker._pickedDir !== "" ? AppTheme.current.onSurface : AppTheme.current.onSurfaceVariant
+                        }
+
+                        AppButton {
+                            objectName: "browseButton"
+                            kind: AppButton.Outlined
+                            color: AppTheme.current.primary
+                            iconName: "folder_open"
+                            text: "Browse"
+                            onClicked: picker._browse()
+                        }
+                    }
+                }
+            }
+
+            Label {
+                objectName: "pickerError"
+                Layout.fillWidth: true
+                visible: picker._error !== ""
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                text: picker._error
+                font.pixelSize: AppTheme.sizes.label
+                color: AppTheme.colors.danger
+            }
+
+            BusyIndicator {
+                objectName: "pickerBusy"
+                Layout.alignment: Qt.AlignHCenter
+                visible: picker._busy
+                running: visible
+            }
+
+            AppButton {
+                objectName: "proceedButton"
+                Layout.fillWidth: true
+                Layout.topMargin: AppTheme.spacing.xsmall
+                visible: !picker._busy
+                iconName: "rocket_launch"
+                text: picker._pickedDir !== "" ? "Use Selected Folder" : "Use Default & Get Started"
+                onClicked: picker._proceed(picker._pickedDir !== "")
+            }
+
+            AppButton {
+                objectName: "useDefaultButton"
+                Layout.alignment: Qt.AlignHCenter
+                visible: !picker._busy && picker._pickedDir !== ""
+                kind: AppButton.Text
+                color: AppTheme.current.primary
+                text: "Use default instead"
+                onClicked: picker._proceed(false)
+            }
         }
     }
 }
