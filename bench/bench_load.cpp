@@ -23,7 +23,8 @@ int main(int argc, char *argv[])
     std::printf("%8s %12s %12s %12s %8s %14s\n", "tasks", "files", "floor ms", "load ms", "ratio",
                 "bytes/task");
     for (int count : {1'000, 10'000, 100'000})
-    for (const bool extraKeys : {false, true}) {
+    // Files with extra keys first: whichever comes first at a size measures slower here.
+    for (const bool extraKeys : {true, false}) {
         QTemporaryDir dir;
         generateWorkspace(dir.path(), count, extraKeys);
         StorageService storage(dir.path());

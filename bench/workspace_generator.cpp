@@ -36,9 +36,9 @@ void generateWorkspace(const QString &base, int count, bool extraKeys)
         }
         if (extraKeys) {
             auto unknown = std::make_shared<FileMembers>();
-            unknown->top.push_back({R"("tags")", R"(["work","plan"])"});
+            FileMembers::add(unknown->top, R"("tags")", R"(["work","plan"])");
             if (i % 2 == 0)
-                unknown->top.push_back({R"("dueDate")", R"("2025-01-31")"});
+                FileMembers::add(unknown->top, R"("dueDate")", R"("2025-01-31")");
             task.unknown = std::move(unknown);
         }
         QFile file(tasksDir + '/' + task.id + ".json");

@@ -137,11 +137,10 @@ std::string Task::toJsonString() const
     // The members this program does not read go after the known ones, as they were written:
     // inside "metadata" (the last member, so the text ends with its "}" and the object's).
     text.resize(text.size() - 2);
-    for (const FileMember &member : unknown->metadata)
-        text.append(",").append(member.key).append(":").append(member.value);
+    text.reserve(text.size() + unknown->metadata.size() + unknown->top.size() + 2);
+    text += unknown->metadata;
     text += '}';
-    for (const FileMember &member : unknown->top)
-        text.append(",").append(member.key).append(":").append(member.value);
+    text += unknown->top;
     text += '}';
     return text;
 }

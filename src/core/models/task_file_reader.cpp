@@ -252,12 +252,12 @@ private:
     }
 
     // A member the task does not read: its value checked, and both kept as written.
-    bool member(std::string_view rawKey, std::vector<FileMember> &into)
+    bool member(std::string_view rawKey, std::string &into)
     {
         const char *start = m_at;
         if (!value(1))
             return false;
-        into.push_back({std::string(rawKey), std::string(start, size_t(m_at - start))});
+        FileMembers::add(into, rawKey, std::string_view(start, size_t(m_at - start)));
         return true;
     }
 
@@ -493,7 +493,7 @@ public:
     // The members of the object here whose decoded keys `known` does not take, into `into`;
     // with `metadata`, the value of the last "metadata" member too.
     bool members(const std::function<bool(const std::string &)> &known,
-                 std::vector<FileMember> &into, std::string_view *metadata)
+                 std::string &into, std::string_view *metadata)
     {
         skipSpace();
         if (!take('{'))
@@ -518,7 +518,7 @@ public:
             if (metadata && key == "metadata")
                 *metadata = rawValue;
             else if (!known(key))
-                into.push_back({std::string(rawKey), std::string(rawValue)});
+                FileMembers::add(into, rawKey, rawValue);
             skipSpace();
             if (take('}'))
                 return true;
