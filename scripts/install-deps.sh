@@ -35,6 +35,9 @@ packages=(
     fonts-dejavu-core tzdata fonts-noto-color-emoji
     # Two real sync devices for the sync-engine test, in a network of their own
     syncthing util-linux iproute2
+    # Reading the app from outside as a screen reader does: a display, a D-Bus session with
+    # its own accessibility bus, and Python's AT-SPI client
+    xvfb xdotool dbus-daemon dbus-bin at-spi2-core python3-pyatspi
 )
 if ((desktop)); then
     packages+=(qt6-gtk-platformtheme qt6-xdgdesktopportal-platformtheme xdg-utils)

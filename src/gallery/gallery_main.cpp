@@ -315,6 +315,17 @@ int main(int argc, char *argv[])
              }
              settle();
          }},
+        {"home-message",
+         demo,
+         true,
+         {1280, 800},
+         [](QQuickWindow *window) {
+             // The message line, as a keyboard move says it.
+             if (QObject *message = window->findChild<QObject *>("transientMessage"))
+                 QMetaObject::invokeMethod(message, "show",
+                                           Q_ARG(QVariant, QStringLiteral("\"Renew passport\" moved to In Progress")));
+             settle();
+         }},
         {"home-context-menu",
          demo,
          true,

@@ -244,27 +244,37 @@ TestCase {
 
     function test_keyboardAlone() {
         reload([{key: "b1", title: "By keyboard"}])
-        const bin = openBin()
+        home = createTemporaryObject(homeComponent, testCase)
+        waitForRendering(home)
+        findChild(home, "binButton").forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Space)
+        tryVerify(() => home.binDialog !== null && home.binDialog.opened)
+        const bin = home.binDialog
         tryVerify(() => item(bin, "By keyboard") !== undefined)
+        // Opened from the keyboard: the first row's Restore has the keys, and shows it.
         const restore = findChild(item(bin, "By keyboard"), "restoreButton")
-        restore.forceActiveFocus(Qt.TabFocusReason)
+        tryVerify(() => restore.activeFocus)
         verify(restore.visualFocus)
         keyClick(Qt.Key_Space)
         tryCompare(restore.menu, "opened", true)
-        // Escape closes the menu alone; the Bin stays.
+        // Escape closes the menu alone, and the keyboard is back on the chip; the Bin stays.
         keyClick(Qt.Key_Escape)
         tryCompare(restore.menu, "visible", false)
         verify(bin.opened)
-        restore.forceActiveFocus(Qt.TabFocusReason)
+        tryVerify(() => restore.activeFocus)
+        verify(restore.visualFocus)
         keyClick(Qt.Key_Space)
         tryCompare(restore.menu, "opened", true)
-        keyClick(Qt.Key_Down)
+        // The menu takes the keyboard on its first entry, so that a screen reader hears it open.
+        compare(restore.menu.currentIndex, 0)
+        verify(restore.menu.itemAt(0).activeFocus)
         keyClick(Qt.Key_Down)
         keyClick(Qt.Key_Return)
         tryCompare(KanbanState, "deletedCount", 0)
         compare(TestSupport.readTask("b1").column, "inProgress")
-        // The row went with the keyboard's focus; the Bin takes it back, and Escape closes it.
-        tryVerify(() => bin.activeFocus)
+        // The row went with the keyboard's focus; the Bin gives it to its close cross, and Escape
+        // closes it.
+        tryVerify(() => findChild(bin.contentItem, "closeButton").activeFocus)
         keyClick(Qt.Key_Escape)
         tryVerify(() => home.binDialog === null)
     }

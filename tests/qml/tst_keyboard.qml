@@ -263,8 +263,9 @@ TestCase {
         const unnamed = controls.filter(line => line.split("|")[1] === "")
         compare(unnamed, [])
         const names = controls.map(line => line.split("|")[1])
-        // Top-bar buttons by their tooltips, columns by label and count, cards by title.
-        for (const name of ["Reminders", "Bin", "Settings", "Add task to Enlisted",
+        // Top-bar buttons by their tooltips (with their badges' counts), columns by label and
+        // count, cards by title.
+        for (const name of ["Reminders, none", "Bin, empty", "Settings", "Add task to Enlisted",
                             "Enlisted, 3 tasks", "In Progress, 1 task", "Done, no tasks"])
             verify(names.indexOf(name) >= 0, name)
         verify(names.some(name => name.startsWith("Enlisted one, Enlisted, moved ")), names.join("; "))

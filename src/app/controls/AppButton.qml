@@ -33,6 +33,9 @@ Button {
     }
 
     hoverEnabled: true
+    // Switch access and voice control press buttons through their accessibility action.
+    Accessible.name: text
+    Accessible.onPressAction: clicked()
     padding: 0
     leftPadding: kind === AppButton.Text ? 10 : 18
     rightPadding: leftPadding

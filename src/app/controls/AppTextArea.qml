@@ -12,6 +12,8 @@ ScrollView {
     property alias text: area.text
     // Drawn here rather than by the style, which cuts a long hint to one line.
     property string placeholderText
+    // What a screen reader calls the field (the label shown above it).
+    property string accessibleName
     readonly property alias textArea: area
     // The height of one laid-out line (the layout rounds lines to whole pixels, so this is taken
     // from the text itself rather than from the font's metrics).
@@ -24,7 +26,18 @@ ScrollView {
     // The text wraps at the field's width: its own width never feeds back into the field's.
     contentWidth: availableWidth
     // A text longer than the field shows that there is more.
-    ScrollBar.vertical.policy: _overflows ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+    // The text wraps at the field's width: nothing to scroll sideways.
+    ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+    ScrollBar.horizontal.visible: false
+    ScrollBar.vertical: ScrollBar {
+        parent: scroll
+        x: scroll.mirrored ? 0 : scroll.width - width
+        y: scroll.topPadding
+        height: scroll.availableHeight
+        active: scroll.ScrollBar.horizontal.active
+        policy: scroll._overflows ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        Accessible.name: "Scroll " + scroll.accessibleName
+    }
 
     function _moveFocus(event, forward) {
         const next = area.nextItemInFocusChain(forward)
@@ -44,6 +57,8 @@ ScrollView {
 
         wrapMode: TextEdit.Wrap
         selectByMouse: true
+        Accessible.name: scroll.accessibleName
+        Accessible.description: scroll.placeholderText
         // Tab moves on to the next control rather than typing a tab character.
         Keys.onTabPressed: event => scroll._moveFocus(event, true)
         Keys.onBacktabPressed: event => scroll._moveFocus(event, false)

@@ -2,13 +2,21 @@ import QtQuick
 import QtQuick.Controls
 import Trevik
 
-// A choice chip: a rounded label that is either selected (filled) or not (outlined).
-AbstractButton {
+// A choice chip: a rounded label that is either selected (filled) or not (outlined). A choice
+// among several, so a radio button underneath: screen readers read it as one, with its state.
+RadioButton {
     id: chip
 
     property bool selected: false
 
+    // Which chip is selected is the owner's to say.
+    autoExclusive: false
+    checked: selected
+    indicator: null
+    spacing: 0
     hoverEnabled: true
+    Accessible.name: text
+    Accessible.onPressAction: clicked()
     implicitHeight: 32
     implicitWidth: label.implicitWidth + 28
     padding: 0

@@ -16,6 +16,10 @@ ModalCard {
     property color confirmColor: AppTheme.colors.danger
     property string alternativeText
 
+    accessibleName: title
+    // The keyboard starts on the answer that changes nothing.
+    onOpened: cancelButton.forceActiveFocus(focusReason)
+
     signal confirmed()
     signal declined()
     signal alternativeChosen()
@@ -66,6 +70,8 @@ ModalCard {
             }
 
             AppButton {
+                id: cancelButton
+
                 objectName: "cancelButton"
                 kind: AppButton.Text
                 color: AppTheme.current.primary

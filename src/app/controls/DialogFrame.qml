@@ -32,40 +32,43 @@ ModalCard {
     property alias headerActions: actions.data
     property alias footer: footerRow.data
     readonly property alias bodyFlickable: bodyFlick
+    readonly property alias closeButton: closeButton
 
     // The control with the keyboard is always in view: one reached with Tab, or given the keys
     // as the dialog opens, scrolls the body to it.
-    Connections {
+    readonly property FocusFollower _follower: FocusFollower {
+        flickable: bodyFlick
+        controls: bodyColumn
         // A popup has no window of its own to ask: its overlay's is the one.
-        target: frame.parent ? frame.parent.Window.window : null
-
-        function onActiveFocusItemChanged() {
-            const item = frame.parent.Window.activeFocusItem
-            if (item && frame.opened)
-                Qt.callLater(() => frame._show(item))
-        }
+        window: frame.parent ? frame.parent.Window.window : null
+        enabled: frame.opened && frame.bodyScrolls
+        margin: AppTheme.spacing.medium
     }
 
-    function _show(item) {
-        if (!item || !frame.bodyScrolls)
+    // The keyboard moves into the dialog as it opens (a screen reader speaks the dialog then):
+    // to what the dialog chose itself, else to its first control.
+    onOpened: Qt.callLater(() => {
+        if (!frame.opened)
             return
-        for (let parent = item.parent; parent; parent = parent.parent) {
-            if (parent === bodyColumn) {
-                const margin = AppTheme.spacing.medium
-                const top = item.mapToItem(bodyColumn, 0, 0).y + bodyColumn.y
-                const bottom = top + Math.min(item.height, bodyFlick.height)
-                if (top - margin < bodyFlick.contentY)
-                    bodyFlick.contentY = Math.max(0, top - margin)
-                else if (bottom + margin > bodyFlick.contentY + bodyFlick.height)
-                    bodyFlick.contentY = Math.min(bodyFlick.contentHeight - bodyFlick.height,
-                                                  bottom + margin - bodyFlick.height)
-                return
-            }
+        const window = frame.parent ? frame.parent.Window.window : null
+        if (!holdsKeys(window ? window.activeFocusItem : null)) {
+            const first = frame.contentItem.nextItemInFocusChain(true)
+            const target = holdsKeys(first) ? first : closeButton
+            target.forceActiveFocus(frame.focusReason)
         }
+        _follower.show(window ? window.activeFocusItem : null)
+    })
+
+    // Whether `item` is one of the dialog's own (the popup itself is not).
+    function holdsKeys(item) {
+        for (let inside = item; inside; inside = inside.parent) {
+            if (inside === frame.contentItem)
+                return true
+        }
+        return false
     }
 
-    onOpened: Qt.callLater(() => _show(frame.parent ? frame.parent.Window.activeFocusItem : null))
-
+    accessibleName: title
     width: Math.min(maximumWidth, Math.max(minimumWidth, parent.width - 48), parent.width - 16)
     height: Math.min(implicitHeight, parent.height - 32, maximumHeight)
 
@@ -154,7 +157,10 @@ ModalCard {
                 }
 
                 IconButton {
+                    id: closeButton
+
                     objectName: "closeButton"
+                    tooltip: "Close"
                     iconName: "close"
                     iconColor: frame.closeColor
                     iconSize: 20
@@ -177,6 +183,7 @@ ModalCard {
             boundsBehavior: Flickable.StopAtBounds
             interactive: frame.bodyScrolls && contentHeight > height
             ScrollBar.vertical: ScrollBar {
+                Accessible.name: "Scroll " + frame.title
                 visible: frame.bodyScrolls
             }
 

@@ -22,6 +22,8 @@ ToolButton {
     ToolTip.visible: hovered && tooltip !== ""
     ToolTip.delay: AppTheme.motion.tooltipDelay
     Accessible.name: tooltip
+    // Switch access and voice control press buttons through their accessibility action.
+    Accessible.onPressAction: clicked()
 
     contentItem: Item {
         Icon {

@@ -18,7 +18,9 @@ ListView {
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     model: TextBlocks.blocks(text)
-    ScrollBar.vertical: ScrollBar {}
+    ScrollBar.vertical: ScrollBar {
+        Accessible.name: "Scroll the details"
+    }
 
     delegate: Label {
         required property string modelData

@@ -15,6 +15,27 @@ Popup {
     property real shadowOpacity: AppTheme.alpha.shadow
     property real shadowBlur: AppTheme.spacing.page
     property real shadowOffset: AppTheme.spacing.medium
+    // What a screen reader calls the dialog.
+    property string accessibleName
+    // Whether the keyboard opened it (what had the keys showed its focus ring): the control the
+    // dialog gives the keys to then shows its ring too.
+    property bool openedByKeyboard: false
+    readonly property int focusReason: openedByKeyboard ? Qt.TabFocusReason : Qt.PopupFocusReason
+
+    // A popup is no item: the name goes on the item that stands for it on screen.
+    function _nameForReaders() {
+        if (contentItem && contentItem.parent)
+            contentItem.parent.Accessible.name = accessibleName
+    }
+
+    onAccessibleNameChanged: _nameForReaders()
+    onAboutToShow: {
+        const opener = parent ? parent.Window.activeFocusItem : null
+        // A control reached by keys shows its ring; a list of cards says whether the mouse led.
+        openedByKeyboard = !!opener && (opener.visualFocus === true || opener.byMouse === false)
+    }
+    onContentItemChanged: _nameForReaders()
+    Component.onCompleted: _nameForReaders()
 
     parent: Overlay.overlay
     anchors.centerIn: parent

@@ -13,11 +13,16 @@ Item {
     // The colour of what the picture sits on.
     property color backgroundColor: AppTheme.current.cardBackground
     property Component fallback: null
+    // What a screen reader calls the picture.
+    property string accessibleName
 
     Image {
         id: image
 
         objectName: "roundedImage"
+        Accessible.role: Accessible.Graphic
+        Accessible.name: root.accessibleName
+        Accessible.ignored: root.accessibleName === ""
         anchors.fill: parent
         fillMode: Image.PreserveAspectFit
         smooth: true

@@ -7,11 +7,17 @@ import Trevik
 Popup {
     id: root
 
-    readonly property alias text: label.text
+    property string text
     readonly property bool shown: timer.running
+    property Text _line: null
 
     function show(message) {
-        label.text = message
+        text = message
+        // A new line for each message: screen readers speak a notification as it appears, so a
+        // message that replaces another is heard too.
+        if (_line)
+            _line.destroy()
+        _line = lineComponent.createObject(body, {text: message})
         timer.restart()
         open()
     }
@@ -23,7 +29,7 @@ Popup {
     closePolicy: Popup.NoAutoClose
     x: Math.round((parent.width - width) / 2)
     y: parent.height - height - 24
-    width: Math.min(label.implicitWidth + 40, parent.width - 48)
+    width: Math.min(textWidth.advanceWidth + leftPadding + rightPadding + 1, parent.width - 48)
     padding: 0
     topPadding: AppTheme.spacing.inset
     bottomPadding: AppTheme.spacing.inset
@@ -51,17 +57,34 @@ Popup {
         color: AppTheme.current.messageBackground
     }
 
-    contentItem: Label {
-        id: label
+    contentItem: Item {
+        id: body
 
-        textFormat: Text.PlainText
-        wrapMode: Text.Wrap
-        verticalAlignment: Text.AlignVCenter
-        color: AppTheme.current.messageText
+        implicitHeight: root._line ? root._line.implicitHeight : 0
+    }
+
+    TextMetrics {
+        id: textWidth
+
         font.pixelSize: AppTheme.sizes.body
-        // Read out by screen readers when it appears.
-        Accessible.role: Accessible.AlertMessage
-        Accessible.name: text
+        text: root.text
+    }
+
+    Component {
+        id: lineComponent
+
+        // A plain Text: a Controls Label loses the role screen readers need to speak it.
+        Text {
+            objectName: "messageLine"
+            width: body.width
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            verticalAlignment: Text.AlignVCenter
+            color: AppTheme.current.messageText
+            font.pixelSize: AppTheme.sizes.body
+            Accessible.role: Accessible.Notification
+            Accessible.name: text
+        }
     }
 
     Timer {

@@ -7,6 +7,8 @@ import Trevik
 Page {
     id: home
 
+    Accessible.name: "Board"
+
     readonly property alias board: boardView.board
     readonly property alias dialogs: host
     // The task editor, the Bin, the reminder panel, help and feedback while they are open.

@@ -71,6 +71,7 @@ Page {
     }
 
     objectName: "settingsScreen"
+    Accessible.name: "Settings"
     focus: true
 
     Component.onCompleted: {
@@ -81,25 +82,11 @@ Page {
     Keys.onEscapePressed: _leave()
 
     // A control reached with Tab below or above the visible part scrolls into view.
-    Connections {
-        target: page.Window.window
-
-        function onActiveFocusItemChanged() {
-            const item = page.Window.activeFocusItem
-            if (!item || !page.visible)
-                return
-            for (let parent = item.parent; parent; parent = parent.parent) {
-                if (parent === content) {
-                    const top = item.mapToItem(content, 0, 0).y + content.y
-                    const bottom = top + item.height
-                    if (top - 16 < scroller.contentY)
-                        scroller.contentY = Math.max(0, top - 16)
-                    else if (bottom + 16 > scroller.contentY + scroller.height)
-                        scroller.contentY = Math.min(scroller.contentHeight - scroller.height, bottom + 16 - scroller.height)
-                    return
-                }
-            }
-        }
+    FocusFollower {
+        flickable: scroller
+        controls: content
+        window: page.Window.window
+        enabled: page.visible
     }
 
     Connections {
@@ -178,6 +165,7 @@ Page {
         boundsBehavior: Flickable.StopAtBounds
         // Shown while there is more page than window, so that it is plain there is.
         ScrollBar.vertical: ScrollBar {
+            Accessible.name: "Scroll the settings"
             policy: scroller.contentHeight > scroller.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
         }
 
@@ -264,6 +252,7 @@ Page {
 
                     StepperField {
                         objectName: "reminderStepper"
+                        label: "Show reminder badge after"
                         value: page._s.reminderDays
                         minimum: 1
                         maximum: 30
@@ -281,6 +270,15 @@ Page {
 
                     Switch {
                         objectName: "autoPurgeSwitch"
+                        Accessible.name: "Auto-purge deleted tasks"
+                        Accessible.onToggleAction: {
+                            toggle()
+                            toggled()
+                        }
+                        Accessible.onPressAction: {
+                            toggle()
+                            toggled()
+                        }
                         checked: page._s.autoPurgeEnabled
                         onToggled: page._s.autoPurgeEnabled = checked
                     }
@@ -293,6 +291,7 @@ Page {
 
                     StepperField {
                         objectName: "purgeStepper"
+                        label: "Purge after"
                         value: page._s.autoPurgeDays
                         minimum: 1
                         maximum: 365
@@ -440,6 +439,7 @@ Page {
             id: field
 
             objectName: "nameField"
+            Accessible.name: "Your name"
             Layout.fillWidth: true
             placeholderText: "e.g. Jorin"
             onAccepted: labeled.accepted()
@@ -454,6 +454,18 @@ Page {
 
         signal picked(int mode)
 
+        // The next choice to the left or right gets the keys and is picked.
+        function step(by) {
+            const order = [ThemeMode.Light, ThemeMode.System, ThemeMode.Dark]
+            const index = Math.max(0, Math.min(order.length - 1, order.indexOf(mode) + by))
+            if (order[index] === mode)
+                return
+            picked(order[index])
+            segments.itemAt(index).forceActiveFocus(Qt.TabFocusReason)
+        }
+
+        Accessible.role: Accessible.Grouping
+        Accessible.name: "Theme"
         implicitHeight: 44
         radius: AppTheme.radius.large
         color: Qt.alpha(AppTheme.current.surfaceContainerHighest, AppTheme.alpha.half)
@@ -465,23 +477,34 @@ Page {
             anchors.margins: AppTheme.spacing.xsmall
             spacing: AppTheme.spacing.xsmall
             Repeater {
+                id: segments
+
                 model: [
                     {label: "Light", icon: "light_mode", mode: ThemeMode.Light},
                     {label: "System", icon: "brightness_auto", mode: ThemeMode.System},
                     {label: "Dark", icon: "dark_mode", mode: ThemeMode.Dark},
                 ]
 
-                AbstractButton {
+                // A radio button underneath: read as one of three choices, with its state.
+                RadioButton {
                     id: segment
 
                     required property var modelData
                     readonly property bool selected: picker.mode === modelData.mode
 
                     objectName: "theme" + modelData.label
+                    Accessible.name: modelData.label + " theme"
+                    Accessible.onPressAction: clicked()
+                    // The arrow keys move the choice.
+                    Keys.onLeftPressed: picker.step(-1)
+                    Keys.onRightPressed: picker.step(1)
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    checkable: true
+                    autoExclusive: false
                     checked: selected
+                    indicator: null
+                    padding: 0
+                    spacing: 0
                     hoverEnabled: true
                     onClicked: {
                         if (!selected)
@@ -533,12 +556,16 @@ Page {
         required property int minimum
         required property int maximum
         property string unit: "days"
+        // What the value is, for screen readers.
+        property string label
 
         signal stepped(int value)
 
         spacing: AppTheme.spacing.xsmall
         IconButton {
             objectName: "minusButton"
+            Accessible.name: "Fewer " + stepper.unit
+            Accessible.description: stepper.label + " " + stepper.value + " " + stepper.unit
             iconName: "remove"
             iconSize: 18
             implicitWidth: 32
@@ -560,6 +587,8 @@ Page {
 
         IconButton {
             objectName: "plusButton"
+            Accessible.name: "More " + stepper.unit
+            Accessible.description: stepper.label + " " + stepper.value + " " + stepper.unit
             iconName: "add"
             iconSize: 18
             implicitWidth: 32

@@ -29,6 +29,7 @@ Page {
     }
 
     objectName: "supportScreen"
+    Accessible.name: "Support Us"
     focus: true
 
     Keys.onEscapePressed: _leave()
@@ -51,6 +52,14 @@ Page {
         onBack: page._leave()
     }
 
+    // A control reached with Tab below or above the visible part scrolls into view.
+    FocusFollower {
+        flickable: scroller
+        controls: column
+        window: page.Window.window
+        enabled: page.visible
+    }
+
     Flickable {
         id: scroller
 
@@ -58,7 +67,9 @@ Page {
         contentHeight: column.implicitHeight + 48
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ScrollBar {
+            Accessible.name: "Scroll the page"
+        }
 
         ColumnLayout {
             id: column
@@ -74,6 +85,7 @@ Page {
                 spacing: AppTheme.spacing.inset
                 RoundedImage {
                     objectName: "makerLogo"
+                    accessibleName: MakerInfo.name + " logo"
                     implicitWidth: 52
                     implicitHeight: 52
                     source: MakerInfo.logo
@@ -197,6 +209,7 @@ Page {
 
                 RoundedImage {
                     objectName: "upiCode"
+                    accessibleName: "UPI payment QR code"
                     Layout.alignment: Qt.AlignHCenter
                     // 260 square, or as wide as a narrow window leaves.
                     Layout.fillWidth: true
@@ -379,6 +392,12 @@ Page {
 
             Label {
                 objectName: "value"
+                Accessible.role: row.tappable ? Accessible.Link : Accessible.StaticText
+                Accessible.name: text
+                Accessible.onPressAction: {
+                    if (row.tappable)
+                        row.tapped()
+                }
                 Layout.fillWidth: true
                 text: row.value
                 textFormat: Text.PlainText
@@ -407,6 +426,7 @@ Page {
                 iconSize: 15
                 iconColor: row._copied ? AppTheme.colors.copied : AppTheme.current.onSurfaceVariant
                 tooltip: row._copied ? "Copied!" : "Copy"
+                Accessible.name: row._copied ? row.label + " copied" : "Copy " + row.label
                 onClicked: row._copy()
             }
         }

@@ -67,6 +67,17 @@ DialogFrame {
     closeColor: AppTheme.colors.binTitle
 
     onClosed: destroy()
+    onOpened: _focusFirstRow()
+
+    // The keyboard starts on the first row's Restore, and goes back there when a row it was on
+    // goes; on the close cross when the Bin is empty.
+    function _focusFirstRow() {
+        const first = list.itemAtIndex(0)
+        if (first)
+            first.restoreButton.forceActiveFocus(bin.focusReason)
+        else
+            bin.closeButton.forceActiveFocus(bin.focusReason)
+    }
 
     headerActions: AppButton {
         objectName: "purgeAllButton"
@@ -85,8 +96,13 @@ DialogFrame {
         source: TaskListModel.Bin
         // A row that goes takes the keyboard focus with it: give it back to the Bin.
         onCountChanged: Qt.callLater(() => {
-            if (bin && bin.opened && !bin.activeFocus)
-                bin.forceActiveFocus()
+            const window = bin ? bin.parent.Window.window : null
+            if (!window || !bin.opened)
+                return
+            // The list itself (a focus scope) or the popup holds the keys once the row has gone.
+            const holder = window.activeFocusItem
+            if (holder === list || !bin.holdsKeys(holder))
+                bin._focusFirstRow()
         })
     }
 
@@ -108,8 +124,12 @@ DialogFrame {
         spacing: AppTheme.spacing.medium
         model: binModel
         boundsBehavior: Flickable.StopAtBounds
+        Accessible.role: Accessible.List
+        Accessible.name: "Deleted tasks, " + bin.count
         ScrollBar.vertical: ScrollBar {
             id: binScroll
+
+            Accessible.name: "Scroll the Bin"
         }
 
         delegate: BinItem {
@@ -130,10 +150,13 @@ DialogFrame {
         id: item
 
         required property taskData task
+        readonly property alias restoreButton: restoreChip
 
         signal purgeRequested()
 
         objectName: "binItem"
+        Accessible.role: Accessible.ListItem
+        Accessible.name: TextBlocks.preview(task.title, 0) + ", deleted " + TimeFormat.age(task.binnedAt, BoardClock.now)
         implicitHeight: Math.max(texts.implicitHeight, buttons.implicitHeight) + 24
         radius: AppTheme.radius.large
         color: AppTheme.current.cardBackground
@@ -198,12 +221,15 @@ DialogFrame {
                 Layout.alignment: Qt.AlignTop | Qt.AlignRight
                 spacing: AppTheme.spacing.small
                 RestoreButton {
+                    id: restoreChip
+
                     Layout.alignment: Qt.AlignRight
                     task: item.task
                 }
 
                 PurgeButton {
                     Layout.alignment: Qt.AlignRight
+                    Accessible.name: "Purge " + TextBlocks.preview(item.task.title, 0)
                     onClicked: item.purgeRequested()
                 }
             }
@@ -218,10 +244,17 @@ DialogFrame {
         readonly property alias menu: menu
 
         objectName: "restoreButton"
+        Accessible.name: "Restore " + TextBlocks.preview(task.title, 0)
+        Accessible.onPressAction: clicked()
         implicitWidth: restoreRow.implicitWidth + 20
         implicitHeight: 30
         hoverEnabled: true
-        onClicked: menu.popup(restore, 0, restore.height + 4)
+        // The keyboard goes into the menu, on its first entry, so that a screen reader hears it.
+        onClicked: {
+            menu.popup(restore, 0, restore.height + 4)
+            menu.currentIndex = 0
+            menu.itemAt(0).forceActiveFocus(restore.visualFocus ? Qt.TabFocusReason : Qt.PopupFocusReason)
+        }
 
         // At the chip's left, where it covers nothing the row offers (the Purge chip is below).
         ToolTip {
@@ -268,6 +301,9 @@ DialogFrame {
             id: menu
 
             objectName: "restoreMenu"
+            Component.onCompleted: contentItem.parent.Accessible.name = "Restore to"
+            // Back to the chip; once the task has gone from the Bin, the Bin moves the keyboard on.
+            onAboutToHide: restore.forceActiveFocus(bin.focusReason)
             // Escape and the arrow keys reach the menu, not the Bin behind it.
             focus: true
 
@@ -296,6 +332,7 @@ DialogFrame {
         id: purge
 
         objectName: "purgeButton"
+        Accessible.onPressAction: clicked()
         implicitWidth: purgeRow.implicitWidth + 20
         implicitHeight: 30
 

@@ -65,6 +65,8 @@ DialogFrame {
 
     Flow {
         objectName: "typeChips"
+        Accessible.role: Accessible.Grouping
+        Accessible.name: "Type"
         Layout.fillWidth: true
         Layout.bottomMargin: AppTheme.spacing.medium
         spacing: AppTheme.spacing.medium
@@ -90,6 +92,7 @@ DialogFrame {
         id: subjectField
 
         objectName: "subjectField"
+        Accessible.name: "Subject"
         Layout.fillWidth: true
         Layout.bottomMargin: AppTheme.spacing.medium
         text: "Trevik Feedback"
@@ -105,6 +108,7 @@ DialogFrame {
 
         Layout.fillWidth: true
         textArea.objectName: "messageField"
+        accessibleName: "Message"
         placeholderText: "Describe the issue, feature request, or anything on your mind…"
     }
 

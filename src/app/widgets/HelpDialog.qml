@@ -33,6 +33,7 @@ ModalCard {
     }
 
     objectName: "helpDialog"
+    accessibleName: "Help"
     width: Math.min(640, parent.width - 32)
     height: Math.min(560, parent.height - 32)
 
@@ -101,6 +102,8 @@ ModalCard {
                     id: topicList
 
                     objectName: "topicList"
+                    Accessible.role: Accessible.List
+                    Accessible.name: "Help topics"
                     Layout.fillWidth: true
                     implicitHeight: contentHeight
                     interactive: false
@@ -171,6 +174,7 @@ ModalCard {
 
                 IconButton {
                     objectName: "closeButton"
+                    tooltip: "Close"
                     iconName: "close"
                     iconSize: 20
                     implicitWidth: 34
@@ -196,6 +200,7 @@ ModalCard {
                 boundsBehavior: Flickable.StopAtBounds
                 // Kept clear of the dialog's rounded bottom corner.
                 ScrollBar.vertical: ScrollBar {
+                    Accessible.name: "Scroll the help page"
                     bottomPadding: AppTheme.spacing.xlarge
                 }
 
@@ -212,7 +217,8 @@ ModalCard {
         }
     }
 
-    component TopicEntry: AbstractButton {
+    // A list item underneath: read as one, selected or not.
+    component TopicEntry: ItemDelegate {
         id: entry
 
         required property var modelData
@@ -221,7 +227,17 @@ ModalCard {
 
         objectName: "topic-" + index
         implicitHeight: 36
+        padding: 0
+        verticalPadding: 0
+        horizontalPadding: 0
         focusPolicy: Qt.NoFocus
+        // The list has the keys; a screen reader follows the topic selected in it.
+        Accessible.name: modelData.title
+        Accessible.selectable: true
+        Accessible.selected: selected
+        Accessible.focusable: true
+        Accessible.focused: selected && ListView.view.activeFocus
+        Accessible.onPressAction: clicked()
         hoverEnabled: true
 
         background: Rectangle {

@@ -226,7 +226,9 @@ Item {
                 rightMargin: AppTheme.spacing.medium
                 reuseItems: true
                 boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar {}
+                ScrollBar.vertical: ScrollBar {
+                    Accessible.name: "Scroll " + TaskColumnLabel.label(lane.column)
+                }
                 // A tab stop: the arrow keys then move between the cards.
                 activeFocusOnTab: visible
                 keyNavigationEnabled: false

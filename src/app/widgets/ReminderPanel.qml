@@ -21,6 +21,7 @@ ModalCard {
     }
 
     objectName: "reminderPanel"
+    accessibleName: "Reminders"
     anchors.centerIn: undefined
     x: parent.width - width
     y: 0
@@ -161,7 +162,9 @@ ModalCard {
             rightMargin: AppTheme.spacing.large
             model: reminderModel
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ScrollBar {
+                Accessible.name: "Scroll the reminders"
+            }
             // A tab stop: the arrow keys then move through the cards, Enter or Space opens one.
             activeFocusOnTab: visible
             keyNavigationEnabled: true

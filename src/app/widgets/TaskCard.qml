@@ -78,7 +78,9 @@ Item {
     // The menu key and Shift+F10: the menu opens at the card's middle.
     function showContextMenuFromKeyboard() {
         _showContextMenu(width / 2, height / 2)
-        _menu.forceActiveFocus(Qt.TabFocusReason)
+        // On its first entry, so that a screen reader hears the menu open.
+        _menu.currentIndex = 0
+        _menu.itemAt(0).forceActiveFocus(Qt.TabFocusReason)
     }
 
     function _showContextMenu(x, y) {
@@ -96,6 +98,7 @@ Item {
             }))
         }
         _syncConflictEntries()
+        _menu.contentItem.parent.Accessible.name = "Actions for " + TextBlocks.preview(task.title, 0)
         const window = card.Window.window
         const point = card.mapToItem(window.contentItem, x, y)
         _menu.popup(window.contentItem, point.x, point.y)
@@ -103,9 +106,20 @@ Item {
 
     objectName: "taskCard"
     implicitHeight: body.implicitHeight
+    // A card waiting in the list's pool for reuse is hidden and left out of what screen readers
+    // see: they would still count it in the list, under the name of the task it last showed.
+    ListView.onPooled: {
+        visible = false
+        Accessible.ignored = true
+    }
+    ListView.onReused: {
+        Accessible.ignored = false
+        visible = true
+    }
     Accessible.role: Accessible.ListItem
     Accessible.name: TextBlocks.preview(task.title, 0) + ", " + TaskColumnLabel.label(column) + ", moved "
                      + TimeFormat.age(task.lastMovedAt, BoardClock.now)
+    Accessible.description: TextBlocks.firstLine(task.details)
     Accessible.focusable: true
     Accessible.focused: ListView.isCurrentItem && ListView.view.activeFocus
 
@@ -415,6 +429,8 @@ Item {
                 spacing: AppTheme.spacing.small
                 Label {
                     objectName: "cardTitle"
+                    // The card's own name says it all.
+                    Accessible.ignored: true
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignTop
                     // Cut before layout: a title can be megabytes long.
@@ -460,6 +476,7 @@ Item {
 
             Label {
                 objectName: "cardDetails"
+                Accessible.ignored: true
                 Layout.fillWidth: true
                 visible: body.hasDetails
                 text: TextBlocks.preview(body.task.details)
@@ -483,6 +500,7 @@ Item {
 
                 Label {
                     objectName: "cardAge"
+                    Accessible.ignored: true
                     Layout.fillWidth: true
                     // Follows the clock; it wakes when this label is next due to change.
                     text: TimeFormat.age(body.task.lastMovedAt, BoardClock.now)

@@ -298,6 +298,7 @@ DialogFrame {
         id: titleField
 
         objectName: "titleField"
+        Accessible.name: "Title"
         Layout.fillWidth: true
         visible: dialog._editing
         placeholderText: "What needs to be done?"
@@ -317,6 +318,7 @@ DialogFrame {
         Layout.fillWidth: true
         visible: dialog._editing
         textArea.objectName: "detailsField"
+        accessibleName: "Details"
         placeholderText: "Add notes, context, links…"
     }
 

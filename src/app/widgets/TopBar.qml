@@ -50,6 +50,8 @@ PageHeader {
                 id: logoImage
 
                 objectName: "logoImage"
+                Accessible.role: Accessible.Graphic
+                Accessible.name: "Orvane logo"
                 anchors.fill: parent
                 source: "qrc:/qt/qml/Trevik/assets/ovlogo.png"
                 fillMode: Image.PreserveAspectFit
@@ -132,6 +134,7 @@ PageHeader {
             objectName: "remindersButton"
             readonly property int count: KanbanState.reminderCount
             tooltip: "Reminders"
+            Accessible.name: count === 0 ? "Reminders, none" : "Reminders, " + count + (count === 1 ? " stale task" : " stale tasks")
             iconName: count > 0 ? "notifications_active" : "notifications_none"
             iconFilled: count > 0
             iconColor: count > 0 ? AppTheme.colors.reminder : AppTheme.current.onSurfaceVariant
@@ -144,6 +147,7 @@ PageHeader {
             objectName: "binButton"
             readonly property int count: KanbanState.deletedCount
             tooltip: "Bin"
+            Accessible.name: count === 0 ? "Bin, empty" : "Bin, " + count + (count === 1 ? " deleted task" : " deleted tasks")
             iconName: count > 0 ? "delete" : "delete_outline"
             iconFilled: count > 0
             iconColor: count > 0 ? AppTheme.colors.danger : AppTheme.current.onSurfaceVariant

@@ -61,33 +61,17 @@ ModalCard {
     }
 
     // A control reached with Tab out of view scrolls into it.
-    Connections {
+    readonly property FocusFollower _follower: FocusFollower {
+        flickable: scroller
+        controls: content
         // A popup has no window of its own to ask: its overlay's is the one.
-        target: picker.parent ? picker.parent.Window.window : null
-
-        function onActiveFocusItemChanged() {
-            const item = picker.parent.Window.activeFocusItem
-            if (item && picker.opened)
-                scroller.show(item)
-        }
+        window: picker.parent ? picker.parent.Window.window : null
+        enabled: picker.opened
+        margin: 0
     }
 
     contentItem: Flickable {
         id: scroller
-
-        // Scrolls the content so that this item of it is in view.
-        function show(item) {
-            for (let parent = item.parent; parent; parent = parent.parent) {
-                if (parent === content) {
-                    const top = item.mapToItem(content, 0, 0).y
-                    if (top < contentY)
-                        contentY = Math.max(0, top)
-                    else if (top + item.height > contentY + height)
-                        contentY = Math.min(contentHeight - height, top + item.height - height)
-                    return
-                }
-            }
-        }
 
         objectName: "pickerScroller"
         implicitWidth: content.implicitWidth
@@ -97,6 +81,7 @@ ModalCard {
         boundsBehavior: Flickable.StopAtBounds
         interactive: contentHeight > height
         ScrollBar.vertical: ScrollBar {
+            Accessible.name: "Scroll the welcome"
             id: pickerScroll
 
             policy: scroller.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff

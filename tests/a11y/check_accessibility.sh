@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Reads the built app from outside, as a screen reader does: on a display of its own (Xvfb), in
+# a D-Bus session of its own with its own accessibility bus, with a small board, through
+# tests/a11y/walk.py (pyatspi).
+#   check_accessibility.sh APP_BINARY
+# Exits 77 (skipped) with a line saying why where a tool it needs is missing.
+set -uo pipefail
+app="${1:?usage: check_accessibility.sh APP_BINARY}"
+here="$(cd "$(dirname "$0")" && pwd)"
+launcher=/usr/libexec/at-spi-bus-launcher
+# The system's Python, where Debian installs python3-pyatspi (not one of a version manager).
+python=/usr/bin/python3
+[[ -x "$python" ]] || python="$(command -v python3)"
+for tool in Xvfb dbus-run-session dbus-send xdotool; do
+    command -v "$tool" >/dev/null || { echo "skipped: $tool is missing (scripts/install-deps.sh installs it)"; exit 77; }
+done
+[[ -x "$launcher" ]] || { echo "skipped: at-spi2-core is missing"; exit 77; }
+"$python" -c 'import pyatspi' 2>/dev/null || { echo "skipped: python3-pyatspi is missing"; exit 77; }
+
+home="$(mktemp -d)"
+trap 'kill "${xvfb:-}" 2>/dev/null; rm -rf "$home"' EXIT
+export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
+    XDG_RUNTIME_DIR="$home/runtime" TZ="${TZ:-Europe/Berlin}" LC_ALL=C.UTF-8
+mkdir -p "$XDG_CONFIG_HOME/Orvane" "$home/workspace/tasks"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+cat > "$XDG_CONFIG_HOME/Orvane/Trevik.conf" <<EOF
+[General]
+tv_workspaceDir=$home/workspace
+tv_workspaceChosen=true
+tv_userName=Ada
+EOF
+# A small board: three cards in Enlisted, one in progress, two of them stale, one in the Bin.
+"$python" - "$home/workspace/tasks" <<'EOF'
+import json, sys
+from datetime import datetime, timedelta
+now = datetime.now()
+def task(key, title, column, hours, details=""):
+    at = (now - timedelta(hours=hours)).isoformat(timespec="milliseconds")
+    times = {c: None for c in ("enlistedAt", "inProgressAt", "doneAt", "blockedAt", "deletedAt")}
+    times[column + "At"] = at
+    with open("%s/%s.json" % (sys.argv[1], key), "w") as f:
+        json.dump({"id": key, "title": title, "details": details, "column": column,
+                   "metadata": {"createdAt": at, "lastMovedAt": at, **times}}, f)
+task("e1", "Renew passport", "enlisted", 1, "Photo first")
+task("e2", "Draft the roadmap", "enlisted", 100)
+task("e3", "Book flights", "enlisted", 2)
+task("p1", "Refactor settings", "inProgress", 3)
+task("b1", "Tax return", "blocked", 200, "Waiting for the bank")
+task("d1", "Old notes", "deleted", 5)
+EOF
+
+# Xvfb picks a free display and says which.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$home/display" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do
+    [[ -s "$home/display" ]] && break
+    sleep 0.1
+done
+[[ -s "$home/display" ]] || { echo "Xvfb did not start"; exit 1; }
+display=":$(head -n1 "$home/display")"
+export DISPLAY="$display"
+
+exec dbus-run-session -- bash -c '
+    "'"$launcher"'" --launch-immediately &
+    sleep 1
+    dbus-send --session --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+        string:org.a11y.Status string:IsEnabled variant:boolean:true
+    "'"$python"'" "'"$here"'/walk.py" "'"$app"'"
+'

@@ -1,0 +1,488 @@
+#!/usr/bin/env python3
+"""Reads the running app from outside, as a screen reader does: over AT-SPI (D-Bus), with pyatspi.
+
+Started inside a D-Bus session of its own on an X display (see check_accessibility.sh): it starts
+the accessibility bus, then the app, opens every screen and dialog with the keyboard, and fails
+on any showing element that a person can act on or reach with the keyboard and that has no name,
+on a generic role where a specific one fits, on a dialog or menu that opens without moving the
+keyboard into itself (no focus event), and on a keyboard move or delete that is not announced.
+
+    walk.py APP_BINARY
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+# Roles a person acts on, which must carry a name.
+ACTIONABLE = {
+    pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX,
+    pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_ENTRY, pyatspi.ROLE_TEXT,
+    pyatspi.ROLE_PASSWORD_TEXT, pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_LIST, pyatspi.ROLE_MENU_ITEM,
+    pyatspi.ROLE_CHECK_MENU_ITEM, pyatspi.ROLE_RADIO_MENU_ITEM, pyatspi.ROLE_LINK,
+    pyatspi.ROLE_PAGE_TAB, pyatspi.ROLE_SLIDER, pyatspi.ROLE_SPIN_BUTTON, pyatspi.ROLE_SCROLL_BAR,
+    pyatspi.ROLE_DIALOG, pyatspi.ROLE_IMAGE, pyatspi.ROLE_MENU, pyatspi.ROLE_POPUP_MENU,
+}
+# Roles that say nothing of what an element does: wrong for anything a person can act on.
+GENERIC = {pyatspi.ROLE_PANEL, pyatspi.ROLE_FILLER, pyatspi.ROLE_UNKNOWN,
+           pyatspi.ROLE_REDUNDANT_OBJECT, pyatspi.ROLE_SECTION}
+# Texts every Qt Quick label offers, which are no action of the app's.
+PASSIVE_ACTIONS = {"SetFocus", "setFocus", ""}
+
+failures = []
+events = []
+
+
+def fail(what):
+    failures.append(what)
+    print("FAIL:", what, flush=True)
+
+
+def pump(seconds):
+    """Lets AT-SPI events arrive for a while."""
+    end = time.time() + seconds
+    context = GLib.MainContext.default()
+    while time.time() < end:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.01)
+
+
+def on_event(event):
+    try:
+        events.append((event.type, event.source, event.detail1, event.any_data))
+    except Exception:  # the source can go while the event travels
+        pass
+
+
+def role_name(node):
+    try:
+        return node.getRoleName()
+    except Exception:
+        return "?"
+
+
+def actions_of(node):
+    try:
+        action = node.queryAction()
+        return [action.getName(i) for i in range(action.nActions)]
+    except Exception:
+        return []
+
+
+def describe(node):
+    path = []
+    current = node
+    for _ in range(6):
+        if current is None:
+            break
+        try:
+            path.append("%s '%s'" % (role_name(current), current.name))
+            current = current.parent
+        except Exception:
+            break
+    return " < ".join(path)
+
+
+def walk(node, screen, depth=0):
+    """Checks every showing element under `node`; returns how many were checked."""
+    if node is None or depth > 60:
+        return 0
+    try:
+        states = node.getState()
+        showing = states.contains(pyatspi.STATE_SHOWING)
+        focusable = states.contains(pyatspi.STATE_FOCUSABLE)
+        role = node.getRole()
+        name = node.name or ""
+        count = node.childCount
+    except Exception:
+        return 0
+    checked = 0
+    if showing:
+        acts = [a for a in actions_of(node) if a not in PASSIVE_ACTIONS]
+        label_like = role in (pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC) and not acts
+        acting = role in ACTIONABLE or acts or (focusable and not label_like)
+        if acting:
+            checked += 1
+            if not name.strip():
+                fail("%s: unnamed %s (%s)" % (screen, role_name(node), describe(node.parent)))
+            if role in GENERIC:
+                fail("%s: '%s' is a generic %s but acts (%s)" % (screen, name, role_name(node),
+                                                                 ", ".join(acts) or "focusable"))
+    children = []
+    for i in range(count):
+        try:
+            children.append(node.getChildAtIndex(i))
+        except Exception:
+            continue
+    if showing:
+        check_choices(children, screen, node)
+    for child in children:
+        checked += walk(child, screen, depth + 1)
+    return checked
+
+
+def check_choices(children, screen, parent):
+    """Radio buttons side by side are one choice: exactly one of them checked. Items of a list
+    that can be selected: at most one selected, and it says so."""
+    items = [c for c in children if showing(c) and role_of(c) == pyatspi.ROLE_LIST_ITEM
+             and c.getState().contains(pyatspi.STATE_SELECTABLE)]
+    if items:
+        chosen = [i for i in items if i.getState().contains(pyatspi.STATE_SELECTED)]
+        if len(chosen) != 1:
+            fail("%s: %d of the items of '%s' say they are selected" % (screen, len(chosen),
+                                                                       parent.name))
+    radios = [c for c in children if showing(c) and role_of(c) == pyatspi.ROLE_RADIO_BUTTON]
+    if len(radios) > 1:
+        on = [r for r in radios if r.getState().contains(pyatspi.STATE_CHECKED)]
+        if len(on) != 1:
+            fail("%s: %d of the choices under '%s' are checked (%s)"
+                 % (screen, len(on), parent.name, ", ".join(r.name for r in radios)))
+
+
+def role_of(node):
+    try:
+        return node.getRole()
+    except Exception:
+        return None
+
+
+def find(node, predicate, depth=0):
+    if node is None or depth > 60:
+        return None
+    try:
+        if predicate(node):
+            return node
+        for i in range(node.childCount):
+            found = find(node.getChildAtIndex(i), predicate, depth + 1)
+            if found is not None:
+                return found
+    except Exception:
+        return None
+    return None
+
+
+def showing(node):
+    try:
+        return node.getState().contains(pyatspi.STATE_SHOWING)
+    except Exception:
+        return False
+
+
+class App:
+    def __init__(self, binary):
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+                   QT_ACCESSIBILITY="1")
+        self.process = subprocess.Popen([binary], env=env)
+        self.node = None
+        for _ in range(200):
+            pump(0.1)
+            desktop = pyatspi.Registry.getDesktop(0)
+            for i in range(desktop.childCount):
+                app = desktop.getChildAtIndex(i)
+                if app is not None and (app.name or "").lower().startswith("trevik"):
+                    self.node = app
+            if self.node is not None and self.window() is not None and self.named("Reminders"):
+                break
+        if self.node is None:
+            raise SystemExit("the app never appeared on the accessibility bus")
+        self.window_id = subprocess.run(["xdotool", "search", "--sync", "--name", "^Trevik$"],
+                                        capture_output=True, text=True).stdout.split()[0]
+        subprocess.run(["xdotool", "windowfocus", "--sync", self.window_id])
+        pump(0.5)
+
+    def window(self):
+        return find(self.node, lambda n: n.getRole() == pyatspi.ROLE_FRAME)
+
+    def named(self, name, role=None):
+        return find(self.node, lambda n: showing(n) and n.name == name
+                    and (role is None or n.getRole() == role))
+
+    def keys(self, *keys):
+        for key in keys:
+            subprocess.run(["xdotool", "key", "--window", self.window_id, "--clearmodifiers", key])
+            pump(0.15)
+
+    def focus(self, node, what=""):
+        """Gives the keyboard to an element, as Tab would."""
+        if node is None:
+            fail("not found: %s" % what)
+            return
+        node.queryComponent().grabFocus()
+        pump(0.3)
+
+    def close(self):
+        self.process.terminate()
+        try:
+            self.process.wait(10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+
+
+def focused_inside(kinds):
+    """Whether a focus event came for an element inside an element of one of these roles."""
+    for kind, source, detail, _ in events:
+        if kind.startswith("object:state-changed:focused") and detail == 1:
+            current = source
+            for _ in range(40):
+                if current is None:
+                    break
+                try:
+                    if current.getRole() in kinds:
+                        return True
+                    current = current.parent
+                except Exception:
+                    break
+    return False
+
+
+def announced(text):
+    """Whether something a screen reader speaks unasked came with this text: an alert or a
+    notification that appeared, or an announcement."""
+    for kind, source, _, data in events:
+        try:
+            if kind.startswith("object:announcement") and text in str(data):
+                return True
+            if kind.startswith("object:children-changed:add") and data is not None \
+                    and data.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_NOTIFICATION) \
+                    and text in (data.name or ""):
+                return True
+            if kind.startswith("object:state-changed:showing") and source is not None \
+                    and source.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_NOTIFICATION) \
+                    and text in (source.name or ""):
+                return True
+        except Exception:
+            continue
+    return False
+
+
+def focused_inside_named(name):
+    """Whether a focus event came for an element inside one named `name` (what a screen reader
+    says first as the keyboard enters it)."""
+    for kind, source, detail, _ in events:
+        if kind.startswith("object:state-changed:focused") and detail == 1:
+            current = source
+            for _ in range(40):
+                if current is None:
+                    break
+                try:
+                    if current.name == name:
+                        return True
+                    current = current.parent
+                except Exception:
+                    break
+    return False
+
+
+def opens(app, screen, do, roles=(pyatspi.ROLE_DIALOG, pyatspi.ROLE_WINDOW,
+                                   pyatspi.ROLE_POPUP_MENU, pyatspi.ROLE_MENU)):
+    """Does `do`, then checks that the keyboard moved into what opened and walks everything."""
+    events.clear()
+    do()
+    pump(1.0)
+    if roles and not focused_inside(set(roles)):
+        fail("%s: opened without moving the keyboard into it (no focus event)" % screen)
+    checked = walk(app.node, screen)
+    print("%s: %d elements checked; the keyboard on %s" % (screen, checked, last_focused()),
+          flush=True)
+
+
+def expect_radios(app, screen, count):
+    """A choice among several is read as radio buttons (with their state)."""
+    found = []
+    def collect(node, depth=0):
+        if node is None or depth > 60:
+            return
+        try:
+            if showing(node) and node.getRole() == pyatspi.ROLE_RADIO_BUTTON:
+                found.append(node.name)
+            for i in range(node.childCount):
+                collect(node.getChildAtIndex(i), depth + 1)
+        except Exception:
+            return
+    collect(app.node)
+    if len(found) != count:
+        fail("%s: %d radio buttons, not %d (%s)" % (screen, len(found), count, ", ".join(found)))
+
+
+def closes(app, screen, back_to):
+    """Escape closes what is open; the keyboard goes back to the element named `back_to`."""
+    events.clear()
+    app.keys("Escape")
+    pump(0.8)
+    last = None
+    for kind, source, detail, _ in events:
+        if kind.startswith("object:state-changed:focused") and detail == 1:
+            last = source
+    name = ""
+    try:
+        name = last.name if last is not None else ""
+    except Exception:
+        pass
+    if not name.startswith(back_to):
+        fail("%s: closing gave the keyboard to '%s', not back to '%s'" % (screen, name, back_to))
+
+
+def items_of(list_node):
+    """The list items a screen reader counts in a list (showing or not, as Orca counts them)."""
+    found = []
+    for i in range(list_node.childCount):
+        child = list_node.getChildAtIndex(i)
+        if child is not None and role_of(child) == pyatspi.ROLE_LIST_ITEM:
+            found.append(child.name)
+    return found
+
+
+def focused_node(app):
+    """The innermost showing element in the focused state."""
+    def deepest(node, depth=0):
+        if node is None or depth > 60:
+            return None
+        try:
+            for i in range(node.childCount):
+                found = deepest(node.getChildAtIndex(i), depth + 1)
+                if found is not None:
+                    return found
+            if showing(node) and node.getState().contains(pyatspi.STATE_FOCUSED):
+                return node
+        except Exception:
+            return None
+        return None
+    return deepest(app.node)
+
+
+def last_focused():
+    """What the last focus event was for, as a screen reader would say it."""
+    for kind, source, detail, _ in reversed(events):
+        if kind.startswith("object:state-changed:focused") and detail == 1:
+            return describe(source)
+    return "nothing"
+
+
+def main():
+    if len(sys.argv) != 2:
+        raise SystemExit(__doc__)
+    for kind in ("object:state-changed:focused", "object:children-changed",
+                 "object:state-changed:showing", "object:announcement"):
+        pyatspi.Registry.registerEventListener(on_event, kind)
+    app = App(sys.argv[1])
+    try:
+        opens(app, "home", lambda: None, roles=())
+
+        def from_top_bar(name, *then):
+            def do():
+                app.focus(app.named(name), name)
+                app.keys("space", *then)
+            return do
+
+        opens(app, "reminders", from_top_bar("Reminders, 2 stale tasks"))
+        closes(app, "reminders", "Reminders")
+        opens(app, "bin", from_top_bar("Bin, 1 deleted task"))
+        opens(app, "restore menu", lambda: app.keys("space"), roles=(pyatspi.ROLE_POPUP_MENU,
+                                                                   pyatspi.ROLE_MENU))
+        closes(app, "restore menu", "Restore Old notes")
+        closes(app, "bin", "Bin")
+        opens(app, "help", from_top_bar("Help"))
+        # From the close cross, Tab comes back round to the topics.
+        app.focus(app.named("Close", pyatspi.ROLE_PUSH_BUTTON), "help's close cross")
+        for _ in range(4):
+            app.keys("Tab")
+            now = focused_node(app)
+            print("help: Tab to", describe(now) if now is not None else None, flush=True)
+            if now is not None and role_of(now) in (pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_ITEM):
+                break
+        else:
+            fail("help: Tab from the close cross never reaches the topics")
+        closes(app, "help", "Help")
+        opens(app, "feedback", from_top_bar("Send Feedback"))
+        expect_radios(app, "feedback", 4)
+        closes(app, "feedback", "Send Feedback")
+        opens(app, "settings", from_top_bar("Settings"), roles=())
+        expect_radios(app, "settings", 3)
+        # A change, then leaving: the page asks first.
+        app.focus(app.named("Your name", pyatspi.ROLE_TEXT), "the name field")
+        app.keys("End", "x")
+        opens(app, "unsaved settings question", lambda: app.keys("Escape"))
+        app.focus(app.named("Discard", pyatspi.ROLE_PUSH_BUTTON), "Discard")
+        app.keys("space")
+        pump(0.8)
+        opens(app, "support", from_top_bar("Support Us"), roles=())
+        # Every stop Tab reaches lies inside the window (the page scrolls to it).
+        window = app.window().queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        seen = set()
+        for _ in range(14):
+            app.keys("Tab")
+            now = focused_node(app)
+            if now is None:
+                continue
+            box = now.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            if box.y < window.y or box.y + box.height > window.y + window.height:
+                fail("support: '%s' has the keyboard outside the window (y %d..%d)"
+                     % (now.name, box.y, box.y + box.height))
+            seen.add(now.name)
+        print("support: Tab reached", sorted(seen), flush=True)
+        app.keys("Escape")
+        pump(0.5)
+
+        # The board: a card, its menu, its editor; the keyboard's moves and deletes.
+        enlisted = app.named("Enlisted, 3 tasks", pyatspi.ROLE_LIST)
+        opens(app, "editor", lambda: (app.focus(enlisted), app.keys("Return")))
+        if not focused_inside_named("Renew passport"):
+            fail("editor: its first words do not name the task")
+        closes(app, "editor", "Renew passport")
+        opens(app, "card menu", lambda: (app.focus(enlisted), app.keys("Menu")))
+        closes(app, "card menu", "Renew passport")
+        pump(0.5)
+
+        events.clear()
+        app.focus(enlisted)
+        app.keys("ctrl+Right")
+        pump(1.5)
+        if not announced("moved to In Progress"):
+            fail("a move with the keyboard was not announced")
+        # No card left behind: each list holds as many items as its name says.
+        for name, expected in (("Enlisted, 2 tasks", 2), ("In Progress, 2 tasks", 2)):
+            column = app.named(name, pyatspi.ROLE_LIST)
+            if column is None:
+                fail("after a move: no list named '%s'" % name)
+            elif len(items_of(column)) != expected:
+                fail("after a move: '%s' holds %s" % (name, items_of(column)))
+        # A second message while the first still shows is heard too.
+        events.clear()
+        app.keys("ctrl+Left")
+        pump(1.0)
+        if not announced("moved to Enlisted"):
+            fail("a message that replaced another was not announced")
+        app.keys("ctrl+Right")
+        pump(1.0)
+        events.clear()
+        app.keys("Delete")
+        pump(1.5)
+        if not announced("moved to the Bin"):
+            fail("a delete with the keyboard was not announced")
+
+        # The purge question, from the Bin.
+        def purge_question():
+            app.focus(app.named("Bin, 2 deleted tasks"))
+            app.keys("space")
+            pump(0.8)
+            purge = find(app.node, lambda n: showing(n) and (n.name or "").startswith("Purge ")
+                         and n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name != "Purge All")
+            app.focus(purge)
+            app.keys("space")
+        opens(app, "purge question", purge_question)
+        app.keys("Escape", "Escape")
+    finally:
+        app.close()
+    if failures:
+        print("%d accessibility faults" % len(failures))
+        sys.exit(1)
+    print("every screen read as a screen reader reads it: no faults")
+
+
+if __name__ == "__main__":
+    main()
