@@ -475,7 +475,42 @@ def main():
             app.focus(purge)
             app.keys("space")
         opens(app, "purge question", purge_question)
-        app.keys("Escape", "Escape")
+        app.keys("Escape")
+        pump(0.5)
+        app.keys("Escape")
+        pump(1.0)
+
+        # A new task, and an existing one in edit mode.
+        opens(app, "new task", lambda: (app.focus(app.named("Enlisted, 2 tasks",
+                                                             pyatspi.ROLE_LIST)), app.keys("n")))
+        if not focused_inside_named("New Task in Enlisted"):
+            fail("new task: the keyboard is not in a dialog named for it")
+        app.keys("Escape")
+        pump(0.5)
+        app.focus(app.named("Enlisted, 2 tasks", pyatspi.ROLE_LIST))
+        app.keys("Return")
+        pump(1.0)
+        opens(app, "editor in edit mode", lambda: app.keys("space"))
+    finally:
+        app.close()
+
+    # A first run: the workspace picker opens over the board as the app starts.
+    config = os.path.join(os.environ["XDG_CONFIG_HOME"], "Orvane", "Trevik.conf")
+    with open(config) as f:
+        settings = f.read()
+    with open(config, "w") as f:
+        f.write(settings.replace("tv_workspaceChosen=true", "tv_workspaceChosen=false"))
+    events.clear()
+    app = App(sys.argv[1])
+    try:
+        # It opened as the app started, before anything could listen: the keyboard must be in it.
+        pump(1.0)
+        now = focused_node(app)
+        if now is None or "dialog 'Welcome to Trevik'" not in describe(now):
+            fail("workspace picker: the keyboard is not in it (%s)"
+                 % (describe(now) if now is not None else "nowhere"))
+        print("workspace picker: %d elements checked" % walk(app.node, "workspace picker"),
+              flush=True)
     finally:
         app.close()
     if failures:

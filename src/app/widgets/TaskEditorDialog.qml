@@ -106,6 +106,8 @@ DialogFrame {
         _baseDetails = _task.details
         _notice = TaskEditorDialog.None
         _editing = true
+        // The Edit button has gone: the keyboard goes on to the title.
+        titleField.forceActiveFocus(Qt.TabFocusReason)
     }
 
     TaskWatcher {

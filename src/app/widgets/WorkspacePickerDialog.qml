@@ -30,6 +30,7 @@ ModalCard {
     }
 
     objectName: "workspacePicker"
+    accessibleName: "Welcome to Trevik"
     // Only finishing the choice closes it.
     closePolicy: Popup.NoAutoClose
     width: Math.min(480, parent.width - 32)
@@ -38,6 +39,8 @@ ModalCard {
     padding: 28
 
     onClosed: destroy()
+    // The keyboard starts on the first choice, so that a screen reader says where it is.
+    onOpened: browseButton.forceActiveFocus(focusReason)
 
     Connections {
         target: picker._folderChoice
@@ -155,6 +158,8 @@ ModalCard {
                         }
 
                         AppButton {
+                            id: browseButton
+
                             objectName: "browseButton"
                             kind: AppButton.Outlined
                             color: AppTheme.current.primary
