@@ -50,6 +50,10 @@ private slots:
     void readingRules_data();
     void readingRules();
     void keepsUnknownKeys();
+    void tagsAsRead_data();
+    void tagsAsRead();
+    void tagsWrittenInPlace_data();
+    void tagsWrittenInPlace();
     void utcTimestampsRoundTrip();
     void plainReaderAgreesWithTheParser_data();
     void plainReaderAgreesWithTheParser();
@@ -269,6 +273,95 @@ void TestTask::readingRules()
         QVERIFY(!task->doneAt);
     else
         QCOMPARE(task->doneAt, at("2024-03-06T09:00:00"));
+}
+
+void TestTask::tagsAsRead_data()
+{
+    QTest::addColumn<QString>("tags"); // the raw JSON value of "tags"
+    QTest::addColumn<QStringList>("shown");
+
+    QTest::newRow("plain") << R"(["work","home"])" << QStringList{"work", "home"};
+    QTest::newRow("trimmed") << R"([" work  "])" << QStringList{"work"};
+    QTest::newRow("repeats ignoring case") << R"(["Work","work","WORK","home"])"
+                                            << QStringList{"Work", "home"};
+    QTest::newRow("not strings, blank") << R"([1,null,"",["x"],{"a":1},"  ","ok"])"
+                                         << QStringList{"ok"};
+    QTest::newRow("40 characters, then 41") << QString(R"(["%1","%2"])")
+                                                  .arg(QString(40, 'a'), QString(41, 'b'))
+                                            << QStringList{QString(40, 'a')};
+    QTest::newRow("40 characters outside the BMP")
+        << QString(R"(["%1"])").arg(QString::fromUtf8("😀").repeated(40))
+        << QStringList{QString::fromUtf8("😀").repeated(40)};
+    QTest::newRow("escapes and scripts") << R"(["café","日本","Ελλάδα"])"
+                                          << QStringList{QString::fromUtf8("café"),
+                                                         QString::fromUtf8("日本"),
+                                                         QString::fromUtf8("Ελλάδα")};
+    QStringList twenty;
+    QStringList raw;
+    for (int i = 0; i < 25; ++i) {
+        raw << QString("\"t%1\"").arg(i);
+        if (i < 20)
+            twenty << QString("t%1").arg(i);
+    }
+    QTest::newRow("at most 20") << "[" + raw.join(',') + "]" << twenty;
+    QTest::newRow("not an array") << R"("work")" << QStringList();
+    QTest::newRow("empty") << "[]" << QStringList();
+}
+
+void TestTask::tagsAsRead()
+{
+    QFETCH(QString, tags);
+    QFETCH(QStringList, shown);
+    std::string text = validObject().dump();
+    text.insert(text.size() - 1, ",\"tags\":" + tags.toStdString());
+    const auto task = read(text);
+    QVERIFY(task);
+    QCOMPARE(task->tags, shown);
+    // Reading shows them; writing the task back leaves the file as it was.
+    QCOMPARE(task->toJsonString(), text);
+}
+
+void TestTask::tagsWrittenInPlace_data()
+{
+    QTest::addColumn<QString>("before"); // members after the known keys
+    QTest::addColumn<QStringList>("tags");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("added after the other members")
+        << R"(,"priority":3)" << QStringList{"work"} << R"(,"priority":3,"tags":["work"])";
+    QTest::newRow("replaced where it stands")
+        << R"(,"a":1,"tags":["old"],"b":{"c":[1, 2]})" << QStringList{"new", "Café"}
+        << R"(,"a":1,"tags":["new","Café"],"b":{"c":[1, 2]})";
+    QTest::newRow("removed when nothing is left")
+        << R"(,"a":1,"tags":["old"])" << QStringList() << R"(,"a":1)";
+    QTest::newRow("entries that did not show stay")
+        << R"(,"tags":["old",7,"",{"x":null}])" << QStringList{"new"}
+        << R"(,"tags":["new",7,"",{"x":null}])";
+    QTest::newRow("repeats of a removed tag go with it")
+        << R"(,"tags":["Old","old","keep"])" << QStringList{"keep"} << R"(,"tags":["keep"])";
+    QTest::newRow("a value that is not a list is kept in the list")
+        << R"(,"tags":{"x":5})" << QStringList{"one"} << R"(,"tags":["one",{"x":5}])";
+    QTest::newRow("cleaned: trimmed, no repeats, no blanks")
+        << "" << QStringList{" a ", "A", "", QString(41, 'x'), "b"} << R"(,"tags":["a","b"])";
+}
+
+void TestTask::tagsWrittenInPlace()
+{
+    QFETCH(QString, before);
+    QFETCH(QStringList, tags);
+    QFETCH(QString, after);
+    std::string text = validObject().dump();
+    text.insert(text.size() - 1, before.toStdString());
+    auto task = read(text);
+    QVERIFY(task);
+    task->setTags(tags);
+    std::string expected = validObject().dump();
+    expected.insert(expected.size() - 1, after.toStdString());
+    // Byte for byte: the known keys and every other member untouched.
+    QCOMPARE(task->toJsonString(), expected);
+    const auto again = read(task->toJsonString());
+    QVERIFY(again);
+    QCOMPARE(again->tags, task->tags);
 }
 
 void TestTask::keepsUnknownKeys()

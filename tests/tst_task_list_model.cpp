@@ -72,6 +72,8 @@ private slots:
     void largeReloadResets();
     void randomChangesKeepEveryListInStep();
     void exposesRolesToViews();
+    void filterShowsMatchesOfEveryList();
+    void tagsFromTheEditorReachTheFileAndTheFilter();
 
 private:
     void addTask(const QString &id, TaskColumn column, qint64 age);
@@ -278,6 +280,72 @@ void TestTaskListModel::randomChangesKeepEveryListInStep()
         for (const auto &log : logs)
             QVERIFY2(!log->take().contains("reset"), qPrintable(description));
     }
+}
+
+void TestTaskListModel::filterShowsMatchesOfEveryList()
+{
+    TaskListModel *enlisted = makeModel(TaskListModel::Source::Column, TaskColumn::Enlisted);
+    TaskListModel *progress = makeModel(TaskListModel::Source::Column, TaskColumn::InProgress);
+    TaskListModel *reminders = makeModel(TaskListModel::Source::Reminders);
+    QCOMPARE(reminders->rowCount(), 1); // C, idle five days
+
+    m_state->setFilterText("b");
+    QCOMPARE(titles(*enlisted), QStringList({"B"}));
+    QCOMPARE(enlisted->total(), 2);
+    QCOMPARE(progress->rowCount(), 0);
+    QCOMPARE(progress->total(), 1);
+    QCOMPARE(reminders->rowCount(), 0);
+    QCOMPARE(reminders->total(), 1);
+
+    // An edit that makes a card match brings it in, in its place; one that makes it stop
+    // matching takes it out.
+    QCOMPARE(awaitOperation(m_state->updateTask("a", "A", "", "A", "now with b")), QString());
+    QCOMPARE(titles(*enlisted), QStringList({"A", "B"}));
+    QCOMPARE(awaitOperation(m_state->updateTask("b", "B", "", "Z", "")), QString());
+    QCOMPARE(titles(*enlisted), QStringList({"A"}));
+    QCOMPARE(enlisted->total(), 2);
+
+    // The Bin filters with the same words.
+    TaskListModel *bin = makeModel(TaskListModel::Source::Bin);
+    QCOMPARE(awaitOperation(m_state->moveTask("c", TaskColumn::Deleted)), QString());
+    QCOMPARE(bin->rowCount(), 0);
+    QCOMPARE(bin->total(), 1);
+    m_state->setFilterText("C");
+    QCOMPARE(titles(*bin), QStringList({"C"}));
+
+    // No words: every card again.
+    m_state->setFilterText("");
+    QCOMPARE(titles(*enlisted), QStringList({"A", "Z"}));
+    QCOMPARE(enlisted->rowCount(), enlisted->total());
+}
+
+void TestTaskListModel::tagsFromTheEditorReachTheFileAndTheFilter()
+{
+    TaskListModel *enlisted = makeModel(TaskListModel::Source::Column, TaskColumn::Enlisted);
+    const QString path = m_dir->filePath("tasks/a.json");
+    const auto bytes = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes();
+    QCOMPARE(awaitOperation(m_state->updateTaskWithTags("a", "A", "", {}, "A", "",
+                                                        {"home", " Home ", "errands"})),
+             QString());
+    // The tags join the file after every other key; the rest stays byte for byte.
+    QByteArray expected = before;
+    expected.insert(expected.size() - 1, R"(,"tags":["home","errands"])");
+    QCOMPARE(bytes(), expected);
+    QCOMPARE(m_state->task("a").tags, QStringList({"home", "errands"}));
+    QCOMPARE(m_state->tagsInUse(), QStringList({"errands", "home"}));
+
+    m_state->setFilterText("#HOME");
+    QCOMPARE(titles(*enlisted), QStringList({"A"}));
+    // Removing the tags takes the key out again: the file is as it was.
+    QCOMPARE(awaitOperation(m_state->updateTaskWithTags("a", "A", "", {"home", "errands"}, "A", "",
+                                                        {})),
+             QString());
+    QCOMPARE(bytes(), before);
+    QCOMPARE(enlisted->rowCount(), 0);
 }
 
 void TestTaskListModel::exposesRolesToViews()

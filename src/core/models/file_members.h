@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,12 @@ struct FileMembers
 
     bool empty() const { return top.empty() && metadata.empty(); }
     friend bool operator==(const FileMembers &, const FileMembers &) = default;
+
+    // Walks members written as above (`top` or `metadata`): each one's key as written, decoded,
+    // and its value as written. False when the text is not of that shape.
+    using Visitor = std::function<void(std::string_view rawKey, const std::string &key,
+                                       std::string_view rawValue)>;
+    static bool each(std::string_view members, const Visitor &visit);
 
     // Finds the members of a task file's text that are not among the ones the program reads.
     // The text must be valid JSON holding one object; false when it is not of that shape.

@@ -1,5 +1,8 @@
 #include "task.h"
 
+#include "search_text.h"
+#include "task_tags.h"
+
 #include "services/clock.h"
 #include "task_file_fields.h"
 
@@ -60,7 +63,20 @@ Task Task::create(const QString &title, const QString &details)
     task.lastMovedAt = now;
     task.enlistedAt = now;
     task.key = task.id;
+    task.refreshSearchText();
     return task;
+}
+
+void Task::refreshSearchText()
+{
+    searchText = SearchText::ofTask(title, details, tags);
+}
+
+void Task::setTags(const QStringList &next)
+{
+    tags = TaskTags::clean(next);
+    unknown = TaskTags::write(unknown, tags);
+    refreshSearchText();
 }
 
 std::optional<Task> Task::fromFields(const TaskFileFields &fields)

@@ -6,6 +6,7 @@
 #include "task_column.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,7 +48,17 @@ public:
     std::optional<DateTime> blockedAt;
     std::optional<DateTime> deletedAt;
     // What the file holds beyond the keys above, kept for writing back; none for most tasks.
+    // The tags are among them (see TaskTags).
     std::shared_ptr<const FileMembers> unknown;
+    // The tags the file gives, as shown.
+    QStringList tags;
+    // Title, details and tags as the quick filter searches them (SearchText::ofTask); made again
+    // whenever one of them changes, so that no keystroke of the filter prepares any.
+    QString searchText;
+
+    void refreshSearchText();
+    // New tags (cleaned): into the file's members and the searched text.
+    void setTags(const QStringList &tags);
 
     // The name of the task's file without ".json": the id for tasks this program created, or
     // whatever name the file was loaded under (renamed by hand, a sync client's conflict copy).

@@ -1,4 +1,5 @@
 #include "task_file_reader.h"
+#include "task_tags.h"
 
 #include "task_file_fields.h"
 
@@ -495,6 +496,18 @@ public:
     bool members(const std::function<bool(const std::string &)> &known,
                  std::string &into, std::string_view *metadata)
     {
+        return each([&](std::string_view rawKey, const std::string &key, std::string_view rawValue) {
+            if (metadata && key == "metadata")
+                *metadata = rawValue;
+            else if (!known(key))
+                FileMembers::add(into, rawKey, rawValue);
+        });
+    }
+
+    // Each member of the object here, in order: its key as written and decoded, and its value as
+    // written.
+    bool each(const FileMembers::Visitor &visit)
+    {
         skipSpace();
         if (!take('{'))
             return false;
@@ -514,11 +527,7 @@ public:
             if (!value())
                 return false;
             const std::string_view rawValue(valueStart, size_t(m_at - valueStart));
-            const std::string key = decode(rawKey);
-            if (metadata && key == "metadata")
-                *metadata = rawValue;
-            else if (!known(key))
-                FileMembers::add(into, rawKey, rawValue);
+            visit(rawKey, decode(rawKey), rawValue);
             skipSpace();
             if (take('}'))
                 return true;
@@ -611,8 +620,13 @@ private:
 std::optional<Task> taskOf(const TaskFileFields &fields, FileMembers unknown)
 {
     auto task = Task::fromFields(fields);
-    if (task && !unknown.empty())
+    if (!task)
+        return task;
+    if (!unknown.empty()) {
         task->unknown = std::make_shared<const FileMembers>(std::move(unknown));
+        task->tags = TaskTags::read(task->unknown.get());
+    }
+    task->refreshSearchText();
     return task;
 }
 
@@ -636,6 +650,20 @@ bool FileMembers::scan(std::string_view content, FileMembers &out)
                            [&](const char *known) { return key == known; });
     };
     return RawScanner(metadata).members(knownInMetadata, out.metadata, nullptr);
+}
+
+bool FileMembers::each(std::string_view members, const Visitor &visit)
+{
+    if (members.empty())
+        return true;
+    if (members.front() != ',')
+        return false;
+    std::string object;
+    object.reserve(members.size() + 1);
+    object += '{';
+    object += members.substr(1);
+    object += '}';
+    return RawScanner(object).each(visit);
 }
 
 std::optional<Task> TaskFileReader::read(std::string_view content)

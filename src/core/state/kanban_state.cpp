@@ -1,5 +1,7 @@
 #include "kanban_state.h"
 
+#include "models/task_tags.h"
+
 #include "services/app_support_directory.h"
 #include "services/clock.h"
 #include "services/disk_queue.h"
@@ -419,15 +421,45 @@ void KanbanState::adopt(WorkspaceLoader::Result &&result)
         emit workspacePathChanged();
 }
 
+// The quick filter ----------------------------------------------------------------------------
+
+void KanbanState::setFilterText(const QString &text)
+{
+    if (text == m_filterText)
+        return;
+    m_filterText = text;
+    m_filter = TaskFilter(text);
+    emit filterChanged();
+}
+
+QStringList KanbanState::tagsInUse() const
+{
+    QHash<QString, QString> byFolded;
+    for (const TaskPtr &task : m_board.tasks()) {
+        for (const QString &tag : task->tags) {
+            const QString folded = tag.toCaseFolded();
+            if (!byFolded.contains(folded))
+                byFolded.insert(folded, tag);
+        }
+    }
+    QStringList tags = byFolded.values();
+    std::sort(tags.begin(), tags.end(), [](const QString &a, const QString &b) {
+        return QString::localeAwareCompare(a, b) < 0;
+    });
+    return tags;
+}
+
 // Board operations ----------------------------------------------------------------------------
 
 PendingOperation *KanbanState::createTask(const QString &title, const QString &details,
-                                          TaskColumn target)
+                                          TaskColumn target, const QStringList &tags)
 {
     PendingOperation *operation = m_operations.begin(Operation::CreateTask);
     if (refuseWhileLoading(operation))
         return operation;
     Task task = Task::create(title, details);
+    if (!tags.isEmpty())
+        task.setTags(tags);
     if (target != TaskColumn::Enlisted)
         task.moveTo(target);
     m_writer.create(operation, std::move(task));
@@ -438,21 +470,35 @@ PendingOperation *KanbanState::updateTask(const QString &key, const QString &bas
                                           const QString &baseDetails, const QString &title,
                                           const QString &details)
 {
+    const TaskPtr task = m_board.find(key);
+    const QStringList tags = task ? task->tags : QStringList();
+    return updateTaskWithTags(key, baseTitle, baseDetails, tags, title, details, tags);
+}
+
+PendingOperation *KanbanState::updateTaskWithTags(const QString &key, const QString &baseTitle,
+                                                  const QString &baseDetails,
+                                                  const QStringList &baseTags,
+                                                  const QString &title, const QString &details,
+                                                  const QStringList &editedTags)
+{
     PendingOperation *operation = m_operations.begin(Operation::UpdateTask);
     const TaskPtr task = taskFor(operation, key);
     if (!task)
         return operation;
+    const QStringList tags = TaskTags::clean(editedTags);
     // Field by field against what the editor showed: a field the user left alone takes
     // whatever it is now; a field both the user and another program changed is theirs to
     // decide.
-    const auto merge = [baseTitle, baseDetails, title, details](const Task &current) {
+    const auto merge = [baseTitle, baseDetails, baseTags, title, details, tags](const Task &current) {
         TaskWriter::Built built;
         const bool titleEdited = title != baseTitle;
         const bool detailsEdited = details != baseDetails;
+        const bool tagsEdited = tags != baseTags;
         const bool titleClash = titleEdited && current.title != baseTitle && current.title != title;
         const bool detailsClash
             = detailsEdited && current.details != baseDetails && current.details != details;
-        if (titleClash || detailsClash) {
+        const bool tagsClash = tagsEdited && current.tags != baseTags && current.tags != tags;
+        if (titleClash || detailsClash || tagsClash) {
             built.outcome = Outcome::Conflict;
             built.message = QStringLiteral("\"%1\" was changed by another program while you "
                                            "edited it")
@@ -464,8 +510,13 @@ PendingOperation *KanbanState::updateTask(const QString &key, const QString &bas
             next.title = title;
         if (detailsEdited)
             next.details = details;
-        if (next.title != current.title || next.details != current.details)
+        if (tagsEdited && current.tags != tags)
+            next.setTags(tags);
+        if (next.title != current.title || next.details != current.details
+            || next.tags != current.tags) {
+            next.refreshSearchText();
             built.next = std::move(next);
+        }
         return built;
     };
     m_writer.change(operation, task, merge, true);

@@ -5,6 +5,7 @@
 #include "conflict_resolver.h"
 #include "folder_sync.h"
 #include "models/app_settings.h"
+#include "models/search_text.h"
 #include "operations.h"
 #include "pending_operation.h"
 #include "settings_store.h"
@@ -70,6 +71,9 @@ class KanbanState : public QObject
     // Whether changes other programs make in the folder show as they happen; when not, the
     // folder is looked at every FolderSync::PollMs and when the window becomes active.
     Q_PROPERTY(bool folderWatched READ folderWatched NOTIFY folderWatchedChanged)
+    // The words of the quick filter: every list of cards (columns, Bin, reminders) shows the
+    // cards that match them (see TaskFilter). Not stored: a new start shows every card.
+    Q_PROPERTY(QString filterText READ filterText WRITE setFilterText NOTIFY filterChanged)
 
 public:
     using Operation = PendingOperation::Kind;
@@ -86,6 +90,12 @@ public:
     static KanbanState *instance();
 
     const Board &board() const { return m_board; }
+    QString filterText() const { return m_filterText; }
+    void setFilterText(const QString &text);
+    const TaskFilter &filter() const { return m_filter; }
+    // Every tag on the board, each once (in the case first met), sorted: the editor's
+    // suggestions.
+    Q_INVOKABLE QStringList tagsInUse() const;
     BoardClock *clock() { return &m_clock; }
     const TaskList &tasks() const { return m_board.tasks(); }
     const AppSettings &settings() const { return m_settings; }
@@ -120,7 +130,8 @@ public:
 
     // Board operations. The new task's key is the operation's result.
     Q_INVOKABLE PendingOperation *createTask(const QString &title, const QString &details,
-                                             TaskColumns::TaskColumn target);
+                                             TaskColumns::TaskColumn target,
+                                             const QStringList &tags = {});
     // An edit from what the editor showed (`base…`) to what the user made of it: only the
     // fields the user changed are written, onto the task as it is then. A field the user
     // changed that another program changed too ends the operation with Conflict, writing
@@ -128,6 +139,12 @@ public:
     Q_INVOKABLE PendingOperation *updateTask(const QString &key, const QString &baseTitle,
                                              const QString &baseDetails, const QString &title,
                                              const QString &details);
+    // The same with the tags as a third field.
+    Q_INVOKABLE PendingOperation *updateTaskWithTags(const QString &key, const QString &baseTitle,
+                                                     const QString &baseDetails,
+                                                     const QStringList &baseTags,
+                                                     const QString &title, const QString &details,
+                                                     const QStringList &tags);
     Q_INVOKABLE PendingOperation *moveTask(const QString &key, TaskColumns::TaskColumn target);
     Q_INVOKABLE PendingOperation *purgeTask(const QString &key);
     Q_INVOKABLE PendingOperation *manualPurgeDeleted();
@@ -177,6 +194,8 @@ signals:
     void savingChanged();
     void startupErrorChanged();
     void folderWatchedChanged();
+    // The filter's text changed; `filter()` too when the words differ.
+    void filterChanged();
     void deletedCountChanged();
     // The list of stale tasks may differ: the board, the threshold or the time changed.
     void remindersChanged();
@@ -226,6 +245,8 @@ private:
     std::shared_ptr<const AppSupportDirectory> m_appSupport;
     Operations m_operations;
     Board m_board;
+    QString m_filterText;
+    TaskFilter m_filter;
     BoardClock m_clock;
     SettingsStore m_settingsStore;
     TaskWriter m_writer;

@@ -31,6 +31,7 @@ class TaskData
     Q_PROPERTY(QString id MEMBER id CONSTANT)
     Q_PROPERTY(QString title MEMBER title CONSTANT)
     Q_PROPERTY(QString details MEMBER details CONSTANT)
+    Q_PROPERTY(QStringList tags MEMBER tags CONSTANT)
     Q_PROPERTY(int column MEMBER column CONSTANT)
     Q_PROPERTY(QDateTime createdAt MEMBER createdAt CONSTANT)
     Q_PROPERTY(QDateTime lastMovedAt MEMBER lastMovedAt CONSTANT)
@@ -59,6 +60,7 @@ public:
     QString id;
     QString title;
     QString details;
+    QStringList tags;
     int column = 0;
     QDateTime createdAt;
     QDateTime lastMovedAt;

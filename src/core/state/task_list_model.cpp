@@ -21,6 +21,12 @@ void TaskListModel::setState(KanbanState *state)
             if (m_source != Source::Reminders)
                 apply(change);
         });
+        connect(m_state, &KanbanState::filterChanged, this, [this] {
+            if (m_source == Source::Reminders)
+                refreshReminders();
+            else
+                reset();
+        });
         // Said for every change of the board that may concern the stale cards, too.
         connect(m_state, &KanbanState::remindersChanged, this, [this] {
             if (m_source == Source::Reminders)
@@ -84,15 +90,45 @@ TaskList TaskListModel::query() const
 {
     if (!m_state)
         return {};
+    TaskList tasks;
     switch (m_source) {
     case Source::Column:
-        return m_state->tasksInColumn(m_column);
+        tasks = m_state->tasksInColumn(m_column);
+        break;
     case Source::Bin:
-        return m_state->deletedTasks();
+        tasks = m_state->deletedTasks();
+        break;
     case Source::Reminders:
-        return m_state->reminders();
+        tasks = m_state->reminders();
+        break;
     }
-    return {};
+    const TaskFilter &filter = m_state->filter();
+    if (!filter.isEmpty())
+        std::erase_if(tasks, [&](const TaskPtr &task) { return !filter.matches(*task); });
+    return tasks;
+}
+
+size_t TaskListModel::unfilteredSize() const
+{
+    if (!m_state)
+        return 0;
+    switch (m_source) {
+    case Source::Column:
+        return m_state->board().column(m_column).size();
+    case Source::Bin:
+        return m_state->board().column(TaskColumn::Deleted).size();
+    case Source::Reminders:
+        return m_state->filter().isEmpty() ? m_rows.size() : m_state->reminders().size();
+    }
+    return 0;
+}
+
+void TaskListModel::setTotal(size_t total)
+{
+    if (total == m_total)
+        return;
+    m_total = total;
+    emit totalChanged();
 }
 
 void TaskListModel::reset()
@@ -103,12 +139,14 @@ void TaskListModel::reset()
     endResetModel();
     if (before != m_rows.size())
         emit countChanged();
+    setTotal(unfilteredSize());
 }
 
 bool TaskListModel::belongs(const TaskPtr &task) const
 {
     const TaskColumn column = m_source == Source::Bin ? TaskColumn::Deleted : m_column;
-    return task->column == column && m_state->board().contains(task);
+    return task->column == column && m_state->board().contains(task)
+        && m_state->filter().matches(*task);
 }
 
 int TaskListModel::rowOf(const Task *task) const
@@ -150,7 +188,8 @@ void TaskListModel::apply(const BoardChange &change)
             removeRow(row);
     }
     for (const BoardChange::Changed &entry : change.changed) {
-        if (!entry.reordered && belongs(entry.task))
+        // In place and still shown; a card that comes to match the filter arrives below.
+        if (!entry.reordered && belongs(entry.task) && rowOf(entry.task.get()) >= 0)
             continue;
         const int row = rowOf(entry.task.get());
         if (row >= 0)
@@ -177,6 +216,7 @@ void TaskListModel::apply(const BoardChange &change)
     }
     if (before != m_rows.size())
         emit countChanged();
+    setTotal(unfilteredSize());
 }
 
 void TaskListModel::refreshReminders()
@@ -218,6 +258,7 @@ void TaskListModel::refreshReminders()
         emit dataChanged(index(0), index(int(m_rows.size()) - 1));
     if (before != m_rows.size())
         emit countChanged();
+    setTotal(unfilteredSize());
 }
 
 int TaskListModel::indexOfKey(const QString &key) const

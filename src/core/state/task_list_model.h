@@ -16,6 +16,8 @@ class TaskListModel : public QAbstractListModel
     Q_PROPERTY(Source source READ source WRITE setSource NOTIFY sourceChanged)
     Q_PROPERTY(int column READ columnIndex WRITE setColumnIndex NOTIFY columnChanged)
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+    // How many cards the list holds without the quick filter.
+    Q_PROPERTY(int total READ total NOTIFY totalChanged)
 
 public:
     enum class Source { Column, Bin, Reminders };
@@ -41,6 +43,7 @@ public:
     void setColumnIndex(int column);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int total() const { return int(m_total); }
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
     // The row of the task with this key, or -1.
@@ -51,6 +54,7 @@ signals:
     void sourceChanged();
     void columnChanged();
     void countChanged();
+    void totalChanged();
 
 private:
     // The list as the board has it now.
@@ -59,8 +63,12 @@ private:
     void apply(const BoardChange &change);
     // The reminders follow the clock as well as the board: a new list is compared with the rows.
     void refreshReminders();
-    // Whether this task belongs in this list now (for the lists that are one column).
+    // Whether this task belongs in this list now (for the lists that are one column): in its
+    // column, and matching the quick filter.
     bool belongs(const TaskPtr &task) const;
+    // The list's size without the filter, from the board.
+    size_t unfilteredSize() const;
+    void setTotal(size_t total);
     int rowOf(const Task *task) const;
     void removeRow(int row);
     // Inserts the task where the column's order puts it among the rows.
@@ -71,4 +79,5 @@ private:
     TaskColumn m_column = TaskColumn::Enlisted;
     // The tasks shown, in order.
     TaskList m_rows;
+    size_t m_total = 0;
 };

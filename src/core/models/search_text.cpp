@@ -1,0 +1,91 @@
+#include "search_text.h"
+
+#include "task.h"
+
+namespace {
+
+// Between the title and the details, and around each tag: characters nobody types.
+constexpr QChar FieldMark(0x1e);
+constexpr QChar TagMark(0x1d);
+
+bool isAscii(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString SearchText::fold(const QString &text)
+{
+    // Most text is ASCII: lower case is all it needs.
+    if (isAscii(text))
+        return text.toLower();
+    // Decomposed, an accented letter is its base letter and marks: the marks go.
+    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
+    QString folded;
+    folded.reserve(decomposed.size());
+    for (const QChar c : decomposed) {
+        const QChar::Category category = c.category();
+        if (category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing)
+            continue;
+        folded += c;
+    }
+    // Qt folds case letter by letter: the sharp s, which folds to two, is done here.
+    folded = folded.toCaseFolded();
+    folded.replace(QChar(0x00DF), QLatin1String("ss"));
+    return folded;
+}
+
+QString SearchText::ofTask(const QString &title, const QString &details, const QStringList &tags)
+{
+    // A file could hold the marks themselves: they must not make a word or a tag match.
+    const auto unmarked = [](QString text) {
+        text.replace(FieldMark, QChar(' '));
+        text.replace(TagMark, QChar(' '));
+        return text;
+    };
+    QString text = unmarked(fold(title));
+    text += FieldMark;
+    text += unmarked(fold(details));
+    text += TagMark;
+    for (const QString &tag : tags) {
+        text += unmarked(fold(tag));
+        text += TagMark;
+    }
+    return text;
+}
+
+TaskFilter::TaskFilter(const QString &query)
+{
+    for (QString word : query.simplified().split(QChar(' '), Qt::SkipEmptyParts)) {
+        // Marks of our own are never part of what is searched for.
+        word.remove(FieldMark);
+        word.remove(TagMark);
+        if (word.startsWith(QChar('#'))) {
+            const QString tag = SearchText::fold(word.mid(1));
+            if (!tag.isEmpty() && !m_tags.contains(TagMark + tag + TagMark))
+                m_tags << TagMark + tag + TagMark;
+            continue;
+        }
+        const QString folded = SearchText::fold(word);
+        if (!folded.isEmpty() && !m_words.contains(folded))
+            m_words << folded;
+    }
+}
+
+bool TaskFilter::matches(const Task &task) const
+{
+    for (const QString &word : m_words) {
+        if (!task.searchText.contains(word))
+            return false;
+    }
+    for (const QString &tag : m_tags) {
+        if (!task.searchText.contains(tag))
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class Task;
+
+// What the quick filter compares: text folded so that case and accents do not matter ("Café"
+// and "cafe" fold alike), in any script.
+namespace SearchText {
+
+QString fold(const QString &text);
+
+// A task's text as the filter searches it: its title, details and tags, folded, apart from one
+// another so that no word runs from one into the next, and each tag whole.
+QString ofTask(const QString &title, const QString &details, const QStringList &tags);
+
+} // namespace SearchText
+
+// The words typed into the filter: a task matches when its text contains every word, in any
+// order; a word starting with '#' matches one of its tags exactly. Case and accents do not
+// matter. No words: every task matches.
+class TaskFilter
+{
+public:
+    TaskFilter() = default;
+    explicit TaskFilter(const QString &query);
+
+    bool isEmpty() const { return m_words.isEmpty() && m_tags.isEmpty(); }
+    bool matches(const Task &task) const;
+    // The plain words, folded, as the text is searched for them (for highlighting).
+    const QStringList &words() const { return m_words; }
+
+    friend bool operator==(const TaskFilter &a, const TaskFilter &b)
+    {
+        return a.m_words == b.m_words && a.m_tags == b.m_tags;
+    }
+
+private:
+    QStringList m_words;
+    // Each folded tag between the marks that stand around every tag in the searched text.
+    QStringList m_tags;
+};

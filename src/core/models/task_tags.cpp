@@ -1,0 +1,131 @@
+#include "task_tags.h"
+
+#include <nlohmann/json.hpp>
+
+using json = nlohmann::json;
+
+namespace {
+
+constexpr std::string_view TagsKey = "tags";
+
+// A tag as entered or read: trimmed; empty when it cannot be one (blank, too long).
+QString valid(const QString &tag)
+{
+    const QString trimmed = tag.trimmed();
+    if (trimmed.isEmpty() || trimmed.toUcs4().size() > TaskTags::MaxLength)
+        return QString();
+    return trimmed;
+}
+
+bool containsIgnoringCase(const QStringList &tags, const QString &tag)
+{
+    const QString folded = tag.toCaseFolded();
+    return std::any_of(tags.begin(), tags.end(),
+                       [&](const QString &other) { return other.toCaseFolded() == folded; });
+}
+
+// The raw value of the "tags" member, if there is one.
+std::optional<std::string> rawTags(const FileMembers *members)
+{
+    if (!members || members->top.find("\"tags\"") == std::string::npos)
+        return std::nullopt;
+    std::optional<std::string> found;
+    FileMembers::each(members->top, [&](std::string_view, const std::string &key, std::string_view value) {
+        if (key == TagsKey)
+            found = std::string(value);
+    });
+    return found;
+}
+
+// What a raw "tags" value shows, and what of it does not show (each entry as JSON).
+struct Parsed
+{
+    QStringList shown;
+    std::vector<json> hidden;
+};
+
+Parsed parse(const std::string &raw)
+{
+    Parsed parsed;
+    json value = json::parse(raw, nullptr, false);
+    if (value.is_discarded())
+        return parsed;
+    if (!value.is_array()) {
+        parsed.hidden.push_back(std::move(value));
+        return parsed;
+    }
+    for (json &entry : value) {
+        QString tag;
+        if (entry.is_string())
+            tag = valid(QString::fromStdString(entry.get<std::string>()));
+        if (tag.isEmpty() || parsed.shown.size() >= TaskTags::MaxCount
+            || containsIgnoringCase(parsed.shown, tag))
+            parsed.hidden.push_back(std::move(entry));
+        else
+            parsed.shown << tag;
+    }
+    return parsed;
+}
+
+} // namespace
+
+QStringList TaskTags::read(const FileMembers *members)
+{
+    const auto raw = rawTags(members);
+    return raw ? parse(*raw).shown : QStringList();
+}
+
+QStringList TaskTags::clean(const QStringList &tags)
+{
+    QStringList cleaned;
+    for (const QString &tag : tags) {
+        if (accepts(cleaned, tag))
+            cleaned << valid(tag);
+    }
+    return cleaned;
+}
+
+bool TaskTags::accepts(const QStringList &tags, const QString &tag)
+{
+    const QString candidate = valid(tag);
+    return !candidate.isEmpty() && tags.size() < MaxCount && !containsIgnoringCase(tags, candidate);
+}
+
+std::shared_ptr<const FileMembers> TaskTags::write(const std::shared_ptr<const FileMembers> &members,
+                                                   const QStringList &tags)
+{
+    const auto raw = rawTags(members.get());
+    json array = json::array();
+    for (const QString &tag : tags)
+        array.push_back(tag.toStdString());
+    if (raw) {
+        // What did not show stays, but for repeats of a tag that did (removed with it).
+        const Parsed before = parse(*raw);
+        for (const json &entry : before.hidden) {
+            const bool repeat = entry.is_string()
+                && containsIgnoringCase(before.shown, QString::fromStdString(entry.get<std::string>()).trimmed());
+            if (!repeat)
+                array.push_back(entry);
+        }
+    }
+
+    auto next = std::make_shared<FileMembers>();
+    if (members)
+        next->metadata = members->metadata;
+    bool placed = false;
+    const std::string value = array.dump(-1, ' ', false, json::error_handler_t::replace);
+    FileMembers::each(members ? members->top : std::string(),
+                      [&](std::string_view rawKey, const std::string &key, std::string_view rawValue) {
+                          if (key != TagsKey) {
+                              FileMembers::add(next->top, rawKey, rawValue);
+                          } else if (!placed && !array.empty()) {
+                              FileMembers::add(next->top, rawKey, value);
+                              placed = true;
+                          }
+                      });
+    if (!placed && !array.empty())
+        FileMembers::add(next->top, "\"tags\"", value);
+    if (next->empty())
+        return nullptr;
+    return next;
+}

@@ -1,0 +1,110 @@
+#include "models/search_text.h"
+#include "models/task.h"
+
+#include <QTest>
+
+class TestTaskFilter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void matching_data();
+    void matching();
+    void anEditChangesWhatMatches();
+};
+
+namespace {
+
+Task taskWith(const QString &title, const QString &details, const QStringList &tags = {})
+{
+    Task task = Task::create(title, details);
+    if (!tags.isEmpty())
+        task.setTags(tags);
+    return task;
+}
+
+} // namespace
+
+void TestTaskFilter::matching_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("details");
+    QTest::addColumn<QStringList>("tags");
+    QTest::addColumn<bool>("matches");
+
+    const QStringList none;
+    QTest::newRow("empty matches all") << "" << "Anything" << "" << none << true;
+    QTest::newRow("spaces only match all") << "   " << "Anything" << "" << none << true;
+    QTest::newRow("one word in the title") << "passport" << "Renew passport" << "" << none << true;
+    QTest::newRow("a part of a word") << "pass" << "Renew passport" << "" << none << true;
+    QTest::newRow("words in any order") << "passport renew" << "Renew passport" << "" << none
+                                        << true;
+    QTest::newRow("every word needed") << "renew visa" << "Renew passport" << "" << none << false;
+    QTest::newRow("one word in the title, one in the details")
+        << "renew photo" << "Renew passport" << "Photo first" << none << true;
+    QTest::newRow("case") << "RENEW" << "renew passport" << "" << none << true;
+    QTest::newRow("accents in the text") << "cafe" << QString::fromUtf8("Café run") << "" << none
+                                         << true;
+    QTest::newRow("accents in the words") << QString::fromUtf8("café") << "Cafe run" << "" << none
+                                          << true;
+    QTest::newRow("German sharp s") << "strasse" << QString::fromUtf8("Hauptstraße") << "" << none
+                                    << true;
+    QTest::newRow("Greek, any case and accent")
+        << QString::fromUtf8("ΕΛΛΑΔΑ") << QString::fromUtf8("Ταξίδι στην Ελλάδα") << "" << none
+        << true;
+    QTest::newRow("Japanese") << QString::fromUtf8("会議") << QString::fromUtf8("明日の会議の準備")
+                              << "" << none << true;
+    QTest::newRow("Cyrillic") << QString::fromUtf8("отчёт") << QString::fromUtf8("Годовой ОТЧЕТ")
+                              << "" << none << true;
+    QTest::newRow("no match") << "zebra" << "Renew passport" << "Photo first" << none << false;
+    QTest::newRow("a word in a tag") << "wor" << "Title" << "" << QStringList{"work"} << true;
+    QTest::newRow("#tag exactly") << "#work" << "Title" << "" << QStringList{"home", "Work"} << true;
+    QTest::newRow("#tag is not a part of a tag") << "#wor" << "Title" << ""
+                                                 << QStringList{"work"} << false;
+    QTest::newRow("#tag is not in the title") << "#work" << "work to do" << "work" << none
+                                              << false;
+    QTest::newRow("#tag with accents") << "#cafe" << "Title" << ""
+                                       << QStringList{QString::fromUtf8("Café")} << true;
+    QTest::newRow("#tag and a word") << "#home paint" << "Paint the fence" << ""
+                                     << QStringList{"home"} << true;
+    QTest::newRow("#tag and a word, one missing") << "#home paint" << "Paint the fence" << ""
+                                                  << QStringList{"work"} << false;
+    QTest::newRow("two tags, both needed") << "#a #b" << "Title" << "" << QStringList{"a"}
+                                           << false;
+    QTest::newRow("a lone # is no word") << "#" << "Title" << "" << none << true;
+    QTest::newRow("no word runs from the title into the details")
+        << "endstart" << "The end" << "start here" << none << false;
+    QTest::newRow("no tag runs into another") << "#ab" << "Title" << "" << QStringList{"a", "b"}
+                                              << false;
+    QTest::newRow("details equal to a tag are no tag")
+        << "#urgent" << "Title" << "urgent" << none << false;
+}
+
+void TestTaskFilter::matching()
+{
+    QFETCH(QString, query);
+    QFETCH(QString, title);
+    QFETCH(QString, details);
+    QFETCH(QStringList, tags);
+    QFETCH(bool, matches);
+    QCOMPARE(TaskFilter(query).matches(taskWith(title, details, tags)), matches);
+}
+
+void TestTaskFilter::anEditChangesWhatMatches()
+{
+    // The searched text follows every change of the fields it is made of.
+    Task task = taskWith("Renew passport", "");
+    const TaskFilter filter(QString::fromUtf8("visa"));
+    QVERIFY(!filter.matches(task));
+    task.details = "and the visa";
+    task.refreshSearchText();
+    QVERIFY(filter.matches(task));
+    task.setTags({"travel"});
+    QVERIFY(TaskFilter("#travel visa").matches(task));
+    task.setTags({});
+    QVERIFY(!TaskFilter("#travel").matches(task));
+}
+
+QTEST_GUILESS_MAIN(TestTaskFilter)
+#include "tst_task_filter.moc"
