@@ -111,11 +111,19 @@ ApplicationWindow {
         objectName: "transientMessage"
     }
 
+    Announcer {
+        id: announcer
+    }
+
     Connections {
         target: Messages
 
         function onRequested(text) {
             message.show(text)
+        }
+
+        function onAnnouncementRequested(text) {
+            announcer.say(text)
         }
     }
 

@@ -315,6 +315,40 @@ int main(int argc, char *argv[])
              }
              settle();
          }},
+        {"home-filtered",
+         demo,
+         true,
+         {1280, 800},
+         [](QQuickWindow *window) {
+             // Typed into the filter: some columns keep a card, the others match none.
+             if (QQuickItem *field = findItem(window->contentItem(), "filterField")) {
+                 field->forceActiveFocus(Qt::ShortcutFocusReason);
+                 for (const char c : std::string("the"))
+                     QTest::keyClick(window, c);
+             }
+             settle();
+         }},
+        {"home-filter-no-match",
+         demo,
+         true,
+         {1280, 800},
+         [](QQuickWindow *) {
+             KanbanState::instance()->setFilterText(QStringLiteral("photo"));
+             settle();
+         }},
+        {"home-filter-narrow",
+         demo,
+         true,
+         {560, 700},
+         [](QQuickWindow *window) {
+             // Below 600 px the filter is a button that opens its field over the greeting.
+             if (QQuickItem *button = findItem(window->contentItem(), "filterButton"))
+                 QMetaObject::invokeMethod(button, "clicked");
+             settle();
+             for (const char c : std::string("tax"))
+                 QTest::keyClick(window, c);
+             settle();
+         }},
         {"home-message",
          demo,
          true,

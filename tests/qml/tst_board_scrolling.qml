@@ -274,10 +274,16 @@ TestCase {
             const focused = testCase.Window.activeFocusItem
             verify(focused !== null)
             reached.push(focused.objectName)
+            if (focused instanceof TextInput) {
+                // A field shows the keyboard by its border, as every field does.
+                compare(focused.background.border.color, AppTheme.current.fieldBorderFocused)
+                continue
+            }
             // In a column the keyboard is on one card (its list's current one).
             const ring = findChild(focused, "focusRing")
             verify(ring !== null && ring.visible, focused.objectName)
         }
+        verify(reached.indexOf("filterField") >= 0)
         compare(reached.filter(name => name === "addButton").length, 4)
         compare(reached.filter(name => name === "taskCard").length, 2)
         compare(reached.filter(name => name === "emptyState").length, 2)

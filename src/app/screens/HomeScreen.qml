@@ -57,6 +57,9 @@ Page {
     }
 
     header: TopBar {
+        id: topBar
+
+        filterMatches: boardView.shownCards
         onRemindersRequested: host.openReminders()
         onBinRequested: host.openBin()
         onSettingsRequested: home.openSettings()
@@ -99,6 +102,21 @@ Page {
         sequences: [StandardKey.Preferences, "Ctrl+,"]
         enabled: home.StackView.status === StackView.Active
         onActivated: home.openSettings()
+    }
+
+    // Ctrl+F (Cmd+F), and "/" when not typing: the keyboard to the quick filter.
+    Shortcut {
+        sequences: [StandardKey.Find]
+        enabled: home.visible && !host.modalOpen
+        onActivated: topBar.activateFilter()
+    }
+
+    Shortcut {
+        sequence: "/"
+        enabled: home.visible && !host.modalOpen
+                 && !(home.Window.activeFocusItem instanceof TextInput)
+                 && !(home.Window.activeFocusItem instanceof TextEdit)
+        onActivated: topBar.activateFilter()
     }
 
     // N: a new task in the column the keyboard is in, or in Enlisted; not while typing.

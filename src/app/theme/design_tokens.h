@@ -71,6 +71,7 @@ class Motion
     Q_PROPERTY(int savingNoticeDelay MEMBER savingNoticeDelay CONSTANT)
     Q_PROPERTY(int confirmationMs MEMBER confirmationMs CONSTANT)
     Q_PROPERTY(int frameMs MEMBER frameMs CONSTANT)
+    Q_PROPERTY(int announceDelay MEMBER announceDelay CONSTANT)
 
 public:
     int quick = 120;
@@ -87,6 +88,8 @@ public:
     int confirmationMs = 2000;
     // One step of a movement the program drives itself (the board scrolling under a held card).
     int frameMs = 16;
+    // A pause in typing after which a screen reader is told what it changed.
+    int announceDelay = 700;
 };
 
 // The opacities colours are laid over surfaces with, from the faintest tint to a strong

@@ -11,6 +11,16 @@ Item {
     id: view
 
     readonly property alias board: board
+    // The cards the columns show (all of them, or those the filter lets through).
+    readonly property int shownCards: {
+        let shown = 0
+        for (let i = 0; i < columns.count; ++i) {
+            const lane = columns.itemAt(i)
+            if (lane)
+                shown += lane.count
+        }
+        return shown
+    }
     // The column the keyboard is in, or null.
     readonly property Item focusedLane: {
         for (let i = 0; i < columns.count; ++i) {

@@ -15,6 +15,9 @@ Item {
     readonly property color accent: TaskColumnLabel.color(column)
     readonly property bool highlighted: drop.containsDrag
     readonly property alias count: taskModel.count
+    // The cards without the quick filter, and whether it is filtering.
+    readonly property alias total: taskModel.total
+    readonly property bool filtering: KanbanState.filterText.trim() !== ""
     readonly property alias list: list
 
     // The move of the card dropped here, until it is written.
@@ -162,6 +165,14 @@ Item {
         state: KanbanState
         source: TaskListModel.Column
         column: lane.column
+        // The keyboard stays in the column when its last card goes (the filter, a move) or its
+        // first comes.
+        onCountChanged: {
+            if (count === 0 && list.activeFocus)
+                empty.forceActiveFocus(Qt.OtherFocusReason)
+            else if (count > 0 && empty.activeFocus)
+                lane._focusIndex(0)
+        }
     }
 
     Rectangle {
@@ -207,6 +218,8 @@ Item {
                 column: lane.column
                 accent: lane.accent
                 count: taskModel.count
+                total: taskModel.total
+                filtering: lane.filtering
                 onAdd: lane._addTask()
             }
 
@@ -229,8 +242,9 @@ Item {
                 ScrollBar.vertical: ScrollBar {
                     Accessible.name: "Scroll " + TaskColumnLabel.label(lane.column)
                 }
-                // A tab stop: the arrow keys then move between the cards.
-                activeFocusOnTab: visible
+                // A tab stop while shown (Tab passes over hidden items): the arrow keys then move
+                // between the cards.
+                activeFocusOnTab: true
                 keyNavigationEnabled: false
                 highlightFollowsCurrentItem: false
                 currentIndex: -1
@@ -239,7 +253,8 @@ Item {
 
                 Accessible.role: Accessible.List
                 Accessible.name: TaskColumnLabel.label(lane.column) + ", " + taskModel.count
-                                 + (taskModel.count === 1 ? " task" : " tasks")
+                                 + (lane.filtering ? " of " + taskModel.total : "")
+                                 + (taskModel.count === 1 && !lane.filtering ? " task" : " tasks")
                 onActiveFocusChanged: {
                     if (activeFocus && (currentIndex < 0 || currentIndex >= count))
                         lane._focusIndex(0)
@@ -261,9 +276,10 @@ Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 visible: taskModel.count === 0
-                activeFocusOnTab: visible
+                noMatch: lane.filtering && taskModel.total > 0
+                activeFocusOnTab: true
                 Accessible.role: Accessible.StaticText
-                Accessible.name: TaskColumnLabel.label(lane.column) + ", no tasks"
+                Accessible.name: TaskColumnLabel.label(lane.column) + (noMatch ? ", no matching cards" : ", no tasks")
                 Accessible.focusable: true
                 Keys.onPressed: event => lane._cardKeys(event)
 
@@ -306,6 +322,8 @@ Item {
         required property int column
         required property color accent
         required property int count
+        required property int total
+        required property bool filtering
         readonly property alias addButton: addButton
 
         signal add()
@@ -376,7 +394,8 @@ Item {
 
                     objectName: "columnCount"
                     anchors.centerIn: parent
-                    text: header.count
+                    // While the filter is on: how many match of how many there are.
+                    text: header.filtering ? header.count + " / " + header.total : header.count
                     font.pixelSize: AppTheme.sizes.caption
                     font.bold: true
                     color: header.accent
@@ -422,6 +441,8 @@ Item {
         id: emptyState
 
         readonly property color muted: AppTheme.current.onSurfaceVariant
+        // Cards are there, but none matches the filter.
+        property bool noMatch: false
 
         objectName: "emptyState"
 
@@ -430,14 +451,15 @@ Item {
             spacing: AppTheme.spacing.medium
             Icon {
                 anchors.horizontalCenter: parent.horizontalCenter
-                name: "inbox"
+                name: emptyState.noMatch ? "search_off" : "inbox"
                 size: 44
                 color: Qt.alpha(emptyState.muted, AppTheme.alpha.shadow)
             }
 
             Label {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Drop tasks here"
+                objectName: "emptyText"
+                text: emptyState.noMatch ? "No matching cards" : "Drop tasks here"
                 font.pixelSize: AppTheme.sizes.label
                 color: Qt.alpha(emptyState.muted, AppTheme.alpha.muted)
             }

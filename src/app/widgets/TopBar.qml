@@ -15,6 +15,20 @@ PageHeader {
     // goes, so that the greeting keeps room to be read.
     readonly property bool narrow: width < 720
     readonly property bool veryNarrow: width < 560
+    // Below this the filter is a button that opens its field over the greeting.
+    readonly property bool filterAsButton: width < 600
+    // The field over the greeting, in a window that narrow.
+    property bool _filterOpen: false
+    // How many cards the board shows (the filter's matches).
+    property int filterMatches: 0
+    readonly property alias filterField: filterField
+
+    // Ctrl+F and "/": the keyboard to the filter.
+    function activateFilter() {
+        if (filterAsButton)
+            _filterOpen = true
+        filterField.activate()
+    }
 
     signal remindersRequested()
     signal binRequested()
@@ -71,6 +85,7 @@ PageHeader {
 
         // Gives way (elides) before any button does.
         ColumnLayout {
+            visible: !(bar.filterAsButton && bar._filterOpen)
             Layout.fillWidth: true
             Layout.minimumWidth: 0
             spacing: AppTheme.spacing.tiny
@@ -128,6 +143,31 @@ PageHeader {
                     }
                 }
             }
+        }
+
+        // The quick filter: narrower as the window is, before anything else gives way; a button
+        // below that.
+        FilterField {
+            id: filterField
+
+            visible: !bar.filterAsButton || bar._filterOpen
+            Layout.fillWidth: bar.filterAsButton
+            Layout.preferredWidth: bar.filterAsButton ? -1 : Math.max(140, Math.min(280, bar.width - 620))
+            matches: bar.filterMatches
+            onActiveFocusChanged: {
+                if (!activeFocus && text === "")
+                    bar._filterOpen = false
+            }
+        }
+
+        IconButton {
+            objectName: "filterButton"
+            visible: bar.filterAsButton && !bar._filterOpen
+            tooltip: "Filter cards"
+            Accessible.name: KanbanState.filterText === "" ? "Filter cards" : "Filter cards, " + KanbanState.filterText
+            iconName: KanbanState.filterText === "" ? "search" : "manage_search"
+            iconColor: KanbanState.filterText === "" ? AppTheme.current.onSurfaceVariant : AppTheme.current.primary
+            onClicked: bar.activateFilter()
         }
 
         IconButton {

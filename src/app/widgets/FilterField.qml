@@ -1,0 +1,113 @@
+import QtQuick
+import QtQuick.Controls
+import Trevik
+
+// The quick filter's field: what is typed here filters every list of cards (KanbanState's
+// filterText). A magnifier at the left, a clear cross at the right while there is text. Escape
+// clears it and gives the keyboard back to where it was before the field took it.
+AppTextField {
+    id: field
+
+    // Where the keyboard goes back to on Escape.
+    property Item _returnTo: null
+    // How many cards match (the board says), told to screen readers once typing pauses.
+    property int matches: 0
+
+    // Takes the keyboard, remembering where it was.
+    function activate() {
+        let holder = Window.activeFocusItem
+        // A card may be gone once the filter has changed: its list is where the keyboard returns.
+        if (holder && holder.ListView.view)
+            holder = holder.ListView.view
+        if (holder !== field)
+            _returnTo = holder
+        forceActiveFocus(Qt.ShortcutFocusReason)
+        selectAll()
+    }
+
+    function _leave() {
+        text = ""
+        KanbanState.filterText = ""
+        const back = _returnTo
+        _returnTo = null
+        if (back && back.visible)
+            back.forceActiveFocus(Qt.ShortcutFocusReason)
+        else
+            nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+    }
+
+    objectName: "filterField"
+    implicitHeight: 38
+    topPadding: AppTheme.spacing.small
+    bottomPadding: AppTheme.spacing.small
+    leftPadding: AppTheme.spacing.inset + 22
+    rightPadding: text === "" ? AppTheme.spacing.inset : 36
+    placeholderText: "Filter cards"
+    font.pixelSize: AppTheme.sizes.bodySmall
+    Accessible.name: "Filter cards"
+    Accessible.description: text === "" ? "" : matches + (matches === 1 ? " card matches" : " cards match")
+    onTextEdited: KanbanState.filterText = text
+    Component.onCompleted: text = KanbanState.filterText
+
+    // The filter can change from elsewhere (a tag clicked on a card).
+    Connections {
+        target: KanbanState
+
+        function onFilterChanged() {
+            if (field.text !== KanbanState.filterText)
+                field.text = KanbanState.filterText
+        }
+    }
+    Keys.onEscapePressed: _leave()
+
+    background: Rectangle {
+        implicitHeight: 38
+        radius: height / 2
+        color: AppTheme.current.fieldFill
+        border.width: field.activeFocus ? AppTheme.current.fieldBorderFocusedWidth : AppTheme.current.fieldBorderWidth
+        border.color: field.activeFocus ? AppTheme.current.fieldBorderFocused : AppTheme.current.fieldBorder
+
+        Icon {
+            x: AppTheme.spacing.regular
+            anchors.verticalCenter: parent.verticalCenter
+            name: "search"
+            size: 18
+            color: AppTheme.current.onSurfaceVariant
+        }
+    }
+
+    IconButton {
+        objectName: "clearFilterButton"
+        anchors.right: parent.right
+        anchors.rightMargin: AppTheme.spacing.xsmall
+        anchors.verticalCenter: parent.verticalCenter
+        visible: field.text !== ""
+        implicitWidth: 30
+        implicitHeight: 30
+        iconName: "close"
+        iconSize: 16
+        tooltip: "Clear filter"
+        focusPolicy: Qt.NoFocus
+        onClicked: {
+            field.text = ""
+            KanbanState.filterText = ""
+            field.forceActiveFocus(Qt.MouseFocusReason)
+        }
+    }
+
+    // The number of matches, spoken once typing pauses (a screen reader would otherwise say
+    // every intermediate count).
+    Timer {
+        id: announceDelay
+
+        interval: AppTheme.motion.announceDelay
+        onTriggered: {
+            if (field.text !== "")
+                Messages.announce(field.matches === 0 ? "No matching cards"
+                                  : field.matches + (field.matches === 1 ? " card matches" : " cards match"))
+        }
+    }
+
+    onMatchesChanged: announceDelay.restart()
+    onTextChanged: announceDelay.restart()
+}

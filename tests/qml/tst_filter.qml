@@ -1,0 +1,186 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Trevik
+import TrevikTest
+
+// The quick filter on the board: the field and its keys, the columns' counts, the cards the
+// keyboard reaches, the Bin and the reminders following the same words.
+TestCase {
+    id: testCase
+
+    name: "Filter"
+    when: windowShown
+    visible: true
+    width: 1280
+    height: 800
+
+    Component {
+        id: homeComponent
+
+        HomeScreen {
+            width: testCase.width
+            height: testCase.height
+        }
+    }
+
+    property HomeScreen home: null
+
+    function initTestCase() {
+        TestSupport.setNow("2024-06-15T09:00:00")
+        KanbanState.initialize()
+        tryCompare(KanbanState, "isLoaded", true)
+    }
+
+    function init() {
+        KanbanState.filterText = ""
+        TestSupport.clearTasks()
+        TestSupport.writeTask("e1", "Renew passport", "Photo first", "enlisted", 10)
+        TestSupport.writeTask("e2", "Café with Ana", "", "enlisted", 20)
+        TestSupport.writeTask("e3", "Book flights", "passport number needed", "enlisted", 30)
+        TestSupport.writeTask("p1", "Tax return", "", "inProgress", 15)
+        TestSupport.writeTask("b1", "Old passport scan", "", "deleted", 40)
+        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
+        home = createTemporaryObject(homeComponent, testCase)
+        waitForRendering(home)
+        tryVerify(() => column("enlisted").count === 3)
+    }
+
+    function cleanup() {
+        KanbanState.filterText = ""
+    }
+
+    function column(key) {
+        return findChild(home, "column-" + key)
+    }
+
+    function field() {
+        return findChild(home, "filterField")
+    }
+
+    function countText(key) {
+        return findChild(column(key), "columnCount").text
+    }
+
+    function titles(key) {
+        const list = findChild(column(key), "taskList")
+        const found = []
+        for (let i = 0; i < list.count; ++i)
+            found.push(list.itemAtIndex(i) ? list.itemAtIndex(i).task.title : "?")
+        return found
+    }
+
+    function type(text) {
+        for (const c of text)
+            keyClick(c)
+    }
+
+    function test_typingFiltersEveryColumnWithCounts() {
+        compare(countText("enlisted"), "3")
+        field().forceActiveFocus()
+        type("PASSPORT")
+        tryCompare(column("enlisted"), "count", 2)
+        compare(titles("enlisted"), ["Renew passport", "Book flights"])
+        compare(countText("enlisted"), "2 / 3")
+        compare(countText("inProgress"), "0 / 1")
+        // A column with cards but none matching says so.
+        const empty = findChild(column("inProgress"), "emptyText")
+        verify(empty.visible)
+        compare(empty.text, "No matching cards")
+        // An empty column stays what it was.
+        compare(findChild(column("done"), "emptyText").text, "Drop tasks here")
+        // Accents and case do not matter.
+        field().text = ""
+        KanbanState.filterText = "cafe"
+        tryCompare(column("enlisted"), "count", 1)
+        compare(titles("enlisted"), ["Café with Ana"])
+    }
+
+    function test_clearButtonAndEscape() {
+        const cards = findChild(column("enlisted"), "taskList")
+        cards.currentIndex = 1
+        cards.forceActiveFocus(Qt.TabFocusReason)
+        // "/" takes the keyboard to the field; Escape clears it and gives the keyboard back.
+        keyClick("/")
+        verify(field().activeFocus)
+        type("tax")
+        tryCompare(KanbanState, "filterText", "tax")
+        keyClick(Qt.Key_Escape)
+        compare(KanbanState.filterText, "")
+        compare(field().text, "")
+        verify(cards.activeFocus)
+        tryCompare(column("enlisted"), "count", 3)
+        // Ctrl+F too; the clear cross empties the field and leaves the keyboard in it.
+        keySequence(StandardKey.Find)
+        verify(field().activeFocus)
+        type("book")
+        tryCompare(column("enlisted"), "count", 1)
+        const clear = findChild(field(), "clearFilterButton")
+        verify(clear.visible)
+        mouseClick(clear)
+        compare(KanbanState.filterText, "")
+        verify(field().activeFocus)
+        verify(!clear.visible)
+    }
+
+    function test_keyboardMovesAmongShownCardsOnly() {
+        KanbanState.filterText = "passport"
+        tryCompare(column("enlisted"), "count", 2)
+        const cards = findChild(column("enlisted"), "taskList")
+        cards.currentIndex = 0
+        cards.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Down)
+        compare(cards.currentItem.task.title, "Book flights")
+        keyClick(Qt.Key_Down)
+        compare(cards.currentItem.task.title, "Book flights")
+        // Right goes to the next column that shows a card... none does: its empty state.
+        keyClick(Qt.Key_Right)
+        verify(!cards.activeFocus)
+    }
+
+    function test_anEditThatStopsMatchingLeavesAsTheEditorCloses() {
+        KanbanState.filterText = "passport"
+        tryCompare(column("enlisted"), "count", 2)
+        compare(TestSupport.await(KanbanState.updateTask("e3", "Book flights", "passport number needed",
+                                                         "Book flights", "number needed")), "")
+        tryCompare(column("enlisted"), "count", 1)
+        compare(countText("enlisted"), "1 / 3")
+        // A live change from another program counts the same.
+        TestSupport.rewriteTitleOutside("e2", "Café with Ana: passport")
+        tryCompare(column("enlisted"), "count", 2)
+    }
+
+    function test_binAndRemindersFilterToo() {
+        KanbanState.filterText = "passport"
+        home.openBin()
+        tryVerify(() => home.binDialog !== null && home.binDialog.opened)
+        tryCompare(findChild(home.binDialog.contentItem, "binList"), "count", 1)
+        home.binDialog.close()
+        tryVerify(() => home.binDialog === null)
+        KanbanState.filterText = "nothing like this"
+        home.openBin()
+        tryVerify(() => home.binDialog !== null && home.binDialog.opened)
+        tryCompare(findChild(home.binDialog.contentItem, "binList"), "count", 0)
+        home.binDialog.close()
+    }
+
+    function test_matchesAnnouncedAfterAPause() {
+        const spy = createTemporaryObject(spyComponent, testCase)
+        field().forceActiveFocus()
+        type("pass")
+        tryCompare(spy, "count", 1, 3000)
+        compare(spy.signalArguments[0][0], "2 cards match")
+        type("zzz")
+        tryCompare(spy, "count", 2, 3000)
+        compare(spy.signalArguments[1][0], "No matching cards")
+    }
+
+    Component {
+        id: spyComponent
+
+        SignalSpy {
+            target: Messages
+            signalName: "announcementRequested"
+        }
+    }
+}
