@@ -1,3 +1,4 @@
+#include <cmath>
 #include "theme/app_theme.h"
 
 #include <QGuiApplication>
@@ -15,7 +16,26 @@ private slots:
     void textFieldsAndStyles();
     void blendGoesBetweenThemes();
     void modeAndPlatformDecide();
+    void tagColoursStableAndReadable();
 };
+
+namespace {
+
+// The WCAG contrast ratio of two colours.
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto linear = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const auto luminance = [&](const QColor &c) {
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double x = luminance(a);
+    const double y = luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+} // namespace
 
 void TestAppTheme::themeTables_data()
 {
@@ -116,6 +136,29 @@ void TestAppTheme::modeAndPlatformDecide()
     QVERIFY(theme.isDark());
     theme.finishTransition();
     QCOMPARE(theme.current(), AppTheme::dark());
+}
+
+void TestAppTheme::tagColoursStableAndReadable()
+{
+    AppTheme theme;
+    // The colour comes from the text alone: case and spaces around it do not change it, and it
+    // is the same on every machine (this value was taken once and must not drift).
+    QCOMPARE(theme.tagFill("Work", false), theme.tagFill(" work ", false));
+    QCOMPARE(theme.tagFill("work", false).name(), AppTheme::tagColor("work", 92).name());
+    QCOMPARE(AppTheme::tagColor("work", 92).name(), QStringLiteral("#ffe1e2"));
+    // Different tags spread over the twelve hues.
+    QSet<QString> fills;
+    const QStringList tags{"work", "home", "errands", "Café", "日本", "urgent", "later", "ideas",
+                           "health", "money", "family", "a", "Z", "two words", "😀",
+                           QString(40, 'x')};
+    for (const QString &tag : tags) {
+        fills.insert(theme.tagFill(tag, false).name());
+        for (const bool dark : {false, true}) {
+            const double ratio = contrast(theme.tagText(tag, dark), theme.tagFill(tag, dark));
+            QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1 (%2): %3").arg(tag).arg(dark).arg(ratio)));
+        }
+    }
+    QVERIFY2(fills.size() >= 8, qPrintable(QString::number(fills.size())));
 }
 
 QTEST_MAIN(TestAppTheme)

@@ -77,6 +77,13 @@ void TestTaskFilter::matching_data()
         << "endstart" << "The end" << "start here" << none << false;
     QTest::newRow("no tag runs into another") << "#ab" << "Title" << "" << QStringList{"a", "b"}
                                               << false;
+    QTest::newRow("#\"a tag with spaces\"") << "#\"to do\" list" << "Shopping list" << ""
+                                        << QStringList{"To Do"} << true;
+    QTest::newRow("#\"a tag with spaces\" is whole") << "#\"to\"" << "Title" << ""
+                                               << QStringList{"to do"} << false;
+    QTest::newRow("a tag's own word, from its chip") << TaskFilter::tagWord(" two words ")
+                                                     << "Title" << "" << QStringList{"two words"}
+                                                     << true;
     QTest::newRow("details equal to a tag are no tag")
         << "#urgent" << "Title" << "urgent" << none << false;
 }

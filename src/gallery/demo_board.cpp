@@ -13,24 +13,26 @@ struct DemoTask
     const char *details;
     TaskColumn column;
     double ageHours;
+    QStringList tags = {};
 };
 
-constexpr DemoTask DemoTasks[] = {
+const DemoTask DemoTasks[] = {
     {"Draft the Q3 roadmap", "Collect input from design and support.\nShare by Friday.",
-     TaskColumn::Enlisted, 2},
+     TaskColumn::Enlisted, 2, {"work", "planning"}},
     {"Book flights for the offsite", "", TaskColumn::Enlisted, 5 * 24},
     {"Research note-taking apps that sync across every device we use at home and at work, "
      "including the old tablet",
      "Compare pricing, offline support and export formats.", TaskColumn::Enlisted, 26},
     {"Renew passport", "", TaskColumn::Enlisted, 0.2},
     {"Refactor the settings page", "Split the form into sections and add validation.",
-     TaskColumn::InProgress, 3},
+     TaskColumn::InProgress, 3, {"work", "code", "ui", "review", "q3"}},
     {"Write blog post about local-first tools", "Outline done. Needs examples.",
      TaskColumn::InProgress, 4 * 24},
     {"Ship release 1.0", "", TaskColumn::Done, 20},
     {"Set up the backup drive", "Weekly, encrypted.", TaskColumn::Done, 9 * 24},
     {"Fix the leaking kitchen tap", "", TaskColumn::Done, 40 * 24},
-    {"Tax return", "Waiting for the statement from the bank.", TaskColumn::Blocked, 12 * 24},
+    {"Tax return", "Waiting for the statement from the bank.", TaskColumn::Blocked, 12 * 24,
+     {"home", "money"}},
     {"Migrate the photo library", "Blocked until the new disk arrives.", TaskColumn::Blocked, 30},
     {"Old meeting notes", "", TaskColumn::Deleted, 3 * 24},
     {"Duplicate card", "Created by mistake.", TaskColumn::Deleted, 1},
@@ -66,6 +68,8 @@ void writeDemoBoard(const QString &workspace, int binEntries)
             task.blockedAt = task.createdAt.addUsecs(DateTime::UsecsPerDay / 2);
             task.deletedAt = task.createdAt.addUsecs(DateTime::UsecsPerDay / 3);
         }
+        if (!demo.tags.isEmpty())
+            task.setTags(demo.tags);
         storage.saveTask(task);
     }
 

@@ -164,6 +164,52 @@ TestCase {
         home.binDialog.close()
     }
 
+    // The tag chips shown on the card with this title in a column.
+    function chipsOn(key, title) {
+        const list = findChild(column(key), "taskList")
+        for (let i = 0; i < list.count; ++i) {
+            const card = list.itemAtIndex(i)
+            if (!card || card.task.title !== title)
+                continue
+            const flow = findChild(card, "cardTags")
+            const chips = []
+            for (let j = 0; j < flow.children.length; ++j) {
+                if (flow.children[j].tag !== undefined && flow.children[j].visible)
+                    chips.push(flow.children[j])
+            }
+            return {card: card, chips: chips}
+        }
+        return null
+    }
+
+    function test_aTagChipOnACardFiltersByIt() {
+        compare(TestSupport.await(KanbanState.updateTaskWithTags("e2", "Café with Ana", "", [],
+                                                                 "Café with Ana", "",
+                                                                 ["to do", "home", "friends", "cafe"])), "")
+        compare(TestSupport.await(KanbanState.updateTaskWithTags("p1", "Tax return", "", [],
+                                                                 "Tax return", "", ["home"])), "")
+        tryVerify(() => chipsOn("enlisted", "Café with Ana") !== null
+                  && chipsOn("enlisted", "Café with Ana").chips.length === 3)
+        let shown = chipsOn("enlisted", "Café with Ana")
+        // Three chips, then how many more.
+        compare(shown.chips.map(c => c.tag), ["to do", "home", "friends"])
+        compare(findChild(shown.card, "moreTags").text, "+1")
+        mouseClick(shown.chips[1])
+        compare(KanbanState.filterText, "#home")
+        compare(field().text, "#home")
+        tryCompare(column("enlisted"), "count", 1)
+        compare(column("inProgress").count, 1)
+        // A tag with a space filters as one word.
+        KanbanState.filterText = ""
+        tryCompare(column("enlisted"), "count", 3)
+        waitForRendering(home)
+        shown = chipsOn("enlisted", "Café with Ana")
+        mouseClick(shown.chips[0])
+        compare(KanbanState.filterText, "#\"to do\"")
+        tryCompare(column("enlisted"), "count", 1)
+        compare(column("inProgress").count, 0)
+    }
+
     function test_matchesAnnouncedAfterAPause() {
         const spy = createTemporaryObject(spyComponent, testCase)
         field().forceActiveFocus()

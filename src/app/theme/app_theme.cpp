@@ -1,5 +1,7 @@
 #include "app_theme.h"
 
+#include "color/tonal_palette.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPalette>
@@ -93,4 +95,27 @@ void AppTheme::setTransitioning(bool transitioning)
         return;
     m_transitioning = transitioning;
     emit transitioningChanged();
+}
+
+QColor AppTheme::tagColor(const QString &tag, double tone)
+{
+    // FNV-1a over the folded text: a number that no run, machine or Qt version changes.
+    quint32 hash = 2166136261u;
+    for (const char byte : tag.trimmed().toCaseFolded().toUtf8()) {
+        hash ^= quint8(byte);
+        hash *= 16777619u;
+    }
+    // One of twelve hues 30 degrees apart, so that two tags rarely look alike.
+    const TonalPalette palette{double(hash % 12) * 30.0 + 15.0, 36.0};
+    return QColor::fromRgba(palette.tone(tone));
+}
+
+QColor AppTheme::tagFill(const QString &tag, bool dark) const
+{
+    return tagColor(tag, dark ? 30 : 92);
+}
+
+QColor AppTheme::tagText(const QString &tag, bool dark) const
+{
+    return tagColor(tag, dark ? 90 : 30);
 }

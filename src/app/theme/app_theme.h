@@ -60,6 +60,13 @@ public:
     // Lets tests and the screen gallery jump to the end of a transition.
     Q_INVOKABLE void finishTransition();
 
+    // A tag's chip: a hue of its own taken from its text (the same on every machine and run,
+    // whatever its case), a light tone under a dark one in the light theme and the other way
+    // round in the dark one, at least 4.5:1 apart.
+    Q_INVOKABLE QColor tagFill(const QString &tag, bool dark) const;
+    Q_INVOKABLE QColor tagText(const QString &tag, bool dark) const;
+    static QColor tagColor(const QString &tag, double tone);
+
 signals:
     void modeChanged();
     void systemDarkChanged();

@@ -119,7 +119,8 @@ Item {
     Accessible.role: Accessible.ListItem
     Accessible.name: TextBlocks.preview(task.title, 0) + ", " + TaskColumnLabel.label(column) + ", moved "
                      + TimeFormat.age(task.lastMovedAt, BoardClock.now)
-    Accessible.description: TextBlocks.firstLine(task.details)
+    Accessible.description: (task.tags.length > 0 ? "Tags " + task.tags.join(", ") + ". " : "")
+                            + TextBlocks.firstLine(task.details)
     Accessible.focusable: true
     Accessible.focused: ListView.isCurrentItem && ListView.view.activeFocus
 
@@ -209,6 +210,14 @@ Item {
         onDoubleClicked: mouseEvent => {
             if (mouseEvent.button === Qt.LeftButton)
                 card._openEditor()
+        }
+        // A click on a tag shows the cards tagged so.
+        onClicked: mouseEvent => {
+            if (mouseEvent.button !== Qt.LeftButton)
+                return
+            const tag = body.tagAt(mapToItem(body, mouseEvent.x, mouseEvent.y))
+            if (tag !== "")
+                KanbanState.filterByTag(tag)
         }
         drag.onActiveChanged: {
             if (drag.active)
@@ -368,6 +377,19 @@ Item {
         readonly property bool hasDetails: task.details.length > 0
         readonly property color muted: AppTheme.current.onSurfaceVariant
 
+        // The tag of the chip at this point of the body, or "".
+        function tagAt(point) {
+            for (let i = 0; i < tagFlow.children.length; ++i) {
+                const chip = tagFlow.children[i]
+                if (chip.tag === undefined || !chip.visible)
+                    continue
+                const local = body.mapToItem(chip, point.x, point.y)
+                if (chip.contains(local))
+                    return chip.tag
+            }
+            return ""
+        }
+
         implicitHeight: content.implicitHeight + 24
 
         SoftShadow {
@@ -486,6 +508,40 @@ Item {
                 elide: Text.ElideRight
                 font.pixelSize: AppTheme.sizes.label
                 color: body.muted
+            }
+
+            // Up to three tags, then how many more; a click on one shows the cards tagged so.
+            Flow {
+                id: tagFlow
+
+                objectName: "cardTags"
+                Layout.fillWidth: true
+                Layout.topMargin: AppTheme.spacing.tiny
+                visible: body.task.tags.length > 0
+                spacing: AppTheme.spacing.xsmall
+                Repeater {
+                    model: body.task.tags.slice(0, 3)
+
+                    // Clicked through the card's own mouse area (see tagAt).
+                    TagChip {
+                        required property string modelData
+
+                        tag: modelData
+                        Accessible.ignored: true
+                    }
+                }
+
+                Label {
+                    objectName: "moreTags"
+                    visible: body.task.tags.length > 3
+                    height: 20
+                    verticalAlignment: Text.AlignVCenter
+                    text: "+" + (body.task.tags.length - 3)
+                    Accessible.ignored: true
+                    font.pixelSize: AppTheme.sizes.caption
+                    font.weight: Font.DemiBold
+                    color: body.muted
+                }
             }
 
             RowLayout {

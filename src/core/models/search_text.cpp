@@ -59,9 +59,48 @@ QString SearchText::ofTask(const QString &title, const QString &details, const Q
     return text;
 }
 
+QString TaskFilter::tagWord(const QString &tag)
+{
+    const QString trimmed = tag.trimmed();
+    if (trimmed.contains(QChar(' ')) || trimmed.contains(QChar('"')))
+        return QStringLiteral("#\"") + QString(trimmed).remove(QChar('"')) + QChar('"');
+    return QChar('#') + trimmed;
+}
+
+namespace {
+
+// The query's words: split at spaces, but a '#' followed by a quote runs to the next quote.
+QStringList wordsOf(const QString &query)
+{
+    QStringList words;
+    const QString text = query.simplified();
+    qsizetype at = 0;
+    while (at < text.size()) {
+        if (text[at] == QChar(' ')) {
+            ++at;
+            continue;
+        }
+        if (text[at] == QChar('#') && at + 1 < text.size() && text[at + 1] == QChar('"')) {
+            const qsizetype close = text.indexOf(QChar('"'), at + 2);
+            const qsizetype end = close < 0 ? text.size() : close;
+            words << QChar('#') + text.mid(at + 2, end - at - 2).trimmed();
+            at = end + 1;
+            continue;
+        }
+        qsizetype end = text.indexOf(QChar(' '), at);
+        if (end < 0)
+            end = text.size();
+        words << text.mid(at, end - at);
+        at = end;
+    }
+    return words;
+}
+
+} // namespace
+
 TaskFilter::TaskFilter(const QString &query)
 {
-    for (QString word : query.simplified().split(QChar(' '), Qt::SkipEmptyParts)) {
+    for (QString word : wordsOf(query)) {
         // Marks of our own are never part of what is searched for.
         word.remove(FieldMark);
         word.remove(TagMark);

@@ -26,6 +26,10 @@ public:
     TaskFilter() = default;
     explicit TaskFilter(const QString &query);
 
+    // The word that matches this tag exactly: "#tag", or "#\"two words\"" for a tag with
+    // spaces.
+    static QString tagWord(const QString &tag);
+
     bool isEmpty() const { return m_words.isEmpty() && m_tags.isEmpty(); }
     bool matches(const Task &task) const;
     // The plain words, folded, as the text is searched for them (for highlighting).

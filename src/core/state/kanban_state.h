@@ -96,6 +96,8 @@ public:
     // Every tag on the board, each once (in the case first met), sorted: the editor's
     // suggestions.
     Q_INVOKABLE QStringList tagsInUse() const;
+    // The filter set to show the cards with this tag.
+    Q_INVOKABLE void filterByTag(const QString &tag) { setFilterText(TaskFilter::tagWord(tag)); }
     BoardClock *clock() { return &m_clock; }
     const TaskList &tasks() const { return m_board.tasks(); }
     const AppSettings &settings() const { return m_settings; }
