@@ -128,6 +128,9 @@ void TestDateTime::rejectsOtherShapes_data()
     QTest::newRow("hour 24") << "2024-03-05T24:00";
     QTest::newRow("second 60") << "2024-03-05T09:07:60";
     QTest::newRow("beyond the representable range") << "+999999-01-01T00:00:00Z";
+    // Found by the fuzzer: far enough to overflow the microseconds before the range check.
+    QTest::newRow("beyond the range, in local time") << "+296340-01-01T00:00:00";
+    QTest::newRow("beyond the range, before year zero") << "-296340-01-01T00:00:00Z";
     QTest::newRow("non-ASCII digits") << "\uFF12\uFF10\uFF12\uFF14-03-05";
     QTest::newRow("words") << "yesterday";
 }

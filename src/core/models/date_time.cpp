@@ -254,6 +254,9 @@ std::optional<DateTime> DateTime::fromCivil(const CivilTime &c, bool utc)
             return std::nullopt;
         seconds = *local;
     }
+    // Out of range already, and the microseconds could overflow.
+    if (seconds < -(MaxAbsUsecs / UsecsPerSecond) - 1 || seconds > MaxAbsUsecs / UsecsPerSecond + 1)
+        return std::nullopt;
     const qint64 usecs = seconds * UsecsPerSecond + c.microsecond;
     if (usecs < -MaxAbsUsecs || usecs > MaxAbsUsecs)
         return std::nullopt;
