@@ -117,6 +117,13 @@ void stopDisplay()
     }
 }
 
+// Types text into the window as a user would, one key at a time.
+void typeInto(QWindow *window, const char *text)
+{
+    for (const char *c = text; *c; ++c)
+        QTest::keyClick(window, *c);
+}
+
 void settle(int ms = 400)
 {
     QEventLoop loop;
@@ -323,8 +330,7 @@ int main(int argc, char *argv[])
              // Typed into the filter: some columns keep a card, the others match none.
              if (QQuickItem *field = findItem(window->contentItem(), "filterField")) {
                  field->forceActiveFocus(Qt::ShortcutFocusReason);
-                 for (const char c : std::string("the"))
-                     QTest::keyClick(window, c);
+                 typeInto(window, "the");
              }
              settle();
          }},
@@ -345,8 +351,7 @@ int main(int argc, char *argv[])
              if (QQuickItem *button = findItem(window->contentItem(), "filterButton"))
                  QMetaObject::invokeMethod(button, "clicked");
              settle();
-             for (const char c : std::string("tax"))
-                 QTest::keyClick(window, c);
+             typeInto(window, "tax");
              settle();
          }},
         {"home-message",

@@ -223,8 +223,8 @@ class App:
             self.process.kill()
 
 
-def focused_inside(kinds):
-    """Whether a focus event came for an element inside an element of one of these roles."""
+def focused_within(accepts):
+    """Whether a focus event came for an element inside one that `accepts` (itself included)."""
     for kind, source, detail, _ in events:
         if kind.startswith("object:state-changed:focused") and detail == 1:
             current = source
@@ -232,12 +232,17 @@ def focused_inside(kinds):
                 if current is None:
                     break
                 try:
-                    if current.getRole() in kinds:
+                    if accepts(current):
                         return True
                     current = current.parent
                 except Exception:
                     break
     return False
+
+
+def focused_inside(kinds):
+    """Whether a focus event came for an element inside an element of one of these roles."""
+    return focused_within(lambda node: node.getRole() in kinds)
 
 
 def announced(text):
@@ -263,19 +268,7 @@ def announced(text):
 def focused_inside_named(name):
     """Whether a focus event came for an element inside one named `name` (what a screen reader
     says first as the keyboard enters it)."""
-    for kind, source, detail, _ in events:
-        if kind.startswith("object:state-changed:focused") and detail == 1:
-            current = source
-            for _ in range(40):
-                if current is None:
-                    break
-                try:
-                    if current.name == name:
-                        return True
-                    current = current.parent
-                except Exception:
-                    break
-    return False
+    return focused_within(lambda node: node.name == name)
 
 
 def opens(app, screen, do, roles=(pyatspi.ROLE_DIALOG, pyatspi.ROLE_WINDOW,

@@ -17,7 +17,7 @@ Item {
     readonly property alias count: taskModel.count
     // The cards without the quick filter, and whether it is filtering.
     readonly property alias total: taskModel.total
-    readonly property bool filtering: KanbanState.filterText.trim() !== ""
+    readonly property bool filtering: KanbanState.filtering
     readonly property alias list: list
 
     // The move of the card dropped here, until it is written.

@@ -74,6 +74,8 @@ class KanbanState : public QObject
     // The words of the quick filter: every list of cards (columns, Bin, reminders) shows the
     // cards that match them (see TaskFilter). Not stored: a new start shows every card.
     Q_PROPERTY(QString filterText READ filterText WRITE setFilterText NOTIFY filterChanged)
+    // Whether the filter holds any word (a lone "#" or spaces do not filter).
+    Q_PROPERTY(bool filtering READ filtering NOTIFY filterChanged)
 
 public:
     using Operation = PendingOperation::Kind;
@@ -93,6 +95,7 @@ public:
     QString filterText() const { return m_filterText; }
     void setFilterText(const QString &text);
     const TaskFilter &filter() const { return m_filter; }
+    bool filtering() const { return !m_filter.isEmpty(); }
     // Every tag on the board, each once (in the case first met), sorted: the editor's
     // suggestions.
     Q_INVOKABLE QStringList tagsInUse() const;

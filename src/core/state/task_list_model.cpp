@@ -86,7 +86,7 @@ QHash<int, QByteArray> TaskListModel::roleNames() const
     return {{TaskRole, "task"}};
 }
 
-TaskList TaskListModel::query() const
+TaskList TaskListModel::query(size_t *total) const
 {
     if (!m_state)
         return {};
@@ -102,6 +102,8 @@ TaskList TaskListModel::query() const
         tasks = m_state->reminders();
         break;
     }
+    if (total)
+        *total = tasks.size();
     const TaskFilter &filter = m_state->filter();
     if (!filter.isEmpty())
         std::erase_if(tasks, [&](const TaskPtr &task) { return !filter.matches(*task); });
@@ -118,7 +120,7 @@ size_t TaskListModel::unfilteredSize() const
     case Source::Bin:
         return m_state->board().column(TaskColumn::Deleted).size();
     case Source::Reminders:
-        return m_state->filter().isEmpty() ? m_rows.size() : m_state->reminders().size();
+        break; // known only from a query
     }
     return 0;
 }
@@ -134,12 +136,13 @@ void TaskListModel::setTotal(size_t total)
 void TaskListModel::reset()
 {
     const size_t before = m_rows.size();
+    size_t total = 0;
     beginResetModel();
-    m_rows = query();
+    m_rows = query(&total);
     endResetModel();
     if (before != m_rows.size())
         emit countChanged();
-    setTotal(unfilteredSize());
+    setTotal(total);
 }
 
 bool TaskListModel::belongs(const TaskPtr &task) const
@@ -222,7 +225,8 @@ void TaskListModel::apply(const BoardChange &change)
 void TaskListModel::refreshReminders()
 {
     // Short, and shown only while the reminder panel is open: compared whole.
-    const TaskList next = query();
+    size_t total = 0;
+    const TaskList next = query(&total);
     if (next.size() > MaxIncrementalChanges && m_rows.empty()) {
         reset();
         return;
@@ -258,7 +262,7 @@ void TaskListModel::refreshReminders()
         emit dataChanged(index(0), index(int(m_rows.size()) - 1));
     if (before != m_rows.size())
         emit countChanged();
-    setTotal(unfilteredSize());
+    setTotal(total);
 }
 
 int TaskListModel::indexOfKey(const QString &key) const

@@ -58,7 +58,8 @@ signals:
 
 private:
     // The list as the board has it now.
-    TaskList query() const;
+    // With `total`, how many it holds without the quick filter.
+    TaskList query(size_t *total = nullptr) const;
     void reset();
     void apply(const BoardChange &change);
     // The reminders follow the clock as well as the board: a new list is compared with the rows.
@@ -66,7 +67,7 @@ private:
     // Whether this task belongs in this list now (for the lists that are one column): in its
     // column, and matching the quick filter.
     bool belongs(const TaskPtr &task) const;
-    // The list's size without the filter, from the board.
+    // The size of a column or the Bin without the filter, from the board.
     size_t unfilteredSize() const;
     void setTotal(size_t total);
     int rowOf(const Task *task) const;
