@@ -230,6 +230,15 @@ void TestSupport::rewriteDetailsOutside(const QString &id, const QString &detail
     replaceOutside(*task);
 }
 
+void TestSupport::rewriteTagsOutside(const QString &id, const QStringList &tags)
+{
+    auto task = StorageService(workspace()).loadTask(id);
+    if (!task)
+        return;
+    task->setTags(tags);
+    replaceOutside(*task);
+}
+
 void TestSupport::removeOutside(const QString &id)
 {
     QFile::remove(workspace() + "/tasks/" + id + ".json");
@@ -283,6 +292,14 @@ QVariantMap TestSupport::readTask(const QString &id) const
 int TestSupport::taskFileCount() const
 {
     return int(QDir(workspace() + "/tasks").entryList({"*.json"}, QDir::Files).size());
+}
+
+QStringList TestSupport::taskIds() const
+{
+    QStringList ids;
+    for (const QString &name : QDir(workspace() + "/tasks").entryList({"*.json"}, QDir::Files, QDir::Name))
+        ids << name.chopped(5);
+    return ids;
 }
 
 void TestSupport::clearTasks()

@@ -78,6 +78,7 @@ public:
     // Rewrites a task's file as another program would: the same task with another title.
     Q_INVOKABLE void rewriteTitleOutside(const QString &id, const QString &title);
     Q_INVOKABLE void rewriteDetailsOutside(const QString &id, const QString &details);
+    Q_INVOKABLE void rewriteTagsOutside(const QString &id, const QStringList &tags);
     // Removes a task's file as another program would.
     Q_INVOKABLE void removeOutside(const QString &id);
     // Writes "<copyKey>.json": the task `id` under this title, as a sync client's conflict copy.
@@ -88,6 +89,8 @@ public:
     Q_INVOKABLE QString taskIdByTitle(const QString &title) const;
     Q_INVOKABLE QVariantMap readTask(const QString &id) const;
     Q_INVOKABLE int taskFileCount() const;
+    // The ids of the task files, sorted.
+    Q_INVOKABLE QStringList taskIds() const;
     // Deletes every task file of the workspace, behind the board state's back.
     Q_INVOKABLE void clearTasks();
     // Replaces the tasks folder by something that cannot be listed, and back.

@@ -11,6 +11,8 @@ private slots:
     void matching_data();
     void matching();
     void anEditChangesWhatMatches();
+    void highlightSpans_data();
+    void highlightSpans();
 };
 
 namespace {
@@ -111,6 +113,50 @@ void TestTaskFilter::anEditChangesWhatMatches()
     QVERIFY(TaskFilter("#travel visa").matches(task));
     task.setTags({});
     QVERIFY(!TaskFilter("#travel").matches(task));
+}
+
+void TestTaskFilter::highlightSpans_data()
+{
+    // The spans are given as the parts of the text they cover, which reads plainer than offsets.
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("covered");
+
+    QTest::newRow("none without words") << "" << "Renew passport" << QStringList{};
+    QTest::newRow("a tag word marks nothing") << "#work" << "work" << QStringList{};
+    QTest::newRow("every occurrence, in the text's case")
+        << "pa" << "Pack a PAssport" << QStringList{"Pa", "PA"};
+    QTest::newRow("several words, in text order") << "port renew" << "Renew passport"
+                                                  << QStringList{"Renew", "port"};
+    QTest::newRow("overlapping words merge") << "pass sport" << "passport"
+                                             << QStringList{"passport"};
+    QTest::newRow("touching words merge") << "pass port" << "passport" << QStringList{"passport"};
+    QTest::newRow("an accented letter whole") << "cafe" << QString::fromUtf8("Le Café, ici")
+                                              << QStringList{QString::fromUtf8("Café")};
+    QTest::newRow("a letter and its combining accent whole")
+        << "cafe" << QString::fromUtf8("Café run") << QStringList{QString::fromUtf8("Café")};
+    QTest::newRow("the sharp s from ss") << "strasse" << QString::fromUtf8("Hauptstraße 5")
+                                         << QStringList{QString::fromUtf8("straße")};
+    QTest::newRow("half of a sharp s is the whole letter")
+        << "stras" << QString::fromUtf8("Straße") << QStringList{QString::fromUtf8("Straß")};
+    QTest::newRow("a character beyond the basic plane")
+        << QString::fromUtf8("😀x") << QString::fromUtf8("a😀xb")
+        << QStringList{QString::fromUtf8("😀x")};
+    QTest::newRow("Greek with accents") << QString::fromUtf8("ελλαδα")
+                                        << QString::fromUtf8("στην Ελλάδα")
+                                        << QStringList{QString::fromUtf8("Ελλάδα")};
+    QTest::newRow("no match") << "zebra" << "Renew passport" << QStringList{};
+}
+
+void TestTaskFilter::highlightSpans()
+{
+    QFETCH(QString, query);
+    QFETCH(QString, text);
+    QFETCH(QStringList, covered);
+    QStringList found;
+    for (const SearchText::Span &span : SearchText::find(text, TaskFilter(query).words()))
+        found << text.mid(span.start, span.end - span.start);
+    QCOMPARE(found, covered);
 }
 
 QTEST_GUILESS_MAIN(TestTaskFilter)

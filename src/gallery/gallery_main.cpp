@@ -401,6 +401,26 @@ int main(int argc, char *argv[])
              QObject *editor = openEditor(window, "demo-00", 0);
              QMetaObject::invokeMethod(editor, "_startEditing");
          }},
+        {"editor-tags",
+         demo,
+         true,
+         {1280, 800},
+         [](QQuickWindow *window) {
+             // Editing the tags: two chips, and a tag in use offered as "re" is typed.
+             QObject *editor = openEditor(window, "demo-00", 0);
+             QMetaObject::invokeMethod(editor, "_startEditing");
+             auto *tags = editor->property("tagsField").value<QQuickItem *>();
+             tags->property("input").value<QQuickItem *>()->forceActiveFocus(Qt::TabFocusReason);
+             typeInto(window, "re");
+             settle();
+         }},
+        {"editor-view-tags",
+         demo,
+         true,
+         {1280, 800},
+         [](QQuickWindow *window) {
+             openEditor(window, "demo-04", 1);
+         }},
         {"editor-conflict",
          demo,
          true,

@@ -221,6 +221,104 @@ TestCase {
         compare(spy.signalArguments[1][0], "No matching cards")
     }
 
+    function marksOn(key, title, part) {
+        const list = findChild(column(key), "taskList")
+        for (let i = 0; i < list.count; ++i) {
+            const card = list.itemAtIndex(i)
+            if (card && card.task.title === title) {
+                const marks = findChild(findChild(card, part), "marks")
+                const found = []
+                for (let j = 0; j < marks.count; ++j)
+                    found.push(marks.itemAt(j))
+                return found
+            }
+        }
+        return null
+    }
+
+    function test_foundWordsMarkedOnTheCards() {
+        KanbanState.filterText = "pass #home"
+        compare(KanbanState.filterWords, ["pass"])
+        tryCompare(column("enlisted"), "count", 0)
+        KanbanState.filterText = "PASS"
+        tryCompare(column("enlisted"), "count", 2)
+        waitForRendering(home)
+        compare(marksOn("enlisted", "Renew passport", "cardTitle").length, 1)
+        compare(marksOn("enlisted", "Renew passport", "cardDetails").length, 0)
+        compare(marksOn("enlisted", "Book flights", "cardTitle").length, 0)
+        compare(marksOn("enlisted", "Book flights", "cardDetails").length, 1)
+        // The text itself stays plain: the marks are drawn behind it.
+        const list = findChild(column("enlisted"), "taskList")
+        compare(findChild(list.itemAtIndex(0), "cardTitle").textFormat, Text.PlainText)
+        KanbanState.filterText = ""
+        tryCompare(column("enlisted"), "count", 3)
+        compare(marksOn("enlisted", "Renew passport", "cardTitle").length, 0)
+    }
+
+    Component {
+        id: markedComponent
+
+        MarkedLabel {
+            width: 210
+            wrapMode: Text.Wrap
+            font.pixelSize: 14
+        }
+    }
+
+    Component {
+        id: layoutComponent
+
+        // Where a text field lays out each character, to compare the marks with.
+        TextEdit {
+            width: 210
+            wrapMode: Text.Wrap
+            textFormat: TextEdit.PlainText
+            font.pixelSize: 14
+        }
+    }
+
+    function test_marksSitBehindTheFoundWords_data() {
+        const text = "Pack the passport & <b>visa</b> before the trip, then meet at the Café: \"the end\""
+        return [
+            {tag: "every line", text: text, words: ["the", "cafe"], lines: 0,
+             found: [/the/g, /Café/g]},
+            {tag: "markup is text", text: text, words: ["<b>"], lines: 0, found: [/<b>/g]},
+            {tag: "nothing under the ellipsis or past it", text: text, words: ["the"], lines: 1,
+             found: [/the/g], onFirstLine: true},
+        ]
+    }
+
+    function test_marksSitBehindTheFoundWords(data) {
+        const label = createTemporaryObject(markedComponent, testCase, {text: data.text, words: data.words})
+        if (data.lines > 0)
+            label.maximumLineCount = data.lines
+        const layout = createTemporaryObject(layoutComponent, testCase, {text: data.text})
+        const marks = findChild(label, "marks")
+        let starts = []
+        for (const pattern of data.found) {
+            for (let m = pattern.exec(data.text); m; m = pattern.exec(data.text))
+                starts.push([m.index, m.index + m[0].length])
+        }
+        starts.sort((a, b) => a[0] - b[0])
+        const firstLineY = layout.positionToRectangle(0).y
+        if (data.onFirstLine) {
+            // Those on the first line, the last of them short of the ellipsis.
+            starts = starts.filter(([start, end]) => layout.positionToRectangle(end).y === firstLineY
+                                   && layout.positionToRectangle(end).x < label.width - 14)
+            verify(starts.length > 0 && starts.length < 5)
+        }
+        compare(marks.count, starts.length)
+        for (let i = 0; i < starts.length; ++i) {
+            const mark = marks.itemAt(i)
+            const begin = layout.positionToRectangle(starts[i][0])
+            const end = layout.positionToRectangle(starts[i][1])
+            fuzzyCompare(mark.x + AppTheme.spacing.hairline, begin.x, 1.5)
+            fuzzyCompare(mark.x + mark.width - AppTheme.spacing.hairline, end.x, 1.5)
+            fuzzyCompare(mark.y, begin.y, 1.5)
+            verify(mark.z < 0)
+        }
+    }
+
     Component {
         id: spyComponent
 

@@ -16,6 +16,8 @@ AbstractButton {
     focusPolicy: Qt.NoFocus
     Accessible.name: "Tag " + tag
     Accessible.onPressAction: clicked()
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 
     contentItem: Label {
         id: label
@@ -34,7 +36,13 @@ AbstractButton {
     background: Rectangle {
         radius: height / 2
         color: AppTheme.tagFill(chip.tag, AppTheme.isDark)
-        border.width: chip.hovered ? 1 : 0
+        border.width: chip.hovered && chip.enabled ? 1 : 0
         border.color: AppTheme.tagText(chip.tag, AppTheme.isDark)
+
+        FocusRing {
+            shown: chip.visualFocus
+            gap: 1
+            radius: height / 2
+        }
     }
 }

@@ -43,6 +43,7 @@ class Radii
 {
     Q_GADGET
     QML_VALUE_TYPE(radii)
+    Q_PROPERTY(int mark MEMBER mark CONSTANT)
     Q_PROPERTY(int small MEMBER small CONSTANT)
     Q_PROPERTY(int medium MEMBER medium CONSTANT)
     Q_PROPERTY(int large MEMBER large CONSTANT)
@@ -50,6 +51,8 @@ class Radii
     Q_PROPERTY(int dialog MEMBER dialog CONSTANT)
 
 public:
+    // The fill behind a highlighted word.
+    int mark = 3;
     int small = 8;
     int medium = 10;
     int large = 12;

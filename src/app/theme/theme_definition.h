@@ -40,6 +40,8 @@ class ThemeDefinition
     Q_PROPERTY(QColor smallLabelColor MEMBER smallLabelColor)
     Q_PROPERTY(QColor messageBackground MEMBER messageBackground)
     Q_PROPERTY(QColor messageText MEMBER messageText)
+    // Behind the words the quick filter found in a card's text.
+    Q_PROPERTY(QColor matchFill MEMBER matchFill)
 
 public:
     static ThemeDefinition light();
@@ -80,4 +82,5 @@ public:
     // The message line at the bottom of the window stands out in the opposite tone.
     QColor messageBackground;
     QColor messageText;
+    QColor matchFill;
 };

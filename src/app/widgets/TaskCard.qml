@@ -449,7 +449,7 @@ Item {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: AppTheme.spacing.small
-                Label {
+                MarkedLabel {
                     objectName: "cardTitle"
                     // The card's own name says it all.
                     Accessible.ignored: true
@@ -457,7 +457,7 @@ Item {
                     Layout.alignment: Qt.AlignTop
                     // Cut before layout: a title can be megabytes long.
                     text: TextBlocks.preview(body.task.title)
-                    textFormat: Text.PlainText
+                    words: KanbanState.filterWords
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
@@ -496,13 +496,13 @@ Item {
                 }
             }
 
-            Label {
+            MarkedLabel {
                 objectName: "cardDetails"
                 Accessible.ignored: true
                 Layout.fillWidth: true
                 visible: body.hasDetails
                 text: TextBlocks.preview(body.task.details)
-                textFormat: Text.PlainText
+                words: KanbanState.filterWords
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight

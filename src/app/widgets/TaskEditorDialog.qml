@@ -36,6 +36,7 @@ DialogFrame {
     // What the fields held when editing began: a save changes only what differs from it.
     property string _baseTitle
     property string _baseDetails
+    property var _baseTags: []
     property int _notice: TaskEditorDialog.None
     // The save or delete under way; the dialog closes once it is on disk.
     property PendingOperation _pending: null
@@ -44,9 +45,14 @@ DialogFrame {
                                       && _task.details.length <= TextBlocks.editableLength
     readonly property alias titleField: titleField
     readonly property alias detailsField: detailsArea.textArea
+    readonly property alias tagsField: tagsField
 
     function _typed() {
-        return {title: titleField.text.trim(), details: detailsField.text.trim()}
+        return {title: titleField.text.trim(), details: detailsField.text.trim(), tags: tagsField.tags}
+    }
+
+    function _sameTags(a, b) {
+        return a.length === b.length && a.every((tag, i) => tag === b[i])
     }
 
     function _save() {
@@ -55,17 +61,23 @@ DialogFrame {
             Messages.show("Title cannot be empty.")
             return
         }
+        // A tag still in its field is saved with the rest; one that cannot be has been explained.
+        if (!tagsField.addTyped())
+            return
+        typed.tags = tagsField.tags
         // A task that is gone is saved as a new one, in its column.
         if (isNew || _gone)
-            _pending = KanbanState.createTask(typed.title, typed.details, isNew ? column : _task.column)
+            _pending = KanbanState.createTask(typed.title, typed.details, isNew ? column : _task.column, typed.tags)
         else
-            _pending = KanbanState.updateTask(taskKey, _baseTitle, _baseDetails, typed.title, typed.details)
+            _pending = KanbanState.updateTaskWithTags(taskKey, _baseTitle, _baseDetails, _baseTags,
+                                                      typed.title, typed.details, typed.tags)
     }
 
     // The user's text over the task as it is now, for the fields in conflict too.
     function _keepMine() {
         const typed = _typed()
-        _pending = KanbanState.updateTask(taskKey, _task.title, _task.details, typed.title, typed.details)
+        _pending = KanbanState.updateTaskWithTags(taskKey, _task.title, _task.details, _task.tags,
+                                                  typed.title, typed.details, typed.tags)
     }
 
     // The task as it is now; what was typed is dropped.
@@ -77,7 +89,7 @@ DialogFrame {
     // The task as it is now kept as a new task beside it, and the user's text saved here.
     function _keepBoth() {
         const theirs = _task
-        const copy = KanbanState.createTask(theirs.title, theirs.details, theirs.column)
+        const copy = KanbanState.createTask(theirs.title, theirs.details, theirs.column, theirs.tags)
         copy.finished.connect(() => {
             if (copy.succeeded)
                 dialog._keepMine()
@@ -95,6 +107,8 @@ DialogFrame {
         }
         titleField.text = _task.title
         detailsField.text = _task.details
+        tagsField.tags = _task.tags
+        tagsField.input.clear()
         _notice = TaskEditorDialog.None
         _editing = false
     }
@@ -102,8 +116,11 @@ DialogFrame {
     function _startEditing() {
         titleField.text = _task.title
         detailsField.text = _task.details
+        tagsField.tags = _task.tags
+        tagsField.input.clear()
         _baseTitle = _task.title
         _baseDetails = _task.details
+        _baseTags = _task.tags
         _notice = TaskEditorDialog.None
         _editing = true
         // The Edit button has gone: the keyboard goes on to the title.
@@ -132,6 +149,10 @@ DialogFrame {
                 dialog._baseDetails = task.details
                 detailsField.text = task.details
             }
+            if (dialog._sameTags(tagsField.tags, dialog._baseTags)) {
+                dialog._baseTags = task.tags
+                tagsField.tags = task.tags
+            }
         }
         onRemovedElsewhere: dialog._notice = TaskEditorDialog.RemovedElsewhere
         // A conflict copy kept under a new id: the dialog follows it.
@@ -153,6 +174,7 @@ DialogFrame {
         if (!isNew && _editable) {
             titleField.text = _task.title
             detailsField.text = _task.details
+            tagsField.tags = _task.tags
         }
     }
     onOpened: {
@@ -287,6 +309,13 @@ DialogFrame {
                 font.pixelSize: AppTheme.sizes.bodySmall
                 color: AppTheme.current.onSurfaceVariant
             }
+
+            TagChips {
+                objectName: "theirTags"
+                Layout.fillWidth: true
+                interactive: false
+                tags: dialog._task.tags
+            }
         }
     }
 
@@ -322,6 +351,21 @@ DialogFrame {
         textArea.objectName: "detailsField"
         accessibleName: "Details"
         placeholderText: "Add notes, context, links…"
+    }
+
+    SectionLabel {
+        Layout.topMargin: AppTheme.spacing.small
+        visible: dialog._editing
+        text: "Tags"
+    }
+
+    TagField {
+        id: tagsField
+
+        objectName: "tagField"
+        Layout.fillWidth: true
+        visible: dialog._editing
+        inUse: dialog._editing ? KanbanState.tagsInUse() : []
     }
 
     // View mode
@@ -377,6 +421,24 @@ DialogFrame {
         color: AppTheme.current.onSurfaceVariant
     }
 
+    SectionLabel {
+        Layout.topMargin: AppTheme.spacing.small
+        visible: !dialog._editing && dialog._task.tags.length > 0
+        text: "Tags"
+    }
+
+    // A click on a tag shows the cards tagged so, as on a card.
+    TagChips {
+        objectName: "tagsView"
+        Layout.fillWidth: true
+        visible: !dialog._editing && tags.length > 0
+        tags: dialog._task.tags
+        onChosen: tag => {
+            KanbanState.filterByTag(tag)
+            dialog.close()
+        }
+    }
+
     MetadataPanel {
         Layout.fillWidth: true
         Layout.topMargin: AppTheme.spacing.medium
@@ -421,6 +483,37 @@ DialogFrame {
             onClicked: dialog.close()
         }
     ]
+
+    // A task's tags as chips, all of them.
+    component TagChips: Flow {
+        id: chipsView
+
+        property var tags: []
+        // Whether a chip can be clicked to show the cards tagged so.
+        property bool interactive: true
+
+        signal chosen(string tag)
+
+        visible: tags.length > 0
+        spacing: AppTheme.spacing.xsmall
+
+        Repeater {
+            model: chipsView.tags
+
+            TagChip {
+                required property string modelData
+
+                tag: modelData
+                implicitHeight: 24
+                enabled: chipsView.interactive
+                focusPolicy: chipsView.interactive ? Qt.StrongFocus : Qt.NoFocus
+                ToolTip.text: "Show the cards tagged " + modelData
+                ToolTip.visible: hovered && chipsView.interactive
+                ToolTip.delay: AppTheme.motion.tooltipDelay
+                onClicked: chipsView.chosen(modelData)
+            }
+        }
+    }
 
     // A task's timeline: when it was created and when it last entered each column, in a fixed
     // order; times it does not hold are left out.

@@ -2,6 +2,8 @@
 
 #include "task.h"
 
+#include <algorithm>
+
 namespace {
 
 // Between the title and the details, and around each tag: characters nobody types.
@@ -38,6 +40,62 @@ QString SearchText::fold(const QString &text)
     folded = folded.toCaseFolded();
     folded.replace(QChar(0x00DF), QLatin1String("ss"));
     return folded;
+}
+
+QList<SearchText::Span> SearchText::find(const QString &text, const QStringList &words)
+{
+    QList<Span> spans;
+    if (words.isEmpty() || text.isEmpty())
+        return spans;
+    // The text folded a character at a time, each folded unit remembering the character it
+    // came from: a letter with the marks after it (and a surrogate pair) is one character.
+    QString folded;
+    // Per unit of `folded`: where its character starts and ends in `text`.
+    QList<qsizetype> from;
+    QList<qsizetype> to;
+    folded.reserve(text.size());
+    from.reserve(text.size());
+    to.reserve(text.size());
+    const bool ascii = isAscii(text);
+    qsizetype at = 0;
+    while (at < text.size()) {
+        qsizetype next = at + 1;
+        if (!ascii) {
+            if (text[at].isHighSurrogate() && next < text.size() && text[next].isLowSurrogate())
+                ++next;
+            while (next < text.size()) {
+                const QChar::Category category = text[next].category();
+                if (category != QChar::Mark_NonSpacing && category != QChar::Mark_Enclosing
+                    && category != QChar::Mark_SpacingCombining)
+                    break;
+                ++next;
+            }
+        }
+        const QString piece = ascii ? QString(text[at].toLower()) : fold(text.mid(at, next - at));
+        folded += piece;
+        for (qsizetype i = 0; i < piece.size(); ++i) {
+            from << at;
+            to << next;
+        }
+        at = next;
+    }
+    for (const QString &word : words) {
+        if (word.isEmpty())
+            continue;
+        for (qsizetype found = folded.indexOf(word); found >= 0;
+             found = folded.indexOf(word, found + 1))
+            spans << Span{from[found], to[found + word.size() - 1]};
+    }
+    std::sort(spans.begin(), spans.end(),
+              [](const Span &a, const Span &b) { return a.start < b.start; });
+    QList<Span> merged;
+    for (const Span &span : spans) {
+        if (!merged.isEmpty() && span.start <= merged.last().end)
+            merged.last().end = std::max(merged.last().end, span.end);
+        else
+            merged << span;
+    }
+    return merged;
 }
 
 QString SearchText::ofTask(const QString &title, const QString &details, const QStringList &tags)

@@ -11,6 +11,17 @@ namespace SearchText {
 
 QString fold(const QString &text);
 
+// Where in `text` the folded `words` occur, as [start, end) spans of `text` itself, in order,
+// overlapping ones merged: what a view highlights. A span covers whole characters (a letter
+// with its accents).
+struct Span
+{
+    qsizetype start = 0;
+    qsizetype end = 0;
+    friend bool operator==(const Span &, const Span &) = default;
+};
+QList<Span> find(const QString &text, const QStringList &words);
+
 // A task's text as the filter searches it: its title, details and tags, folded, apart from one
 // another so that no word runs from one into the next, and each tag whole.
 QString ofTask(const QString &title, const QString &details, const QStringList &tags);

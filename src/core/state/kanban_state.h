@@ -76,6 +76,8 @@ class KanbanState : public QObject
     Q_PROPERTY(QString filterText READ filterText WRITE setFilterText NOTIFY filterChanged)
     // Whether the filter holds any word (a lone "#" or spaces do not filter).
     Q_PROPERTY(bool filtering READ filtering NOTIFY filterChanged)
+    // The filter's plain words, folded: what views highlight in the cards they show.
+    Q_PROPERTY(QStringList filterWords READ filterWords NOTIFY filterChanged)
 
 public:
     using Operation = PendingOperation::Kind;
@@ -96,6 +98,7 @@ public:
     void setFilterText(const QString &text);
     const TaskFilter &filter() const { return m_filter; }
     bool filtering() const { return !m_filter.isEmpty(); }
+    QStringList filterWords() const { return m_filter.words(); }
     // Every tag on the board, each once (in the case first met), sorted: the editor's
     // suggestions.
     Q_INVOKABLE QStringList tagsInUse() const;

@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Controls
+import Trevik
+
+// A plain-text label with the filter's words marked: the text is never read as markup; the
+// marks are fills laid behind it where the words are (TextMarks).
+Label {
+    id: label
+
+    // The folded words to mark (KanbanState.filterWords); none marks nothing.
+    property var words: []
+
+    textFormat: Text.PlainText
+
+    Repeater {
+        objectName: "marks"
+        model: label.words.length > 0 && label.width > 0
+               ? TextMarks.rects(label.text, label.words, label.font,
+                                 label.width - label.leftPadding - label.rightPadding,
+                                 label.maximumLineCount)
+               : []
+
+        Rectangle {
+            required property rect modelData
+
+            // Behind the label's own text.
+            z: -1
+            x: label.leftPadding + modelData.x - AppTheme.spacing.hairline
+            y: label.topPadding + modelData.y
+            width: modelData.width + 2 * AppTheme.spacing.hairline
+            height: modelData.height
+            radius: AppTheme.radius.mark
+            color: AppTheme.current.matchFill
+        }
+    }
+}
