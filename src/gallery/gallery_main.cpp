@@ -649,8 +649,9 @@ int main(int argc, char *argv[])
          }},
     };
     const char *helpTopics[] = {"getting-started", "task-cards", "drag-and-drop",
-                                "bin-and-restore", "reminders",  "settings"};
-    for (int topic = 0; topic < 6; ++topic) {
+                                "bin-and-restore", "reminders",  "settings",
+                                "finding-and-tags", "keyboard"};
+    for (int topic = 0; topic < int(std::size(helpTopics)); ++topic) {
         scenes.append({QStringLiteral("help-") + helpTopics[topic],
                        demo,
                        true,

@@ -26,7 +26,7 @@ TestCase {
 
     property HomeScreen home: null
     readonly property var titles: ["Getting Started", "Task Cards", "Drag & Drop", "Bin & Restore",
-        "Reminders", "Settings"]
+        "Reminders", "Settings", "Finding & Tags", "Keyboard"]
 
     function initTestCase() {
         KanbanState.initialize()
@@ -82,6 +82,8 @@ TestCase {
             {tag: "Bin & Restore", index: 3, tips: 5, first: "Sending to the Bin"},
             {tag: "Reminders", index: 4, tips: 4, first: "What triggers a reminder"},
             {tag: "Settings", index: 5, tips: 4, first: "Your name"},
+            {tag: "Finding & Tags", index: 6, tips: 4, first: "Filtering the board"},
+            {tag: "Keyboard", index: 7, tips: 5, first: "Around the board"},
             {tag: "Getting Started", index: 0, tips: 3, first: "Add a task"},
         ]
     }
@@ -128,9 +130,9 @@ TestCase {
         keyClick(Qt.Key_Up)
         compare(highlighted(dialog), ["Task Cards"])
         keyClick(Qt.Key_End)
-        compare(header(dialog), "Settings")
+        compare(header(dialog), "Keyboard")
         keyClick(Qt.Key_Down)
-        compare(header(dialog), "Settings")
+        compare(header(dialog), "Keyboard")
         keyClick(Qt.Key_Home)
         keyClick(Qt.Key_Up)
         compare(header(dialog), "Getting Started")

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Trevik
 
-// The built-in guide: six topics down the left, the page of the one selected on the right. Every
+// The built-in guide: eight topics down the left, the page of the one selected on the right. Every
 // page is fixed text. It always opens on Getting Started.
 ModalCard {
     id: dialog
@@ -19,7 +19,11 @@ ModalCard {
         {title: "Bin & Restore", icon: "delete_outline", page: binHelp},
         {title: "Reminders", icon: "notifications_none", page: remindersHelp},
         {title: "Settings", icon: "settings", page: settingsHelp},
+        {title: "Finding & Tags", icon: "search", page: findingHelp},
+        {title: "Keyboard", icon: "keyboard", page: keyboardHelp},
     ]
+    // The command key's name where the shortcuts use it.
+    readonly property string _command: Qt.platform.os === "osx" || Qt.platform.os === "macos" ? "Cmd" : "Ctrl"
     // The page loaded for the selected topic.
     readonly property alias page: pageLoader.item
 
@@ -663,6 +667,85 @@ ModalCard {
                 accent: AppTheme.colors.tipRed
                 title: "Auto-purge"
                 text: "When enabled, tasks that have been in the Bin for more than the configured number of days are automatically deleted on startup. Useful for keeping the Bin tidy without manual effort."
+            }
+        }
+    }
+
+    Component {
+        id: findingHelp
+
+        ColumnLayout {
+            spacing: 0
+
+            Tip {
+                iconName: "search"
+                accent: AppTheme.colors.tipBlue
+                title: "Filtering the board"
+                text: "Press " + dialog._command + "+F or / (or click Filter cards in the top bar) and type. Every column keeps the cards whose title, details or tags contain all the words you typed, in any order; case and accents do not matter (\"cafe\" finds \"Café\")."
+            }
+
+            Tip {
+                iconName: "format_color_text"
+                accent: AppTheme.colors.tipAmber
+                title: "While a filter is on"
+                text: "Each column counts matches of its total, like \"2 / 7\", and the words you typed are highlighted on the cards. The Bin and the Reminders panel show only matching tasks too. Press Escape in the field, or its cross, to clear it."
+            }
+
+            Tip {
+                iconName: "label"
+                accent: AppTheme.colors.tipViolet
+                title: "Tags"
+                text: "Open a task and click Edit. In Tags, type a tag and press Enter or a comma; Backspace in the empty field removes the last one. Tags already on the board are offered as you type. A task can have up to 20 tags of up to 40 characters each."
+            }
+
+            Tip {
+                iconName: "touch_app"
+                accent: AppTheme.colors.tipGreen
+                title: "Cards with a tag"
+                text: "Click a tag on a card, or in an open task, to see every card with that tag. In the filter, a word starting with # matches a tag exactly: #home, or #\"to do\" for a tag with spaces."
+            }
+        }
+    }
+
+    Component {
+        id: keyboardHelp
+
+        ColumnLayout {
+            spacing: 0
+
+            Tip {
+                iconName: "keyboard"
+                accent: AppTheme.colors.tipBlue
+                title: "Around the board"
+                text: "Tab moves through the top bar, each column's buttons and its cards. Up, Down, Home and End move among a column's cards; Left and Right go to the nearest card of the next column."
+            }
+
+            Tip {
+                iconName: "open_in_new"
+                accent: AppTheme.colors.tipViolet
+                title: "On a card"
+                text: "Enter or Space opens the card. The Menu key or Shift+F10 opens its menu, and Delete moves it to the Bin."
+            }
+
+            Tip {
+                iconName: "swap_horiz"
+                accent: AppTheme.colors.tipAmber
+                title: "Moving and adding"
+                text: dialog._command + "+Left and " + dialog._command + "+Right move the card to the next column, as a drag would. N starts a new task in the column you are in."
+            }
+
+            Tip {
+                iconName: "search"
+                accent: AppTheme.colors.tipGreen
+                title: "Finding"
+                text: dialog._command + "+F or / goes to the filter; Escape clears it and takes you back to where you were."
+            }
+
+            Tip {
+                iconName: "settings"
+                accent: AppTheme.colors.tipRed
+                title: "Anywhere"
+                text: "Escape closes the open dialog, menu or panel. " + dialog._command + "+, opens Settings and " + dialog._command + "+Q quits."
             }
         }
     }
