@@ -3,6 +3,7 @@
 #include "fakes/fixed_clock.h"
 #include "fakes/memory_preference_store.h"
 #include "fakes/operations.h"
+#include "models/search_text.h"
 #include "services/storage_service.h"
 #include "state/task_list_model.h"
 
@@ -74,6 +75,7 @@ private slots:
     void exposesRolesToViews();
     void filterShowsMatchesOfEveryList();
     void tagsFromTheEditorReachTheFileAndTheFilter();
+    void aNewFilterKeepsTheRowsThatStillMatch();
 
 private:
     void addTask(const QString &id, TaskColumn column, qint64 age);
@@ -362,6 +364,44 @@ void TestTaskListModel::exposesRolesToViews()
     for (const QVariant &row : task.timeline())
         labels << row.value<TimelineEntry>().label;
     QCOMPARE(labels, QStringList({"Created", "In Progress"}));
+}
+
+void TestTaskListModel::aNewFilterKeepsTheRowsThatStillMatch()
+{
+    // 300 cards in Done, titled T000 to T299, the newest first. The filters narrow, widen, match
+    // none, and ("5") scatter matches over more runs of rows than the list works through one
+    // by one.
+    for (int i = 0; i < 300; ++i)
+        addTask(QStringLiteral("t%1").arg(i, 3, 10, QLatin1Char('0')), TaskColumn::Done,
+                (i + 1) * 60 * DateTime::UsecsPerSecond);
+    QCOMPARE(awaitOperation(m_state->setWorkspace(m_dir->path())), QString());
+    TaskListModel *done = makeModel(TaskListModel::Source::Column, TaskColumn::Done);
+    QCOMPARE(done->rowCount(), 300);
+    SignalLog log(done);
+    for (const char *filter : {"t1", "t12", "t1", "", "5", "t2 5", "zzz", "", "0", "t00", "t0 9"}) {
+        const QStringList before = titles(*done);
+        // The first row that will still match, followed through the change.
+        const TaskFilter next{QString::fromLatin1(filter)};
+        QPersistentModelIndex kept;
+        for (int row = 0; row < done->rowCount() && !kept.isValid(); ++row) {
+            if (next.matches(*m_state->board().find(before[row].toLower())))
+                kept = done->index(row);
+        }
+        const QString keptTitle = kept.isValid() ? kept.data(Qt::DisplayRole).toString() : QString();
+
+        m_state->setFilterText(QString::fromLatin1(filter));
+        TaskListModel *fresh = makeModel(TaskListModel::Source::Column, TaskColumn::Done);
+        QCOMPARE(titles(*done), titles(*fresh));
+        QCOMPARE(done->total(), 300);
+        // Never started over, and the row that stays is the same row (its view is kept), where
+        // the list has it now.
+        QVERIFY2(!log.take().contains("reset"), filter);
+        if (!keptTitle.isEmpty()) {
+            QVERIFY2(kept.isValid(), filter);
+            QCOMPARE(kept.row(), titles(*fresh).indexOf(keptTitle));
+            QCOMPARE(kept.data(Qt::DisplayRole).toString(), keptTitle);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTaskListModel)

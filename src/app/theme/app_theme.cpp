@@ -4,6 +4,8 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHash>
+#include <QMutex>
 #include <QPalette>
 
 AppTheme::AppTheme(QObject *parent)
@@ -105,9 +107,19 @@ QColor AppTheme::tagColor(const QString &tag, double tone)
         hash ^= quint8(byte);
         hash *= 16777619u;
     }
-    // One of twelve hues 30 degrees apart, so that two tags rarely look alike.
-    const TonalPalette palette{double(hash % 12) * 30.0 + 15.0, 36.0};
-    return QColor::fromRgba(palette.tone(tone));
+    // One of twelve hues 30 degrees apart, so that two tags rarely look alike. Solving for a
+    // colour is costly and every chip on the board asks: each hue and tone is solved once.
+    const quint32 hueIndex = hash % 12;
+    const quint64 key = (quint64(hueIndex) << 32) | quint32(qRound(tone * 100));
+    static QMutex mutex;
+    static QHash<quint64, QRgb> solved;
+    const QMutexLocker lock(&mutex);
+    auto found = solved.constFind(key);
+    if (found == solved.constEnd()) {
+        const TonalPalette palette{double(hueIndex) * 30.0 + 15.0, 36.0};
+        found = solved.insert(key, palette.tone(tone));
+    }
+    return QColor::fromRgba(*found);
 }
 
 QColor AppTheme::tagFill(const QString &tag, bool dark) const

@@ -25,7 +25,7 @@ void TaskListModel::setState(KanbanState *state)
             if (m_source == Source::Reminders)
                 refreshReminders();
             else
-                reset();
+                refilter();
         });
         // Said for every change of the board that may concern the stale cards, too.
         connect(m_state, &KanbanState::remindersChanged, this, [this] {
@@ -90,23 +90,31 @@ TaskList TaskListModel::query(size_t *total) const
 {
     if (!m_state)
         return {};
-    TaskList tasks;
+    TaskList reminders;
+    const TaskList *all = nullptr;
     switch (m_source) {
     case Source::Column:
-        tasks = m_state->tasksInColumn(m_column);
+        all = &m_state->tasksInColumn(m_column);
         break;
     case Source::Bin:
-        tasks = m_state->deletedTasks();
+        all = &m_state->deletedTasks();
         break;
     case Source::Reminders:
-        tasks = m_state->reminders();
+        reminders = m_state->reminders();
+        all = &reminders;
         break;
     }
     if (total)
-        *total = tasks.size();
+        *total = all->size();
     const TaskFilter &filter = m_state->filter();
-    if (!filter.isEmpty())
-        std::erase_if(tasks, [&](const TaskPtr &task) { return !filter.matches(*task); });
+    if (filter.isEmpty())
+        return all == &reminders ? std::move(reminders) : *all;
+    // Only the matches are copied: a column can hold most of 100,000 tasks.
+    TaskList tasks;
+    for (const TaskPtr &task : *all) {
+        if (filter.matches(*task))
+            tasks.push_back(task);
+    }
     return tasks;
 }
 
@@ -140,6 +148,62 @@ void TaskListModel::reset()
     beginResetModel();
     m_rows = query(&total);
     endResetModel();
+    if (before != m_rows.size())
+        emit countChanged();
+    setTotal(total);
+}
+
+void TaskListModel::refilter()
+{
+    size_t total = 0;
+    const TaskList next = query(&total);
+    const size_t before = m_rows.size();
+    // The filter leaves the column's order as it was: the rows that stay are in `next` in the
+    // same order, and between them come runs of rows that go and of rows that come.
+    size_t row = 0;
+    size_t at = 0;
+    int runs = 0;
+    while (row < m_rows.size() || at < next.size()) {
+        if (row < m_rows.size() && at < next.size() && m_rows[row] == next[at]) {
+            ++row;
+            ++at;
+            continue;
+        }
+        if (runs == MaxFilterRuns) {
+            if (row < m_rows.size()) {
+                beginRemoveRows(QModelIndex(), int(row), int(m_rows.size()) - 1);
+                m_rows.erase(m_rows.begin() + qsizetype(row), m_rows.end());
+                endRemoveRows();
+            }
+            if (at < next.size()) {
+                beginInsertRows(QModelIndex(), int(row), int(row + next.size() - at) - 1);
+                m_rows.insert(m_rows.end(), next.begin() + qsizetype(at), next.end());
+                endInsertRows();
+            }
+            break;
+        }
+        ++runs;
+        if (row < m_rows.size() && (at == next.size() || !belongs(m_rows[row]))) {
+            size_t end = row + 1;
+            while (end < m_rows.size() && (at == next.size() || m_rows[end] != next[at])
+                   && !belongs(m_rows[end]))
+                ++end;
+            beginRemoveRows(QModelIndex(), int(row), int(end) - 1);
+            m_rows.erase(m_rows.begin() + qsizetype(row), m_rows.begin() + qsizetype(end));
+            endRemoveRows();
+            continue;
+        }
+        // Those that come before the next row that stays.
+        size_t end = at + 1;
+        while (end < next.size() && (row >= m_rows.size() || next[end] != m_rows[row]))
+            ++end;
+        beginInsertRows(QModelIndex(), int(row), int(row + end - at) - 1);
+        m_rows.insert(m_rows.begin() + qsizetype(row), next.begin() + qsizetype(at),
+                      next.begin() + qsizetype(end));
+        endInsertRows();
+        row += end - at;
+        at = end;
+    }
     if (before != m_rows.size())
         emit countChanged();
     setTotal(total);

@@ -30,6 +30,9 @@ public:
     // Past this many tasks in one notification, starting the list over is cheaper than moving
     // rows one by one.
     static constexpr size_t MaxIncrementalChanges = 64;
+    // A new filter changes a list by runs of rows taken out or put in, worked through from the
+    // top, where the user looks: past this many runs, the rest is replaced in one go.
+    static constexpr int MaxFilterRuns = 32;
 
     explicit TaskListModel(QObject *parent = nullptr);
 
@@ -64,6 +67,8 @@ private:
     void apply(const BoardChange &change);
     // The reminders follow the clock as well as the board: a new list is compared with the rows.
     void refreshReminders();
+    // The quick filter changed: the rows that still match stay, and keep their views.
+    void refilter();
     // Whether this task belongs in this list now (for the lists that are one column): in its
     // column, and matching the quick filter.
     bool belongs(const TaskPtr &task) const;

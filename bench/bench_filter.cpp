@@ -1,0 +1,163 @@
+// The quick filter at scale, offscreen: from a keystroke in the filter field to the frame that
+// shows the board filtered by it (medians, and the slowest key), with 1,000, 10,000 and 100,000 tasks. Typed as a user would:
+// a word letter by letter (fewer cards match at each), erased again (more match at each), a tag
+// word that every card matches, and a word none matches. The text a filter searches is made
+// when a task is loaded, so a keystroke only compares it.
+
+#include "app_setup.h"
+#include "services/settings_preference_store.h"
+#include "services/standard_app_support_directory.h"
+#include "state/kanban_state.h"
+#include "workspace_generator.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest/QTest>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(TrevikPlugin)
+
+namespace {
+
+// Waits for the next frame the window presents; returns false on a time-out.
+bool waitForFrame(QQuickWindow *window, int timeoutMs = 5000)
+{
+    QEventLoop loop;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+    QTimer::singleShot(timeoutMs, &loop, [&loop] { loop.exit(1); });
+    window->update();
+    return loop.exec() == 0;
+}
+
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+struct Figures
+{
+    double medianMs = 0;
+    double slowestMs = 0;
+    // Of that, the key handled: the filter applied to every list and the views told.
+    double handledMs = 0;
+    int keys = 0;
+    int shownAtEnd = 0;
+};
+
+Figures measure(int count)
+{
+    QTemporaryDir dir;
+    // With a tag list in every file.
+    generateWorkspace(dir.path(), count, true);
+    auto prefs = std::make_shared<SettingsPreferenceStore>(dir.filePath("prefs.ini"));
+    prefs->setValue("tv_workspaceDir", dir.path());
+    prefs->setValue("tv_workspaceChosen", true);
+    KanbanState state(prefs, std::make_shared<StandardAppSupportDirectory>());
+    KanbanState::setInstance(&state);
+    {
+        QEventLoop loop;
+        QObject::connect(&state, &KanbanState::finished, &loop, &QEventLoop::quit);
+        state.initialize();
+        loop.exec();
+    }
+    QQmlApplicationEngine engine;
+    AppSetup::prepareEngine(engine);
+    engine.load(AppSetup::mainUrl());
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    window->resize(1280, 800);
+    waitForFrame(window);
+    QTest::qWait(300);
+    QQuickItem *field = findItem(window->contentItem(), QStringLiteral("filterField"));
+    if (!field)
+        return {};
+    field->forceActiveFocus(Qt::ShortcutFocusReason);
+    waitForFrame(window);
+
+    std::vector<double> times;
+    std::vector<double> handled;
+    // One key, timed to the frame that follows it.
+    const auto press = [&](auto key) {
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(window, key);
+        handled.push_back(double(timer.nsecsElapsed()) / 1e6);
+        if (waitForFrame(window, 2000))
+            times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    };
+    const auto type = [&](const char *text) {
+        for (const char *c = text; *c; ++c)
+            press(*c);
+    };
+    const auto erase = [&](int keys) {
+        for (int i = 0; i < keys; ++i)
+            press(Qt::Key_Backspace);
+    };
+
+    type("number 12");
+    erase(9);
+    type("#work");
+    erase(5);
+    type("quarterly");
+    erase(9);
+    type("zebra");
+    erase(5);
+    type("number 4");
+    // What the last filter left on the board, to see that the keys did filter.
+    Figures figures;
+    for (const char *key : {"enlisted", "inProgress", "done", "blocked"}) {
+        if (QQuickItem *column = findItem(window->contentItem(), QStringLiteral("column-") + key))
+            figures.shownAtEnd += column->property("count").toInt();
+    }
+    std::sort(times.begin(), times.end());
+    figures.keys = int(times.size());
+    figures.medianMs = times.empty() ? -1 : times[times.size() / 2];
+    figures.slowestMs = times.empty() ? -1 : times.back();
+    std::sort(handled.begin(), handled.end());
+    figures.handledMs = handled.empty() ? -1 : handled[handled.size() / 2];
+    KanbanState::setInstance(nullptr);
+    return figures;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    AppSetup::prepareApplication();
+
+    measure(100); // warm-up: QML types are loaded and compiled once per process
+    std::printf("%8s %6s %14s %12s %12s %14s\n", "tasks", "keys", "key handled ms",
+                "to frame ms", "slowest ms", "shown at end");
+    // The board sizes to measure: those given, or three.
+    std::vector<int> counts;
+    for (int i = 1; i < argc; ++i)
+        counts.push_back(std::atoi(argv[i]));
+    if (counts.empty())
+        counts = {1'000, 10'000, 100'000};
+    for (int count : counts) {
+        const Figures f = measure(count);
+        std::printf("%8d %6d %14.1f %12.1f %12.1f %14d\n", count, f.keys, f.handledMs, f.medianMs,
+                    f.slowestMs, f.shownAtEnd);
+        if (f.keys == 0)
+            return 1;
+    }
+    return 0;
+}
