@@ -1,12 +1,15 @@
 // The board state at scale: start-up against the floor of reading the files, the queries every
 // redraw makes, one move (memory, disk with fsync, notification), and what follows another
 // program changing one file: a look at the whole folder (as when the window becomes active),
-// and the watcher's path from the write to the board's notification.
+// and the watcher's path from the write to the board's notification; and the quick filter's share
+// of a keystroke: the four column lists told of a new filter (median over a word typed and
+// erased letter by letter).
 
 #include "services/app_support_directory.h"
 #include "services/settings_preference_store.h"
 #include "services/storage_service.h"
 #include "state/kanban_state.h"
+#include "state/task_list_model.h"
 #include "workspace_generator.h"
 
 #include <QCoreApplication>
@@ -33,8 +36,9 @@ public:
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    std::printf("%8s %10s %10s %7s %14s %12s %10s %10s %11s\n", "tasks", "floor ms", "start ms",
-                "ratio", "column ms", "reminders ms", "move ms", "rescan ms", "watched ms");
+    std::printf("%8s %10s %10s %7s %14s %12s %10s %10s %11s %10s\n", "tasks", "floor ms",
+                "start ms", "ratio", "column ms", "reminders ms", "move ms", "rescan ms",
+                "watched ms", "filter ms");
     for (int count : {10'000, 100'000}) {
         QTemporaryDir dir;
         generateWorkspace(dir.path(), count);
@@ -106,8 +110,27 @@ int main(int argc, char *argv[])
         const double watchedMs = reloadMs(false);
         if (reloaded != 18)
             return 1;
-        std::printf("%8d %10.1f %10.1f %7.2f %14.2f %12.2f %10.2f %10.2f %11.1f\n", count, floorMs,
-                    startMs, startMs / floorMs, columnMs, remindersMs, moveMs, rescanMs, watchedMs);
+        // The quick filter: every column's list follows it.
+        std::vector<std::unique_ptr<TaskListModel>> columns;
+        for (const TaskColumn column : TaskColumnLabel::working) {
+            columns.push_back(std::make_unique<TaskListModel>());
+            columns.back()->setColumn(column);
+            columns.back()->setState(state.get());
+        }
+        const QString word = QStringLiteral("number 12");
+        std::vector<QString> typed;
+        for (qsizetype i = 1; i <= word.size(); ++i)
+            typed.push_back(word.left(i));
+        for (qsizetype i = word.size() - 1; i >= 0; --i)
+            typed.push_back(word.left(i));
+        size_t step = 0;
+        const double filterMs = medianMs(int(typed.size()), [&] {
+            state->setFilterText(typed[step++]);
+            return 0;
+        });
+        std::printf("%8d %10.1f %10.1f %7.2f %14.2f %12.2f %10.2f %10.2f %11.1f %10.2f\n", count,
+                    floorMs, startMs, startMs / floorMs, columnMs, remindersMs, moveMs, rescanMs,
+                    watchedMs, filterMs);
     }
     return 0;
 }

@@ -11,6 +11,8 @@ private slots:
     void matching_data();
     void matching();
     void anEditChangesWhatMatches();
+    void narrowing_data();
+    void narrowing();
     void highlightSpans_data();
     void highlightSpans();
 };
@@ -113,6 +115,36 @@ void TestTaskFilter::anEditChangesWhatMatches()
     QVERIFY(TaskFilter("#travel visa").matches(task));
     task.setTags({});
     QVERIFY(!TaskFilter("#travel").matches(task));
+}
+
+void TestTaskFilter::narrowing_data()
+{
+    // Whether every task `after` matches, `before` matched: lists then look only at their rows.
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("narrows");
+
+    QTest::newRow("from nothing") << "" << "pass" << true;
+    QTest::newRow("to nothing") << "pass" << "" << false;
+    QTest::newRow("a letter typed") << "pas" << "pass" << true;
+    QTest::newRow("a letter typed in front") << "ass" << "pass" << true;
+    QTest::newRow("a letter erased") << "pass" << "pas" << false;
+    QTest::newRow("a word added") << "pass" << "pass photo" << true;
+    QTest::newRow("a word taken away") << "pass photo" << "pass" << false;
+    QTest::newRow("a word changed") << "pass" << "visa" << false;
+    QTest::newRow("the same, other case and accents") << "cafe" << QString::fromUtf8("CAFÉ") << true;
+    QTest::newRow("a tag added") << "pass" << "pass #home" << true;
+    QTest::newRow("a tag typed on is another tag") << "#home" << "#homes" << false;
+    QTest::newRow("a tag's word is no tag") << "#home" << "home" << false;
+    QTest::newRow("a word inside a longer one") << "a b" << "ab" << true;
+}
+
+void TestTaskFilter::narrowing()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(bool, narrows);
+    QCOMPARE(TaskFilter(after).narrows(TaskFilter(before)), narrows);
 }
 
 void TestTaskFilter::highlightSpans_data()

@@ -64,6 +64,8 @@ TestCase {
 
     function titles(key) {
         const list = findChild(column(key), "taskList")
+        // The list lays out the rows that came and went when it is next polished.
+        waitForItemPolished(list)
         const found = []
         for (let i = 0; i < list.count; ++i)
             found.push(list.itemAtIndex(i) ? list.itemAtIndex(i).task.title : "?")
@@ -194,6 +196,10 @@ TestCase {
         // Three chips, then how many more.
         compare(shown.chips.map(c => c.tag), ["to do", "home", "friends"])
         compare(findChild(shown.card, "moreTags").text, "+1")
+        // The tag under the pointer is outlined: a click there filters.
+        mouseMove(shown.chips[1])
+        tryCompare(shown.chips[1], "outlined", true)
+        verify(!shown.chips[0].outlined)
         mouseClick(shown.chips[1])
         compare(KanbanState.filterText, "#home")
         compare(field().text, "#home")

@@ -277,7 +277,7 @@ TestCase {
         const view = child(dialog, "tagsView")
         verify(view.visible)
         waitForItemPolished(dialog.contentItem)
-        const chips = findChildren(view, "").filter(c => c.tag !== undefined)
+        const chips = findChildren(view, "tagChip")
         compare(chips.map(c => c.tag), ["to do", "home"])
         mouseClick(chips[0])
         tryCompare(dialog, "opened", false)

@@ -2,15 +2,15 @@ import QtQuick
 import QtQuick.Controls
 import Trevik
 
-// A tag as a small round-ended chip in the tag's own colours (AppTheme.tagFill / tagText).
+// A tag that can be clicked: a TagBadge that is a button (cards draw plain badges instead and
+// take their clicks themselves).
 AbstractButton {
     id: chip
 
     property string tag
 
     implicitHeight: 20
-    // The label's own padding makes the chip's ends.
-    implicitWidth: Math.min(label.implicitWidth, 140)
+    implicitWidth: badge.implicitWidth
     padding: 0
     hoverEnabled: true
     focusPolicy: Qt.NoFocus
@@ -19,25 +19,11 @@ AbstractButton {
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 
-    contentItem: Label {
-        id: label
+    background: TagBadge {
+        id: badge
 
-        leftPadding: AppTheme.spacing.regular
-        rightPadding: AppTheme.spacing.regular
-        text: chip.tag
-        textFormat: Text.PlainText
-        elide: Text.ElideRight
-        verticalAlignment: Text.AlignVCenter
-        font.pixelSize: AppTheme.sizes.caption
-        font.weight: Font.DemiBold
-        color: AppTheme.tagText(chip.tag, AppTheme.isDark)
-    }
-
-    background: Rectangle {
-        radius: height / 2
-        color: AppTheme.tagFill(chip.tag, AppTheme.isDark)
-        border.width: chip.hovered && chip.enabled ? 1 : 0
-        border.color: AppTheme.tagText(chip.tag, AppTheme.isDark)
+        tag: chip.tag
+        outlined: chip.hovered && chip.enabled
 
         FocusRing {
             shown: chip.visualFocus

@@ -2,33 +2,42 @@
 
 #include "models/search_text.h"
 
+#include <QCache>
 #include <QFontMetricsF>
 #include <QTextLayout>
 #include <QTextOption>
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 TextMarks::TextMarks(QObject *parent)
     : QObject(parent)
 {
 }
 
-QList<QRectF> TextMarks::rects(const QString &text, const QStringList &words, const QFont &font,
-                               qreal width, int lines)
-{
-    QList<QRectF> rects;
-    if (width <= 0)
-        return rects;
-    const QList<SearchText::Span> spans = SearchText::find(text, words);
-    if (spans.isEmpty())
-        return rects;
+namespace {
 
-    // Laid out as a label lays out plain text that wraps (Text.Wrap): its line breaks as line
-    // separators, and a last line that the text goes on past filled to the ellipsis.
-    QString shown = text;
-    shown.replace(QChar('\n'), QChar::LineSeparator);
-    QTextLayout layout(shown, font);
+// A text laid out as a label lays it out, with what the marks need to know of it.
+struct Laid
+{
+    QString shown;
+    QTextLayout layout;
+    // The last line gives way to an ellipsis: nothing is marked under it.
+    bool elided = false;
+    qreal ellipsis = 0;
+};
+
+// Laid out as a label lays out plain text that wraps (Text.Wrap): its line breaks as line
+// separators, and a last line that the text goes on past filled to the ellipsis.
+std::unique_ptr<Laid> layOut(const QString &text, const QFont &font, qreal width, int lines)
+{
+    auto laid = std::make_unique<Laid>();
+    laid->shown = text;
+    laid->shown.replace(QChar('\n'), QChar::LineSeparator);
+    QTextLayout &layout = laid->layout;
+    layout.setText(laid->shown);
+    layout.setFont(font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setUseDesignMetrics(false);
@@ -44,21 +53,48 @@ QList<QRectF> TextMarks::rects(const QString &text, const QStringList &words, co
             break;
         line.setLineWidth(width);
         if (lines > 0 && layout.lineCount() == lines
-            && line.textStart() + line.textLength() < shown.size())
+            && line.textStart() + line.textLength() < laid->shown.size())
             line.setLineWidth(std::numeric_limits<int>::max() / 4);
         line.setPosition(QPointF(0, y));
         y += line.height();
     }
     layout.endLayout();
+    if (layout.lineCount() > 0) {
+        const QTextLine last = layout.lineAt(layout.lineCount() - 1);
+        laid->elided = lines > 0
+                && (last.textStart() + last.textLength() < laid->shown.size()
+                    || last.naturalTextWidth() > width);
+    }
+    laid->ellipsis = QFontMetricsF(font).horizontalAdvance(QString(QChar(0x2026)));
+    return laid;
+}
 
-    if (layout.lineCount() == 0)
+} // namespace
+
+QList<QRectF> TextMarks::rects(const QString &text, const QStringList &words, const QFont &font,
+                               qreal width, int lines)
+{
+    QList<QRectF> rects;
+    if (width <= 0)
         return rects;
-    const QTextLine lastLine = layout.lineAt(layout.lineCount() - 1);
-    // The last line gives way to an ellipsis when the text goes on: nothing is marked under it.
-    const bool elided = lines > 0
-            && (lastLine.textStart() + lastLine.textLength() < shown.size()
-                || lastLine.naturalTextWidth() > width);
-    const qreal ellipsis = QFontMetricsF(font).horizontalAdvance(QString(QChar(0x2026)));
+    const QList<SearchText::Span> spans = SearchText::find(text, words);
+    if (spans.isEmpty())
+        return rects;
+
+    // Every key typed into the filter asks again for each card in view: the layouts are kept
+    // for the texts asked about last (laying out is the costly part).
+    static QCache<QString, Laid> cache(400);
+    const QString key = font.key() + QChar(0x1f) + QString::number(width) + QChar(0x1f)
+            + QString::number(lines) + QChar(0x1f) + text;
+    Laid *laid = cache.object(key);
+    if (!laid) {
+        laid = layOut(text, font, width, lines).release();
+        cache.insert(key, laid);
+    }
+    const QTextLayout &layout = laid->layout;
+    const QString &shown = laid->shown;
+    const bool elided = laid->elided;
+    const qreal ellipsis = laid->ellipsis;
 
     for (int i = 0; i < layout.lineCount(); ++i) {
         const QTextLine line = layout.lineAt(i);

@@ -159,7 +159,7 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         acceptedButtons: Qt.LeftButton | Qt.RightButton
-        cursorShape: Qt.OpenHandCursor
+        cursorShape: body.hoveredTag !== "" && !card._dragging ? Qt.PointingHandCursor : Qt.OpenHandCursor
         drag.target: feedbackLoader.item
         drag.threshold: 4
         // The grabbed point stays exactly under the pointer (a smoothed drag would trail it by
@@ -206,7 +206,11 @@ Item {
         onPositionChanged: mouseEvent => {
             if (card._dragging)
                 Navigator.dragMoved(card, card.mapToItem(null, mouseEvent.x, mouseEvent.y))
+            else
+                body.hoveredTag = body.tagAt(mapToItem(body, mouseEvent.x, mouseEvent.y))
         }
+        onEntered: body.hoveredTag = body.tagAt(mapToItem(body, mouseX, mouseY))
+        onExited: body.hoveredTag = ""
         onDoubleClicked: mouseEvent => {
             if (mouseEvent.button === Qt.LeftButton)
                 card._openEditor()
@@ -373,6 +377,8 @@ Item {
         property taskData task
         property color accent
         property bool hovered: false
+        // The tag under the pointer, shown outlined: a click there filters by it.
+        property string hoveredTag
 
         readonly property bool hasDetails: task.details.length > 0
         readonly property color muted: AppTheme.current.onSurfaceVariant
@@ -523,10 +529,11 @@ Item {
                     model: body.task.tags.slice(0, 3)
 
                     // Clicked through the card's own mouse area (see tagAt).
-                    TagChip {
+                    TagBadge {
                         required property string modelData
 
                         tag: modelData
+                        outlined: body.hovered && body.hoveredTag === modelData
                         Accessible.ignored: true
                     }
                 }

@@ -503,6 +503,7 @@ DialogFrame {
             TagChip {
                 required property string modelData
 
+                objectName: "tagChip"
                 tag: modelData
                 implicitHeight: 24
                 enabled: chipsView.interactive

@@ -186,3 +186,15 @@ bool TaskFilter::matches(const Task &task) const
     }
     return true;
 }
+
+bool TaskFilter::narrows(const TaskFilter &before) const
+{
+    // A text holding every word here holds each word of `before` that is part of one of them.
+    for (const QString &word : before.m_words) {
+        if (std::none_of(m_words.begin(), m_words.end(),
+                         [&](const QString &mine) { return mine.contains(word); }))
+            return false;
+    }
+    return std::all_of(before.m_tags.begin(), before.m_tags.end(),
+                       [&](const QString &tag) { return m_tags.contains(tag); });
+}

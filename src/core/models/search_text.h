@@ -43,6 +43,9 @@ public:
 
     bool isEmpty() const { return m_words.isEmpty() && m_tags.isEmpty(); }
     bool matches(const Task &task) const;
+    // Whether every task this filter matches, `before` matched too (a letter typed onto a word,
+    // a word added): then only what `before` let through needs a look.
+    bool narrows(const TaskFilter &before) const;
     // The plain words, folded, as the text is searched for them (for highlighting).
     const QStringList &words() const { return m_words; }
 

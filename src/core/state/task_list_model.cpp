@@ -147,6 +147,7 @@ void TaskListModel::reset()
     size_t total = 0;
     beginResetModel();
     m_rows = query(&total);
+    m_filter = m_state ? m_state->filter() : TaskFilter();
     endResetModel();
     if (before != m_rows.size())
         emit countChanged();
@@ -155,19 +156,40 @@ void TaskListModel::reset()
 
 void TaskListModel::refilter()
 {
-    size_t total = 0;
-    const TaskList next = query(&total);
+    const TaskFilter filter = m_state->filter();
     const size_t before = m_rows.size();
+    size_t total = m_total;
+    TaskList next;
+    // Which of the rows stay, by their place before the change.
+    std::vector<char> stays(m_rows.size());
+    if (filter.narrows(m_filter)) {
+        // Fewer cards match than before: only the rows need a look, not the whole column.
+        for (size_t i = 0; i < m_rows.size(); ++i) {
+            stays[i] = filter.matches(*m_rows[i]);
+            if (stays[i])
+                next.push_back(m_rows[i]);
+        }
+    } else {
+        next = query(&total);
+        const bool widens = m_filter.narrows(filter);
+        for (size_t i = 0; i < m_rows.size(); ++i)
+            stays[i] = widens || filter.matches(*m_rows[i]);
+    }
+    m_filter = filter;
     // The filter leaves the column's order as it was: the rows that stay are in `next` in the
     // same order, and between them come runs of rows that go and of rows that come.
-    size_t row = 0;
-    size_t at = 0;
+    size_t row = 0; // in the rows as they are being changed
+    size_t old = 0; // the same row's place before the change
+    size_t at = 0;  // in `next`
     int runs = 0;
     while (row < m_rows.size() || at < next.size()) {
-        if (row < m_rows.size() && at < next.size() && m_rows[row] == next[at]) {
-            ++row;
-            ++at;
-            continue;
+        if (row < m_rows.size() && stays[old]) {
+            if (at < next.size() && next[at] == m_rows[row]) {
+                ++row;
+                ++old;
+                ++at;
+                continue;
+            }
         }
         if (runs == MaxFilterRuns) {
             if (row < m_rows.size()) {
@@ -183,14 +205,14 @@ void TaskListModel::refilter()
             break;
         }
         ++runs;
-        if (row < m_rows.size() && (at == next.size() || !belongs(m_rows[row]))) {
+        if (row < m_rows.size() && !stays[old]) {
             size_t end = row + 1;
-            while (end < m_rows.size() && (at == next.size() || m_rows[end] != next[at])
-                   && !belongs(m_rows[end]))
+            while (end < m_rows.size() && !stays[old + end - row])
                 ++end;
             beginRemoveRows(QModelIndex(), int(row), int(end) - 1);
             m_rows.erase(m_rows.begin() + qsizetype(row), m_rows.begin() + qsizetype(end));
             endRemoveRows();
+            old += end - row;
             continue;
         }
         // Those that come before the next row that stays.

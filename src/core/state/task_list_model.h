@@ -86,4 +86,6 @@ private:
     // The tasks shown, in order.
     TaskList m_rows;
     size_t m_total = 0;
+    // The filter the rows were chosen with.
+    TaskFilter m_filter;
 };

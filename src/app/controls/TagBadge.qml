@@ -1,0 +1,37 @@
+import QtQuick
+import Trevik
+
+// A tag as a small round-ended badge in the tag's own colours (AppTheme.tagFill / tagText).
+// Plain items only: a board shows one for every tag on every card in view.
+Rectangle {
+    id: badge
+
+    property string tag
+    property bool outlined: false
+    // The longest a badge grows before its text is cut.
+    property real maximumWidth: 140
+    property int pixelSize: AppTheme.sizes.caption
+
+    implicitWidth: Math.min(label.implicitWidth, maximumWidth)
+    implicitHeight: 20
+    radius: height / 2
+    color: AppTheme.tagFill(tag, AppTheme.isDark)
+    border.width: outlined ? 1 : 0
+    border.color: label.color
+
+    Text {
+        id: label
+
+        anchors.fill: parent
+        leftPadding: AppTheme.spacing.regular
+        rightPadding: AppTheme.spacing.regular
+        text: badge.tag
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        verticalAlignment: Text.AlignVCenter
+        font.pixelSize: badge.pixelSize
+        font.weight: Font.DemiBold
+        color: AppTheme.tagText(badge.tag, AppTheme.isDark)
+        Accessible.ignored: true
+    }
+}
