@@ -473,6 +473,26 @@ def main():
         app.keys("Escape")
         pump(1.0)
 
+        # The quick filter: named, the number of matches said once typing pauses, Escape clears
+        # it and gives the keyboard back.
+        app.focus(app.named("Enlisted, 2 tasks", pyatspi.ROLE_LIST))
+        app.keys("ctrl+f")
+        pump(0.5)
+        now = focused_node(app)
+        if now is None or now.name != "Filter cards":
+            fail("filter: ctrl+f did not give the keyboard to a field named 'Filter cards' (%s)"
+                 % (describe(now) if now is not None else "nowhere"))
+        events.clear()
+        app.keys("p", "a", "s", "s")
+        pump(1.5)
+        if not announced("match"):
+            fail("filter: the number of matches was not said")
+        print("filter: %d elements checked" % walk(app.node, "filtered board"), flush=True)
+        app.keys("Escape")
+        pump(0.8)
+        if app.named("Enlisted, 2 tasks", pyatspi.ROLE_LIST) is None:
+            fail("filter: Escape did not show every card again")
+
         # A new task, and an existing one in edit mode.
         opens(app, "new task", lambda: (app.focus(app.named("Enlisted, 2 tasks",
                                                              pyatspi.ROLE_LIST)), app.keys("n")))

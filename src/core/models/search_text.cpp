@@ -172,19 +172,17 @@ TaskFilter::TaskFilter(const QString &query)
         if (!folded.isEmpty() && !m_words.contains(folded))
             m_words << folded;
     }
+    for (const QString &word : std::as_const(m_words))
+        m_matchers.emplace_back(word);
+    for (const QString &tag : std::as_const(m_tags))
+        m_matchers.emplace_back(tag);
 }
 
 bool TaskFilter::matches(const Task &task) const
 {
-    for (const QString &word : m_words) {
-        if (!task.searchText.contains(word))
-            return false;
-    }
-    for (const QString &tag : m_tags) {
-        if (!task.searchText.contains(tag))
-            return false;
-    }
-    return true;
+    return std::all_of(m_matchers.begin(), m_matchers.end(), [&](const QStringMatcher &matcher) {
+        return matcher.indexIn(task.searchText) >= 0;
+    });
 }
 
 bool TaskFilter::narrows(const TaskFilter &before) const

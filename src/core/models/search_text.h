@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringMatcher>
+#include <vector>
 
 class Task;
 
@@ -58,4 +60,6 @@ private:
     QStringList m_words;
     // Each folded tag between the marks that stand around every tag in the searched text.
     QStringList m_tags;
+    // The words and the tags, each ready to be looked for in text after text.
+    std::vector<QStringMatcher> m_matchers;
 };
