@@ -1,5 +1,6 @@
 #include "smoke_test.h"
 
+#include "startup_trace.h"
 #include "state/kanban_state.h"
 
 #include <QCoreApplication>
@@ -58,6 +59,7 @@ void SmokeTest::reportFrame()
     if (m_reported)
         return;
     m_reported = true;
+    StartupTrace::mark("loaded board's first frame");
     std::printf("Trevik: board loaded (%zu tasks)\n", m_state.tasks().size());
     std::fflush(stdout);
     QTimer::singleShot(SettleMs, this, &SmokeTest::reportMemory);

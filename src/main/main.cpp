@@ -3,10 +3,12 @@
 #include "services/settings_preference_store.h"
 #include "services/standard_app_support_directory.h"
 #include "smoke_test.h"
+#include "startup_trace.h"
 #include "state/kanban_state.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QTimer>
 #include <QWindow>
 #include <QtQml/qqmlextensionplugin.h>
@@ -25,8 +27,11 @@ constexpr int WindowWaitMs = 100;
 
 int main(int argc, char *argv[])
 {
+    StartupTrace::mark("main");
     QGuiApplication app(argc, argv);
+    StartupTrace::mark("application made");
     AppSetup::prepareApplication();
+    StartupTrace::mark("application prepared (style, fonts)");
     const bool smokeTest = app.arguments().contains(QStringLiteral("--smoke-test"));
 
     // A second start brings the running board to the front instead of opening the same files
@@ -34,17 +39,26 @@ int main(int argc, char *argv[])
     SingleInstance instance(SingleInstance::defaultFolder());
     if (!smokeTest && !instance.claim())
         return 0;
+    StartupTrace::mark("single instance claimed");
 
     // The workspace starts loading first: it runs on while the window is made and then shows
     // its progress indicator.
     KanbanState state(std::make_shared<SettingsPreferenceStore>(),
                       std::make_shared<StandardAppSupportDirectory>());
     KanbanState::setInstance(&state);
+    QObject::connect(&state, &KanbanState::finished, &state, [](KanbanState::Operation operation) {
+        if (operation == KanbanState::Operation::Initialize)
+            StartupTrace::mark("board loaded into memory");
+    });
+    QObject::connect(&state, &KanbanState::settingsReadChanged, &state,
+                     [] { StartupTrace::mark("settings read"); });
     state.initialize();
+    StartupTrace::mark("loading begun");
 
     QQmlApplicationEngine engine;
     AppSetup::prepareEngine(engine);
     Platform::setServices(AppSetup::makePlatformServices(&engine));
+    StartupTrace::mark("engine prepared");
 
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
@@ -65,8 +79,21 @@ int main(int argc, char *argv[])
     // user-interface thread a while, and the loading should not wait for that.
     bool windowMade = false;
     const auto makeWindow = [&engine, &windowMade] {
-        if (!std::exchange(windowMade, true))
-            engine.load(AppSetup::mainUrl());
+        if (std::exchange(windowMade, true))
+            return;
+        StartupTrace::mark("window: loading its QML");
+        engine.load(AppSetup::mainUrl());
+        StartupTrace::mark("window: made");
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+        if (window && StartupTrace::enabled()) {
+            // Frames are reported from the render thread: several may be queued before the
+            // first report runs.
+            auto seen = std::make_shared<bool>(false);
+            QObject::connect(window, &QQuickWindow::frameSwapped, window, [seen] {
+                if (!std::exchange(*seen, true))
+                    StartupTrace::mark("first frame");
+            });
+        }
     };
     QObject::connect(&state, &KanbanState::settingsReadChanged, &engine, makeWindow,
                      Qt::QueuedConnection);

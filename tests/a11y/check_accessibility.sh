@@ -60,7 +60,8 @@ done
 display=":$(head -n1 "$home/display")"
 export DISPLAY="$display"
 
-exec dbus-run-session -- bash -c '
+# Not exec'd: the trap above ends the display and removes the home when the walk is done.
+dbus-run-session -- bash -c '
     "'"$launcher"'" --launch-immediately &
     sleep 1
     dbus-send --session --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \

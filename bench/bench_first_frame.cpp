@@ -1,0 +1,187 @@
+// The first frame as the user sees it, against a yardstick: the built `trevik` and the emptiest
+// Qt Quick Controls window (first_frame_yardstick) started alternately on an X display (a private
+// Xvfb when there is none, with a session bus as a desktop has), each timed from starting the
+// process to its first frame (for Trevik, the loaded board's), with workspaces of 0, 1,000 and
+// 10,000 tasks. Prints the medians and their ratio.
+//   bench_first_frame [runs]   (9 by default)
+// Linux only: it starts Xvfb.
+
+#include "workspace_generator.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The X display the programs run on: the one there is, or a private Xvfb for as long as the
+// benchmark runs.
+class Display
+{
+public:
+    Display()
+    {
+        m_name = qEnvironmentVariable("DISPLAY");
+        if (!m_name.isEmpty())
+            return;
+        m_server = std::make_unique<QProcess>();
+        m_server->setProcessChannelMode(QProcess::SeparateChannels);
+        m_server->start(QStringLiteral("Xvfb"),
+                        {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"});
+        // Xvfb writes the display's number once it accepts clients.
+        if (m_server->waitForReadyRead(10000))
+            m_name = ":" + QString::fromLatin1(m_server->readAllStandardOutput()).trimmed();
+    }
+    ~Display()
+    {
+        if (m_server) {
+            m_server->terminate();
+            m_server->waitForFinished(3000);
+        }
+    }
+    QString name() const { return m_name; }
+
+private:
+    QString m_name;
+    std::unique_ptr<QProcess> m_server;
+};
+
+// The session bus a desktop has: the one there is, or a private one for as long as the benchmark
+// runs (without one, each program would start a bus of its own as it starts, and leave it).
+class SessionBus
+{
+public:
+    SessionBus()
+    {
+        m_address = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
+        if (!m_address.isEmpty())
+            return;
+        m_daemon = std::make_unique<QProcess>();
+        m_daemon->start(QStringLiteral("dbus-daemon"),
+                        {"--session", "--nofork", "--print-address=1"});
+        if (m_daemon->waitForReadyRead(10000))
+            m_address = QString::fromLatin1(m_daemon->readLine()).trimmed();
+    }
+    ~SessionBus()
+    {
+        if (m_daemon) {
+            m_daemon->terminate();
+            m_daemon->waitForFinished(3000);
+        }
+    }
+    QString address() const { return m_address; }
+
+private:
+    QString m_address;
+    std::unique_ptr<QProcess> m_daemon;
+};
+
+// Starts `program` with its own home on `display`; returns the milliseconds from the start to
+// the line that says its first frame, or -1.
+double firstFrameMs(const QString &program, const QStringList &arguments, const QString &home,
+                    const QString &display, const QString &bus, const QByteArray &line)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", display);
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    if (!bus.isEmpty())
+        env.insert("DBUS_SESSION_BUS_ADDRESS", bus);
+    env.insert("HOME", home);
+    env.insert("XDG_CONFIG_HOME", home + "/config");
+    env.insert("XDG_DATA_HOME", home + "/data");
+    env.insert("XDG_RUNTIME_DIR", home + "/runtime");
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, arguments);
+    double ms = -1;
+    QByteArray out;
+    while (ms < 0 && process.waitForReadyRead(30000)) {
+        out += process.readAllStandardOutput();
+        if (out.contains(line))
+            ms = double(timer.nsecsElapsed()) / 1e6;
+    }
+    process.kill();
+    process.waitForFinished(5000);
+    return ms;
+}
+
+// A home whose settings open `workspace` as a chosen workspace.
+void prepareHome(const QString &home, const QString &workspace)
+{
+    QDir().mkpath(home + "/config/Orvane");
+    QDir().mkpath(home + "/runtime");
+    QFile::setPermissions(home + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile settings(home + "/config/Orvane/Trevik.conf");
+    if (settings.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        settings.write("[General]\ntv_workspaceChosen=true\ntv_workspaceDir=" + workspace.toUtf8()
+                       + "\n");
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? -1 : values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+    Display display;
+    if (display.name().isEmpty()) {
+        std::fprintf(stderr, "no X display, and Xvfb could not be started\n");
+        return 1;
+    }
+    const SessionBus bus;
+    QTemporaryDir dir;
+    const QString home = dir.filePath("home");
+    const auto yardstick = [&] {
+        return firstFrameMs(QStringLiteral(TREVIK_YARDSTICK), {}, home, display.name(),
+                            bus.address(), "first frame");
+    };
+    const auto trevik = [&] {
+        return firstFrameMs(QStringLiteral(TREVIK_BINARY), {QStringLiteral("--smoke-test")}, home,
+                            display.name(), bus.address(), "board loaded");
+    };
+
+    std::printf("display %s, session bus %s, %d runs each, medians\n", qPrintable(display.name()),
+                bus.address().isEmpty() ? "none" : "yes", runs);
+    std::printf("%8s %14s %12s %7s\n", "tasks", "yardstick ms", "trevik ms", "ratio");
+    for (int count : {0, 1'000, 10'000}) {
+        const QString workspace = dir.filePath(QString::number(count));
+        QDir().mkpath(workspace + "/tasks");
+        if (count > 0)
+            generateWorkspace(workspace, count);
+        prepareHome(home, workspace);
+        // Warm-up: the binaries, their libraries and the files in the page cache.
+        yardstick();
+        trevik();
+        std::vector<double> base;
+        std::vector<double> ours;
+        for (int i = 0; i < runs; ++i) {
+            base.push_back(yardstick());
+            ours.push_back(trevik());
+        }
+        const double b = median(base);
+        const double o = median(ours);
+        if (b < 0 || o < 0) {
+            std::fprintf(stderr, "a program did not report its first frame at %d tasks\n", count);
+            return 1;
+        }
+        std::printf("%8d %14.1f %12.1f %7.2f\n", count, b, o, o / b);
+        std::fflush(stdout);
+    }
+    return 0;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+// Where start-up spends its time: with TREVIK_TRACE_STARTUP set, each mark prints its name and
+// the milliseconds since the first mark (the start of main) to standard error. Costs nothing
+// otherwise.
+namespace StartupTrace {
+
+bool enabled();
+void mark(const char *phase);
+
+} // namespace StartupTrace
