@@ -108,110 +108,126 @@ Item {
         running: visible
     }
 
-    // A start-up that failed, or takes long: what is wrong, the folder, and a way on.
-    ColumnLayout {
+    // A start-up that failed, or takes long: what is wrong, the folder, and a way on. Its content
+    // is made only when it shows (most starts never show it, and the first frame need not wait).
+    Item {
+        id: startupError
+
         // Failed, or still loading after a long while.
         readonly property bool failed: shell.phase === AppShell.Failed
 
         objectName: "startupError"
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 520)
+        height: startupErrorContent.height
         visible: failed || slowLoad.slow
-        spacing: AppTheme.spacing.large
-        BusyIndicator {
-            Layout.alignment: Qt.AlignHCenter
-            visible: !parent.failed
-            running: visible
-        }
 
-        Icon {
-            Layout.alignment: Qt.AlignHCenter
-            visible: parent.failed
-            name: "error_outline"
-            size: 48
-            color: AppTheme.colors.danger
-        }
+        Loader {
+            id: startupErrorContent
 
-        Label {
-            Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            text: !parent.failed ? "Still opening your board…"
-                                 : KanbanState.startupFolderUnavailable ? "Your workspace folder is not available"
-                                                                        : "Trevik could not open your board"
-            font.pixelSize: AppTheme.sizes.largeTitle
-            font.weight: Font.Bold
-            color: AppTheme.current.largeTitleColor
-        }
+            width: parent.width
+            active: parent.visible
 
-        Label {
-            objectName: "startupErrorText"
-            Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            textFormat: Text.PlainText
-            text: !parent.failed ? "Reading the workspace is taking longer than it should. The folder may be on a drive or a network that does not answer."
-                                 : KanbanState.startupFolderUnavailable ? "If it is on a drive or in a synced folder, connect it and try again. Nothing is written anywhere else until you say so.\n" + KanbanState.startupError
-                                                                        : KanbanState.startupError
-            color: AppTheme.current.mediumBodyColor
-        }
+            sourceComponent: ColumnLayout {
+                readonly property bool failed: startupError.failed
 
-        Label {
-            objectName: "startupErrorFolder"
-            Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WrapAnywhere
-            textFormat: Text.PlainText
-            visible: KanbanState.startupFolder !== ""
-            text: "Folder: " + KanbanState.startupFolder
-            font.family: "monospace"
-            color: AppTheme.current.onSurfaceVariant
-        }
+                spacing: AppTheme.spacing.large
+                BusyIndicator {
+                    Layout.alignment: Qt.AlignHCenter
+                    visible: !parent.failed
+                    running: visible
+                }
 
-        Label {
-            objectName: "choiceError"
-            Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            textFormat: Text.PlainText
-            visible: shell._choiceError !== ""
-            text: shell._choiceError
-            color: AppTheme.colors.danger
-        }
+                Icon {
+                    Layout.alignment: Qt.AlignHCenter
+                    visible: parent.failed
+                    name: "error_outline"
+                    size: 48
+                    color: AppTheme.colors.danger
+                }
 
-        // Side by side, or one under the other in a narrow window.
-        GridLayout {
-            Layout.alignment: Qt.AlignHCenter
-            columns: shell.width < 640 ? 1 : 3
-            columnSpacing: AppTheme.spacing.large
-            rowSpacing: AppTheme.spacing.medium
+                Label {
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: !parent.failed ? "Still opening your board…"
+                                         : KanbanState.startupFolderUnavailable ? "Your workspace folder is not available"
+                                                                                : "Trevik could not open your board"
+                    font.pixelSize: AppTheme.sizes.largeTitle
+                    font.weight: Font.Bold
+                    color: AppTheme.current.largeTitleColor
+                }
 
-            AppButton {
-                objectName: "retryButton"
-                Layout.fillWidth: true
-                visible: parent.parent.failed
-                text: "Try Again"
-                onClicked: KanbanState.initialize()
-            }
+                Label {
+                    objectName: "startupErrorText"
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
+                    text: !parent.failed ? "Reading the workspace is taking longer than it should. The folder may be on a drive or a network that does not answer."
+                                         : KanbanState.startupFolderUnavailable ? "If it is on a drive or in a synced folder, connect it and try again. Nothing is written anywhere else until you say so.\n" + KanbanState.startupError
+                                                                                : KanbanState.startupError
+                    color: AppTheme.current.mediumBodyColor
+                }
 
-            AppButton {
-                objectName: "useDefaultForNowButton"
-                Layout.fillWidth: true
-                visible: parent.parent.failed && KanbanState.startupFolderUnavailable
-                kind: AppButton.Outlined
-                color: AppTheme.current.primary
-                text: "Use the Default Folder for Now"
-                onClicked: shell._choice = KanbanState.useDefaultFolderForNow()
-            }
+                Label {
+                    objectName: "startupErrorFolder"
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WrapAnywhere
+                    textFormat: Text.PlainText
+                    visible: KanbanState.startupFolder !== ""
+                    text: "Folder: " + KanbanState.startupFolder
+                    font.family: "monospace"
+                    color: AppTheme.current.onSurfaceVariant
+                }
 
-            AppButton {
-                objectName: "chooseFolderButton"
-                Layout.fillWidth: true
-                kind: AppButton.Outlined
-                color: AppTheme.current.primary
-                iconName: "folder_open"
-                text: "Choose Another Folder"
-                onClicked: shell._chooseAnotherFolder()
+                Label {
+                    objectName: "choiceError"
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
+                    visible: shell._choiceError !== ""
+                    text: shell._choiceError
+                    color: AppTheme.colors.danger
+                }
+
+                // Side by side, or one under the other in a narrow window.
+                GridLayout {
+                    Layout.alignment: Qt.AlignHCenter
+                    columns: shell.width < 640 ? 1 : 3
+                    columnSpacing: AppTheme.spacing.large
+                    rowSpacing: AppTheme.spacing.medium
+
+                    AppButton {
+                        objectName: "retryButton"
+                        Layout.fillWidth: true
+                        visible: parent.parent.failed
+                        text: "Try Again"
+                        onClicked: KanbanState.initialize()
+                    }
+
+                    AppButton {
+                        objectName: "useDefaultForNowButton"
+                        Layout.fillWidth: true
+                        visible: parent.parent.failed && KanbanState.startupFolderUnavailable
+                        kind: AppButton.Outlined
+                        color: AppTheme.current.primary
+                        text: "Use the Default Folder for Now"
+                        onClicked: shell._choice = KanbanState.useDefaultFolderForNow()
+                    }
+
+                    AppButton {
+                        objectName: "chooseFolderButton"
+                        Layout.fillWidth: true
+                        kind: AppButton.Outlined
+                        color: AppTheme.current.primary
+                        iconName: "folder_open"
+                        text: "Choose Another Folder"
+                        onClicked: shell._chooseAnotherFolder()
+                    }
+                }
             }
         }
     }

@@ -63,6 +63,8 @@ ApplicationWindow {
     property bool _closeWhenWritten: false
     property bool _closeAnyway: false
     property int unwrittenWaitMs: 5000
+    // The question asked when the window is closed with changes still unwritten (made when asked).
+    property ConfirmDialog _unwrittenQuestion: null
 
     onClosing: close => {
         if (!KanbanState.saving || _closeAnyway)
@@ -80,21 +82,27 @@ ApplicationWindow {
 
         interval: window.unwrittenWaitMs
         onTriggered: {
-            if (window._closeWhenWritten && KanbanState.saving)
-                unwrittenQuestion.open()
+            if (!window._closeWhenWritten || !KanbanState.saving)
+                return
+            // Made when it is first asked: most runs never ask, and the first frame need not wait.
+            if (!window._unwrittenQuestion)
+                window._unwrittenQuestion = unwrittenQuestionComponent.createObject(window)
+            window._unwrittenQuestion.open()
         }
     }
 
-    ConfirmDialog {
-        id: unwrittenQuestion
+    Component {
+        id: unwrittenQuestionComponent
 
-        objectName: "unwrittenQuestion"
-        title: "Your last changes are not written yet"
-        text: "The disk has not answered for a while. Closing now loses the changes still waiting to be written; Cancel keeps the window open and closes it once they are."
-        confirmText: "Close Anyway"
-        onConfirmed: {
-            window._closeAnyway = true
-            window.close()
+        ConfirmDialog {
+            objectName: "unwrittenQuestion"
+            title: "Your last changes are not written yet"
+            text: "The disk has not answered for a while. Closing now loses the changes still waiting to be written; Cancel keeps the window open and closes it once they are."
+            confirmText: "Close Anyway"
+            onConfirmed: {
+                window._closeAnyway = true
+                window.close()
+            }
         }
     }
 
@@ -160,7 +168,8 @@ ApplicationWindow {
 
         function onSavingChanged() {
             if (window._closeWhenWritten && !KanbanState.saving) {
-                unwrittenQuestion.close()
+                if (window._unwrittenQuestion)
+                    window._unwrittenQuestion.close()
                 window.close()
             }
         }
