@@ -5,8 +5,7 @@
 // look only at the tasks a notification names, so the figures should not grow with the board.
 
 #include "app_setup.h"
-#include "services/settings_preference_store.h"
-#include "services/standard_app_support_directory.h"
+#include "board_window.h"
 #include "state/kanban_state.h"
 #include "workspace_generator.h"
 
@@ -27,16 +26,6 @@ Q_IMPORT_QML_PLUGIN(TrevikPlugin)
 
 namespace {
 
-// Waits for the next frame the window presents; returns false on a time-out.
-bool waitForFrame(QQuickWindow *window, int timeoutMs = 5000)
-{
-    QEventLoop loop;
-    QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-    QTimer::singleShot(timeoutMs, &loop, [&loop] { loop.exit(1); });
-    window->update();
-    return loop.exec() == 0;
-}
-
 struct Figures
 {
     double firstFrameMs = 0;
@@ -49,17 +38,8 @@ Figures measure(int count)
 {
     QTemporaryDir dir;
     generateWorkspace(dir.path(), count);
-    auto prefs = std::make_shared<SettingsPreferenceStore>(dir.filePath("prefs.ini"));
-    prefs->setValue("tv_workspaceDir", dir.path());
-    prefs->setValue("tv_workspaceChosen", true);
-    KanbanState state(prefs, std::make_shared<StandardAppSupportDirectory>());
-    KanbanState::setInstance(&state);
-    {
-        QEventLoop loop;
-        QObject::connect(&state, &KanbanState::finished, &loop, &QEventLoop::quit);
-        state.initialize();
-        loop.exec();
-    }
+    const std::unique_ptr<KanbanState> loaded = loadBoardState(dir.path());
+    KanbanState &state = *loaded;
 
     Figures figures;
     // Around everything the views connected to the notification: first and last to hear it.

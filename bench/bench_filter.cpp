@@ -5,8 +5,7 @@
 // when a task is loaded, so a keystroke only compares it.
 
 #include "app_setup.h"
-#include "services/settings_preference_store.h"
-#include "services/standard_app_support_directory.h"
+#include "board_window.h"
 #include "state/kanban_state.h"
 #include "workspace_generator.h"
 
@@ -29,27 +28,6 @@ Q_IMPORT_QML_PLUGIN(TrevikPlugin)
 
 namespace {
 
-// Waits for the next frame the window presents; returns false on a time-out.
-bool waitForFrame(QQuickWindow *window, int timeoutMs = 5000)
-{
-    QEventLoop loop;
-    QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-    QTimer::singleShot(timeoutMs, &loop, [&loop] { loop.exit(1); });
-    window->update();
-    return loop.exec() == 0;
-}
-
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 struct Figures
 {
     double medianMs = 0;
@@ -65,17 +43,7 @@ Figures measure(int count)
     QTemporaryDir dir;
     // With a tag list in every file.
     generateWorkspace(dir.path(), count, true);
-    auto prefs = std::make_shared<SettingsPreferenceStore>(dir.filePath("prefs.ini"));
-    prefs->setValue("tv_workspaceDir", dir.path());
-    prefs->setValue("tv_workspaceChosen", true);
-    KanbanState state(prefs, std::make_shared<StandardAppSupportDirectory>());
-    KanbanState::setInstance(&state);
-    {
-        QEventLoop loop;
-        QObject::connect(&state, &KanbanState::finished, &loop, &QEventLoop::quit);
-        state.initialize();
-        loop.exec();
-    }
+    const std::unique_ptr<KanbanState> state = loadBoardState(dir.path());
     QQmlApplicationEngine engine;
     AppSetup::prepareEngine(engine);
     engine.load(AppSetup::mainUrl());

@@ -115,18 +115,6 @@ double firstFrameMs(const QString &program, const QStringList &arguments, const 
     return ms;
 }
 
-// A home whose settings open `workspace` as a chosen workspace.
-void prepareHome(const QString &home, const QString &workspace)
-{
-    QDir().mkpath(home + "/config/Orvane");
-    QDir().mkpath(home + "/runtime");
-    QFile::setPermissions(home + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QFile settings(home + "/config/Orvane/Trevik.conf");
-    if (settings.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        settings.write("[General]\ntv_workspaceChosen=true\ntv_workspaceDir=" + workspace.toUtf8()
-                       + "\n");
-}
-
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());

@@ -29,15 +29,7 @@ struct Run
 // Starts the program on `workspace` with its own home, and waits for its two report lines.
 Run start(const QString &home, const QString &workspace)
 {
-    QDir().mkpath(home + "/config/Orvane");
-    QDir().mkpath(home + "/runtime");
-    QFile::setPermissions(home + "/runtime",
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QFile settings(home + "/config/Orvane/Trevik.conf");
-    if (settings.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        settings.write("[General]\ntv_workspaceChosen=true\ntv_workspaceDir=" + workspace.toUtf8()
-                       + "\n");
-    settings.close();
+    prepareHome(home, workspace);
 
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -50,6 +50,17 @@ void generateWorkspace(const QString &base, int count, bool extraKeys)
     ::sync();
 }
 
+void prepareHome(const QString &home, const QString &workspace)
+{
+    QDir().mkpath(home + "/config/Orvane");
+    QDir().mkpath(home + "/runtime");
+    QFile::setPermissions(home + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile settings(home + "/config/Orvane/Trevik.conf");
+    if (settings.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        settings.write("[General]\ntv_workspaceChosen=true\ntv_workspaceDir=" + workspace.toUtf8()
+                       + "\n");
+}
+
 size_t readAllFiles(const QString &dirPath)
 {
     DIR *dir = opendir(dirPath.toLocal8Bit().constData());

@@ -11,6 +11,11 @@
 // every other file a due date), as a newer version or another tool would write them.
 void generateWorkspace(const QString &base, int count, bool extraKeys = false);
 
+// Makes `home` a user's home whose settings open `workspace` as a chosen workspace, for the
+// benchmarks that start the built program (with HOME, XDG_CONFIG_HOME and XDG_RUNTIME_DIR set
+// to home, home/config and home/runtime).
+void prepareHome(const QString &home, const QString &workspace);
+
 // The floor of loading: list the folder and read every "*.json" file whole in one thread, doing
 // nothing with the bytes. Returns the bytes read.
 size_t readAllFiles(const QString &dirPath);
