@@ -21,25 +21,24 @@
 
 namespace {
 
-// The X display the programs run on: the one there is, or a private Xvfb for as long as the
-// benchmark runs.
-class Display
+// What the started programs need from their desktop, named by an environment variable: the one
+// there is, or a private server for as long as the benchmark runs, whose first line of output
+// gives its name.
+class DesktopService
 {
 public:
-    Display()
+    DesktopService(const char *variable, const QString &program, const QStringList &arguments,
+                   const QString &prefix = QString())
     {
-        m_name = qEnvironmentVariable("DISPLAY");
+        m_name = qEnvironmentVariable(variable);
         if (!m_name.isEmpty())
             return;
         m_server = std::make_unique<QProcess>();
-        m_server->setProcessChannelMode(QProcess::SeparateChannels);
-        m_server->start(QStringLiteral("Xvfb"),
-                        {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"});
-        // Xvfb writes the display's number once it accepts clients.
+        m_server->start(program, arguments);
         if (m_server->waitForReadyRead(10000))
-            m_name = ":" + QString::fromLatin1(m_server->readAllStandardOutput()).trimmed();
+            m_name = prefix + QString::fromLatin1(m_server->readLine()).trimmed();
     }
-    ~Display()
+    ~DesktopService()
     {
         if (m_server) {
             m_server->terminate();
@@ -53,51 +52,16 @@ private:
     std::unique_ptr<QProcess> m_server;
 };
 
-// The session bus a desktop has: the one there is, or a private one for as long as the benchmark
-// runs (without one, each program would start a bus of its own as it starts, and leave it).
-class SessionBus
-{
-public:
-    SessionBus()
-    {
-        m_address = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
-        if (!m_address.isEmpty())
-            return;
-        m_daemon = std::make_unique<QProcess>();
-        m_daemon->start(QStringLiteral("dbus-daemon"),
-                        {"--session", "--nofork", "--print-address=1"});
-        if (m_daemon->waitForReadyRead(10000))
-            m_address = QString::fromLatin1(m_daemon->readLine()).trimmed();
-    }
-    ~SessionBus()
-    {
-        if (m_daemon) {
-            m_daemon->terminate();
-            m_daemon->waitForFinished(3000);
-        }
-    }
-    QString address() const { return m_address; }
-
-private:
-    QString m_address;
-    std::unique_ptr<QProcess> m_daemon;
-};
-
 // Starts `program` with its own home on `display`; returns the milliseconds from the start to
 // the line that says its first frame, or -1.
 double firstFrameMs(const QString &program, const QStringList &arguments, const QString &home,
                     const QString &display, const QString &bus, const QByteArray &line)
 {
     QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = homeEnvironment(home, QStringLiteral("xcb"));
     env.insert("DISPLAY", display);
-    env.insert("QT_QPA_PLATFORM", "xcb");
     if (!bus.isEmpty())
         env.insert("DBUS_SESSION_BUS_ADDRESS", bus);
-    env.insert("HOME", home);
-    env.insert("XDG_CONFIG_HOME", home + "/config");
-    env.insert("XDG_DATA_HOME", home + "/data");
-    env.insert("XDG_RUNTIME_DIR", home + "/runtime");
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::SeparateChannels);
     QElapsedTimer timer;
@@ -127,25 +91,30 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
-    Display display;
+    // Xvfb writes the display's number once it accepts clients; the bus daemon its address.
+    const DesktopService display("DISPLAY", QStringLiteral("Xvfb"),
+                                 {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten",
+                                  "tcp"},
+                                 QStringLiteral(":"));
     if (display.name().isEmpty()) {
         std::fprintf(stderr, "no X display, and Xvfb could not be started\n");
         return 1;
     }
-    const SessionBus bus;
+    const DesktopService bus("DBUS_SESSION_BUS_ADDRESS", QStringLiteral("dbus-daemon"),
+                             {"--session", "--nofork", "--print-address=1"});
     QTemporaryDir dir;
     const QString home = dir.filePath("home");
     const auto yardstick = [&] {
         return firstFrameMs(QStringLiteral(TREVIK_YARDSTICK), {}, home, display.name(),
-                            bus.address(), "first frame");
+                            bus.name(), "first frame");
     };
     const auto trevik = [&] {
         return firstFrameMs(QStringLiteral(TREVIK_BINARY), {QStringLiteral("--smoke-test")}, home,
-                            display.name(), bus.address(), "board loaded");
+                            display.name(), bus.name(), "board loaded");
     };
 
     std::printf("display %s, session bus %s, %d runs each, medians\n", qPrintable(display.name()),
-                bus.address().isEmpty() ? "none" : "yes", runs);
+                bus.name().isEmpty() ? "none" : "yes", runs);
     std::printf("%8s %14s %12s %7s\n", "tasks", "yardstick ms", "trevik ms", "ratio");
     for (int count : {0, 1'000, 10'000}) {
         const QString workspace = dir.filePath(QString::number(count));

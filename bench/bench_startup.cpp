@@ -32,13 +32,7 @@ Run start(const QString &home, const QString &workspace)
     prepareHome(home, workspace);
 
     QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("HOME", home);
-    env.insert("XDG_CONFIG_HOME", home + "/config");
-    env.insert("XDG_DATA_HOME", home + "/data");
-    env.insert("XDG_RUNTIME_DIR", home + "/runtime");
-    program.setProcessEnvironment(env);
+    program.setProcessEnvironment(homeEnvironment(home, QStringLiteral("offscreen")));
     program.setProcessChannelMode(QProcess::SeparateChannels);
 
     Run run;

@@ -61,6 +61,17 @@ void prepareHome(const QString &home, const QString &workspace)
                        + "\n");
 }
 
+QProcessEnvironment homeEnvironment(const QString &home, const QString &platform)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", platform);
+    env.insert("HOME", home);
+    env.insert("XDG_CONFIG_HOME", home + "/config");
+    env.insert("XDG_DATA_HOME", home + "/data");
+    env.insert("XDG_RUNTIME_DIR", home + "/runtime");
+    return env;
+}
+
 size_t readAllFiles(const QString &dirPath)
 {
     DIR *dir = opendir(dirPath.toLocal8Bit().constData());

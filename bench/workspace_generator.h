@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QProcessEnvironment>
 #include <QString>
 #include <algorithm>
 #include <vector>
@@ -12,9 +13,10 @@
 void generateWorkspace(const QString &base, int count, bool extraKeys = false);
 
 // Makes `home` a user's home whose settings open `workspace` as a chosen workspace, for the
-// benchmarks that start the built program (with HOME, XDG_CONFIG_HOME and XDG_RUNTIME_DIR set
-// to home, home/config and home/runtime).
+// benchmarks that start the built program in `homeEnvironment(home, …)`.
 void prepareHome(const QString &home, const QString &workspace);
+// This environment with `home` as the user's home and its folders, and Qt on `platform`.
+QProcessEnvironment homeEnvironment(const QString &home, const QString &platform);
 
 // The floor of loading: list the folder and read every "*.json" file whole in one thread, doing
 // nothing with the bytes. Returns the bytes read.

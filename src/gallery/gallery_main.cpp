@@ -172,11 +172,18 @@ QQuickItem *homeScreen(QQuickWindow *window)
     return findItem(window->contentItem(), "homeScreen");
 }
 
+// The editor on a task, in edit mode.
+QObject *startEditing(QQuickWindow *window, const QString &taskId, int column)
+{
+    QObject *editor = openEditor(window, taskId, column);
+    QMetaObject::invokeMethod(editor, "_startEditing");
+    return editor;
+}
+
 // The editor on the first demo task, in edit mode, its title field holding `title`.
 QObject *editTitle(QQuickWindow *window, const QString &title)
 {
-    QObject *editor = openEditor(window, "demo-00", 0);
-    QMetaObject::invokeMethod(editor, "_startEditing");
+    QObject *editor = startEditing(window, "demo-00", 0);
     editor->property("titleField").value<QObject *>()->setProperty("text", title);
     return editor;
 }
@@ -398,8 +405,7 @@ int main(int argc, char *argv[])
          true,
          {1280, 800},
          [](QQuickWindow *window) {
-             QObject *editor = openEditor(window, "demo-00", 0);
-             QMetaObject::invokeMethod(editor, "_startEditing");
+             startEditing(window, "demo-00", 0);
          }},
         {"editor-tags",
          demo,
@@ -407,8 +413,7 @@ int main(int argc, char *argv[])
          {1280, 800},
          [](QQuickWindow *window) {
              // Editing the tags: two chips, and a tag in use offered as "re" is typed.
-             QObject *editor = openEditor(window, "demo-00", 0);
-             QMetaObject::invokeMethod(editor, "_startEditing");
+             QObject *editor = startEditing(window, "demo-00", 0);
              auto *tags = editor->property("tagsField").value<QQuickItem *>();
              tags->property("input").value<QQuickItem *>()->forceActiveFocus(Qt::TabFocusReason);
              typeInto(window, "re");

@@ -46,12 +46,15 @@ int main(int argc, char *argv[])
     KanbanState state(std::make_shared<SettingsPreferenceStore>(),
                       std::make_shared<StandardAppSupportDirectory>());
     KanbanState::setInstance(&state);
-    QObject::connect(&state, &KanbanState::finished, &state, [](KanbanState::Operation operation) {
-        if (operation == KanbanState::Operation::Initialize)
-            StartupTrace::mark("board loaded into memory");
-    });
-    QObject::connect(&state, &KanbanState::settingsReadChanged, &state,
-                     [] { StartupTrace::mark("settings read"); });
+    if (StartupTrace::enabled()) {
+        QObject::connect(&state, &KanbanState::settingsReadChanged, &state,
+                         [] { StartupTrace::mark("settings read"); });
+        QObject::connect(&state, &KanbanState::finished, &state,
+                         [](KanbanState::Operation operation) {
+                             if (operation == KanbanState::Operation::Initialize)
+                                 StartupTrace::mark("board loaded into memory");
+                         });
+    }
     state.initialize();
     StartupTrace::mark("loading begun");
 

@@ -11,6 +11,8 @@ Rectangle {
     // The longest a badge grows before its text is cut.
     property real maximumWidth: 140
     property int pixelSize: AppTheme.sizes.caption
+    // The room at the right end (more when something is drawn there over the badge).
+    property real endPadding: AppTheme.spacing.regular
 
     implicitWidth: Math.min(label.implicitWidth, maximumWidth)
     implicitHeight: 20
@@ -24,7 +26,7 @@ Rectangle {
 
         anchors.fill: parent
         leftPadding: AppTheme.spacing.regular
-        rightPadding: AppTheme.spacing.regular
+        rightPadding: badge.endPadding
         text: badge.tag
         textFormat: Text.PlainText
         elide: Text.ElideRight

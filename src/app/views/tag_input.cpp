@@ -25,14 +25,18 @@ QString TagInput::accepted(const QStringList &tags, const QString &typed)
 
 QString TagInput::refusal(const QStringList &tags, const QString &typed)
 {
-    const QString tag = typed.trimmed();
-    if (tag.isEmpty() || TaskTags::accepts(tags, tag))
-        return QString();
-    if (tag.toUcs4().size() > TaskTags::MaxLength)
+    switch (TaskTags::refusal(tags, typed)) {
+    case TaskTags::Refusal::None:
+    case TaskTags::Refusal::Blank:
+        break;
+    case TaskTags::Refusal::TooLong:
         return QStringLiteral("A tag can be at most %1 characters long.").arg(TaskTags::MaxLength);
-    if (tags.size() >= TaskTags::MaxCount)
+    case TaskTags::Refusal::TooMany:
         return QStringLiteral("A task can have at most %1 tags.").arg(TaskTags::MaxCount);
-    return QStringLiteral("This task already has that tag.");
+    case TaskTags::Refusal::Repeat:
+        return QStringLiteral("This task already has that tag.");
+    }
+    return QString();
 }
 
 QStringList TagInput::suggestions(const QString &typed, const QStringList &inUse,
@@ -44,7 +48,7 @@ QStringList TagInput::suggestions(const QString &typed, const QStringList &inUse
     QStringList beginning;
     QStringList containing;
     for (const QString &tag : inUse) {
-        if (tags.contains(tag, Qt::CaseInsensitive))
+        if (TaskTags::has(tags, tag))
             continue;
         const QString folded = SearchText::fold(tag);
         if (folded.startsWith(word))

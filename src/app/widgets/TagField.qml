@@ -259,22 +259,20 @@ FocusScope {
     }
 
     // A tag the task has: its name in its colours and a cross that removes it.
-    component TagEntry: Rectangle {
+    component TagEntry: TagBadge {
         id: entry
-
-        property string tag
 
         signal removeRequested
         signal leftRequested
         signal rightRequested
 
         objectName: "tagEntry"
-        implicitWidth: name.x + name.width + AppTheme.spacing.tiny + remove.width + remove.anchors.rightMargin
         implicitHeight: 30
         width: implicitWidth
         height: implicitHeight
-        radius: height / 2
-        color: AppTheme.tagFill(tag, AppTheme.isDark)
+        pixelSize: AppTheme.sizes.label
+        endPadding: remove.width + 2 * remove.anchors.rightMargin
+        maximumWidth: 200 + AppTheme.spacing.regular + endPadding
         // The keyboard lands on the chip itself (Left from the field); Tab passes it by.
         activeFocusOnTab: false
         Accessible.role: Accessible.Button
@@ -305,21 +303,6 @@ FocusScope {
             shown: entry.activeFocus
             gap: 1
             radius: height / 2
-        }
-
-        Label {
-            id: name
-
-            x: AppTheme.spacing.regular
-            width: Math.min(implicitWidth, 200)
-            anchors.verticalCenter: parent.verticalCenter
-            text: entry.tag
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            font.pixelSize: AppTheme.sizes.label
-            font.weight: Font.DemiBold
-            color: AppTheme.tagText(entry.tag, AppTheme.isDark)
-            Accessible.ignored: true
         }
 
         ToolButton {

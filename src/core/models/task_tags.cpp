@@ -17,13 +17,6 @@ QString valid(const QString &tag)
     return trimmed;
 }
 
-bool containsIgnoringCase(const QStringList &tags, const QString &tag)
-{
-    const QString folded = tag.toCaseFolded();
-    return std::any_of(tags.begin(), tags.end(),
-                       [&](const QString &other) { return other.toCaseFolded() == folded; });
-}
-
 // The raw value of the "tags" member, if there is one.
 std::optional<std::string> rawTags(const FileMembers *members)
 {
@@ -59,7 +52,7 @@ Parsed parse(const std::string &raw)
         if (entry.is_string())
             tag = valid(QString::fromStdString(entry.get<std::string>()));
         if (tag.isEmpty() || parsed.shown.size() >= TaskTags::MaxCount
-            || containsIgnoringCase(parsed.shown, tag))
+            || TaskTags::has(parsed.shown, tag))
             parsed.hidden.push_back(std::move(entry));
         else
             parsed.shown << tag;
@@ -85,10 +78,25 @@ QStringList TaskTags::clean(const QStringList &tags)
     return cleaned;
 }
 
-bool TaskTags::accepts(const QStringList &tags, const QString &tag)
+TaskTags::Refusal TaskTags::refusal(const QStringList &tags, const QString &tag)
 {
-    const QString candidate = valid(tag);
-    return !candidate.isEmpty() && tags.size() < MaxCount && !containsIgnoringCase(tags, candidate);
+    const QString trimmed = tag.trimmed();
+    if (trimmed.isEmpty())
+        return Refusal::Blank;
+    if (valid(trimmed).isEmpty())
+        return Refusal::TooLong;
+    if (tags.size() >= MaxCount)
+        return Refusal::TooMany;
+    if (has(tags, trimmed))
+        return Refusal::Repeat;
+    return Refusal::None;
+}
+
+bool TaskTags::has(const QStringList &tags, const QString &tag)
+{
+    const QString folded = tag.toCaseFolded();
+    return std::any_of(tags.begin(), tags.end(),
+                       [&](const QString &other) { return other.toCaseFolded() == folded; });
 }
 
 std::shared_ptr<const FileMembers> TaskTags::write(const std::shared_ptr<const FileMembers> &members,
@@ -103,7 +111,7 @@ std::shared_ptr<const FileMembers> TaskTags::write(const std::shared_ptr<const F
         const Parsed before = parse(*raw);
         for (const json &entry : before.hidden) {
             const bool repeat = entry.is_string()
-                && containsIgnoringCase(before.shown, QString::fromStdString(entry.get<std::string>()).trimmed());
+                && TaskTags::has(before.shown, QString::fromStdString(entry.get<std::string>()).trimmed());
             if (!repeat)
                 array.push_back(entry);
         }

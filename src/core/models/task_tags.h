@@ -19,10 +19,20 @@ public:
     // no repeats ignoring case, at most MaxCount. None without members.
     static QStringList read(const FileMembers *members);
 
+    // Why a tag may not join a task's tags; None when it may.
+    enum class Refusal { None, Blank, TooLong, TooMany, Repeat };
+
     // The tags a user entered, made valid as above (an entry too long or blank is dropped).
     static QStringList clean(const QStringList &tags);
-    // Whether one more tag may join `tags`: valid by itself and not already among them.
-    static bool accepts(const QStringList &tags, const QString &tag);
+    // Whether one more tag may join `tags` (trimmed: valid by itself and not already among
+    // them), and if not, why.
+    static Refusal refusal(const QStringList &tags, const QString &tag);
+    static bool accepts(const QStringList &tags, const QString &tag)
+    {
+        return refusal(tags, tag) == Refusal::None;
+    }
+    // Whether `tags` holds this tag, case aside.
+    static bool has(const QStringList &tags, const QString &tag);
 
     // The members with these tags (already clean) in place of those `members` give: the "tags"
     // member's value replaced where it stands, or added after the other members, or removed when

@@ -510,13 +510,14 @@ PendingOperation *KanbanState::updateTaskWithTags(const QString &key, const QStr
             next.title = title;
         if (detailsEdited)
             next.details = details;
+        // New tags make the searched text anew; new words in the title or details here.
         if (tagsEdited && current.tags != tags)
             next.setTags(tags);
-        if (next.title != current.title || next.details != current.details
-            || next.tags != current.tags) {
+        else if (next.title != current.title || next.details != current.details)
             next.refreshSearchText();
+        if (next.title != current.title || next.details != current.details
+            || next.tags != current.tags)
             built.next = std::move(next);
-        }
         return built;
     };
     m_writer.change(operation, task, merge, true);

@@ -156,6 +156,9 @@ void TaskListModel::reset()
 
 void TaskListModel::refilter()
 {
+    // Other text, the same words (a space typed after a word): nothing to do.
+    if (m_state->filter() == m_filter)
+        return;
     const TaskFilter filter = m_state->filter();
     const size_t before = m_rows.size();
     size_t total = m_total;
