@@ -419,6 +419,18 @@ int main(int argc, char *argv[])
              typeInto(window, "re");
              settle();
          }},
+        {"editor-tags-small-window",
+         demo,
+         true,
+         {480, 360},
+         [](QQuickWindow *window) {
+             // The smallest window: the dialog scrolls to the tag field the keyboard is in.
+             QObject *editor = startEditing(window, "demo-04", 1);
+             auto *tags = editor->property("tagsField").value<QQuickItem *>();
+             tags->property("input").value<QQuickItem *>()->forceActiveFocus(Qt::TabFocusReason);
+             typeInto(window, "wo");
+             settle();
+         }},
         {"editor-view-tags",
          demo,
          true,

@@ -110,6 +110,28 @@ TestCase {
         home.feedbackDialog.close()
     }
 
+    function test_tagFieldStaysInViewAsItGrows() {
+        home.openEditor("s1", TaskColumn.Blocked)
+        tryVerify(() => home.editor !== null && home.editor.opened)
+        const dialog = home.editor
+        dialog._startEditing()
+        const input = dialog.tagsField.input
+        const inView = () => {
+            const at = input.mapToItem(testCase, 0, 0)
+            return at.y >= 0 && at.y + input.height <= testCase.height
+        }
+        // Reached with Tab, and then pushed down by the chips of each tag added.
+        dialog.detailsField.forceActiveFocus()
+        keyClick(Qt.Key_Tab)
+        verify(input.activeFocus)
+        tryVerify(inView)
+        for (const c of "first tag,second tag,third tag,fourth tag,fifth tag,sixth tag,")
+            keyClick(c)
+        compare(dialog.tagsField.tags.length, 6)
+        tryVerify(inView)
+        dialog.close()
+    }
+
     function test_pickerScrollsToEveryButton() {
         const picker = pickerComponent.createObject(testCase)
         picker.open()

@@ -2,7 +2,8 @@ import QtQuick
 import Trevik
 
 // Keeps the control that has the keyboard in view: one reached with Tab below or above the
-// visible part of `flickable` (or given the keys some other way) scrolls the flickable to it.
+// visible part of `flickable` (or given the keys some other way) scrolls the flickable to it, and
+// so does a change of the content's height around it (a field that grows, a row that appears).
 QtObject {
     id: follower
 
@@ -32,14 +33,30 @@ QtObject {
         }
     }
 
+    // Shows the control with the keyboard once the layout has placed it (and if the view is
+    // still there by then).
+    function _followLater() {
+        const item = window ? window.activeFocusItem : null
+        if (item && enabled)
+            Qt.callLater(() => {
+                if (follower)
+                    follower.show(item)
+            })
+    }
+
     readonly property Connections _watch: Connections {
         target: follower.window
 
         function onActiveFocusItemChanged() {
-            const item = follower.window.activeFocusItem
-            // After the layout has placed what just took the keys.
-            if (item && follower.enabled)
-                Qt.callLater(() => follower.show(item))
+            follower._followLater()
+        }
+    }
+
+    readonly property Connections _grow: Connections {
+        target: follower.flickable
+
+        function onContentHeightChanged() {
+            follower._followLater()
         }
     }
 }
