@@ -276,7 +276,7 @@ void makeDirectories(const QString &path)
     }
 }
 
-void writeAll(int fd, const std::string &content, const QString &path)
+void writeAll(int fd, std::string_view content, const QString &path)
 {
     size_t written = 0;
     while (written < content.size()) {
@@ -691,21 +691,42 @@ std::optional<Task> StorageService::loadTask(const QString &key) const
 
 FileStamp StorageService::saveTask(const Task &task) const
 {
-    const QString finalPath = taskPath(task.key);
     if (!isPlainFileName(task.key))
+        throw StorageError(taskPath(task.key), EINVAL);
+    return writeTaskBytes(task.key, task.toJsonString(), task.stamp);
+}
+
+std::optional<StorageService::TaskBytes> StorageService::readTaskBytes(const QString &key) const
+{
+    if (!isPlainFileName(key))
+        return std::nullopt;
+    bool missing = false;
+    FileDescriptor dirFd(openTasksDirIfAny(missing));
+    if (missing)
+        return std::nullopt;
+    TaskBytes bytes;
+    if (!readTaskFile(dirFd.get(), fileNameOf(key).constData(), bytes.content, bytes.stamp))
+        return std::nullopt;
+    return bytes;
+}
+
+FileStamp StorageService::writeTaskBytes(const QString &key, std::string_view content,
+                                         const FileStamp &expected) const
+{
+    const QString finalPath = taskPath(key);
+    if (!isPlainFileName(key))
         throw StorageError(finalPath, EINVAL);
     FileDescriptor dirFd(ensureTasksDir());
-    const QByteArray finalName = fileNameOf(task.key);
+    const QByteArray finalName = fileNameOf(key);
 
     // Only the file this program last read or wrote is replaced; a new task's name must be free.
     struct stat existing;
     const FileStamp current = entryStamp(dirFd.get(), finalName, finalPath, &existing);
-    if (current != task.stamp)
+    if (current != expected)
         throw ChangedElsewhereError(finalPath);
 
-    const std::string content = task.toJsonString();
     // The temporary name never ends in ".json", so a leftover is never loaded as a task.
-    const QByteArray tmpName = temporaryNameFor(task.key);
+    const QByteArray tmpName = temporaryNameFor(key);
     FileDescriptor fd(::openat(dirFd.get(), tmpName.constData(),
                                O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
     if (!fd)
@@ -718,21 +739,21 @@ FileStamp StorageService::saveTask(const Task &task) const
         writeAll(fd.get(), content, finalPath);
         if (::fsync(fd.get()) != 0)
             throw StorageError(finalPath, errno);
-        runHook(&TestHooks::beforeRename, task.key);
-        if (!task.stamp.exists()) {
-            runHook(&TestHooks::beforeSwap, task.key);
+        runHook(&TestHooks::beforeRename, key);
+        if (!expected.exists()) {
+            runHook(&TestHooks::beforeSwap, key);
             if (!placeAtFreeName(dirFd.get(), tmpName.constData(), finalName.constData(),
                                  finalPath))
                 throw ChangedElsewhereError(finalPath);
         } else {
-            replaceFile(dirFd.get(), tmpName, finalName, task.stamp, identityOf(fd.get()),
+            replaceFile(dirFd.get(), tmpName, finalName, expected, identityOf(fd.get()),
                         finalPath);
         }
     } catch (...) {
         ::unlinkat(dirFd.get(), tmpName.constData(), 0);
         throw;
     }
-    runHook(&TestHooks::afterRename, task.key);
+    runHook(&TestHooks::afterRename, key);
 
     // Make the rename itself durable; some file systems refuse fsync on a folder, which is fine.
     ::fsync(dirFd.get());

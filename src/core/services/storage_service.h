@@ -76,6 +76,19 @@ public:
     // one step (Linux, macOS), a version another program writes even between that check and
     // the swap is found and put back. Returns the new file's stamp, taken from the file written.
     FileStamp saveTask(const Task &task) const;
+    // The same for bytes made elsewhere (a version of the file kept to be put back): `content`
+    // becomes "<key>.json" if that file is still the one of `expected` (none: the name is free).
+    FileStamp writeTaskBytes(const QString &key, std::string_view content,
+                             const FileStamp &expected) const;
+    // A task file's bytes as they were read, and the stamp of that version.
+    struct TaskBytes
+    {
+        std::string content;
+        FileStamp stamp;
+    };
+    // The bytes of "<key>.json" now; nullopt when no regular file of at most MaxTaskFileSize
+    // has that name.
+    std::optional<TaskBytes> readTaskBytes(const QString &key) const;
     // Deletes "<key>.json" if it is still the file of `expected` (else ChangedElsewhereError);
     // a missing file, or a folder of that name, is left as it is. The file is moved aside and
     // checked before it goes, so a version written since the check is put back, not deleted.

@@ -16,6 +16,9 @@ struct Renamed
     std::optional<Task> orphan; // a new file written whose old file could not be removed
     QString error;
     bool changedElsewhere = false;
+    // The files written and removed, for the history.
+    std::vector<FileChange> changes;
+    bool recordLost = false;
 };
 
 } // namespace
@@ -43,8 +46,10 @@ void ConflictResolver::keepBoth(PendingOperation *operation, const TaskPtr &task
     m_writer.writeStarted();
     Workspace *workspace = m_writer.workspace();
     const quint64 workspaceId = workspace->id();
+    const bool record = operation->isRecorded();
     workspace->post(
-        [storage = workspace->storage(), index = workspace->index(), originals]() -> Renamed {
+        [storage = workspace->storage(), index = workspace->index(), originals,
+         record]() -> Renamed {
             Renamed result;
             for (const Task &original : originals) {
                 Task renamed = original;
@@ -52,16 +57,26 @@ void ConflictResolver::keepBoth(PendingOperation *operation, const TaskPtr &task
                 renamed.key = renamed.id;
                 renamed.stamp = FileStamp();
                 // The new file first: whatever fails after it, the task is not lost.
+                std::string content = renamed.toJsonString();
                 try {
-                    renamed.stamp = storage->saveTask(renamed);
+                    renamed.stamp = storage->writeTaskBytes(renamed.key, content, FileStamp());
                     index->loaded.insert(renamed.key, renamed.stamp);
                 } catch (const StorageError &error) {
                     result.error = error.message();
                     break;
                 }
+                if (record)
+                    result.changes.push_back({renamed.key, std::nullopt, std::move(content)});
                 try {
+                    std::optional<std::string> before;
+                    const bool recorded = record
+                        && TaskWriter::readBefore(*storage, original.key, original.stamp, before);
                     storage->deleteTaskFile(original.key, original.stamp);
                     index->loaded.remove(original.key);
+                    if (recorded)
+                        result.changes.push_back({original.key, std::move(before), std::nullopt});
+                    else if (record)
+                        result.recordLost = true;
                 } catch (const StorageError &error) {
                     result.changedElsewhere = dynamic_cast<const ChangedElsewhereError *>(&error);
                     result.error = error.message();
@@ -74,6 +89,10 @@ void ConflictResolver::keepBoth(PendingOperation *operation, const TaskPtr &task
         },
         [this, operation, task, copies, workspaceId](Renamed result) {
             m_writer.writeEnded();
+            for (FileChange &change : result.changes)
+                operation->recordChange(std::move(change));
+            if (result.recordLost)
+                operation->loseRecord();
             QString resultKey = task->key;
             const bool current = m_writer.isCurrent(workspaceId);
             if (current) {

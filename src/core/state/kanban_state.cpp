@@ -27,6 +27,20 @@ QString notAbsolute(const QString &path)
     return QStringLiteral("A workspace folder must be given by its full path: \"%1\"").arg(path);
 }
 
+// A task's title as an action's name quotes it: its first line, shortened.
+QString quoted(const QString &title)
+{
+    constexpr qsizetype Longest = 40;
+    QString line = title.section(QLatin1Char('\n'), 0, 0).trimmed();
+    if (line.size() > Longest) {
+        qsizetype cut = Longest - 1;
+        if (line.at(cut - 1).isHighSurrogate())
+            --cut;
+        line = line.left(cut).trimmed() + QChar(0x2026);
+    }
+    return QLatin1Char('"') + line + QLatin1Char('"');
+}
+
 bool isWorking(TaskColumn column)
 {
     return column != TaskColumn::Done && column != TaskColumn::Deleted;
@@ -42,7 +56,9 @@ KanbanState::KanbanState(std::shared_ptr<PreferenceStore> preferences,
     , m_writer(m_board, m_operations)
     , m_folderSync(m_board, m_writer)
     , m_conflicts(m_board, m_writer, m_operations)
+    , m_restorer(m_board, m_writer)
 {
+    connect(&m_history, &UndoHistory::changed, this, &KanbanState::historyChanged);
     connect(&m_operations, &Operations::finished, this, &KanbanState::finished);
     connect(&m_operations, &Operations::failureReported, this, &KanbanState::failureReported);
     connect(&m_board, &Board::changed, this, &KanbanState::boardChanged);
@@ -415,6 +431,8 @@ void KanbanState::adopt(WorkspaceLoader::Result &&result)
     // The old workspace's queue goes on with the writes it was given, then ends its thread;
     // their results find their tasks no longer on the board.
     Workspace::retire(std::move(old));
+    // What was done in another folder cannot be taken back in this one.
+    m_history.clear();
     m_board.reset(std::move(result.loaded.board));
     m_board.commit();
     if (workspacePath() != before || forNowBefore != m_usingDefaultForNow)
@@ -462,6 +480,7 @@ PendingOperation *KanbanState::createTask(const QString &title, const QString &d
         task.setTags(tags);
     if (target != TaskColumn::Enlisted)
         task.moveTo(target);
+    record(operation, QStringLiteral("creation of %1").arg(quoted(task.title)));
     m_writer.create(operation, std::move(task));
     return operation;
 }
@@ -520,6 +539,7 @@ PendingOperation *KanbanState::updateTaskWithTags(const QString &key, const QStr
             built.next = std::move(next);
         return built;
     };
+    record(operation, QStringLiteral("edit of %1").arg(quoted(task->title)));
     m_writer.change(operation, task, merge, true);
     return operation;
 }
@@ -530,6 +550,10 @@ PendingOperation *KanbanState::moveTask(const QString &key, TaskColumn target)
     const TaskPtr task = taskFor(operation, key);
     if (!task)
         return operation;
+    record(operation, QStringLiteral("move of %1 to %2")
+                          .arg(quoted(task->title),
+                               target == TaskColumn::Deleted ? QStringLiteral("the Bin")
+                                                             : TaskColumnLabel::label(target)));
     m_writer.change(operation, task, [target](const Task &current) {
         TaskWriter::Built built;
         // Already there: nothing is changed or written.
@@ -548,6 +572,7 @@ PendingOperation *KanbanState::purgeTask(const QString &key)
     const TaskPtr task = taskFor(operation, key);
     if (!task)
         return operation;
+    record(operation, QStringLiteral("deletion of %1").arg(quoted(task->title)));
     m_writer.whenIdle(task, [this, operation, task] {
         if (!m_board.contains(task)) {
             m_operations.finishLater(operation, Outcome::Done);
@@ -563,6 +588,7 @@ PendingOperation *KanbanState::manualPurgeDeleted()
     PendingOperation *operation = m_operations.begin(Operation::ManualPurgeDeleted);
     if (refuseWhileLoading(operation))
         return operation;
+    record(operation, QStringLiteral("emptying of the Bin"));
     m_writer.deleteFiles(operation, binSnapshot(std::nullopt));
     return operation;
 }
@@ -587,6 +613,7 @@ PendingOperation *KanbanState::keepBothCopies(const QString &key)
     const TaskPtr task = taskFor(operation, key);
     if (!task || refuseWhileSaving(operation, m_board.conflictGroup(task->id)))
         return operation;
+    record(operation, QStringLiteral("keeping both copies of %1").arg(quoted(task->title)));
     m_conflicts.keepBoth(operation, task);
     return operation;
 }
@@ -625,7 +652,102 @@ PendingOperation *KanbanState::keepOnlyCopy(const QString &key, const QVariantMa
     std::vector<Task> files;
     for (const TaskPtr &other : others)
         files.push_back(*other);
+    record(operation, QStringLiteral("keeping one copy of %1").arg(quoted(task->title)));
     m_conflicts.keepOnly(operation, task, std::move(files));
+    return operation;
+}
+
+// Undo and redo ---------------------------------------------------------------------------------
+
+void KanbanState::record(PendingOperation *operation, const QString &name)
+{
+    operation->setUndoName(name);
+    m_history.follow(operation);
+}
+
+PendingOperation *KanbanState::undo()
+{
+    return replay(true);
+}
+
+PendingOperation *KanbanState::redo()
+{
+    return replay(false);
+}
+
+PendingOperation *KanbanState::replay(bool backwards)
+{
+    PendingOperation *operation = m_operations.begin(backwards ? Operation::Undo : Operation::Redo);
+    if (refuseWhileLoading(operation))
+        return operation;
+    const UndoHistory::Step *step = backwards ? m_history.nextUndo() : m_history.nextRedo();
+    if (!step) {
+        m_operations.finishLater(operation, Outcome::NotFound,
+                                 backwards ? QStringLiteral("There is nothing to undo.")
+                                           : QStringLiteral("There is nothing to redo."));
+        return operation;
+    }
+    // Backwards, the files go back from "after" to "before", the last one changed first.
+    std::vector<FileRestorer::Replacement> files;
+    for (const FileChange &change : step->changes) {
+        files.push_back(backwards
+                            ? FileRestorer::Replacement {change.key, change.after, change.before}
+                            : FileRestorer::Replacement {change.key, change.before, change.after});
+    }
+    if (backwards)
+        std::reverse(files.begin(), files.end());
+    const quint64 id = step->id;
+    const QString name = step->name;
+    m_history.begin(id);
+    m_restorer.restore(
+        std::move(files),
+        [this, operation, backwards, id, name](const FileRestorer::Result &result) {
+            const QString verb = backwards ? QStringLiteral("undo") : QStringLiteral("redo");
+            using Refusal = FileRestorer::Refusal;
+            switch (result.outcome) {
+            case Outcome::Done:
+                if (backwards)
+                    m_history.undone(id);
+                else
+                    m_history.redone(id);
+                m_operations.finish(
+                    operation, Outcome::Done, QString(),
+                    (backwards ? QStringLiteral("Undid %1") : QStringLiteral("Redid %1"))
+                        .arg(name));
+                return;
+            case Outcome::ChangedElsewhere:
+            case Outcome::RemovedElsewhere: {
+                // It can never be done again as it was recorded: the steps before it stay.
+                m_history.drop(id);
+                const QString why = result.refusal == Refusal::NameTaken
+                    ? QStringLiteral("a task file of the same name has appeared since")
+                    : result.refusal == Refusal::Removed
+                    ? QStringLiteral("the task was removed by another program (a sync client, "
+                                     "another device) since")
+                    : QStringLiteral("the task was changed by another program (a sync client, "
+                                     "another device) since");
+                m_operations.finish(
+                    operation, result.outcome,
+                    QStringLiteral("Could not %1 the %2: %3.").arg(verb, name, why));
+                return;
+            }
+            case Outcome::Busy:
+                m_history.failed(id);
+                m_operations.finish(
+                    operation, Outcome::Busy,
+                    QStringLiteral("Could not %1 the %2 yet: the task is still being "
+                                   "saved.")
+                        .arg(verb, name));
+                return;
+            default:
+                m_history.failed(id);
+                m_operations.finish(
+                    operation, result.outcome,
+                    QStringLiteral("Could not %1 the %2: %3")
+                        .arg(verb, name, result.error.isEmpty() ? StillLoading : result.error));
+                return;
+            }
+        });
     return operation;
 }
 

@@ -3,6 +3,7 @@
 #include "board.h"
 #include "board_clock.h"
 #include "conflict_resolver.h"
+#include "file_restorer.h"
 #include "folder_sync.h"
 #include "models/app_settings.h"
 #include "models/search_text.h"
@@ -11,6 +12,7 @@
 #include "settings_store.h"
 #include "task_data.h"
 #include "task_writer.h"
+#include "undo_history.h"
 #include "workspace.h"
 
 #include <QObject>
@@ -30,6 +32,8 @@ class PreferenceStore;
 //   TaskWriter       writes a task's changes one after another, checked against the file
 //   FolderSync       brings in what other programs changed in the folder
 //   ConflictResolver keeps both copies of a conflict, or one
+//   UndoHistory      the actions of this run that can be taken back, file by file
+//   FileRestorer     puts recorded versions of files back, checked (undo and redo)
 //   SettingsStore    the settings in the preference store
 //   Operations       begins and ends every operation, and says which failures people hear of
 //   BoardClock       the time the screens show
@@ -78,6 +82,12 @@ class KanbanState : public QObject
     Q_PROPERTY(bool filtering READ filtering NOTIFY filterChanged)
     // The filter's plain words, folded: what views highlight in the cards they show.
     Q_PROPERTY(QStringList filterWords READ filterWords NOTIFY filterChanged)
+    // Whether there is an action of this run to take back, or one taken back to do again.
+    Q_PROPERTY(bool canUndo READ canUndo NOTIFY historyChanged)
+    Q_PROPERTY(bool canRedo READ canRedo NOTIFY historyChanged)
+    // Which action an undo takes back now (0: none): a view offering to undo one action offers
+    // it only while it is still the next.
+    Q_PROPERTY(int undoStep READ undoStep NOTIFY historyChanged)
 
 public:
     using Operation = PendingOperation::Kind;
@@ -167,6 +177,19 @@ public:
     // went).
     Q_INVOKABLE PendingOperation *keepOnlyCopy(const QString &key, const QVariantMap &seen);
 
+    // Takes back the last action of this run still in the history (create, edit, move, purge,
+    // emptying the Bin, a conflict's resolution), or does again the last one taken back. Each
+    // puts the task files back byte for byte, and only where they are still as that action
+    // left them: a file another program changed since is never overwritten, and the operation
+    // then ends with ChangedElsewhere or RemovedElsewhere, dropping that step. The result, when
+    // done, is what the message line says ("Undid move of "Plan" to Done").
+    Q_INVOKABLE PendingOperation *undo();
+    Q_INVOKABLE PendingOperation *redo();
+    bool canUndo() const { return m_history.nextUndo() != nullptr; }
+    bool canRedo() const { return m_history.nextRedo() != nullptr; }
+    int undoStep() const { return int(m_history.undoId()); }
+    const UndoHistory &history() const { return m_history; }
+
     // Looks at the folder for changes made by other programs now, rather than when the watcher
     // next reports one (for instance when the window becomes active again).
     Q_INVOKABLE void checkForChanges();
@@ -204,6 +227,8 @@ signals:
     void folderWatchedChanged();
     // The filter's text changed; `filter()` too when the words differ.
     void filterChanged();
+    // What undo or redo would do changed.
+    void historyChanged();
     void deletedCountChanged();
     // The list of stale tasks may differ: the board, the threshold or the time changed.
     void remindersChanged();
@@ -223,6 +248,10 @@ private:
     // The task an operation acts on; none (and the operation finishing with the reason) while a
     // workspace loads or when no card has this key.
     TaskPtr taskFor(PendingOperation *operation, const QString &key);
+    // Names an action the user can take back and has the history follow it.
+    void record(PendingOperation *operation, const QString &name);
+    // Undo (backwards) or redo the step.
+    PendingOperation *replay(bool backwards);
 
     QString defaultFolder() const;
     // Bin entries deleted before this are old enough to purge automatically; none when the age
@@ -260,6 +289,8 @@ private:
     TaskWriter m_writer;
     FolderSync m_folderSync;
     ConflictResolver m_conflicts;
+    UndoHistory m_history;
+    FileRestorer m_restorer;
     WorkspaceLoader m_loader;
     std::unique_ptr<Workspace> m_workspace;
     quint64 m_workspaceCount = 0;

@@ -40,3 +40,14 @@ void PendingOperation::finish(Outcome outcome, const QString &message, const QSt
     emit finished();
     deleteLater();
 }
+
+void PendingOperation::recordChange(FileChange change)
+{
+    for (FileChange &recorded : m_changes) {
+        if (recorded.key == change.key) {
+            recorded.after = std::move(change.after);
+            return;
+        }
+    }
+    m_changes.push_back(std::move(change));
+}

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "file_change.h"
+
 #include <QObject>
 #include <QString>
+#include <vector>
 
 // One call of an operation while its disk or platform work runs: views keep it to learn when
 // the operation is over and how it ended, e.g. to close a dialog only after the change was
@@ -34,6 +37,8 @@ public:
         ResolveConflict,
         ChooseFolder,
         OpenLink,
+        Undo,
+        Redo,
     };
     Q_ENUM(Kind)
 
@@ -91,6 +96,19 @@ public:
     void finish(Outcome outcome, const QString &message = QString(),
                 const QString &result = QString());
 
+    // An action the user can take back says what it is, as "Undid …" goes on ("move of "Plan"
+    // to Done"), and the parts writing its files record each file's bytes before and after.
+    // Operations without a name are not recorded.
+    void setUndoName(const QString &name) { m_undoName = name; }
+    const QString &undoName() const { return m_undoName; }
+    bool isRecorded() const { return !m_undoName.isEmpty(); }
+    // A later change of a file already recorded keeps the first "before".
+    void recordChange(FileChange change);
+    // A file was changed whose former bytes could not be read: the action cannot be taken back.
+    void loseRecord() { m_recordLost = true; }
+    bool recordLost() const { return m_recordLost; }
+    const std::vector<FileChange> &changes() const { return m_changes; }
+
 signals:
     void finished();
 
@@ -100,4 +118,7 @@ private:
     Outcome m_outcome = Outcome::Done;
     QString m_message;
     QString m_result;
+    QString m_undoName;
+    std::vector<FileChange> m_changes;
+    bool m_recordLost = false;
 };

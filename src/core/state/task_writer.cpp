@@ -14,6 +14,9 @@ struct Written
     FileStamp stamp;
     QString error;
     bool changedElsewhere = false;
+    // The file as it was and as written, for an operation that is recorded.
+    std::optional<FileChange> change;
+    bool recordLost = false;
 };
 
 // What deleting the files of some cards came to: the keys gone, in order, and the failure that
@@ -24,7 +27,12 @@ struct Purged
     QString error;
     // The card whose file another program changed, which is then read again.
     QString changedElsewhere;
+    // The files deleted, as they were, for an operation that is recorded.
+    std::vector<FileChange> changes;
+    bool recordLost = false;
 };
+
+
 
 } // namespace
 
@@ -43,6 +51,18 @@ void TaskWriter::setWorkspace(Workspace *workspace)
 bool TaskWriter::isCurrent(quint64 workspaceId) const
 {
     return m_workspace && m_workspace->id() == workspaceId;
+}
+
+bool TaskWriter::readBefore(const StorageService &storage, const QString &key,
+                            const FileStamp &expected, std::optional<std::string> &before)
+{
+    if (!expected.exists())
+        return true;
+    std::optional<StorageService::TaskBytes> bytes = storage.readTaskBytes(key);
+    if (!bytes || bytes->stamp != expected)
+        return false;
+    before = std::move(bytes->content);
+    return true;
 }
 
 QString TaskWriter::changedElsewhereMessage(const QString &title)
@@ -141,11 +161,20 @@ void TaskWriter::write(PendingOperation *operation, const TaskPtr &task, Task ne
         hold(task);
     writeStarted();
     const quint64 workspace = m_workspace->id();
+    const bool record = operation->isRecorded();
     m_workspace->post(
-        [storage = m_workspace->storage(), index = m_workspace->index(), next]() -> Written {
+        [storage = m_workspace->storage(), index = m_workspace->index(), next,
+         record]() -> Written {
             Written written;
             try {
-                written.stamp = storage->saveTask(next);
+                std::string content = next.toJsonString();
+                std::optional<std::string> before;
+                const bool recorded
+                    = record && TaskWriter::readBefore(*storage, next.key, next.stamp, before);
+                written.stamp = storage->writeTaskBytes(next.key, content, next.stamp);
+                written.recordLost = record && !recorded;
+                if (recorded)
+                    written.change = FileChange {next.key, std::move(before), std::move(content)};
                 // Known from now on, so the watcher's report of this write reads nothing.
                 index->loaded.insert(next.key, written.stamp);
                 index->skipped.remove(next.key);
@@ -161,6 +190,10 @@ void TaskWriter::write(PendingOperation *operation, const TaskPtr &task, Task ne
             writeEnded();
             const bool current = isCurrent(workspace) && (!task || m_board.contains(task));
             if (written.error.isEmpty()) {
+                if (written.change)
+                    operation->recordChange(std::move(*written.change));
+                if (written.recordLost)
+                    operation->loseRecord();
                 next.stamp = written.stamp;
                 const QString key = next.key;
                 if (current) {
@@ -195,10 +228,9 @@ void TaskWriter::write(PendingOperation *operation, const TaskPtr &task, Task ne
                     return;
                 }
                 release(task);
-                m_operations.finish(operation,
-                                    present ? Outcome::ChangedElsewhere : Outcome::RemovedElsewhere,
-                                    present ? changedElsewhereMessage(title)
-                                            : removedElsewhereMessage(title));
+                m_operations.finish(
+                    operation, present ? Outcome::ChangedElsewhere : Outcome::RemovedElsewhere,
+                    present ? changedElsewhereMessage(title) : removedElsewhereMessage(title));
             });
         });
 }
@@ -214,12 +246,20 @@ void TaskWriter::deleteFiles(PendingOperation *operation, std::vector<Task> entr
     }
     writeStarted();
     const quint64 workspace = m_workspace->id();
+    const bool record = operation->isRecorded();
     m_workspace->post(
-        [storage = m_workspace->storage(), index = m_workspace->index(), entries]() {
+        [storage = m_workspace->storage(), index = m_workspace->index(), entries, record]() {
             Purged purged;
             for (const Task &entry : entries) {
                 try {
+                    std::optional<std::string> before;
+                    const bool recorded = record
+                        && TaskWriter::readBefore(*storage, entry.key, entry.stamp, before);
                     storage->deleteTaskFile(entry.key, entry.stamp);
+                    if (recorded)
+                        purged.changes.push_back({entry.key, std::move(before), std::nullopt});
+                    else if (record)
+                        purged.recordLost = true;
                 } catch (const ChangedElsewhereError &error) {
                     purged.error = error.message();
                     purged.changedElsewhere = entry.key;
@@ -235,6 +275,10 @@ void TaskWriter::deleteFiles(PendingOperation *operation, std::vector<Task> entr
         },
         [this, operation, objects, workspace](Purged purged) {
             writeEnded();
+            for (FileChange &change : purged.changes)
+                operation->recordChange(std::move(change));
+            if (purged.recordLost)
+                operation->loseRecord();
             const bool current = isCurrent(workspace);
             TaskPtr changed;
             if (current) {

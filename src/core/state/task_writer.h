@@ -12,6 +12,7 @@
 #include <vector>
 
 class Operations;
+class StorageService;
 class Workspace;
 
 // Writes the board's changes to the workspace's task files, a task's changes one after another
@@ -73,6 +74,12 @@ public:
     void writeEnded();
     bool isCurrent(quint64 workspaceId) const;
     Workspace *workspace() const { return m_workspace; }
+
+    // On the disk's thread: the bytes of the file a recorded change is about to replace or
+    // delete (none for a new task's), read when the file is still the version `expected`. False
+    // when they could not be read: a change that goes on anyway cannot be taken back.
+    static bool readBefore(const StorageService &storage, const QString &key,
+                           const FileStamp &expected, std::optional<std::string> &before);
 
     static QString changedElsewhereMessage(const QString &title);
     static QString removedElsewhereMessage(const QString &title);

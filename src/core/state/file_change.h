@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+
+// One task file before and after an action, byte for byte: what taking the action back puts in
+// place again. No bytes stand for "no file".
+struct FileChange
+{
+    QString key;
+    std::optional<std::string> before;
+    std::optional<std::string> after;
+};
