@@ -289,6 +289,18 @@ QVariantMap TestSupport::readTask(const QString &id) const
     return QJsonDocument::fromJson(file.readAll()).toVariant().toMap();
 }
 
+QVariantMap TestSupport::folderBytes() const
+{
+    QVariantMap files;
+    const QDir dir(workspace() + "/tasks");
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden)) {
+        QFile file(dir.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            files.insert(name, QString::fromLatin1(file.readAll()));
+    }
+    return files;
+}
+
 int TestSupport::taskFileCount() const
 {
     return int(QDir(workspace() + "/tasks").entryList({"*.json"}, QDir::Files).size());

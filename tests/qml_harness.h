@@ -88,6 +88,9 @@ public:
     // The id of the board state's task with this title, or an empty string.
     Q_INVOKABLE QString taskIdByTitle(const QString &title) const;
     Q_INVOKABLE QVariantMap readTask(const QString &id) const;
+    // Every task file of the workspace, name by name, byte for byte (as Latin-1 text, so that a
+    // comparison is of the bytes).
+    Q_INVOKABLE QVariantMap folderBytes() const;
     Q_INVOKABLE int taskFileCount() const;
     // The ids of the task files, sorted.
     Q_INVOKABLE QStringList taskIds() const;

@@ -16,6 +16,7 @@ private slots:
     void textFieldsAndStyles();
     void blendGoesBetweenThemes();
     void modeAndPlatformDecide();
+    void messageLineReadable();
     void tagColoursStableAndReadable();
 };
 
@@ -136,6 +137,16 @@ void TestAppTheme::modeAndPlatformDecide()
     QVERIFY(theme.isDark());
     theme.finishTransition();
     QCOMPARE(theme.current(), AppTheme::dark());
+}
+
+void TestAppTheme::messageLineReadable()
+{
+    // The message line's text and its Undo button on its background, in both themes.
+    for (const ThemeDefinition &theme : {AppTheme::light(), AppTheme::dark()}) {
+        QVERIFY(contrast(theme.messageText, theme.messageBackground) >= 4.5);
+        QVERIFY2(contrast(theme.messageAction, theme.messageBackground) >= 4.5,
+                 qPrintable(QString::number(contrast(theme.messageAction, theme.messageBackground))));
+    }
 }
 
 void TestAppTheme::tagColoursStableAndReadable()

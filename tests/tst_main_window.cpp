@@ -71,6 +71,7 @@ private slots:
     void quitKeysCloseTheWindow();
     void closingWaitsForTheLastChanges();
     void closingAnywayWhenTheDiskDoesNotAnswer();
+    void deleteThenUndoBringsTheCardBack();
 
 private:
     QQuickWindow *window() const
@@ -175,6 +176,46 @@ void TestMainWindow::closingAnywayWhenTheDiskDoesNotAnswer()
     QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
     QTRY_VERIFY(!window()->isVisible());
     disk.release();
+}
+
+// As a user would: the keyboard on a card, Delete, then Ctrl+Z; then Delete again and the
+// message line's Undo button. Each time the card is back with its file as it was.
+void TestMainWindow::deleteThenUndoBringsTheCardBack()
+{
+    const QByteArray before = readFile(taskFile());
+    const auto deleteWithTheKeyboard = [this] {
+        for (int tab = 0; tab < 40; ++tab) {
+            const QQuickItem *focused = window()->activeFocusItem();
+            if (focused && focused->objectName() == QLatin1String("taskCard"))
+                break;
+            QTest::keyClick(window(), Qt::Key_Tab);
+        }
+        QCOMPARE(window()->activeFocusItem()->property("taskKey").toString(), QString("a"));
+        QTest::keyClick(window(), Qt::Key_Delete);
+        QTRY_COMPARE(m_state->findTask("a")->column, TaskColumn::Deleted);
+    };
+    deleteWithTheKeyboard();
+    QVERIFY(readFile(taskFile()) != before);
+    QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
+    QTRY_COMPARE(m_state->findTask("a")->column, TaskColumn::Enlisted);
+    QCOMPARE(readFile(taskFile()), before);
+    QObject *message = window()->findChild<QObject *>("transientMessage");
+    QTRY_COMPARE(message->property("text").toString(),
+                 QString("Undid move of \"Alpha\" to the Bin"));
+
+    deleteWithTheKeyboard();
+    QTRY_COMPARE(message->property("text").toString(), QString("\"Alpha\" moved to the Bin"));
+    QQuickItem *undo
+        = message->property("contentItem").value<QQuickItem *>()->findChild<QQuickItem *>(
+            "messageUndo");
+    QVERIFY(undo);
+    QTRY_VERIFY(undo->isVisible());
+    QTest::qWait(300); // the message line fades in
+    const QPointF centre = undo->mapToScene(QPointF(undo->width() / 2, undo->height() / 2));
+    QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
+    QTRY_COMPARE(m_state->findTask("a")->column, TaskColumn::Enlisted);
+    QCOMPARE(readFile(taskFile()), before);
+    QVERIFY(!undo->isVisible());
 }
 
 QTEST_MAIN(TestMainWindow)

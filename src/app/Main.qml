@@ -117,6 +117,7 @@ ApplicationWindow {
         id: message
 
         objectName: "transientMessage"
+        onUndoRequested: TaskActions.undo()
     }
 
     Announcer {
@@ -126,8 +127,8 @@ ApplicationWindow {
     Connections {
         target: Messages
 
-        function onRequested(text) {
-            message.show(text)
+        function onRequested(text, undoStep) {
+            message.show(text, undoStep)
         }
 
         function onAnnouncementRequested(text) {
@@ -180,7 +181,9 @@ ApplicationWindow {
         }
 
         function onFailureReported(operation, outcome, message) {
-            Messages.show("Could not save changes: " + message)
+            // An undo or redo says in full what it could not do.
+            const replay = operation === PendingOperation.Undo || operation === PendingOperation.Redo
+            Messages.show(replay ? message : "Could not save changes: " + message)
         }
     }
 }

@@ -5,11 +5,17 @@ import QtQuick
 // The one way any screen shows a short message at the bottom of the window, or says one to
 // screen readers alone.
 QtObject {
-    signal requested(string text)
+    signal requested(string text, int undoStep)
     signal announcementRequested(string text)
 
     function show(text) {
-        requested(text)
+        requested(text, 0)
+    }
+
+    // With an Undo button for as long as the action that ended, `pending`, is still the one an
+    // undo takes back (KanbanState.undoStep).
+    function showUndoable(text, pending) {
+        requested(text, pending.undoStep)
     }
 
     // Spoken by screen readers, not shown.

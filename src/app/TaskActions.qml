@@ -19,9 +19,10 @@ QtObject {
         pending.finished.connect(() => {
             if (!pending.succeeded)
                 return
-            Messages.show(column === TaskColumn.Deleted
-                          ? "\"" + title + "\" moved to the Bin"
-                          : "\"" + title + "\" moved to " + TaskColumnLabel.label(column))
+            if (column === TaskColumn.Deleted)
+                Messages.showUndoable("\"" + title + "\" moved to the Bin", pending)
+            else
+                Messages.show("\"" + title + "\" moved to " + TaskColumnLabel.label(column))
             if (then)
                 then()
         })
@@ -30,5 +31,45 @@ QtObject {
 
     function moveToBin(taskKey) {
         return move(taskKey, TaskColumn.Deleted)
+    }
+
+    // Deletes a Bin entry's file for good; once done, says so with an Undo button.
+    function purge(taskKey) {
+        const title = TextBlocks.preview(KanbanState.task(taskKey).title, 0)
+        const pending = KanbanState.purgeTask(taskKey)
+        pending.finished.connect(() => {
+            if (pending.succeeded)
+                Messages.showUndoable("\"" + title + "\" deleted permanently", pending)
+        })
+        return pending
+    }
+
+    // Deletes every Bin entry's file for good; the same.
+    function emptyBin() {
+        const pending = KanbanState.manualPurgeDeleted()
+        pending.finished.connect(() => {
+            if (pending.succeeded && pending.undoStep !== 0)
+                Messages.showUndoable("Bin emptied", pending)
+        })
+        return pending
+    }
+
+    // Takes back the last action on the board (Ctrl+Z, the message line's Undo), or does again
+    // the last one taken back; says which. Why one cannot be reaches the message line through
+    // KanbanState.failureReported.
+    function undo() {
+        return _replay(KanbanState.undo())
+    }
+
+    function redo() {
+        return _replay(KanbanState.redo())
+    }
+
+    function _replay(pending) {
+        pending.finished.connect(() => {
+            if (pending.succeeded)
+                Messages.show(pending.result)
+        })
+        return pending
     }
 }

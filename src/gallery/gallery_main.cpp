@@ -369,7 +369,38 @@ int main(int argc, char *argv[])
              // The message line, as a keyboard move says it.
              if (QObject *message = window->findChild<QObject *>("transientMessage"))
                  QMetaObject::invokeMethod(message, "show",
-                                           Q_ARG(QVariant, QStringLiteral("\"Renew passport\" moved to In Progress")));
+                                           Q_ARG(QVariant, QStringLiteral("\"Renew passport\" moved to In Progress")),
+                                           Q_ARG(QVariant, 0));
+             settle();
+         }},
+        {"home-message-undo",
+         demo,
+         true,
+         {1280, 800},
+         [](QQuickWindow *window) {
+             // A card moved to the Bin: the message line offers to take it back.
+             KanbanState *state = KanbanState::instance();
+             state->moveTask(QStringLiteral("demo-03"), TaskColumn::Deleted);
+             settle();
+             if (QObject *message = window->findChild<QObject *>("transientMessage"))
+                 QMetaObject::invokeMethod(message, "show",
+                                           Q_ARG(QVariant, QStringLiteral("\"Renew passport\" moved to the Bin")),
+                                           Q_ARG(QVariant, state->undoStep()));
+             settle();
+         }},
+        {"home-message-undo-small",
+         demo,
+         true,
+         {480, 360},
+         [](QQuickWindow *window) {
+             // The same in the smallest window: the text wraps beside the button.
+             KanbanState *state = KanbanState::instance();
+             state->moveTask(QStringLiteral("demo-03"), TaskColumn::Deleted);
+             settle();
+             if (QObject *message = window->findChild<QObject *>("transientMessage"))
+                 QMetaObject::invokeMethod(message, "show",
+                                           Q_ARG(QVariant, QStringLiteral("\"Renew passport\" moved to the Bin")),
+                                           Q_ARG(QVariant, state->undoStep()));
              settle();
          }},
         {"home-context-menu",

@@ -83,7 +83,7 @@ TestCase {
             {tag: "Reminders", index: 4, tips: 4, first: "What triggers a reminder"},
             {tag: "Settings", index: 5, tips: 4, first: "Your name"},
             {tag: "Finding & Tags", index: 6, tips: 4, first: "Filtering the board"},
-            {tag: "Keyboard", index: 7, tips: 5, first: "Around the board"},
+            {tag: "Keyboard", index: 7, tips: 6, first: "Around the board"},
             {tag: "Getting Started", index: 0, tips: 3, first: "Add a task"},
         ]
     }

@@ -3,16 +3,23 @@ import QtQuick.Controls
 import Trevik
 
 // A message at the bottom of the window for four seconds, above dialogs too; a newer message
-// replaces it. It takes no input and no focus.
+// replaces it. It takes no focus; the only input it takes is a click on its Undo button, shown
+// while the action it reports is still the one an undo takes back.
 Popup {
     id: root
 
     property string text
     readonly property bool shown: timer.running
+    // The step of the undo history this message offers to take back; 0 for none.
+    property int undoStep: 0
+    readonly property bool undoOffered: undoStep !== 0 && KanbanState.undoStep === undoStep
     property Text _line: null
 
-    function show(message) {
+    signal undoRequested()
+
+    function show(message, step) {
         text = message
+        undoStep = step || 0
         // A new line for each message: screen readers speak a notification as it appears, so a
         // message that replaces another is heard too.
         if (_line)
@@ -29,7 +36,9 @@ Popup {
     closePolicy: Popup.NoAutoClose
     x: Math.round((parent.width - width) / 2)
     y: parent.height - height - 24
-    width: Math.min(textWidth.advanceWidth + leftPadding + rightPadding + 1, parent.width - 48)
+    width: Math.min(textWidth.advanceWidth + leftPadding + rightPadding + 1
+                    + (undoButton.visible ? undoButton.implicitWidth + AppTheme.spacing.medium : 0),
+                    parent.width - 48)
     padding: 0
     topPadding: AppTheme.spacing.inset
     bottomPadding: AppTheme.spacing.inset
@@ -58,9 +67,36 @@ Popup {
     }
 
     contentItem: Item {
-        id: body
+        implicitHeight: Math.max(body.implicitHeight, undoButton.visible ? undoButton.implicitHeight : 0)
 
-        implicitHeight: root._line ? root._line.implicitHeight : 0
+        Item {
+            id: body
+
+            anchors.left: parent.left
+            anchors.right: undoButton.visible ? undoButton.left : parent.right
+            anchors.rightMargin: undoButton.visible ? AppTheme.spacing.medium : 0
+            anchors.verticalCenter: parent.verticalCenter
+            implicitHeight: root._line ? root._line.implicitHeight : 0
+            height: implicitHeight
+        }
+
+        AppButton {
+            id: undoButton
+
+            objectName: "messageUndo"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.undoOffered
+            kind: AppButton.Text
+            color: AppTheme.current.messageAction
+            text: "Undo"
+            // Clicked, it leaves the keyboard where it was.
+            focusPolicy: Qt.NoFocus
+            onClicked: {
+                root.undoStep = 0
+                root.undoRequested()
+            }
+        }
     }
 
     TextMetrics {

@@ -111,20 +111,36 @@ Page {
         onActivated: topBar.activateFilter()
     }
 
+    // The keyboard is in a text field: plain keys type, and Ctrl+Z undoes the typing.
+    readonly property bool _typing: home.Window.activeFocusItem instanceof TextInput
+                                    || home.Window.activeFocusItem instanceof TextEdit
+
     Shortcut {
         sequence: "/"
-        enabled: home.visible && !host.modalOpen
-                 && !(home.Window.activeFocusItem instanceof TextInput)
-                 && !(home.Window.activeFocusItem instanceof TextEdit)
+        enabled: home.visible && !host.modalOpen && !home._typing
         onActivated: topBar.activateFilter()
+    }
+
+    // Ctrl+Z (Cmd+Z) takes back the last action on the board, Ctrl+Shift+Z or Ctrl+Y does it
+    // again; in the Bin and the editor too, except while typing.
+    Shortcut {
+        objectName: "undoShortcut"
+        sequences: [StandardKey.Undo]
+        enabled: home.visible && !home._typing && KanbanState.canUndo
+        onActivated: TaskActions.undo()
+    }
+
+    Shortcut {
+        objectName: "redoShortcut"
+        sequences: ["Ctrl+Shift+Z", "Ctrl+Y"]
+        enabled: home.visible && !home._typing && KanbanState.canRedo
+        onActivated: TaskActions.redo()
     }
 
     // N: a new task in the column the keyboard is in, or in Enlisted; not while typing.
     Shortcut {
         sequence: "N"
-        enabled: home.visible && !host.modalOpen
-                 && !(home.Window.activeFocusItem instanceof TextInput)
-                 && !(home.Window.activeFocusItem instanceof TextEdit)
+        enabled: home.visible && !host.modalOpen && !home._typing
         onActivated: {
             const lane = boardView.focusedLane
             Navigator.newTask(lane ? lane.column : TaskColumn.Enlisted)

@@ -128,7 +128,7 @@ Page {
 
         function onFinished() {
             if (page._purging.succeeded)
-                Messages.show("Deleted tasks purged.")
+                Messages.showUndoable("Deleted tasks purged.", page._purging)
         }
     }
 

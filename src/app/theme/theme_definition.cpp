@@ -59,6 +59,7 @@ ThemeDefinition ThemeDefinition::light()
     theme.smallLabelColor = argb(0xFF94A3B8);
     theme.messageBackground = argb(0xFF1E293B);
     theme.messageText = argb(0xFFF8FAFC);
+    theme.messageAction = argb(0xFFA5B4FC);
     theme.matchFill = argb(0xFFFFE08A);
     return theme;
 }
@@ -88,6 +89,7 @@ ThemeDefinition ThemeDefinition::dark()
     theme.smallLabelColor = argb(0xFF94A3B8);
     theme.messageBackground = argb(0xFFE2E8F0);
     theme.messageText = argb(0xFF0F172A);
+    theme.messageAction = argb(0xFF4338CA);
     theme.matchFill = argb(0xFF5C4813);
     return theme;
 }

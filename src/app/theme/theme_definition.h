@@ -40,6 +40,7 @@ class ThemeDefinition
     Q_PROPERTY(QColor smallLabelColor MEMBER smallLabelColor)
     Q_PROPERTY(QColor messageBackground MEMBER messageBackground)
     Q_PROPERTY(QColor messageText MEMBER messageText)
+    Q_PROPERTY(QColor messageAction MEMBER messageAction)
     // Behind the words the quick filter found in a card's text.
     Q_PROPERTY(QColor matchFill MEMBER matchFill)
 
@@ -82,5 +83,7 @@ public:
     // The message line at the bottom of the window stands out in the opposite tone.
     QColor messageBackground;
     QColor messageText;
+    // The message line's button (Undo), in the primary's hue, readable on its background.
+    QColor messageAction;
     QColor matchFill;
 };

@@ -19,7 +19,7 @@ DialogFrame {
     function _purgeAll() {
         _askedAbout = null
         confirmation = confirmComponent.createObject(bin.contentItem, {use: PurgeConfirmDialog.WholeBin})
-        confirmation.confirmed.connect(() => KanbanState.manualPurgeDeleted())
+        confirmation.confirmed.connect(() => TaskActions.emptyBin())
         confirmation.open()
     }
 
@@ -29,7 +29,7 @@ DialogFrame {
         _askedAbout = {key: task.key, title: task.title, details: task.details, column: task.column}
         confirmation = confirmComponent.createObject(bin.contentItem, {use: PurgeConfirmDialog.OneTask,
                                                             taskTitle: task.title})
-        confirmation.confirmed.connect(() => KanbanState.purgeTask(key))
+        confirmation.confirmed.connect(() => TaskActions.purge(key))
         confirmation.open()
     }
 

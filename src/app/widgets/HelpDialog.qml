@@ -735,6 +735,13 @@ ModalCard {
             }
 
             Tip {
+                iconName: "undo"
+                accent: AppTheme.colors.tipBlue
+                title: "Undo and redo"
+                text: dialog._command + "+Z takes back the last change on the board: a new or edited task, a move, a move to the Bin, a deletion, emptying the Bin. " + dialog._command + "+Shift+Z or " + dialog._command + "+Y does it again. In a text field they undo your typing instead. Trevik remembers the last 100 changes in this workspace until it closes; a change another device made to the same task since cannot be taken back."
+            }
+
+            Tip {
                 iconName: "search"
                 accent: AppTheme.colors.tipGreen
                 title: "Finding"

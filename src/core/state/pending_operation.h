@@ -22,6 +22,8 @@ class PendingOperation : public QObject
     Q_PROPERTY(bool succeeded READ succeeded NOTIFY finished)
     Q_PROPERTY(QString message READ message NOTIFY finished)
     Q_PROPERTY(QString result READ result NOTIFY finished)
+    // The step of the undo history that takes this action back (0: none), known once it ended.
+    Q_PROPERTY(int undoStep READ undoStep NOTIFY finished)
 
 public:
     enum class Kind {
@@ -108,6 +110,8 @@ public:
     void loseRecord() { m_recordLost = true; }
     bool recordLost() const { return m_recordLost; }
     const std::vector<FileChange> &changes() const { return m_changes; }
+    int undoStep() const { return m_undoStep; }
+    void setUndoStep(int step) { m_undoStep = step; }
 
 signals:
     void finished();
@@ -121,4 +125,5 @@ private:
     QString m_undoName;
     std::vector<FileChange> m_changes;
     bool m_recordLost = false;
+    int m_undoStep = 0;
 };

@@ -11,12 +11,15 @@ UndoHistory::UndoHistory(QObject *parent)
 
 void UndoHistory::follow(PendingOperation *operation)
 {
+    // Connected as the operation is made, so this runs before whoever called it hears of the end
+    // and can read the step from it.
     connect(operation, &PendingOperation::finished, this, [this, operation] {
         // Whatever the outcome: a purge stopped by a failure still deleted what it deleted.
         if (operation->changes().empty() || operation->recordLost())
             return;
         m_redo.clear();
         push(m_undo, Step {++m_lastId, operation->undoName(), operation->changes()});
+        operation->setUndoStep(int(m_lastId));
         emit changed();
     });
 }
