@@ -142,6 +142,8 @@ void TestUndo::everyActionUndoesAndRedoesByteForByte_data()
     QTest::newRow("purge all") << 6 << "Undid emptying of the Bin";
     QTest::newRow("keep both copies") << 7 << "Undid keeping both copies of \"Twin, other device\"";
     QTest::newRow("keep one copy") << 8 << "Undid keeping one copy of \"Twin\"";
+    QTest::newRow("automatic purge on saving the settings")
+        << 9 << "Undid automatic purge of the Bin";
 }
 
 void TestUndo::everyActionUndoesAndRedoesByteForByte()
@@ -171,6 +173,12 @@ void TestUndo::everyActionUndoesAndRedoesByteForByte()
             return state.manualPurgeDeleted();
         case 7:
             return state.keepBothCopies("twin (copy)");
+        case 9: {
+            AppSettings settings = state.settings();
+            settings.autoPurgeEnabled = true;
+            settings.autoPurgeDays = 7;
+            return state.updateSettings(settings);
+        }
         default: {
             QVariantMap seen;
             for (const QString &key : {QStringLiteral("twin"), QStringLiteral("twin (copy)")})

@@ -131,6 +131,19 @@ void settle(int ms = 400)
     loop.exec();
 }
 
+// A card moved to the Bin, and the message line offering to take it back.
+void moveToBinWithUndo(QQuickWindow *window)
+{
+    KanbanState *state = KanbanState::instance();
+    state->moveTask(QStringLiteral("demo-03"), TaskColumn::Deleted);
+    settle();
+    if (QObject *message = window->findChild<QObject *>("transientMessage"))
+        QMetaObject::invokeMethod(message, "show",
+                                  Q_ARG(QVariant, QStringLiteral("\"Renew passport\" moved to the Bin")),
+                                  Q_ARG(QVariant, state->undoStep()));
+    settle();
+}
+
 struct Scene
 {
     QString name;
@@ -377,32 +390,12 @@ int main(int argc, char *argv[])
          demo,
          true,
          {1280, 800},
-         [](QQuickWindow *window) {
-             // A card moved to the Bin: the message line offers to take it back.
-             KanbanState *state = KanbanState::instance();
-             state->moveTask(QStringLiteral("demo-03"), TaskColumn::Deleted);
-             settle();
-             if (QObject *message = window->findChild<QObject *>("transientMessage"))
-                 QMetaObject::invokeMethod(message, "show",
-                                           Q_ARG(QVariant, QStringLiteral("\"Renew passport\" moved to the Bin")),
-                                           Q_ARG(QVariant, state->undoStep()));
-             settle();
-         }},
+         moveToBinWithUndo},
         {"home-message-undo-small",
          demo,
          true,
          {480, 360},
-         [](QQuickWindow *window) {
-             // The same in the smallest window: the text wraps beside the button.
-             KanbanState *state = KanbanState::instance();
-             state->moveTask(QStringLiteral("demo-03"), TaskColumn::Deleted);
-             settle();
-             if (QObject *message = window->findChild<QObject *>("transientMessage"))
-                 QMetaObject::invokeMethod(message, "show",
-                                           Q_ARG(QVariant, QStringLiteral("\"Renew passport\" moved to the Bin")),
-                                           Q_ARG(QVariant, state->undoStep()));
-             settle();
-         }},
+         moveToBinWithUndo},
         {"home-context-menu",
          demo,
          true,

@@ -457,6 +457,13 @@ def main():
         pump(1.5)
         if not announced("moved to the Bin"):
             fail("a delete with the keyboard was not announced")
+        # Taken back and done again from the keyboard: each is said.
+        for keys, said in (("ctrl+z", "Undid move of"), ("ctrl+y", "Redid move of")):
+            events.clear()
+            app.keys(keys)
+            pump(1.5)
+            if not announced(said):
+                fail("%s was not announced ('%s')" % (keys, said))
 
         # The purge question, from the Bin.
         def purge_question():

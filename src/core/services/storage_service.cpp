@@ -677,13 +677,18 @@ FolderChanges StorageService::rescanFiles(FolderIndex &index,
     return changes;
 }
 
-std::optional<Task> StorageService::loadTask(const QString &key) const
+int StorageService::openTasksDirFor(const QString &key) const
 {
     if (!isPlainFileName(key))
-        return std::nullopt;
+        return -1;
     bool missing = false;
-    FileDescriptor dirFd(openTasksDirIfAny(missing));
-    if (missing)
+    return openTasksDirIfAny(missing);
+}
+
+std::optional<Task> StorageService::loadTask(const QString &key) const
+{
+    FileDescriptor dirFd(openTasksDirFor(key));
+    if (!dirFd)
         return std::nullopt;
     std::string buffer;
     return readOne(dirFd.get(), fileNameOf(key).toStdString(), buffer);
@@ -691,18 +696,13 @@ std::optional<Task> StorageService::loadTask(const QString &key) const
 
 FileStamp StorageService::saveTask(const Task &task) const
 {
-    if (!isPlainFileName(task.key))
-        throw StorageError(taskPath(task.key), EINVAL);
     return writeTaskBytes(task.key, task.toJsonString(), task.stamp);
 }
 
 std::optional<StorageService::TaskBytes> StorageService::readTaskBytes(const QString &key) const
 {
-    if (!isPlainFileName(key))
-        return std::nullopt;
-    bool missing = false;
-    FileDescriptor dirFd(openTasksDirIfAny(missing));
-    if (missing)
+    FileDescriptor dirFd(openTasksDirFor(key));
+    if (!dirFd)
         return std::nullopt;
     TaskBytes bytes;
     if (!readTaskFile(dirFd.get(), fileNameOf(key).constData(), bytes.content, bytes.stamp))

@@ -130,6 +130,9 @@ private:
     int openTasksDir(bool &missing) const;
     // The same, where something else in the folder's place counts as no folder.
     int openTasksDirIfAny(bool &missing) const;
+    // The same for reading the file of this key: -1 when there is no folder or the key names
+    // no plain file.
+    int openTasksDirFor(const QString &key) const;
     // The same, created first if it may be.
     int ensureTasksDir() const;
 

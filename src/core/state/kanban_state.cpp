@@ -367,8 +367,10 @@ PendingOperation *KanbanState::updateSettings(const AppSettings &given)
                 m_operations.finish(operation, Outcome::Done);
                 return;
             }
-            // The new settings are in force whatever the purge comes to.
+            // The new settings are in force whatever the purge comes to, and what it deletes
+            // can be taken back like a purge by hand.
             const auto cutOff = purgeCutOff(settings);
+            record(operation, QStringLiteral("automatic purge of the Bin"));
             m_writer.deleteFiles(operation,
                                  cutOff ? binSnapshot(cutOff) : std::vector<Task>());
         });
