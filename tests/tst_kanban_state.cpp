@@ -5,6 +5,7 @@
 #include "fakes/memory_preference_store.h"
 #include "fakes/operations.h"
 #include "fakes/test_files.h"
+#include "models/task_due.h"
 #include "services/storage_service.h"
 #include "state/kanban_state.h"
 
@@ -90,6 +91,9 @@ private slots:
     void reminderBoundaries();
     void queriesSortByTheirOwnKeys();
     void remindersFollowTheClock();
+    void dueCardsJoinTheRemindersAndTurnAtMidnight();
+    void checklistItemTicksOneCharacter();
+    void editSetsAndClearsTheDueDay();
 
     void failedChangeLeavesMemoryAndFiles_data();
     void failedChangeLeavesMemoryAndFiles();
@@ -996,6 +1000,101 @@ void TestKanbanState::remindersFollowTheClock()
     m_clock->advance(Second);
     state.clock()->tick();
     QCOMPARE(reminders.count(), 1);
+}
+
+// What is due joins the stale cards: overdue, today and tomorrow, in the working columns; the
+// bell counts each card once; the list turns at midnight with nothing else changing.
+void TestKanbanState::dueCardsJoinTheRemindersAndTurnAtMidnight()
+{
+    const auto due = [&](const QString &id, TaskColumn column, qint64 age, const char *day) {
+        Task task = writeTask(m_workspace, id, column, age);
+        task.setDue(TaskDue::fromText(QString::fromLatin1(day)));
+        saveTask(m_workspace, task);
+    };
+    // Now is 2024-06-15 12:00; the reminder threshold is 3 days.
+    due("overdue", TaskColumn::Enlisted, Hour, "2024-06-14");
+    due("today", TaskColumn::InProgress, 20 * Day, "2024-06-15"); // stale too
+    due("tomorrow", TaskColumn::Blocked, Hour, "2024-06-16");
+    due("later", TaskColumn::Enlisted, Hour, "2024-06-17");
+    due("finished", TaskColumn::Done, Hour, "2024-06-01");
+    due("binned", TaskColumn::Deleted, Hour, "2024-06-01");
+    writeTask(m_workspace, "stale", TaskColumn::Enlisted, 10 * Day);
+    KanbanState &state = start();
+    QCOMPARE(keys(state.dueTasks()), QStringList({"overdue", "today", "tomorrow"}));
+    QCOMPARE(keys(state.reminders()), QStringList({"today", "stale"}));
+    QCOMPARE(state.reminderCount(), 4);
+
+    QSignalSpy reminders(&state, &KanbanState::remindersChanged);
+    QSignalSpy changed(&state.board(), &Board::changed);
+    // A minute before midnight nothing turns; past it, "later" is due tomorrow.
+    m_clock->set(*DateTime::parse("2024-06-15T23:59:00"));
+    state.clock()->tick();
+    QCOMPARE(reminders.count(), 0);
+    QVERIFY(state.clock()->nextTickUsecs()
+            <= DateTime::parse("2024-06-16T00:00:00")->usecsSinceEpoch());
+    m_clock->set(*DateTime::parse("2024-06-16T00:00:01"));
+    state.clock()->tick();
+    QCOMPARE(reminders.count(), 1);
+    QCOMPARE(keys(state.dueTasks()), QStringList({"overdue", "today", "tomorrow", "later"}));
+    QCOMPARE(state.reminderCount(), 5);
+    QCOMPARE(changed.count(), 0);
+
+    // Finished, a card leaves the list.
+    QCOMPARE(awaitOperation(state.moveTask("overdue", TaskColumn::Done)), QString());
+    QCOMPARE(keys(state.dueTasks()), QStringList({"today", "tomorrow", "later"}));
+}
+
+void TestKanbanState::checklistItemTicksOneCharacter()
+{
+    Task task = writeTask(m_workspace, "list", TaskColumn::Enlisted, Hour);
+    task.details = "Steps:\n- [ ] One\n  - [X] Two";
+    saveTask(m_workspace, task);
+    // With a member of another program's, which stays.
+    QByteArray text = readFile(tasksDir() + "/list.json");
+    text.insert(text.size() - 1, R"(,"x-other":[1,{"a":null}])");
+    writeFile(tasksDir() + "/list.json", text);
+    KanbanState &state = start();
+    const QString shown = state.task("list").details;
+    QCOMPARE(state.task("list").checklistTotal, 2);
+    QCOMPARE(state.task("list").checklistDone, 1);
+
+    QCOMPARE(awaitOperation(state.setChecklistItem("list", shown, 1, true)), QString());
+    QByteArray expected = text;
+    expected.replace("- [ ] One", "- [x] One");
+    QCOMPARE(readFile(tasksDir() + "/list.json"), expected);
+    QCOMPARE(state.task("list").checklistDone, 2);
+
+    // From details as they were shown before: refused, nothing written.
+    const OperationResult stale(state.setChecklistItem("list", shown, 2, false));
+    stale.wait();
+    QCOMPARE(stale.outcome(), PendingOperation::Outcome::ChangedElsewhere);
+    QCOMPARE(readFile(tasksDir() + "/list.json"), expected);
+    // A line that is no item.
+    const OperationResult notAnItem(state.setChecklistItem("list", state.task("list").details, 0, true));
+    notAnItem.wait();
+    QCOMPARE(notAnItem.outcome(), PendingOperation::Outcome::InvalidInput);
+    QCOMPARE(readFile(tasksDir() + "/list.json"), expected);
+}
+
+void TestKanbanState::editSetsAndClearsTheDueDay()
+{
+    writeTask(m_workspace, "a", TaskColumn::Enlisted, Hour);
+    KanbanState &state = start();
+    const auto edit = [&](const QString &base, const QString &edited) {
+        return awaitOperation(state.updateTaskFields("a", {{"due", base}}, {{"due", edited}}));
+    };
+    QCOMPARE(edit("", "2024-07-01"), QString());
+    QCOMPARE(state.task("a").due, QString("2024-07-01"));
+    QVERIFY(readFile(tasksDir() + "/a.json").endsWith(R"(,"due":"2024-07-01"})"));
+    // Changed elsewhere and here: a conflict, nothing written.
+    const QByteArray before = readFile(tasksDir() + "/a.json");
+    const OperationResult clash(state.updateTaskFields("a", {{"due", ""}}, {{"due", "2024-08-01"}}));
+    clash.wait();
+    QCOMPARE(clash.outcome(), PendingOperation::Outcome::Conflict);
+    QCOMPARE(readFile(tasksDir() + "/a.json"), before);
+    QCOMPARE(edit("2024-07-01", ""), QString());
+    QCOMPARE(state.task("a").due, QString());
+    QVERIFY(!readFile(tasksDir() + "/a.json").contains("due"));
 }
 
 // Failures ---------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "fakes/fixed_clock.h"
 #include "fakes/reader_agreement.h"
 #include "models/task.h"
+#include "models/task_due.h"
 #include "services/storage_service.h"
 
 #include <QRegularExpression>
@@ -54,6 +55,8 @@ private slots:
     void tagsAsRead();
     void tagsWrittenInPlace_data();
     void tagsWrittenInPlace();
+    void dueReadAndWrittenInPlace_data();
+    void dueReadAndWrittenInPlace();
     void utcTimestampsRoundTrip();
     void plainReaderAgreesWithTheParser_data();
     void plainReaderAgreesWithTheParser();
@@ -362,6 +365,52 @@ void TestTask::tagsWrittenInPlace()
     const auto again = read(task->toJsonString());
     QVERIFY(again);
     QCOMPARE(again->tags, task->tags);
+}
+
+// The optional "due" member: a day as "YYYY-MM-DD"; anything else shows no day and stays as it
+// was until the user sets one.
+void TestTask::dueReadAndWrittenInPlace_data()
+{
+    QTest::addColumn<QString>("before"); // members after the known keys
+    QTest::addColumn<QString>("shown"); // "" for none
+    QTest::addColumn<QString>("set"); // "" to clear
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("none, then added after the other members")
+        << R"(,"priority":3)" << "" << "2025-01-31" << R"(,"priority":3,"due":"2025-01-31")";
+    QTest::newRow("replaced where it stands")
+        << R"(,"a":1,"due":"2024-12-31","b":[1, 2])" << "2024-12-31" << "2025-01-01"
+        << R"(,"a":1,"due":"2025-01-01","b":[1, 2])";
+    QTest::newRow("cleared")
+        << R"(,"a":1,"due":"2024-02-29")" << "2024-02-29" << "" << R"(,"a":1)";
+    QTest::newRow("a day that does not exist shows none, replaced when set")
+        << R"(,"due":"2023-02-29")" << "" << "2023-03-01" << R"(,"due":"2023-03-01")";
+    QTest::newRow("a date-time is not a day")
+        << R"(,"due":"2024-06-15T10:00:00")" << "" << "2024-06-16" << R"(,"due":"2024-06-16")";
+    QTest::newRow("not a text")
+        << R"(,"due":20240615)" << "" << "2024-06-15" << R"(,"due":"2024-06-15")";
+}
+
+void TestTask::dueReadAndWrittenInPlace()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, shown);
+    QFETCH(QString, set);
+    QFETCH(QString, after);
+    std::string text = validObject().dump();
+    text.insert(text.size() - 1, before.toStdString());
+    auto task = read(text);
+    QVERIFY(task);
+    QCOMPARE(task->due ? TaskDue::toText(*task->due) : QString(), shown);
+    // Read and written back unchanged: byte for byte.
+    QCOMPARE(task->toJsonString(), text);
+    task->setDue(TaskDue::fromText(set));
+    std::string expected = validObject().dump();
+    expected.insert(expected.size() - 1, after.toStdString());
+    QCOMPARE(task->toJsonString(), expected);
+    const auto again = read(task->toJsonString());
+    QVERIFY(again);
+    QCOMPARE(again->due, task->due);
 }
 
 void TestTask::keepsUnknownKeys()

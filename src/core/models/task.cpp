@@ -1,6 +1,7 @@
 #include "task.h"
 
 #include "search_text.h"
+#include "task_due.h"
 #include "task_tags.h"
 
 #include "services/clock.h"
@@ -70,6 +71,12 @@ Task Task::create(const QString &title, const QString &details)
 void Task::refreshSearchText()
 {
     searchText = SearchText::ofTask(title, details, tags);
+}
+
+void Task::setDue(std::optional<QDate> next)
+{
+    due = next;
+    unknown = TaskDue::write(unknown, due);
 }
 
 void Task::setTags(const QStringList &next)

@@ -5,6 +5,7 @@
 #include "file_stamp.h"
 #include "task_column.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -52,6 +53,8 @@ public:
     std::shared_ptr<const FileMembers> unknown;
     // The tags the file gives, as shown.
     QStringList tags;
+    // The day it is due, if the file gives one (see TaskDue).
+    std::optional<QDate> due;
     // Title, details and tags as the quick filter searches them (SearchText::ofTask); made again
     // whenever one of them changes, so that no keystroke of the filter prepares any.
     QString searchText;
@@ -59,6 +62,8 @@ public:
     void refreshSearchText();
     // New tags (cleaned): into the file's members and the searched text.
     void setTags(const QStringList &tags);
+    // A new due day, or none: into the file's members.
+    void setDue(std::optional<QDate> due);
 
     // The name of the task's file without ".json": the id for tasks this program created, or
     // whatever name the file was loaded under (renamed by hand, a sync client's conflict copy).

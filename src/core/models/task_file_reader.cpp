@@ -1,4 +1,5 @@
 #include "task_file_reader.h"
+#include "task_due.h"
 #include "task_tags.h"
 
 #include "task_file_fields.h"
@@ -625,6 +626,7 @@ std::optional<Task> taskOf(const TaskFileFields &fields, FileMembers unknown)
     if (!unknown.empty()) {
         task->unknown = std::make_shared<const FileMembers>(std::move(unknown));
         task->tags = TaskTags::read(task->unknown.get());
+        task->due = TaskDue::read(task->unknown.get());
     }
     task->refreshSearchText();
     return task;

@@ -325,6 +325,21 @@ TaskList Board::reminders(qint64 nowUsecs, int days) const
     return result;
 }
 
+TaskList Board::dueBy(const QDate &lastDay) const
+{
+    TaskList due;
+    for (TaskColumn column : {TaskColumn::Enlisted, TaskColumn::InProgress, TaskColumn::Blocked}) {
+        for (const TaskPtr &task : m_columns[size_t(column)]) {
+            if (task->due && *task->due <= lastDay)
+                due.push_back(task);
+        }
+    }
+    std::stable_sort(due.begin(), due.end(), [](const TaskPtr &a, const TaskPtr &b) {
+        return *a->due != *b->due ? *a->due < *b->due : columnOrder(a, b);
+    });
+    return due;
+}
+
 int Board::reminderCount(qint64 nowUsecs, int days) const
 {
     int count = 0;

@@ -93,6 +93,10 @@ public:
     // The next moment after `nowUsecs` at which a working card becomes stale; none when none will.
     std::optional<qint64> nextReminderAt(qint64 nowUsecs, int days) const;
 
+    // The cards of Enlisted, In Progress and Blocked due on `lastDay` or before, earliest
+    // first (ties: the column order).
+    TaskList dueBy(const QDate &lastDay) const;
+
     // The cards carrying this id, the one whose file is named after it first.
     TaskList conflictGroup(const QString &id) const;
     int idCount(const QString &id) const;

@@ -1,5 +1,7 @@
 #include "kanban_state.h"
 
+#include "models/details_text.h"
+#include "models/task_due.h"
 #include "models/task_tags.h"
 
 #include "services/app_support_directory.h"
@@ -502,24 +504,50 @@ PendingOperation *KanbanState::updateTaskWithTags(const QString &key, const QStr
                                                   const QString &title, const QString &details,
                                                   const QStringList &editedTags)
 {
+    return updateTaskFields(key,
+                            {{QStringLiteral("title"), baseTitle},
+                             {QStringLiteral("details"), baseDetails},
+                             {QStringLiteral("tags"), baseTags}},
+                            {{QStringLiteral("title"), title},
+                             {QStringLiteral("details"), details},
+                             {QStringLiteral("tags"), editedTags}});
+}
+
+PendingOperation *KanbanState::updateTaskFields(const QString &key, const QVariantMap &base,
+                                                const QVariantMap &edited)
+{
     PendingOperation *operation = m_operations.begin(Operation::UpdateTask);
     const TaskPtr task = taskFor(operation, key);
     if (!task)
         return operation;
-    const QStringList tags = TaskTags::clean(editedTags);
+    // One field of the editor: as it showed, as the user left it, and whether it differs.
+    struct Field
+    {
+        QVariant base;
+        QVariant edited;
+        bool isEdited() const { return edited.isValid() && edited != base; }
+    };
+    const auto field = [&](const QString &name) { return Field{base.value(name), edited.value(name)}; };
+    const Field title = field(QStringLiteral("title"));
+    const Field details = field(QStringLiteral("details"));
+    Field tags = field(QStringLiteral("tags"));
+    if (tags.edited.isValid())
+        tags.edited = TaskTags::clean(tags.edited.toStringList());
+    if (tags.base.isValid())
+        tags.base = tags.base.toStringList();
+    const Field due = field(QStringLiteral("due"));
+    const auto dueOf = [](const QVariant &text) { return TaskDue::fromText(text.toString()); };
     // Field by field against what the editor showed: a field the user left alone takes
     // whatever it is now; a field both the user and another program changed is theirs to
     // decide.
-    const auto merge = [baseTitle, baseDetails, baseTags, title, details, tags](const Task &current) {
+    const auto merge = [title, details, tags, due, dueOf](const Task &current) {
         TaskWriter::Built built;
-        const bool titleEdited = title != baseTitle;
-        const bool detailsEdited = details != baseDetails;
-        const bool tagsEdited = tags != baseTags;
-        const bool titleClash = titleEdited && current.title != baseTitle && current.title != title;
-        const bool detailsClash
-            = detailsEdited && current.details != baseDetails && current.details != details;
-        const bool tagsClash = tagsEdited && current.tags != baseTags && current.tags != tags;
-        if (titleClash || detailsClash || tagsClash) {
+        const auto clash = [](const Field &f, const QVariant &now) {
+            return f.isEdited() && now != f.base && now != f.edited;
+        };
+        const QVariant currentDue = current.due ? TaskDue::toText(*current.due) : QString();
+        if (clash(title, current.title) || clash(details, current.details)
+            || clash(tags, current.tags) || clash(due, currentDue)) {
             built.outcome = Outcome::Conflict;
             built.message = QStringLiteral("\"%1\" was changed by another program while you "
                                            "edited it")
@@ -527,22 +555,63 @@ PendingOperation *KanbanState::updateTaskWithTags(const QString &key, const QStr
             return built;
         }
         Task next = current;
-        if (titleEdited)
-            next.title = title;
-        if (detailsEdited)
-            next.details = details;
+        if (title.isEdited())
+            next.title = title.edited.toString();
+        if (details.isEdited())
+            next.details = details.edited.toString();
+        if (due.isEdited() && currentDue != due.edited)
+            next.setDue(dueOf(due.edited));
         // New tags make the searched text anew; new words in the title or details here.
-        if (tagsEdited && current.tags != tags)
-            next.setTags(tags);
+        const QStringList nextTags = tags.edited.toStringList();
+        if (tags.isEdited() && current.tags != nextTags)
+            next.setTags(nextTags);
         else if (next.title != current.title || next.details != current.details)
             next.refreshSearchText();
         if (next.title != current.title || next.details != current.details
-            || next.tags != current.tags)
+            || next.tags != current.tags || next.due != current.due)
             built.next = std::move(next);
         return built;
     };
     record(operation, QStringLiteral("edit of %1").arg(quoted(task->title)));
     m_writer.change(operation, task, merge, true);
+    return operation;
+}
+
+PendingOperation *KanbanState::setChecklistItem(const QString &key, const QString &shownDetails,
+                                                int line, bool checked)
+{
+    PendingOperation *operation = m_operations.begin(Operation::UpdateTask);
+    const TaskPtr task = taskFor(operation, key);
+    if (!task)
+        return operation;
+    const auto items = DetailsText::checklist(shownDetails);
+    const auto item = std::find_if(items.begin(), items.end(),
+                                   [line](const auto &entry) { return entry.line == line; });
+    const QString itemText = item != items.end() ? item->text : QString();
+    record(operation, QStringLiteral("%1 of %2 in %3")
+                          .arg(checked ? QStringLiteral("ticking") : QStringLiteral("unticking"),
+                               quoted(itemText), quoted(task->title)));
+    m_writer.change(operation, task, [shownDetails, line, checked](const Task &current) {
+        TaskWriter::Built built;
+        if (current.details != shownDetails) {
+            built.outcome = Outcome::ChangedElsewhere;
+            built.message = TaskWriter::changedElsewhereMessage(current.title);
+            return built;
+        }
+        const std::optional<QString> details
+            = DetailsText::withItemChecked(current.details, line, checked);
+        if (!details) {
+            built.outcome = Outcome::InvalidInput;
+            built.message = QStringLiteral("That line is no checklist item.");
+            return built;
+        }
+        if (*details != current.details) {
+            built.next = current;
+            built.next->details = *details;
+            built.next->refreshSearchText();
+        }
+        return built;
+    });
     return operation;
 }
 
@@ -831,14 +900,20 @@ void KanbanState::timeChanged()
 void KanbanState::updateReminders(bool listChanged)
 {
     const qint64 now = Clock::current().now().usecsSinceEpoch();
-    const int count = m_board.reminderCount(now, m_settings.reminderDays);
-    if (listChanged || count != m_notifiedReminderCount) {
+    const int count = reminderCount();
+    QStringList due;
+    for (const TaskPtr &task : dueTasks())
+        due << task->key;
+    if (listChanged || count != m_notifiedReminderCount || due != m_notifiedDue) {
         m_notifiedReminderCount = count;
+        m_notifiedDue = due;
         emit remindersChanged();
     }
-    // The clock wakes the board when the next card crosses the threshold.
+    // The clock wakes the board when the next card crosses the threshold, and at midnight,
+    // when what is due changes.
     if (const auto next = m_board.nextReminderAt(now, m_settings.reminderDays))
         m_clock.wakeAtUsecs(*next);
+    m_clock.wakeAt(QDateTime(today().addDays(1), QTime(0, 0)));
 }
 
 // Queries -------------------------------------------------------------------------------------
@@ -877,6 +952,23 @@ KanbanState::TaskList KanbanState::reminders() const
 
 int KanbanState::reminderCount() const
 {
-    return m_board.reminderCount(Clock::current().now().usecsSinceEpoch(),
-                                 m_settings.reminderDays);
+    const qint64 now = Clock::current().now().usecsSinceEpoch();
+    int count = m_board.reminderCount(now, m_settings.reminderDays);
+    // A card both stale and due counts once.
+    for (const TaskPtr &task : dueTasks()) {
+        if ((now - task->lastMovedAt.usecsSinceEpoch()) / DateTime::UsecsPerDay
+            < m_settings.reminderDays)
+            ++count;
+    }
+    return count;
+}
+
+QDate KanbanState::today()
+{
+    return Clock::current().now().toQDateTime().toLocalTime().date();
+}
+
+KanbanState::TaskList KanbanState::dueTasks() const
+{
+    return m_board.dueBy(today().addDays(1));
 }

@@ -157,6 +157,18 @@ public:
     Q_INVOKABLE PendingOperation *updateTask(const QString &key, const QString &baseTitle,
                                              const QString &baseDetails, const QString &title,
                                              const QString &details);
+    // The same for any of the editor's fields, given as a map of "title", "details", "tags"
+    // (a list) and "due" ("YYYY-MM-DD", or "" for none): `base` as the editor showed them,
+    // `edited` as the user left them. A field missing from `edited` is not edited.
+    Q_INVOKABLE PendingOperation *updateTaskFields(const QString &key, const QVariantMap &base,
+                                                   const QVariantMap &edited);
+    // Ticks or clears the checklist item on this line of the details (counted from 0), as a
+    // view shows them (`shownDetails`): only that one character of the file changes. When the
+    // details changed since, nothing is written (ChangedElsewhere, or InvalidInput when the
+    // line is no checklist item).
+    Q_INVOKABLE PendingOperation *setChecklistItem(const QString &key,
+                                                   const QString &shownDetails, int line,
+                                                   bool checked);
     // The same with the tags as a third field.
     Q_INVOKABLE PendingOperation *updateTaskWithTags(const QString &key, const QString &baseTitle,
                                                      const QString &baseDetails,
@@ -212,7 +224,12 @@ public:
     int deletedCount() const { return m_board.count(TaskColumn::Deleted); }
     // The tasks idle for the reminder threshold or longer, longest idle first, now.
     TaskList reminders() const;
+    // The working tasks due today or tomorrow, or overdue: earliest first.
+    TaskList dueTasks() const;
+    // The cards in either list, each once: what the bell counts.
     int reminderCount() const;
+    // Today in the user's time, as the board's clock has it.
+    static QDate today();
 
 signals:
     void isLoadedChanged();
@@ -309,4 +326,6 @@ private:
     bool m_usingDefaultForNowNotified = false;
     int m_notifiedDeletedCount = 0;
     int m_notifiedReminderCount = 0;
+    // The due list as last told, to tell when the day's change changes it.
+    QStringList m_notifiedDue;
 };

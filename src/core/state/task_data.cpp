@@ -1,5 +1,8 @@
 #include "task_data.h"
 
+#include "models/details_text.h"
+#include "models/task_due.h"
+
 TaskData::TaskData(const Task &task)
     : key(task.key)
     , id(task.id)
@@ -11,6 +14,11 @@ TaskData::TaskData(const Task &task)
     , lastMovedAt(task.lastMovedAt.toQDateTime())
     , version(versionOf(task.stamp))
 {
+    if (task.due)
+        due = TaskDue::toText(*task.due);
+    const DetailsText::ChecklistCount checklist = DetailsText::count(details);
+    checklistTotal = checklist.total;
+    checklistDone = checklist.done;
     if (task.deletedAt)
         deletedAt = task.deletedAt->toQDateTime();
     m_timeline.push_back({QStringLiteral("Created"), createdAt});

@@ -32,6 +32,11 @@ class TaskData
     Q_PROPERTY(QString title MEMBER title CONSTANT)
     Q_PROPERTY(QString details MEMBER details CONSTANT)
     Q_PROPERTY(QStringList tags MEMBER tags CONSTANT)
+    // The day it is due, "YYYY-MM-DD", or empty.
+    Q_PROPERTY(QString due MEMBER due CONSTANT)
+    // The checklist items of its details: how many, and how many ticked.
+    Q_PROPERTY(int checklistTotal MEMBER checklistTotal CONSTANT)
+    Q_PROPERTY(int checklistDone MEMBER checklistDone CONSTANT)
     Q_PROPERTY(int column MEMBER column CONSTANT)
     Q_PROPERTY(QDateTime createdAt MEMBER createdAt CONSTANT)
     Q_PROPERTY(QDateTime lastMovedAt MEMBER lastMovedAt CONSTANT)
@@ -61,6 +66,9 @@ public:
     QString title;
     QString details;
     QStringList tags;
+    QString due;
+    int checklistTotal = 0;
+    int checklistDone = 0;
     int column = 0;
     QDateTime createdAt;
     QDateTime lastMovedAt;

@@ -18,18 +18,18 @@ void TaskListModel::setState(KanbanState *state)
     m_state = state;
     if (m_state) {
         connect(&m_state->board(), &Board::changed, this, [this](const BoardChange &change) {
-            if (m_source != Source::Reminders)
+            if (!followsClock())
                 apply(change);
         });
         connect(m_state, &KanbanState::filterChanged, this, [this] {
-            if (m_source == Source::Reminders)
+            if (followsClock())
                 refreshReminders();
             else
                 refilter();
         });
         // Said for every change of the board that may concern the stale cards, too.
         connect(m_state, &KanbanState::remindersChanged, this, [this] {
-            if (m_source == Source::Reminders)
+            if (followsClock())
                 refreshReminders();
         });
     }
@@ -103,6 +103,10 @@ TaskList TaskListModel::query(size_t *total) const
         reminders = m_state->reminders();
         all = &reminders;
         break;
+    case Source::Due:
+        reminders = m_state->dueTasks();
+        all = &reminders;
+        break;
     }
     if (total)
         *total = all->size();
@@ -128,6 +132,7 @@ size_t TaskListModel::unfilteredSize() const
     case Source::Bin:
         return m_state->board().column(TaskColumn::Deleted).size();
     case Source::Reminders:
+    case Source::Due:
         break; // known only from a query
     }
     return 0;

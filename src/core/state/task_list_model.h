@@ -5,7 +5,7 @@
 #include <QAbstractListModel>
 #include <QPointer>
 
-// A live list of tasks for a view: one board column, the Bin, or the reminders. It follows the
+// A live list of tasks for a view: one board column, the Bin, the stale cards or the cards due. It follows the
 // board's notifications, which name the tasks that came, changed or went, and turns each into
 // row insertions, removals, moves and data changes, so views keep their delegates and scroll
 // position.
@@ -20,7 +20,8 @@ class TaskListModel : public QAbstractListModel
     Q_PROPERTY(int total READ total NOTIFY totalChanged)
 
 public:
-    enum class Source { Column, Bin, Reminders };
+    // Reminders: the stale cards; Due: the cards due by tomorrow (KanbanState::dueTasks).
+    enum class Source { Column, Bin, Reminders, Due };
     Q_ENUM(Source)
 
     enum Role {
@@ -67,6 +68,7 @@ private:
     void apply(const BoardChange &change);
     // The reminders follow the clock as well as the board: a new list is compared with the rows.
     void refreshReminders();
+    bool followsClock() const { return m_source == Source::Reminders || m_source == Source::Due; }
     // The quick filter changed: the rows that still match stay, and keep their views.
     void refilter();
     // Whether this task belongs in this list now (for the lists that are one column): in its

@@ -1,0 +1,78 @@
+#include "task_due.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+constexpr std::string_view DueKey = "due";
+
+std::optional<std::string> rawDue(const FileMembers *members)
+{
+    if (!members || members->top.find("\"due\"") == std::string::npos)
+        return std::nullopt;
+    std::optional<std::string> found;
+    FileMembers::each(members->top,
+                      [&](std::string_view, const std::string &key, std::string_view value) {
+                          if (key == DueKey)
+                              found = std::string(value);
+                      });
+    return found;
+}
+
+} // namespace
+
+std::optional<QDate> TaskDue::read(const FileMembers *members)
+{
+    const auto raw = rawDue(members);
+    if (!raw)
+        return std::nullopt;
+    const nlohmann::json value = nlohmann::json::parse(*raw, nullptr, false);
+    if (!value.is_string())
+        return std::nullopt;
+    return fromText(QString::fromStdString(value.get<std::string>()));
+}
+
+std::shared_ptr<const FileMembers> TaskDue::write(const std::shared_ptr<const FileMembers> &members,
+                                                  std::optional<QDate> due)
+{
+    const std::string value = due ? '"' + toText(*due).toStdString() + '"' : std::string();
+    auto next = std::make_shared<FileMembers>();
+    if (members)
+        next->metadata = members->metadata;
+    bool placed = false;
+    FileMembers::each(
+        members ? members->top : std::string(),
+        [&](std::string_view rawKey, const std::string &key, std::string_view rawValue) {
+            if (key != DueKey) {
+                FileMembers::add(next->top, rawKey, rawValue);
+            } else if (!placed && due) {
+                FileMembers::add(next->top, rawKey, value);
+                placed = true;
+            }
+        });
+    if (!placed && due)
+        FileMembers::add(next->top, "\"due\"", value);
+    if (next->empty())
+        return nullptr;
+    return next;
+}
+
+QString TaskDue::toText(const QDate &day)
+{
+    return day.toString(Qt::ISODate);
+}
+
+std::optional<QDate> TaskDue::fromText(QStringView text)
+{
+    // Exactly ten characters, digits and dashes where ISO puts them.
+    if (text.size() != 10 || text[4] != u'-' || text[7] != u'-')
+        return std::nullopt;
+    for (qsizetype i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+        if (text[i] < u'0' || text[i] > u'9')
+            return std::nullopt;
+    }
+    const QDate day(text.left(4).toInt(), text.mid(5, 2).toInt(), text.mid(8, 2).toInt());
+    if (!day.isValid())
+        return std::nullopt;
+    return day;
+}
