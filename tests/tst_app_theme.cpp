@@ -1,5 +1,6 @@
 #include <cmath>
 #include "theme/app_theme.h"
+#include "theme/design_tokens.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -17,6 +18,7 @@ private slots:
     void blendGoesBetweenThemes();
     void modeAndPlatformDecide();
     void messageLineReadable();
+    void dueColoursReadable();
     void tagColoursStableAndReadable();
 };
 
@@ -146,6 +148,22 @@ void TestAppTheme::messageLineReadable()
         QVERIFY(contrast(theme.messageText, theme.messageBackground) >= 4.5);
         QVERIFY2(contrast(theme.messageAction, theme.messageBackground) >= 4.5,
                  qPrintable(QString::number(contrast(theme.messageAction, theme.messageBackground))));
+    }
+}
+
+void TestAppTheme::dueColoursReadable()
+{
+    // A due badge: its text on a faint fill of the same colour over the card, in both themes.
+    const qreal tint = Opacities().tint;
+    for (const ThemeDefinition &theme : {AppTheme::light(), AppTheme::dark()}) {
+        for (const QColor &text : {theme.dueOverdue, theme.dueSoon, theme.onSurfaceVariant}) {
+            const QColor card = theme.cardBackground;
+            const QColor fill = QColor::fromRgbF(card.redF() + (text.redF() - card.redF()) * tint,
+                                                 card.greenF() + (text.greenF() - card.greenF()) * tint,
+                                                 card.blueF() + (text.blueF() - card.blueF()) * tint);
+            QVERIFY2(contrast(text, fill) >= 4.5,
+                     qPrintable(text.name() + " " + QString::number(contrast(text, fill))));
+        }
     }
 }
 

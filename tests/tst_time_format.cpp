@@ -1,4 +1,6 @@
 #include "fakes/fixed_clock.h"
+#include "models/task_column.h"
+#include "views/due_format.h"
 #include "views/time_format.h"
 
 #include <QTest>
@@ -35,6 +37,10 @@ private slots:
     void greetingLineTrimsName();
     void dateLabel_data();
     void dateLabel();
+    void dueLabels_data();
+    void dueLabels();
+    void typedDays_data();
+    void typedDays();
 };
 
 void TestTimeFormat::ageLabels_data()
@@ -197,6 +203,84 @@ void TestTimeFormat::dateLabel()
     QFETCH(QString, now);
     QFETCH(QString, label);
     QCOMPARE(TimeFormat::dateLabel(localTime(now.toLatin1().constData())), label);
+}
+
+void TestTimeFormat::dueLabels_data()
+{
+    QTest::addColumn<QString>("now");
+    QTest::addColumn<QString>("due");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("urgency");
+
+    const int working = int(TaskColumn::InProgress);
+    const char *now = "2024-06-15T09:00:00";
+    QTest::newRow("yesterday") << now << "2024-06-14" << working << "Overdue 1 day"
+                               << int(DueFormat::Overdue);
+    QTest::newRow("days ago") << now << "2024-06-10" << working << "Overdue 5 days"
+                              << int(DueFormat::Overdue);
+    QTest::newRow("today") << now << "2024-06-15" << working << "Due today" << int(DueFormat::Soon);
+    QTest::newRow("tomorrow") << now << "2024-06-16" << working << "Due tomorrow"
+                              << int(DueFormat::Soon);
+    QTest::newRow("6 days ahead") << now << "2024-06-21" << working << "Due in 6 days"
+                                  << int(DueFormat::Later);
+    QTest::newRow("a week ahead") << now << "2024-06-22" << working << "Due in 7 days"
+                                  << int(DueFormat::Later);
+    QTest::newRow("8 days ahead") << now << "2024-06-23" << working << "Due on Sun, 23 Jun"
+                                  << int(DueFormat::Later);
+    // Calendar days, whatever the clock does: spring forward (31 Mar) and back (27 Oct).
+    QTest::newRow("across spring forward") << "2024-03-30T23:30:00" << "2024-04-01" << working
+                                           << "Due in 2 days" << int(DueFormat::Later);
+    QTest::newRow("across fall back") << "2024-10-26T00:10:00" << "2024-10-27" << working
+                                      << "Due tomorrow" << int(DueFormat::Soon);
+    QTest::newRow("just before midnight") << "2024-06-15T23:59:59" << "2024-06-15" << working
+                                          << "Due today" << int(DueFormat::Soon);
+    QTest::newRow("year end, tomorrow") << "2024-12-31T23:59:00" << "2025-01-01" << working
+                                        << "Due tomorrow" << int(DueFormat::Soon);
+    QTest::newRow("year end, next year's date") << "2024-12-31T10:00:00" << "2025-01-10"
+                                                << working << "Due on Fri, 10 Jan 2025"
+                                                << int(DueFormat::Later);
+    QTest::newRow("overdue across the year") << "2025-01-02T10:00:00" << "2024-12-31" << working
+                                             << "Overdue 2 days" << int(DueFormat::Overdue);
+    QTest::newRow("done: the day alone") << now << "2024-06-10" << int(TaskColumn::Done)
+                                         << "Due on Mon, 10 Jun" << int(DueFormat::NotDue);
+    QTest::newRow("in the Bin") << now << "2024-06-16" << int(TaskColumn::Deleted)
+                                << "Due on Sun, 16 Jun" << int(DueFormat::NotDue);
+    QTest::newRow("no day") << now << "" << working << "" << int(DueFormat::NotDue);
+}
+
+void TestTimeFormat::dueLabels()
+{
+    QFETCH(QString, now);
+    QFETCH(QString, due);
+    QFETCH(int, column);
+    QFETCH(QString, label);
+    QFETCH(int, urgency);
+    const QDateTime at = localTime(now.toLatin1().constData());
+    QCOMPARE(DueFormat::label(due, at, column), label);
+    QCOMPARE(DueFormat::urgency(due, at, column), urgency);
+}
+
+void TestTimeFormat::typedDays_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("day");
+
+    QTest::newRow("ISO") << " 2025-01-03 " << "2025-01-03";
+    QTest::newRow("day first, dots") << "3.1.2025" << "2025-01-03";
+    QTest::newRow("day first, slashes") << "03/01/2025" << "2025-01-03";
+    QTest::newRow("month name") << "3 Jan 2025" << "2025-01-03";
+    QTest::newRow("full month name") << "3 January 2025" << "2025-01-03";
+    QTest::newRow("no such day") << "31.2.2025" << "";
+    QTest::newRow("words") << "next friday" << "";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestTimeFormat::typedDays()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, day);
+    QCOMPARE(DueFormat::parse(typed), day);
 }
 
 QTEST_GUILESS_MAIN(TestTimeFormat)

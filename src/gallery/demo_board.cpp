@@ -14,25 +14,30 @@ struct DemoTask
     TaskColumn column;
     double ageHours;
     QStringList tags = {};
+    // Due this many days from today; none when NoDue.
+    int dueInDays = NoDue;
+    static constexpr int NoDue = 1000;
 };
 
 const DemoTask DemoTasks[] = {
     {"Draft the Q3 roadmap", "Collect input from design and support.\nShare by Friday.",
-     TaskColumn::Enlisted, 2, {"work", "planning"}},
+     TaskColumn::Enlisted, 2, {"work", "planning"}, 10},
     {"Book flights for the offsite", "", TaskColumn::Enlisted, 5 * 24},
     {"Research note-taking apps that sync across every device we use at home and at work, "
      "including the old tablet",
      "Compare pricing, offline support and export formats.", TaskColumn::Enlisted, 26},
-    {"Renew passport", "", TaskColumn::Enlisted, 0.2},
-    {"Refactor the settings page", "Split the form into sections and add validation.",
-     TaskColumn::InProgress, 3, {"work", "code", "ui", "review", "q3"}},
+    {"Renew passport", "", TaskColumn::Enlisted, 0.2, {}, 1},
+    {"Refactor the settings page",
+     "Split the form into sections and add validation.\n- [x] Sections\n- [ ] Validation\n"
+     "- [ ] Tests, see https://doc.qt.io/qt-6/qtquicktest-index.html",
+     TaskColumn::InProgress, 3, {"work", "code", "ui", "review", "q3"}, 0},
     {"Write blog post about local-first tools", "Outline done. Needs examples.",
      TaskColumn::InProgress, 4 * 24},
-    {"Ship release 1.0", "", TaskColumn::Done, 20},
+    {"Ship release 1.0", "", TaskColumn::Done, 20, {}, -1},
     {"Set up the backup drive", "Weekly, encrypted.", TaskColumn::Done, 9 * 24},
     {"Fix the leaking kitchen tap", "", TaskColumn::Done, 40 * 24},
     {"Tax return", "Waiting for the statement from the bank.", TaskColumn::Blocked, 12 * 24,
-     {"home", "money"}},
+     {"home", "money"}, -2},
     {"Migrate the photo library", "Blocked until the new disk arrives.", TaskColumn::Blocked, 30},
     {"Old meeting notes", "", TaskColumn::Deleted, 3 * 24},
     {"Duplicate card", "Created by mistake.", TaskColumn::Deleted, 1},
@@ -40,7 +45,7 @@ const DemoTask DemoTasks[] = {
 
 } // namespace
 
-void writeDemoBoard(const QString &workspace, int binEntries)
+void writeDemoBoard(const QString &workspace, int binEntries, bool dueDays)
 {
     const StorageService storage(workspace);
     const DateTime now = Clock::current().now();
@@ -70,6 +75,8 @@ void writeDemoBoard(const QString &workspace, int binEntries)
         }
         if (!demo.tags.isEmpty())
             task.setTags(demo.tags);
+        if (dueDays && demo.dueInDays != DemoTask::NoDue)
+            task.setDue(now.toQDateTime().toLocalTime().date().addDays(demo.dueInDays));
         storage.saveTask(task);
     }
 

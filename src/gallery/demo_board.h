@@ -6,8 +6,9 @@
 
 // Writes the demo board the screen gallery shows: all four columns and the Bin, stale tasks,
 // long titles, tasks without details. Ages are measured back from the clock in force.
-// `binEntries` says how many tasks the Bin holds (two by default).
-void writeDemoBoard(const QString &workspace, int binEntries = 2);
+// `binEntries` says how many tasks the Bin holds (two by default); without `dueDays`, no card
+// has a day it is due.
+void writeDemoBoard(const QString &workspace, int binEntries = 2, bool dueDays = true);
 
 // Adds one task, moved into its column `ageHours` ago, in the file "<fileKey>.json" (by default
 // named after its id; another name makes a sync client's conflict copy).

@@ -417,6 +417,28 @@ int main(int argc, char *argv[])
          [](QQuickWindow *window) {
              openEditor(window, "demo-07", 2);
          }},
+        {"editor-view-checklist",
+         demo,
+         true,
+         {1280, 800},
+         [](QQuickWindow *window) {
+             // Due today, a checklist with one item ticked, and a web address.
+             openEditor(window, "demo-04", 1);
+         }},
+        {"editor-due-picker",
+         demo,
+         true,
+         {1280, 800},
+         [](QQuickWindow *window) {
+             // The due date field and its month, opened from the keyboard.
+             QObject *editor = startEditing(window, "demo-00", 0);
+             auto *due = editor->property("dueField").value<QQuickItem *>();
+             due->property("input").value<QQuickItem *>()->forceActiveFocus(Qt::TabFocusReason);
+             QTest::keyClick(window, Qt::Key_Down, Qt::AltModifier);
+             settle();
+             QTest::keyClick(window, Qt::Key_Right);
+             settle();
+         }},
         {"editor-view-no-details",
          demo,
          true,
@@ -549,7 +571,7 @@ int main(int argc, char *argv[])
              openFromHome(window, "openReminders");
          }},
         {"reminders-empty",
-         demo,
+         [](const QString &workspace) { writeDemoBoard(workspace, 2, false); },
          true,
          {1280, 800},
          [](QQuickWindow *window) { openFromHome(window, "openReminders"); },

@@ -60,6 +60,8 @@ ThemeDefinition ThemeDefinition::light()
     theme.messageBackground = argb(0xFF1E293B);
     theme.messageText = argb(0xFFF8FAFC);
     theme.messageAction = argb(0xFFA5B4FC);
+    theme.dueOverdue = argb(0xFFB91C1C);
+    theme.dueSoon = argb(0xFF92400E);
     theme.matchFill = argb(0xFFFFE08A);
     return theme;
 }
@@ -90,6 +92,8 @@ ThemeDefinition ThemeDefinition::dark()
     theme.messageBackground = argb(0xFFE2E8F0);
     theme.messageText = argb(0xFF0F172A);
     theme.messageAction = argb(0xFF4338CA);
+    theme.dueOverdue = argb(0xFFFCA5A5);
+    theme.dueSoon = argb(0xFFFCD34D);
     theme.matchFill = argb(0xFF5C4813);
     return theme;
 }

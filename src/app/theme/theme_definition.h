@@ -41,6 +41,8 @@ class ThemeDefinition
     Q_PROPERTY(QColor messageBackground MEMBER messageBackground)
     Q_PROPERTY(QColor messageText MEMBER messageText)
     Q_PROPERTY(QColor messageAction MEMBER messageAction)
+    Q_PROPERTY(QColor dueOverdue MEMBER dueOverdue)
+    Q_PROPERTY(QColor dueSoon MEMBER dueSoon)
     // Behind the words the quick filter found in a card's text.
     Q_PROPERTY(QColor matchFill MEMBER matchFill)
 
@@ -85,5 +87,8 @@ public:
     QColor messageText;
     // The message line's button (Undo), in the primary's hue, readable on its background.
     QColor messageAction;
+    // A due day's text (and, faint, its badge's fill): overdue, and due today or tomorrow.
+    QColor dueOverdue;
+    QColor dueSoon;
     QColor matchFill;
 };

@@ -1,5 +1,9 @@
 #include "text_blocks.h"
 
+#include "models/details_text.h"
+
+#include <QVariantMap>
+
 #include <algorithm>
 
 namespace {
@@ -68,4 +72,67 @@ QStringList TextBlocks::blocks(const QString &text)
         start = end + 1;
     }
     return result;
+}
+
+namespace {
+
+// One part's text, with its links and its rich form when it has any.
+QVariantMap partOf(const QString &kind, const QString &text)
+{
+    QVariantMap part{{QStringLiteral("kind"), kind}, {QStringLiteral("text"), text}};
+    const std::vector<DetailsText::Link> links = DetailsText::links(text);
+    if (links.empty())
+        return part;
+    QVariantList found;
+    QString rich = QStringLiteral("<div style=\"white-space: pre-wrap\">");
+    qsizetype at = 0;
+    for (size_t i = 0; i < links.size(); ++i) {
+        const DetailsText::Link &link = links[i];
+        const QString url = text.mid(link.start, link.length);
+        rich += text.mid(at, link.start - at).toHtmlEscaped();
+        rich += QStringLiteral("<a href=\"link:%1\">%2</a>").arg(i).arg(url.toHtmlEscaped());
+        at = link.start + link.length;
+        found.append(QVariantMap{{QStringLiteral("url"), url},
+                                 {QStringLiteral("start"), int(link.start)},
+                                 {QStringLiteral("length"), int(link.length)}});
+    }
+    rich += text.mid(at).toHtmlEscaped();
+    rich.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    rich += QStringLiteral("</div>");
+    part.insert(QStringLiteral("links"), found);
+    part.insert(QStringLiteral("rich"), rich);
+    return part;
+}
+
+} // namespace
+
+QVariantList TextBlocks::detailParts(const QString &details)
+{
+    QVariantList parts;
+    const std::vector<DetailsText::ChecklistItem> items = DetailsText::checklist(details);
+    const QStringList lines = details.split(QLatin1Char('\n'));
+    QStringList run;
+    const auto endRun = [&] {
+        if (!run.isEmpty())
+            parts.append(partOf(QStringLiteral("text"), run.join(QLatin1Char('\n'))));
+        run.clear();
+    };
+    size_t next = 0;
+    for (int line = 0; line < lines.size(); ++line) {
+        if (next < items.size() && items[next].line == line) {
+            endRun();
+            QVariantMap part = partOf(QStringLiteral("check"), items[next].text);
+            part.insert(QStringLiteral("checked"), items[next].checked);
+            part.insert(QStringLiteral("line"), line);
+            parts.append(part);
+            ++next;
+            continue;
+        }
+        QString text = lines[line];
+        if (text.endsWith(QLatin1Char('\r')))
+            text.chop(1);
+        run << text;
+    }
+    endRun();
+    return parts;
 }

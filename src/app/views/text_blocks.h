@@ -37,4 +37,11 @@ public:
     // pieces at a space where there is one near the limit. Shown one under the other they read
     // as the text, a long line wrapping where it was cut.
     Q_INVOKABLE static QStringList blocks(const QString &text);
+    // A task's details as the editor shows them to read: runs of lines of text, and checklist
+    // items, in order. Each part is a map: "kind" ("text" or "check"), "text" (plain),
+    // "checked" and "line" (a check's, counted from 0 in the details), and where the text holds
+    // web addresses, "links" (each a map of "url", "start" and "length" in the text) and "rich":
+    // the text escaped, whitespace kept, each address a link to "link:<index>" showing the
+    // address itself. Nothing else in the text is interpreted.
+    Q_INVOKABLE static QVariantList detailParts(const QString &details);
 };

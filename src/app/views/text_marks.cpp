@@ -71,18 +71,12 @@ std::unique_ptr<Laid> layOut(const QString &text, const QFont &font, qreal width
 
 } // namespace
 
-QList<QRectF> TextMarks::rects(const QString &text, const QStringList &words, const QFont &font,
-                               qreal width, int lines)
-{
-    QList<QRectF> rects;
-    if (width <= 0)
-        return rects;
-    const QList<SearchText::Span> spans = SearchText::find(text, words);
-    if (spans.isEmpty())
-        return rects;
+namespace {
 
-    // Every key typed into the filter asks again for each card in view: the layouts are kept
-    // for the texts asked about last (laying out is the costly part).
+// The laid out text of a label, kept for the texts asked about last (laying out is the costly
+// part): every key typed into the filter asks again for each card in view.
+const Laid &laidOut(const QString &text, const QFont &font, qreal width, int lines)
+{
     static QCache<QString, Laid> cache(400);
     const QString key = font.key() + QChar(0x1f) + QString::number(width) + QChar(0x1f)
             + QString::number(lines) + QChar(0x1f) + text;
@@ -91,11 +85,15 @@ QList<QRectF> TextMarks::rects(const QString &text, const QStringList &words, co
         laid = layOut(text, font, width, lines).release();
         cache.insert(key, laid);
     }
-    const QTextLayout &layout = laid->layout;
-    const QString &shown = laid->shown;
-    const bool elided = laid->elided;
-    const qreal ellipsis = laid->ellipsis;
+    return *laid;
+}
 
+// The rectangles behind these spans of a laid out text, line by line.
+QList<QRectF> rectsOf(const Laid &laid, const QList<SearchText::Span> &spans, qreal width)
+{
+    QList<QRectF> rects;
+    const QTextLayout &layout = laid.layout;
+    const QString &shown = laid.shown;
     for (int i = 0; i < layout.lineCount(); ++i) {
         const QTextLine line = layout.lineAt(i);
         const qsizetype lineStart = line.textStart();
@@ -104,7 +102,7 @@ QList<QRectF> TextMarks::rects(const QString &text, const QStringList &words, co
         while (lineEnd > lineStart && shown[lineEnd - 1].isSpace())
             --lineEnd;
         const bool last = i == layout.lineCount() - 1;
-        const qreal limit = last && elided ? width - ellipsis : width;
+        const qreal limit = last && laid.elided ? width - laid.ellipsis : width;
         for (const SearchText::Span &span : spans) {
             const qsizetype start = std::max(span.start, lineStart);
             const qsizetype end = std::min(span.end, lineEnd);
@@ -119,4 +117,28 @@ QList<QRectF> TextMarks::rects(const QString &text, const QStringList &words, co
         }
     }
     return rects;
+}
+
+} // namespace
+
+QList<QRectF> TextMarks::rects(const QString &text, const QStringList &words, const QFont &font,
+                               qreal width, int lines)
+{
+    if (width <= 0)
+        return {};
+    const QList<SearchText::Span> spans = SearchText::find(text, words);
+    if (spans.isEmpty())
+        return {};
+    return rectsOf(laidOut(text, font, width, lines), spans, width);
+}
+
+QList<QRectF> TextMarks::rangeRects(const QString &text, int start, int length, const QFont &font,
+                                    qreal width)
+{
+    if (width <= 0 || length <= 0)
+        return {};
+    SearchText::Span span;
+    span.start = start;
+    span.end = start + length;
+    return rectsOf(laidOut(text, font, width, 0), {span}, width);
 }

@@ -23,4 +23,8 @@ public:
     // the last line ending in an ellipsis when more follows. None when no word matches.
     Q_INVOKABLE static QList<QRectF> rects(const QString &text, const QStringList &words,
                                            const QFont &font, qreal width, int lines = 0);
+    // The same behind the characters from `start`, `length` long, of a label that shows all of
+    // `text` (a link's place, for a ring around it).
+    Q_INVOKABLE static QList<QRectF> rangeRects(const QString &text, int start, int length,
+                                                const QFont &font, qreal width);
 };

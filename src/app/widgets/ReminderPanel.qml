@@ -5,12 +5,15 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Trevik
 
-// The side panel of stale tasks, longest idle first, sliding in from the right edge over the
-// board. A click on a card closes the panel and opens the task.
+// The side panel of what needs attention, sliding in from the right edge over the board: the
+// cards due (overdue first, then today and tomorrow) above the stale ones (longest idle first).
+// A click on a card closes the panel and opens the task.
 ModalCard {
     id: panel
 
+    // The stale cards, and the cards due.
     readonly property int count: reminderModel.count
+    readonly property int dueCount: dueModel.count
     readonly property int threshold: KanbanState.settings.reminderDays
     // Set once the keyboard is used in the panel: from then on the card it is on is marked.
     property bool _keysUsed: false
@@ -35,9 +38,12 @@ ModalCard {
     shadowOffset: 0
 
     onClosed: destroy()
-    // The keyboard starts on the longest idle card, or on the close cross when there is none.
+    // The keyboard starts on the first card due, or the longest idle one, or on the close cross
+    // when there is none.
     onOpened: {
-        if (panel.count > 0)
+        if (panel.dueCount > 0)
+            dueList.forceActiveFocus(Qt.PopupFocusReason)
+        else if (panel.count > 0)
             list.forceActiveFocus(Qt.PopupFocusReason)
         else
             closeButton.forceActiveFocus(Qt.PopupFocusReason)
@@ -66,6 +72,13 @@ ModalCard {
 
         state: KanbanState
         source: TaskListModel.Reminders
+    }
+
+    TaskListModel {
+        id: dueModel
+
+        state: KanbanState
+        source: TaskListModel.Due
     }
 
     contentItem: ColumnLayout {
@@ -126,7 +139,8 @@ ModalCard {
                     Label {
                         objectName: "reminderSubtitle"
                         Layout.fillWidth: true
-                        text: "Tasks stale for " + panel.threshold + "+ days"
+                        text: panel.dueCount > 0 ? "Tasks due soon or stale for " + panel.threshold + "+ days"
+                                                 : "Tasks stale for " + panel.threshold + "+ days"
                         elide: Text.ElideRight
                         font.pixelSize: AppTheme.sizes.label
                         color: Qt.alpha(AppTheme.colors.reminderIcon, 0.8)
@@ -147,58 +161,101 @@ ModalCard {
             }
         }
 
-        ListView {
+        SectionLabel {
+            objectName: "dueSection"
+            Layout.topMargin: AppTheme.spacing.large
+            Layout.leftMargin: AppTheme.spacing.large
+            visible: panel.dueCount > 0
+            text: "Due"
+        }
+
+        ReminderList {
+            id: dueList
+
+            objectName: "dueList"
+            Layout.fillHeight: panel.count === 0
+            // The cards due are few: the list takes what they need, up to half the panel.
+            Layout.preferredHeight: Math.min(contentHeight + topMargin + bottomMargin, panel.height / 2)
+            visible: panel.dueCount > 0
+            topMargin: AppTheme.spacing.regular
+            model: dueModel
+            Accessible.name: "Due tasks, " + panel.dueCount
+            scrollName: "Scroll the due tasks"
+        }
+
+        SectionLabel {
+            objectName: "staleSection"
+            Layout.leftMargin: AppTheme.spacing.large
+            visible: panel.dueCount > 0 && panel.count > 0
+            text: "Stale"
+        }
+
+        ReminderList {
             id: list
 
             objectName: "reminderList"
-            Layout.fillWidth: true
             Layout.fillHeight: true
             visible: panel.count > 0
-            clip: true
-            spacing: AppTheme.spacing.medium
-            topMargin: AppTheme.spacing.large
-            bottomMargin: AppTheme.spacing.large
-            leftMargin: AppTheme.spacing.large
-            rightMargin: AppTheme.spacing.large
+            topMargin: panel.dueCount > 0 ? AppTheme.spacing.regular : AppTheme.spacing.large
             model: reminderModel
-            boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {
-                Accessible.name: "Scroll the reminders"
-            }
-            // A tab stop: the arrow keys then move through the cards, Enter or Space opens one.
-            activeFocusOnTab: visible
-            keyNavigationEnabled: true
-            highlightFollowsCurrentItem: false
-            Accessible.role: Accessible.List
             Accessible.name: "Stale tasks, " + panel.count
-            Keys.onPressed: event => {
-                panel._keysUsed = true
-                if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
-                    if (list.currentItem)
-                        panel._open(list.currentItem.task)
-                    event.accepted = true
-                } else if (event.key === Qt.Key_Home || event.key === Qt.Key_End) {
-                    list.currentIndex = event.key === Qt.Key_Home ? 0 : list.count - 1
-                    event.accepted = true
-                }
-            }
-            onActiveFocusChanged: {
-                if (activeFocus && (currentIndex < 0 || currentIndex >= count))
-                    currentIndex = 0
-            }
-
-            delegate: ReminderCard {
-                width: list.width - 24
-                keysUsed: panel._keysUsed
-                onClicked: panel._open(task)
-            }
+            scrollName: "Scroll the reminders"
         }
 
         EmptyReminders {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: panel.count === 0
+            visible: panel.count === 0 && panel.dueCount === 0
             threshold: panel.threshold
+        }
+    }
+
+    // A list of reminder cards: a tab stop, where the arrow keys move through the cards and
+    // Enter or Space opens one.
+    component ReminderList: ListView {
+        id: reminderList
+
+        property string scrollName
+
+        Layout.fillWidth: true
+        clip: true
+        spacing: AppTheme.spacing.medium
+        topMargin: AppTheme.spacing.large
+        bottomMargin: AppTheme.spacing.large
+        leftMargin: AppTheme.spacing.large
+        rightMargin: AppTheme.spacing.large
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {
+            Accessible.name: reminderList.scrollName
+        }
+        activeFocusOnTab: visible
+        keyNavigationEnabled: true
+        highlightFollowsCurrentItem: false
+        Accessible.role: Accessible.List
+        Keys.onPressed: event => {
+            panel._keysUsed = true
+            if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+                if (reminderList.currentItem)
+                    panel._open(reminderList.currentItem.task)
+                event.accepted = true
+            } else if (event.key === Qt.Key_Home || event.key === Qt.Key_End) {
+                reminderList.currentIndex = event.key === Qt.Key_Home ? 0 : reminderList.count - 1
+                event.accepted = true
+            }
+        }
+        onActiveFocusChanged: {
+            if (activeFocus && (currentIndex < 0 || currentIndex >= count))
+                currentIndex = 0
+        }
+
+        // Wrapped: inside an inline component, Qt 6.4 does not take another one as a delegate.
+        delegate: Component {
+            ReminderCard {
+                width: reminderList.width - 24
+                keysUsed: panel._keysUsed
+                due: reminderList === dueList
+                onClicked: panel._open(task)
+            }
         }
     }
 
@@ -213,6 +270,8 @@ ModalCard {
         // Where the keyboard is, in the list.
         // Once the keyboard is used in the panel, the card it is on is marked.
         property bool keysUsed: false
+        // Shown for the day it is due rather than for how long it has been idle.
+        property bool due: false
         readonly property bool keyboardHere: ListView.isCurrentItem && ListView.view.activeFocus && keysUsed
 
         objectName: "reminderCard"
@@ -224,8 +283,9 @@ ModalCard {
         hoverEnabled: true
         focusPolicy: Qt.NoFocus
         Accessible.role: Accessible.ListItem
-        Accessible.name: TextBlocks.preview(task.title, 0) + ", " + TaskColumnLabel.label(task.column) + ", idle "
-                         + idleDays + (idleDays === 1 ? " day" : " days")
+        Accessible.name: TextBlocks.preview(task.title, 0) + ", " + TaskColumnLabel.label(task.column) + ", "
+                         + (due ? DueFormat.label(task.due, BoardClock.now, task.column)
+                                : "idle " + idleDays + (idleDays === 1 ? " day" : " days"))
         Accessible.onPressAction: clicked()
 
         background: Rectangle {
@@ -271,7 +331,15 @@ ModalCard {
                         color: card.accent
                     }
 
+                    DueBadge {
+                        objectName: "dueLabel"
+                        visible: card.due
+                        due: card.task.due
+                        column: card.task.column
+                    }
+
                     Rectangle {
+                        visible: !card.due
                         implicitWidth: idleLabel.implicitWidth + 14
                         implicitHeight: 20
                         radius: AppTheme.radius.medium

@@ -119,7 +119,9 @@ Item {
     Accessible.role: Accessible.ListItem
     Accessible.name: TextBlocks.preview(task.title, 0) + ", " + TaskColumnLabel.label(column) + ", moved "
                      + TimeFormat.age(task.lastMovedAt, BoardClock.now)
-    Accessible.description: (task.tags.length > 0 ? "Tags " + task.tags.join(", ") + ". " : "")
+    Accessible.description: (task.due !== "" ? DueFormat.label(task.due, BoardClock.now, column) + ". " : "")
+                            + (task.checklistTotal > 0 ? task.checklistDone + " of " + task.checklistTotal + " checklist items done. " : "")
+                            + (task.tags.length > 0 ? "Tags " + task.tags.join(", ") + ". " : "")
                             + TextBlocks.firstLine(task.details)
     Accessible.focusable: true
     Accessible.focused: ListView.isCurrentItem && ListView.view.activeFocus
@@ -548,6 +550,45 @@ Item {
                     font.pixelSize: AppTheme.sizes.caption
                     font.weight: Font.DemiBold
                     color: body.muted
+                }
+            }
+
+            // The day it is due and how far its checklist is, when it has them.
+            Flow {
+                objectName: "cardProgress"
+                Layout.fillWidth: true
+                Layout.topMargin: AppTheme.spacing.tiny
+                visible: body.task.due !== "" || body.task.checklistTotal > 0
+                spacing: AppTheme.spacing.xsmall
+
+                DueBadge {
+                    objectName: "cardDue"
+                    visible: body.task.due !== ""
+                    due: body.task.due
+                    column: body.task.column
+                }
+
+                Row {
+                    objectName: "cardChecklist"
+                    visible: body.task.checklistTotal > 0
+                    height: 20
+                    spacing: AppTheme.spacing.tiny
+
+                    Icon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "check_box"
+                        size: 14
+                        color: body.muted
+                    }
+
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: body.task.checklistDone + "/" + body.task.checklistTotal
+                        Accessible.ignored: true
+                        font.pixelSize: AppTheme.sizes.caption
+                        font.weight: Font.DemiBold
+                        color: body.muted
+                    }
                 }
             }
 

@@ -37,6 +37,7 @@ DialogFrame {
     property string _baseTitle
     property string _baseDetails
     property var _baseTags: []
+    property string _baseDue
     property int _notice: TaskEditorDialog.None
     // The save or delete under way; the dialog closes once it is on disk.
     property PendingOperation _pending: null
@@ -46,9 +47,15 @@ DialogFrame {
     readonly property alias titleField: titleField
     readonly property alias detailsField: detailsArea.textArea
     readonly property alias tagsField: tagsField
+    readonly property alias dueField: dueField
 
     function _typed() {
-        return {title: titleField.text.trim(), details: detailsField.text.trim(), tags: tagsField.tags}
+        return {title: titleField.text.trim(), details: detailsField.text.trim(), tags: tagsField.tags,
+                due: dueField.due}
+    }
+
+    function _fieldsOf(task) {
+        return {title: task.title, details: task.details, tags: task.tags, due: task.due}
     }
 
     function _sameTags(a, b) {
@@ -61,23 +68,26 @@ DialogFrame {
             Messages.show("Title cannot be empty.")
             return
         }
+        if (!dueField.valid) {
+            Messages.show("The due date is not a day: type it as YYYY-MM-DD.")
+            return
+        }
         // A tag still in its field is saved with the rest; one that cannot be has been explained.
         if (!tagsField.addTyped())
             return
         typed.tags = tagsField.tags
         // A task that is gone is saved as a new one, in its column.
         if (isNew || _gone)
-            _pending = KanbanState.createTask(typed.title, typed.details, isNew ? column : _task.column, typed.tags)
+            _pending = KanbanState.createTask(typed.title, typed.details, isNew ? column : _task.column, typed.tags,
+                                              typed.due)
         else
-            _pending = KanbanState.updateTaskWithTags(taskKey, _baseTitle, _baseDetails, _baseTags,
-                                                      typed.title, typed.details, typed.tags)
+            _pending = KanbanState.updateTaskFields(taskKey, {title: _baseTitle, details: _baseDetails,
+                                                              tags: _baseTags, due: _baseDue}, typed)
     }
 
     // The user's text over the task as it is now, for the fields in conflict too.
     function _keepMine() {
-        const typed = _typed()
-        _pending = KanbanState.updateTaskWithTags(taskKey, _task.title, _task.details, _task.tags,
-                                                  typed.title, typed.details, typed.tags)
+        _pending = KanbanState.updateTaskFields(taskKey, _fieldsOf(_task), _typed())
     }
 
     // The task as it is now; what was typed is dropped.
@@ -89,10 +99,28 @@ DialogFrame {
     // The task as it is now kept as a new task beside it, and the user's text saved here.
     function _keepBoth() {
         const theirs = _task
-        const copy = KanbanState.createTask(theirs.title, theirs.details, theirs.column, theirs.tags)
+        const copy = KanbanState.createTask(theirs.title, theirs.details, theirs.column, theirs.tags, theirs.due)
         copy.finished.connect(() => {
             if (copy.succeeded)
                 dialog._keepMine()
+        })
+    }
+
+    // A checklist item ticked or cleared in view mode: written like any edit; when the write is
+    // refused the box goes back, and the message line says why.
+    function _tick(line, checked, box) {
+        const ticking = KanbanState.setChecklistItem(taskKey, _task.details, line, checked)
+        ticking.finished.connect(() => {
+            if (!ticking.succeeded && box)
+                box.checked = !checked
+        })
+    }
+
+    function _openLink(url) {
+        const opening = Platform.openLink(url)
+        opening.finished.connect(() => {
+            if (!opening.succeeded)
+                Messages.show("Could not open a web browser. The address is " + url)
         })
     }
 
@@ -109,6 +137,7 @@ DialogFrame {
         detailsField.text = _task.details
         tagsField.tags = _task.tags
         tagsField.input.clear()
+        dueField.setDue(_task.due)
         _notice = TaskEditorDialog.None
         _editing = false
     }
@@ -118,9 +147,11 @@ DialogFrame {
         detailsField.text = _task.details
         tagsField.tags = _task.tags
         tagsField.input.clear()
+        dueField.setDue(_task.due)
         _baseTitle = _task.title
         _baseDetails = _task.details
         _baseTags = _task.tags
+        _baseDue = _task.due
         _notice = TaskEditorDialog.None
         _editing = true
         // The Edit button has gone: the keyboard goes on to the title.
@@ -368,8 +399,44 @@ DialogFrame {
         inUse: dialog._editing ? KanbanState.tagsInUse() : []
     }
 
+    SectionLabel {
+        Layout.topMargin: AppTheme.spacing.small
+        visible: dialog._editing
+        text: "Due date"
+    }
+
+    DueDateField {
+        id: dueField
+
+        Layout.fillWidth: true
+        visible: dialog._editing
+    }
+
     // View mode
     SectionLabel {
+        visible: !dialog._editing && dialog._task.due !== ""
+        text: "Due date"
+    }
+
+    RowLayout {
+        objectName: "dueView"
+        visible: !dialog._editing && dialog._task.due !== ""
+        spacing: AppTheme.spacing.small
+
+        DueBadge {
+            due: dialog._task.due
+            column: dialog._task.column
+        }
+
+        Label {
+            text: DueFormat.day(dialog._task.due)
+            font.pixelSize: AppTheme.sizes.bodySmall
+            color: AppTheme.current.onSurfaceVariant
+        }
+    }
+
+    SectionLabel {
+        Layout.topMargin: dialog._task.due !== "" ? AppTheme.spacing.small : 0
         visible: !dialog._editing && dialog._task.details !== ""
         text: "Details"
     }
@@ -383,7 +450,8 @@ DialogFrame {
         radius: AppTheme.radius.medium
         color: Qt.alpha(AppTheme.current.surfaceContainerHighest, AppTheme.alpha.muted)
 
-        Label {
+        // Its checklist items tick with a click or Space, its web addresses open.
+        DetailsView {
             id: detailsView
 
             objectName: "detailsView"
@@ -392,10 +460,8 @@ DialogFrame {
             width: parent.width - 24
             visible: !parent.isLong
             text: parent.isLong ? "" : dialog._task.details
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            font.pixelSize: AppTheme.sizes.body
-            color: AppTheme.current.onSurface
+            onItemToggled: (line, checked, box) => dialog._tick(line, checked, box)
+            onLinkChosen: url => dialog._openLink(url)
         }
 
         // Long details are laid out only where they are scrolled to.

@@ -474,7 +474,8 @@ QStringList KanbanState::tagsInUse() const
 // Board operations ----------------------------------------------------------------------------
 
 PendingOperation *KanbanState::createTask(const QString &title, const QString &details,
-                                          TaskColumn target, const QStringList &tags)
+                                          TaskColumn target, const QStringList &tags,
+                                          const QString &due)
 {
     PendingOperation *operation = m_operations.begin(Operation::CreateTask);
     if (refuseWhileLoading(operation))
@@ -482,6 +483,8 @@ PendingOperation *KanbanState::createTask(const QString &title, const QString &d
     Task task = Task::create(title, details);
     if (!tags.isEmpty())
         task.setTags(tags);
+    if (const auto day = TaskDue::fromText(due))
+        task.setDue(day);
     if (target != TaskColumn::Enlisted)
         task.moveTo(target);
     record(operation, QStringLiteral("creation of %1").arg(quoted(task.title)));

@@ -147,9 +147,11 @@ public:
     Q_INVOKABLE PendingOperation *updateSettings(const AppSettings &settings);
 
     // Board operations. The new task's key is the operation's result.
+    // `due`: "YYYY-MM-DD", or empty for none.
     Q_INVOKABLE PendingOperation *createTask(const QString &title, const QString &details,
                                              TaskColumns::TaskColumn target,
-                                             const QStringList &tags = {});
+                                             const QStringList &tags = {},
+                                             const QString &due = QString());
     // An edit from what the editor showed (`base…`) to what the user made of it: only the
     // fields the user changed are written, onto the task as it is then. A field the user
     // changed that another program changed too ends the operation with Conflict, writing

@@ -1,0 +1,85 @@
+#include "due_format.h"
+
+#include "models/task_column.h"
+#include "models/task_due.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace {
+
+bool finished(int column)
+{
+    return column == int(TaskColumn::Done) || column == int(TaskColumn::Deleted);
+}
+
+QString shortDay(const QDate &day, const QDate &today)
+{
+    const QLocale english(QLocale::English);
+    return english.toString(day, day.year() == today.year() ? QStringLiteral("ddd, d MMM")
+                                                            : QStringLiteral("ddd, d MMM yyyy"));
+}
+
+} // namespace
+
+DueFormat::DueFormat(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QString DueFormat::label(const QString &due, const QDateTime &now, int column)
+{
+    const std::optional<QDate> day = TaskDue::fromText(due);
+    if (!day)
+        return QString();
+    const QDate today = now.toLocalTime().date();
+    if (finished(column))
+        return QStringLiteral("Due on %1").arg(shortDay(*day, today));
+    const qint64 days = today.daysTo(*day);
+    if (days < 0)
+        return days == -1 ? QStringLiteral("Overdue 1 day")
+                          : QStringLiteral("Overdue %1 days").arg(-days);
+    if (days == 0)
+        return QStringLiteral("Due today");
+    if (days == 1)
+        return QStringLiteral("Due tomorrow");
+    if (days <= 7)
+        return QStringLiteral("Due in %1 days").arg(days);
+    return QStringLiteral("Due on %1").arg(shortDay(*day, today));
+}
+
+int DueFormat::urgency(const QString &due, const QDateTime &now, int column)
+{
+    const std::optional<QDate> day = TaskDue::fromText(due);
+    if (!day || finished(column))
+        return NotDue;
+    const qint64 days = now.toLocalTime().date().daysTo(*day);
+    return days < 0 ? Overdue : days <= 1 ? Soon : Later;
+}
+
+QString DueFormat::day(const QString &due)
+{
+    const std::optional<QDate> day = TaskDue::fromText(due);
+    return day ? QLocale(QLocale::English).toString(*day, QStringLiteral("ddd, d MMM yyyy"))
+               : QString();
+}
+
+QString DueFormat::parse(const QString &typed)
+{
+    const QString text = typed.trimmed();
+    if (const auto iso = TaskDue::fromText(text))
+        return TaskDue::toText(*iso);
+    static const QRegularExpression numeric(QStringLiteral(R"(^(\d{1,2})[./](\d{1,2})[./](\d{4})$)"));
+    if (const auto match = numeric.match(text); match.hasMatch()) {
+        const QDate day(match.captured(3).toInt(), match.captured(2).toInt(),
+                        match.captured(1).toInt());
+        return day.isValid() ? TaskDue::toText(day) : QString();
+    }
+    const QLocale english(QLocale::English);
+    for (const QString &format : {QStringLiteral("d MMM yyyy"), QStringLiteral("d MMMM yyyy")}) {
+        const QDate day = english.toDate(text, format);
+        if (day.isValid())
+            return TaskDue::toText(day);
+    }
+    return QString();
+}

@@ -1,0 +1,176 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trevik
+
+// A month to pick a day from, under the field that opened it. The keyboard moves the chosen
+// day with the arrows (a day, a week), Page Up and Page Down (a month), Home and End (the
+// month's first and last day); Enter or Space takes it, Escape closes.
+Popup {
+    id: picker
+
+    // The day shown chosen when it opens, "YYYY-MM-DD"; today when empty.
+    property string initial
+    property date _chosen: new Date()
+
+    signal picked(string day)
+
+    function _iso(d) {
+        const pad = n => (n < 10 ? "0" : "") + n
+        return d.getFullYear() + "-" + pad(d.getMonth() + 1) + "-" + pad(d.getDate())
+    }
+
+    function _fromIso(text) {
+        const parts = text.split("-")
+        return parts.length === 3 ? new Date(Number(parts[0]), Number(parts[1]) - 1, Number(parts[2]))
+                                  : new Date()
+    }
+
+    function _moveDays(days) {
+        const d = new Date(_chosen.getFullYear(), _chosen.getMonth(), _chosen.getDate() + days)
+        _chosen = d
+    }
+
+    function _moveMonths(months) {
+        const target = new Date(_chosen.getFullYear(), _chosen.getMonth() + months, 1)
+        const last = new Date(target.getFullYear(), target.getMonth() + 1, 0).getDate()
+        _chosen = new Date(target.getFullYear(), target.getMonth(), Math.min(_chosen.getDate(), last))
+    }
+
+    function _take() {
+        picked(_iso(_chosen))
+        close()
+    }
+
+    objectName: "datePicker"
+    // Kept inside the window: where there is no room below the field, it moves up over it.
+    margins: AppTheme.spacing.large
+    modal: false
+    focus: true
+    padding: AppTheme.spacing.large
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    onAboutToShow: {
+        _chosen = initial !== "" ? _fromIso(initial) : new Date()
+        grid.forceActiveFocus(Qt.PopupFocusReason)
+    }
+
+    background: Rectangle {
+        radius: AppTheme.radius.large
+        color: AppTheme.current.cardBackground
+        border.width: 1
+        border.color: AppTheme.current.outlineVariant
+    }
+
+    contentItem: ColumnLayout {
+        spacing: AppTheme.spacing.small
+
+        RowLayout {
+            Layout.fillWidth: true
+
+            IconButton {
+                objectName: "previousMonth"
+                iconName: "chevron_left"
+                tooltip: "Previous month"
+                focusPolicy: Qt.NoFocus
+                onClicked: picker._moveMonths(-1)
+            }
+
+            Label {
+                objectName: "monthTitle"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                text: Qt.locale("en_GB").standaloneMonthName(picker._chosen.getMonth()) + " " + picker._chosen.getFullYear()
+                font.pixelSize: AppTheme.sizes.body
+                font.weight: Font.DemiBold
+                color: AppTheme.current.onSurface
+            }
+
+            IconButton {
+                objectName: "nextMonth"
+                iconName: "chevron_right"
+                tooltip: "Next month"
+                focusPolicy: Qt.NoFocus
+                onClicked: picker._moveMonths(1)
+            }
+        }
+
+        DayOfWeekRow {
+            Layout.fillWidth: true
+            locale: Qt.locale("en_GB")
+            delegate: Label {
+                horizontalAlignment: Text.AlignHCenter
+                text: model.shortName
+                font.pixelSize: AppTheme.sizes.caption
+                color: AppTheme.current.onSurfaceVariant
+            }
+        }
+
+        MonthGrid {
+            id: grid
+
+            objectName: "monthGrid"
+            Layout.fillWidth: true
+            month: picker._chosen.getMonth()
+            year: picker._chosen.getFullYear()
+            locale: Qt.locale("en_GB")
+            focus: true
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Table
+            Accessible.name: "Choose a day, " + Qt.locale("en_GB").toString(picker._chosen, "dddd d MMMM yyyy")
+            Keys.onPressed: event => {
+                switch (event.key) {
+                case Qt.Key_Left: picker._moveDays(-1); break
+                case Qt.Key_Right: picker._moveDays(1); break
+                case Qt.Key_Up: picker._moveDays(-7); break
+                case Qt.Key_Down: picker._moveDays(7); break
+                case Qt.Key_PageUp: picker._moveMonths(-1); break
+                case Qt.Key_PageDown: picker._moveMonths(1); break
+                case Qt.Key_Home: picker._moveDays(1 - picker._chosen.getDate()); break
+                case Qt.Key_End:
+                    picker._moveDays(new Date(picker._chosen.getFullYear(), picker._chosen.getMonth() + 1, 0).getDate()
+                                     - picker._chosen.getDate())
+                    break
+                case Qt.Key_Return:
+                case Qt.Key_Enter:
+                case Qt.Key_Space: picker._take(); break
+                default: return
+                }
+                event.accepted = true
+            }
+            onClicked: date => {
+                picker._chosen = new Date(date.getUTCFullYear(), date.getUTCMonth(), date.getUTCDate())
+                picker._take()
+            }
+
+            delegate: Rectangle {
+                id: cell
+
+                // The calendar controls hand their delegates the day as context properties (Qt 6.4):
+                // required properties, or bound components, make them warn for every day.
+                readonly property int day: model.day
+                readonly property int month: model.month
+                readonly property bool today: model.today
+                readonly property bool chosen: day === picker._chosen.getDate()
+                                               && month === picker._chosen.getMonth()
+
+                implicitWidth: 34
+                implicitHeight: 30
+                radius: AppTheme.radius.medium
+                color: chosen ? AppTheme.current.primary
+                              : today ? Qt.alpha(AppTheme.current.primary, AppTheme.alpha.tint) : "transparent"
+                border.width: chosen && grid.activeFocus ? 2 : 0
+                border.color: AppTheme.current.onSurface
+
+                Label {
+                    anchors.centerIn: parent
+                    text: cell.day
+                    font.pixelSize: AppTheme.sizes.bodySmall
+                    font.weight: cell.today ? Font.Bold : Font.Normal
+                    color: cell.chosen ? AppTheme.current.onPrimary
+                                      : cell.month === grid.month ? AppTheme.current.onSurface
+                                                                      : Qt.alpha(AppTheme.current.onSurfaceVariant, AppTheme.alpha.half)
+                }
+            }
+        }
+    }
+}
