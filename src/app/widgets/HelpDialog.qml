@@ -512,6 +512,20 @@ ModalCard {
                 title: "Details preview"
                 text: "If a task has details, up to two lines are shown on the card. A notes icon appears in the bottom-right corner as a visual hint."
             }
+
+            Tip {
+                iconName: "event"
+                accent: AppTheme.colors.tipRed
+                title: "Due dates"
+                text: "In the editor, type a day under Due date or pick one from the calendar (Alt+Down opens it; the arrows, Page Up and Page Down move, Enter takes the day). The card then says when it is due: red once overdue, amber today and tomorrow."
+            }
+
+            Tip {
+                iconName: "check_box"
+                accent: AppTheme.colors.tipBlue
+                title: "Checklists & links"
+                text: "Lines of the details that start with \"- [ ] \" are a checklist: in an open task, tick them with a click or Space, and the card shows how many are done. Web addresses in the details open in your browser."
+            }
         }
     }
 
@@ -614,6 +628,13 @@ ModalCard {
                 accent: AppTheme.colors.tipBlue
                 title: "Reminder bell"
                 text: "The bell icon in the top bar turns orange and shows a count badge when stale tasks exist. Click it to open the Reminders panel on the right."
+            }
+
+            Tip {
+                iconName: "event_busy"
+                accent: AppTheme.colors.tipRed
+                title: "Due soon"
+                text: "Tasks that are overdue, due today or due tomorrow are listed first, under Due, and counted by the bell too (a task both due and stale counts once). Finished tasks and the Bin are left out."
             }
 
             Tip {
