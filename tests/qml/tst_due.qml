@@ -130,6 +130,23 @@ TestCase {
         verify(!findChild(card("blocked", "later"), "cardChecklist").visible)
     }
 
+    // The Bin says the day a task was due, with no urgency, as finished cards do.
+    function test_binShowsTheDayWithoutUrgency() {
+        writeTask("binned", "Old errand", "", "deleted", "2024-06-10")
+        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
+        home.openBin()
+        tryVerify(() => home.binDialog !== null && home.binDialog.opened)
+        const list = findChild(home.binDialog.contentItem, "binList")
+        tryVerify(() => list.itemAtIndex(0) !== null)
+        const badge = findChild(list.itemAtIndex(0), "binDue")
+        verify(badge.visible)
+        compare(badge.text, "Due on Mon, 10 Jun")
+        compare(badge.urgency, DueFormat.NotDue)
+        // Not among the reminders.
+        compare(KanbanState.reminderCount, 3)
+        home.binDialog.close()
+    }
+
     // Midnight turns the labels and the reminders with no change of the board.
     function test_labelsTurnAtMidnight() {
         TestSupport.setNow("2024-06-15T23:59:00")

@@ -207,6 +207,14 @@ DialogFrame {
                     color: AppTheme.current.onSurfaceVariant
                 }
 
+                // The day it was due, without urgency: it is in the Bin.
+                DueBadge {
+                    objectName: "binDue"
+                    visible: item.task.due !== ""
+                    due: item.task.due
+                    column: TaskColumn.Deleted
+                }
+
                 Label {
                     objectName: "binAge"
                     text: "Deleted " + TimeFormat.age(item.task.binnedAt, BoardClock.now)
