@@ -200,12 +200,16 @@ TestCase {
         compare(boxes[1].Accessible.name, "Charger")
         if (data.keys) {
             boxes[1].forceActiveFocus(Qt.TabFocusReason)
+            verify(findChild(boxes[1], "focusRing").visible)
             keyClick(Qt.Key_Space)
         } else {
             mouseClick(boxes[1])
         }
         tryVerify(() => KanbanState.task("soon").details === "Bring:\n- [x] Passport\n  - [x] Charger\n- [ ] Snacks")
         compare(TestSupport.readTask("soon").details, "Bring:\n- [x] Passport\n  - [x] Charger\n- [ ] Snacks")
+        // Taken back with the keys while the task is still open.
+        keyClick(Qt.Key_Z, Qt.ControlModifier)
+        tryVerify(() => KanbanState.task("soon").details === "Bring:\n- [x] Passport\n  - [ ] Charger\n- [ ] Snacks")
         editor.close()
     }
 

@@ -174,6 +174,13 @@ TestCase {
         said(data.undone)
         verify(!undo.visible)
         tryCompare(bin, "count", 1)
+        // Redone and undone again from the keys, with the Bin still open over the board.
+        keyClick(Qt.Key_Z, Qt.ControlModifier | Qt.ShiftModifier)
+        tryVerify(() => !TestSupport.fileExists("b1"))
+        said(data.undone.replace("Undid", "Redid"))
+        keyClick(Qt.Key_Z, Qt.ControlModifier)
+        tryVerify(() => TestSupport.fileExists("b1"))
+        compare(TestSupport.folderBytes(), before)
         bin.close()
     }
 

@@ -43,6 +43,13 @@ ColumnLayout {
                 checked: part.modelData.checked === true
                 Accessible.name: part.modelData.text
                 onToggled: view.itemToggled(part.modelData.line, checked, box)
+
+                // Around the box itself, as on the app's other controls.
+                FocusRing {
+                    parent: box.indicator
+                    shown: box.visualFocus
+                    radius: AppTheme.radius.small
+                }
             }
 
             LinkedText {

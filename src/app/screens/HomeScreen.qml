@@ -122,10 +122,12 @@ Page {
     }
 
     // Ctrl+Z (Cmd+Z) takes back the last action on the board, Ctrl+Shift+Z or Ctrl+Y does it
-    // again; in the Bin and the editor too, except while typing.
+    // again; in the Bin and the editor too (a window shortcut would be blocked by their modal
+    // popups), except while typing.
     Shortcut {
         objectName: "undoShortcut"
         sequences: [StandardKey.Undo]
+        context: Qt.ApplicationShortcut
         enabled: home.visible && !home._typing && KanbanState.canUndo
         onActivated: TaskActions.undo()
     }
@@ -133,6 +135,7 @@ Page {
     Shortcut {
         objectName: "redoShortcut"
         sequences: ["Ctrl+Shift+Z", "Ctrl+Y"]
+        context: Qt.ApplicationShortcut
         enabled: home.visible && !home._typing && KanbanState.canRedo
         onActivated: TaskActions.redo()
     }
