@@ -34,14 +34,18 @@ EOF
 import json, sys
 from datetime import datetime, timedelta
 now = datetime.now()
-def task(key, title, column, hours, details=""):
+def task(key, title, column, hours, details="", due=None):
     at = (now - timedelta(hours=hours)).isoformat(timespec="milliseconds")
     times = {c: None for c in ("enlistedAt", "inProgressAt", "doneAt", "blockedAt", "deletedAt")}
     times[column + "At"] = at
+    extra = {"due": due} if due else {}
     with open("%s/%s.json" % (sys.argv[1], key), "w") as f:
         json.dump({"id": key, "title": title, "details": details, "column": column,
-                   "metadata": {"createdAt": at, "lastMovedAt": at, **times}}, f)
-task("e1", "Renew passport", "enlisted", 1, "Photo first")
+                   "metadata": {"createdAt": at, "lastMovedAt": at, **times}, **extra}, f)
+# The first card has a due day, a checklist and a web address, which the editor shows.
+task("e1", "Renew passport", "enlisted", 1,
+     "Photo first\n- [x] Photo\n- [ ] Form from https://example.org/forms",
+     (now + timedelta(days=20)).date().isoformat())
 task("e2", "Draft the roadmap", "enlisted", 100)
 task("e3", "Book flights", "enlisted", 2)
 task("p1", "Refactor settings", "inProgress", 3)

@@ -426,6 +426,12 @@ def main():
         opens(app, "editor", lambda: (app.focus(enlisted), app.keys("Return")))
         if not focused_inside_named("Renew passport"):
             fail("editor: its first words do not name the task")
+        # Its checklist items are check boxes, its web address a link, each named.
+        for role, name in ((pyatspi.ROLE_CHECK_BOX, "Photo"),
+                           (pyatspi.ROLE_CHECK_BOX, "Form from https://example.org/forms"),
+                           (pyatspi.ROLE_LINK, "https://example.org/forms")):
+            if app.named(name, role) is None:
+                fail("editor: no %s named '%s'" % ("check box" if role == pyatspi.ROLE_CHECK_BOX else "link", name))
         closes(app, "editor", "Renew passport")
         opens(app, "card menu", lambda: (app.focus(enlisted), app.keys("Menu")))
         closes(app, "card menu", "Renew passport")
