@@ -553,41 +553,45 @@ Item {
                 }
             }
 
-            // The day it is due and how far its checklist is, when it has them.
-            Flow {
+            // The day it is due and how far its checklist is, when it has them: made only for
+            // the cards that do, so that the others cost no more to create.
+            Loader {
                 objectName: "cardProgress"
                 Layout.fillWidth: true
                 Layout.topMargin: AppTheme.spacing.tiny
-                visible: body.task.due !== "" || body.task.checklistTotal > 0
-                spacing: AppTheme.spacing.xsmall
+                active: body.task.due !== "" || body.task.checklistTotal > 0
+                visible: active
+                sourceComponent: Flow {
+                    spacing: AppTheme.spacing.xsmall
 
-                DueBadge {
-                    objectName: "cardDue"
-                    visible: body.task.due !== ""
-                    due: body.task.due
-                    column: body.task.column
-                }
-
-                Row {
-                    objectName: "cardChecklist"
-                    visible: body.task.checklistTotal > 0
-                    height: 20
-                    spacing: AppTheme.spacing.tiny
-
-                    Icon {
-                        anchors.verticalCenter: parent.verticalCenter
-                        name: "check_box"
-                        size: 14
-                        color: body.muted
+                    DueBadge {
+                        objectName: "cardDue"
+                        visible: body.task.due !== ""
+                        due: body.task.due
+                        column: body.task.column
                     }
 
-                    Label {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: body.task.checklistDone + "/" + body.task.checklistTotal
-                        Accessible.ignored: true
-                        font.pixelSize: AppTheme.sizes.caption
-                        font.weight: Font.DemiBold
-                        color: body.muted
+                    Row {
+                        objectName: "cardChecklist"
+                        visible: body.task.checklistTotal > 0
+                        height: 20
+                        spacing: AppTheme.spacing.tiny
+
+                        Icon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: "check_box"
+                            size: 14
+                            color: body.muted
+                        }
+
+                        Label {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: body.task.checklistDone + "/" + body.task.checklistTotal
+                            Accessible.ignored: true
+                            font.pixelSize: AppTheme.sizes.caption
+                            font.weight: Font.DemiBold
+                            color: body.muted
+                        }
                     }
                 }
             }
