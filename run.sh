@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvane
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and starts Trevik.
 set -euo pipefail
 cd "$(dirname "$0")"

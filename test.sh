@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvane
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test. Exits non-zero on any failure.
 #   TREVIK_SANITIZE=1 ./test.sh   builds into build-asan with AddressSanitizer and UBSan.
 set -euo pipefail

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board screen at scale, offscreen: time to the first frame, from a drop to the frame that
 // shows the card in its new column, what the views do with the board's one notification of the
 // move (the queries every redraw makes), and per frame while a card is dragged across the board,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The quick filter at scale, offscreen: from a keystroke in the filter field to the frame that
 // shows the board filtered by it (medians, and the slowest key), with 1,000, 10,000 and 100,000 tasks. Typed as a user would:
 // a word letter by letter (fewer cards match at each), erased again (more match at each), a tag

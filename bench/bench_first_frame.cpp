@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The first frame as the user sees it, against a yardstick: the built `trevik` and the emptiest
 // Qt Quick Controls window (first_frame_yardstick) started alternately on an X display (a private
 // Xvfb when there is none, with a session bus as a desktop has), each timed from starting the

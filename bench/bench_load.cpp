@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loading a workspace: StorageService::loadAllTasks against the floor of merely opening and
 // reading the same files in one thread, plus the heap each loaded task holds; for plain files,
 // and for files that also hold keys this program does not read (kept as they were written).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole program as the user starts it: the built binary, offscreen, on generated workspaces
 // of 1,000, 10,000 and 100,000 tasks. For each: the time from starting the process to the first
 // frame of the loaded board (its --smoke-test line), less the same for an empty workspace; the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board state at scale: start-up against the floor of reading the files, the queries every
 // redraw makes, one move (memory, disk with fsync, notification), and what follows another
 // program changing one file: a look at the whole folder (as when the window becomes active),

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // bench_first_frame's yardstick: the emptiest Qt Quick Controls window there is (an
 // ApplicationWindow with one label, in the controls style Trevik uses, at Trevik's size). It
 // prints a line at its first frame, as `trevik --smoke-test` does, and quits.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: the ISO-8601 reader. Accepted text must write back to text that reads as
 // the same instant.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: the whole loading path of one task file, from the folder listing through
 // reading (with its size limit) to the decoded task. The input is the file's content; an input
 // starting with 0xFF instead makes a sparse file: the next 8 bytes give its size, the rest its

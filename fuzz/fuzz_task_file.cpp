@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: the task file reader on arbitrary bytes. It must never crash, hang or leak,
 // whatever it accepts must survive a write and a read unchanged, the quick reader of plain
 // files must agree with the general parser, and every member the reader does not know must be

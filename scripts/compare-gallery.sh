@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvane
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compares two renderings of the screen gallery picture by picture and reports every picture
 # whose pixels differ, with the number of differing pixels, and pictures found in only one.
 #   scripts/compare-gallery.sh OLD_DIR NEW_DIR [DIFF_DIR]

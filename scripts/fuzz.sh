@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvane
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the task file reader, the date-time reader and the whole loading path of one file (its
 # reading with the size limit included) for a bounded time each.
 #   scripts/fuzz.sh [SECONDS]   (default 60 per target)

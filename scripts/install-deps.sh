@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvane
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build and test dependencies that are missing: apt on Debian, brew on macOS.
 #   install-deps.sh            what building and testing need
 #   install-deps.sh --desktop  also what the running app uses from the desktop: the platform's
@@ -29,8 +31,9 @@ packages=(
     nlohmann-json3-dev liburing-dev
     # Making the UPI QR code at build time, and reading it back in a test
     libqrencode-dev zbar-tools
-    # Checking the launcher entry and the software-centre entry
-    desktop-file-utils appstream
+    # Checking the launcher entry and the software-centre entry; that every file says its
+    # licence
+    desktop-file-utils appstream reuse
     # Fonts and time zones the tests rely on; colour emoji for task titles
     fonts-dejavu-core tzdata fonts-noto-color-emoji
     # Two real sync devices for the sync-engine test, in a network of their own

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvane
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every Qt Quick test function on its own, from a fresh program, and lists those that fail
 # when run alone (a test must not depend on what another left behind).
 #   scripts/qml-tests-alone.sh [BUILD_DIR] [QML_FILE...]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saves tasks in a loop until it is killed: crash_writer WORKSPACE COUNT. Used by the test that
 // kills it at random moments and then checks that every task file is whole.
 

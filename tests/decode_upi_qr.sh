@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvane
+# SPDX-License-Identifier: GPL-3.0-or-later
 # decode_upi_qr.sh IMAGE EXPECTED: the QR code built into the app must read back as exactly the
 # UPI payment link it was made from, with a real decoder.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvane
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test in a network of its own that has only the loopback device, so that what it starts
 # (two Syncthing devices) can reach nothing else and nothing else can reach them.
 #   in_private_network.sh PROGRAM [ARGS...]

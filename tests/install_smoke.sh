@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvane
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the built app into a temporary prefix and starts the installed copy, from another
 # folder, until its board is loaded. Also validates the launcher entry and the software-centre
 # entry where the tools exist.
@@ -19,6 +21,7 @@ if command -v desktop-file-validate >/dev/null; then
 fi
 metainfo="$work/prefix/share/metainfo/com.orvane.Trevik.metainfo.xml"
 test -f "$metainfo"
+grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo"
 if command -v appstreamcli >/dev/null; then
     # --no-net: the screenshot and home page links are the maker's, not reachable from here.
     appstreamcli validate --no-net "$metainfo"

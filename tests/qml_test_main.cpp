@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the Qt Quick tests against the real board state on a temporary workspace. A QML warning
 // (binding loop, undefined property, missing import) fails the run.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reads the settings from an INI file as a freshly started program does and prints them on one
 // line: settings_probe INI. Used by the test that checks what a restarted app reads back.
 

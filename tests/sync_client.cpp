@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays a sync client on a workspace's "tasks" folder, one change per run:
 //   sync_client WORKSPACE write KEY ID TITLE COLUMN   a new or replaced file, written aside
 //                                                      and renamed into place

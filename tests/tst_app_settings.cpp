@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "fakes/memory_preference_store.h"
 #include "models/app_settings.h"
 #include "services/settings_preference_store.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board in memory, on its own: no disk, no threads. What each commit says changed, the
 // columns' order, the conflict marks and the reminder queries.
 

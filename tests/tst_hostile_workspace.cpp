@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "fakes/test_files.h"
 #include "services/batch_file_reader.h"
 #include "services/storage_error.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board over a folder that another program (a sync client) changes while it is open. The
 // other program is a separate process, tests/sync_client.cpp.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's window as the entry makes it: the quit keys, and closing while changes are still
 // being written.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "fakes/edits.h"
 #include "fakes/fake_app_support_directory.h"
 #include "fakes/memory_preference_store.h"

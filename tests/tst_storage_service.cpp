@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "fakes/file_size_limit.h"
 #include "fakes/fixed_clock.h"
 #include "fakes/test_files.h"

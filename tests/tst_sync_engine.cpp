@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board with a real sync engine between two devices: two Syncthing instances share two
 // workspace folders inside a network of their own (only loopback; discovery, relays, NAT and
 // usage reports off; each other's 127.0.0.1 address given). The board state works on one side,

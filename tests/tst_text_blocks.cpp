@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The previews views lay out instead of whole texts, which can be megabytes long.
 
 #include "views/text_blocks.h"

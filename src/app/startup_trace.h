@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Where start-up spends its time: with TREVIK_TRACE_STARTUP set, each mark prints its name and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // trevik-gallery OUTDIR [SCENE...]: renders every screen and dialog of the app (or only the
 // scenes whose names start with one of the given words), on a demo board with a fixed clock, in
 // the light and the dark theme, to OUTDIR/<scene>-<theme>.png. Without a display it starts its

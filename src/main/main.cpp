@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app_setup.h"
 #include "platform/single_instance.h"
 #include "services/settings_preference_store.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvane
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reads the built app from outside, as a screen reader does: on a display of its own (Xvfb), in
 # a D-Bus session of its own with its own accessibility bus, with a small board, through
 # tests/a11y/walk.py (pyatspi).

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Orvane
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the running app from outside, as a screen reader does: over AT-SPI (D-Bus), with pyatspi.
 
 Started inside a D-Bus session of its own on an X display (see check_accessibility.sh): it starts

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 import QtQuick
 import QtQuick.Controls
 import QtTest
@@ -104,6 +107,7 @@ TestCase {
         compare(highlighted(dialog), [data.tag])
         compare(tips(dialog).length, data.tips)
         compare(findChild(dialog.contentItem, "versionLine").text, "Trevik v1.0")
+        compare(findChild(dialog.contentItem, "licenceLine").text, "Free software, GPL-3.0-or-later")
     }
 
     function test_reopeningStartsOnGettingStarted() {

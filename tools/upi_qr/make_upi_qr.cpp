@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // make_upi_qr OUT.jpg TEXT: the QR code of TEXT (error correction M), 8 pixels a module with the
 // standard quiet zone of 4 modules, black on white, as a JPEG of high quality.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 import QtQuick
 
 // A coloured stripe down the left edge of a rounded card that follows the card's rounded

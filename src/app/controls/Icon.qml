@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 import QtQuick
 
 // A Material Icons glyph, named by its ligature ("inbox", "delete_forever"): from the outlined

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 import QtQuick
 
 // A blurred drop shadow drawn as layered translucent rounded rectangles, so it shows on every

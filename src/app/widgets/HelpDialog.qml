@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -148,6 +151,15 @@ ModalCard {
                     objectName: "versionLine"
                     Layout.leftMargin: AppTheme.spacing.medium
                     text: "Trevik v1.0"
+                    font.pixelSize: AppTheme.sizes.micro
+                    color: Qt.alpha(AppTheme.current.onSurfaceVariant, AppTheme.alpha.muted)
+                }
+
+                // The licence, as the software-centre entry says it.
+                Label {
+                    objectName: "licenceLine"
+                    Layout.leftMargin: AppTheme.spacing.medium
+                    text: "Free software, GPL-3.0-or-later"
                     font.pixelSize: AppTheme.sizes.micro
                     color: Qt.alpha(AppTheme.current.onSurfaceVariant, AppTheme.alpha.muted)
                 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "task_file_reader.h"
 #include "task_due.h"
 #include "task_tags.h"
