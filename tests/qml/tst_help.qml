@@ -107,7 +107,7 @@ TestCase {
         compare(highlighted(dialog), [data.tag])
         compare(tips(dialog).length, data.tips)
         compare(findChild(dialog.contentItem, "versionLine").text, "Trevik v1.0")
-        compare(findChild(dialog.contentItem, "licenceLine").text, "Free software, GPL-3.0-or-later")
+        compare(findChild(dialog.contentItem, "licenceLine").text, "GPL-3.0-or-later")
     }
 
     function test_reopeningStartsOnGettingStarted() {

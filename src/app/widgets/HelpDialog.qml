@@ -159,7 +159,7 @@ ModalCard {
                 Label {
                     objectName: "licenceLine"
                     Layout.leftMargin: AppTheme.spacing.medium
-                    text: "Free software, GPL-3.0-or-later"
+                    text: "GPL-3.0-or-later"
                     font.pixelSize: AppTheme.sizes.micro
                     color: Qt.alpha(AppTheme.current.onSurfaceVariant, AppTheme.alpha.muted)
                 }
