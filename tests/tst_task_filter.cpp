@@ -112,7 +112,7 @@ void TestTaskFilter::anEditChangesWhatMatches()
     const TaskFilter filter(QString::fromUtf8("visa"));
     QVERIFY(!filter.matches(task));
     task.details = "and the visa";
-    task.refreshSearchText();
+    task.refreshFromTexts();
     QVERIFY(filter.matches(task));
     task.setTags({"travel"});
     QVERIFY(TaskFilter("#travel visa").matches(task));

@@ -112,7 +112,6 @@ QVariantMap partOf(const QString &kind, const QString &text)
 QVariantList TextBlocks::detailParts(const QString &details)
 {
     QVariantList parts;
-    const std::vector<DetailsText::ChecklistItem> items = DetailsText::checklist(details);
     const QStringList lines = details.split(QLatin1Char('\n'));
     QStringList run;
     const auto endRun = [&] {
@@ -120,21 +119,19 @@ QVariantList TextBlocks::detailParts(const QString &details)
             parts.append(partOf(QStringLiteral("text"), run.join(QLatin1Char('\n'))));
         run.clear();
     };
-    size_t next = 0;
-    for (int line = 0; line < lines.size(); ++line) {
-        if (next < items.size() && items[next].line == line) {
+    for (int number = 0; number < lines.size(); ++number) {
+        QStringView line = lines[number];
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (const auto item = DetailsText::itemOf(line, number)) {
             endRun();
-            QVariantMap part = partOf(QStringLiteral("check"), items[next].text);
-            part.insert(QStringLiteral("checked"), items[next].checked);
-            part.insert(QStringLiteral("line"), line);
+            QVariantMap part = partOf(QStringLiteral("check"), item->text);
+            part.insert(QStringLiteral("checked"), item->checked);
+            part.insert(QStringLiteral("line"), number);
             parts.append(part);
-            ++next;
-            continue;
+        } else {
+            run << line.toString();
         }
-        QString text = lines[line];
-        if (text.endsWith(QLatin1Char('\r')))
-            text.chop(1);
-        run << text;
     }
     endRun();
     return parts;

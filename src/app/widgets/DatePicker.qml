@@ -30,8 +30,7 @@ Popup {
     }
 
     function _moveDays(days) {
-        const d = new Date(_chosen.getFullYear(), _chosen.getMonth(), _chosen.getDate() + days)
-        _chosen = d
+        _chosen = new Date(_chosen.getFullYear(), _chosen.getMonth(), _chosen.getDate() + days)
     }
 
     function _moveMonths(months) {

@@ -49,14 +49,21 @@ bool isAddressChar(QChar c)
 
 namespace DetailsText {
 
+std::optional<ChecklistItem> itemOf(QStringView line, int number)
+{
+    bool checked = false;
+    const qsizetype box = boxAt(line, &checked);
+    if (box < 0)
+        return std::nullopt;
+    return ChecklistItem{number, checked, line.mid(box + 6).toString()};
+}
+
 std::vector<ChecklistItem> checklist(QStringView details)
 {
     std::vector<ChecklistItem> items;
     eachLine(details, [&](int number, qsizetype, QStringView line) {
-        bool checked = false;
-        const qsizetype box = boxAt(line, &checked);
-        if (box >= 0)
-            items.push_back({number, checked, line.mid(box + 6).toString()});
+        if (auto item = itemOf(line, number))
+            items.push_back(std::move(*item));
     });
     return items;
 }

@@ -28,6 +28,8 @@ struct ChecklistItem
     QString text;
 };
 
+// The item one line of the details is (without its line break), if it is one.
+std::optional<ChecklistItem> itemOf(QStringView line, int number);
 std::vector<ChecklistItem> checklist(QStringView details);
 ChecklistCount count(QStringView details);
 // The details with the item on `line` ticked or not, all else as it was; none when that line is

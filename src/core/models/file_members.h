@@ -4,6 +4,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +37,16 @@ struct FileMembers
     using Visitor = std::function<void(std::string_view rawKey, const std::string &key,
                                        std::string_view rawValue)>;
     static bool each(std::string_view members, const Visitor &visit);
+
+    // The raw value of the top-level member `key` (a plain key, no escapes) of these members
+    // (of its last one, should the key repeat); none without members or without that member.
+    static std::optional<std::string> topValue(const FileMembers *members, std::string_view key);
+    // The members with the top-level member `key` given this raw value: replaced where it stands
+    // (later repeats of it dropped), or added after the other members; with none, removed. Null
+    // when nothing is left.
+    static std::shared_ptr<const FileMembers> withTopValue(
+        const std::shared_ptr<const FileMembers> &members, std::string_view key,
+        const std::optional<std::string> &value);
 
     // Finds the members of a task file's text that are not among the ones the program reads.
     // The text must be valid JSON holding one object; false when it is not of that shape.

@@ -67,13 +67,14 @@ Task Task::create(const QString &title, const QString &details)
     task.lastMovedAt = now;
     task.enlistedAt = now;
     task.key = task.id;
-    task.refreshSearchText();
+    task.refreshFromTexts();
     return task;
 }
 
-void Task::refreshSearchText()
+void Task::refreshFromTexts()
 {
     searchText = SearchText::ofTask(title, details, tags);
+    checklist = DetailsText::count(details);
 }
 
 void Task::setDue(std::optional<QDate> next)
@@ -86,7 +87,7 @@ void Task::setTags(const QStringList &next)
 {
     tags = TaskTags::clean(next);
     unknown = TaskTags::write(unknown, tags);
-    refreshSearchText();
+    refreshFromTexts();
 }
 
 std::optional<Task> Task::fromFields(const TaskFileFields &fields)

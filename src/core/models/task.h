@@ -4,6 +4,7 @@
 #pragma once
 
 #include "date_time.h"
+#include "details_text.h"
 #include "file_members.h"
 #include "file_stamp.h"
 #include "task_column.h"
@@ -58,11 +59,13 @@ public:
     QStringList tags;
     // The day it is due, if the file gives one (see TaskDue).
     std::optional<QDate> due;
-    // Title, details and tags as the quick filter searches them (SearchText::ofTask); made again
-    // whenever one of them changes, so that no keystroke of the filter prepares any.
+    // Title, details and tags as the quick filter searches them (SearchText::ofTask), and the
+    // details' checklist count; made again whenever one of them changes, so that neither a
+    // keystroke of the filter nor a card's redraw works them out.
     QString searchText;
+    DetailsText::ChecklistCount checklist;
 
-    void refreshSearchText();
+    void refreshFromTexts();
     // New tags (cleaned): into the file's members and the searched text.
     void setTags(const QStringList &tags);
     // A new due day, or none: into the file's members.

@@ -9,24 +9,11 @@ namespace {
 
 constexpr std::string_view DueKey = "due";
 
-std::optional<std::string> rawDue(const FileMembers *members)
-{
-    if (!members || members->top.find("\"due\"") == std::string::npos)
-        return std::nullopt;
-    std::optional<std::string> found;
-    FileMembers::each(members->top,
-                      [&](std::string_view, const std::string &key, std::string_view value) {
-                          if (key == DueKey)
-                              found = std::string(value);
-                      });
-    return found;
-}
-
 } // namespace
 
 std::optional<QDate> TaskDue::read(const FileMembers *members)
 {
-    const auto raw = rawDue(members);
+    const auto raw = FileMembers::topValue(members, DueKey);
     if (!raw)
         return std::nullopt;
     const nlohmann::json value = nlohmann::json::parse(*raw, nullptr, false);
@@ -38,26 +25,9 @@ std::optional<QDate> TaskDue::read(const FileMembers *members)
 std::shared_ptr<const FileMembers> TaskDue::write(const std::shared_ptr<const FileMembers> &members,
                                                   std::optional<QDate> due)
 {
-    const std::string value = due ? '"' + toText(*due).toStdString() + '"' : std::string();
-    auto next = std::make_shared<FileMembers>();
-    if (members)
-        next->metadata = members->metadata;
-    bool placed = false;
-    FileMembers::each(
-        members ? members->top : std::string(),
-        [&](std::string_view rawKey, const std::string &key, std::string_view rawValue) {
-            if (key != DueKey) {
-                FileMembers::add(next->top, rawKey, rawValue);
-            } else if (!placed && due) {
-                FileMembers::add(next->top, rawKey, value);
-                placed = true;
-            }
-        });
-    if (!placed && due)
-        FileMembers::add(next->top, "\"due\"", value);
-    if (next->empty())
-        return nullptr;
-    return next;
+    return FileMembers::withTopValue(members, DueKey,
+                                     due ? std::optional('"' + toText(*due).toStdString() + '"')
+                                         : std::nullopt);
 }
 
 QString TaskDue::toText(const QDate &day)

@@ -631,7 +631,7 @@ std::optional<Task> taskOf(const TaskFileFields &fields, FileMembers unknown)
         task->tags = TaskTags::read(task->unknown.get());
         task->due = TaskDue::read(task->unknown.get());
     }
-    task->refreshSearchText();
+    task->refreshFromTexts();
     return task;
 }
 
@@ -669,6 +669,43 @@ bool FileMembers::each(std::string_view members, const Visitor &visit)
     object += members.substr(1);
     object += '}';
     return RawScanner(object).each(visit);
+}
+
+std::optional<std::string> FileMembers::topValue(const FileMembers *members, std::string_view key)
+{
+    // Most tasks have no such member: one look for its quoted key settles it.
+    if (!members || members->top.find('"' + std::string(key) + '"') == std::string::npos)
+        return std::nullopt;
+    std::optional<std::string> found;
+    each(members->top, [&](std::string_view, const std::string &name, std::string_view value) {
+        if (name == key)
+            found = std::string(value); // the last one, as a JSON reader would take it
+    });
+    return found;
+}
+
+std::shared_ptr<const FileMembers> FileMembers::withTopValue(
+    const std::shared_ptr<const FileMembers> &members, std::string_view key,
+    const std::optional<std::string> &value)
+{
+    auto next = std::make_shared<FileMembers>();
+    if (members)
+        next->metadata = members->metadata;
+    bool placed = false;
+    each(members ? members->top : std::string(),
+         [&](std::string_view rawKey, const std::string &name, std::string_view rawValue) {
+             if (name != key) {
+                 add(next->top, rawKey, rawValue);
+             } else if (!placed && value) {
+                 add(next->top, rawKey, *value);
+                 placed = true;
+             }
+         });
+    if (!placed && value)
+        add(next->top, '"' + std::string(key) + '"', *value);
+    if (next->empty())
+        return nullptr;
+    return next;
 }
 
 std::optional<Task> TaskFileReader::read(std::string_view content)

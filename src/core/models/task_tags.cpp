@@ -20,19 +20,6 @@ QString valid(const QString &tag)
     return trimmed;
 }
 
-// The raw value of the "tags" member, if there is one.
-std::optional<std::string> rawTags(const FileMembers *members)
-{
-    if (!members || members->top.find("\"tags\"") == std::string::npos)
-        return std::nullopt;
-    std::optional<std::string> found;
-    FileMembers::each(members->top, [&](std::string_view, const std::string &key, std::string_view value) {
-        if (key == TagsKey)
-            found = std::string(value);
-    });
-    return found;
-}
-
 // What a raw "tags" value shows, and what of it does not show (each entry as JSON).
 struct Parsed
 {
@@ -67,7 +54,7 @@ Parsed parse(const std::string &raw)
 
 QStringList TaskTags::read(const FileMembers *members)
 {
-    const auto raw = rawTags(members);
+    const auto raw = FileMembers::topValue(members, TagsKey);
     return raw ? parse(*raw).shown : QStringList();
 }
 
@@ -105,7 +92,7 @@ bool TaskTags::has(const QStringList &tags, const QString &tag)
 std::shared_ptr<const FileMembers> TaskTags::write(const std::shared_ptr<const FileMembers> &members,
                                                    const QStringList &tags)
 {
-    const auto raw = rawTags(members.get());
+    const auto raw = FileMembers::topValue(members.get(), TagsKey);
     json array = json::array();
     for (const QString &tag : tags)
         array.push_back(tag.toStdString());
@@ -120,23 +107,8 @@ std::shared_ptr<const FileMembers> TaskTags::write(const std::shared_ptr<const F
         }
     }
 
-    auto next = std::make_shared<FileMembers>();
-    if (members)
-        next->metadata = members->metadata;
-    bool placed = false;
-    const std::string value = array.dump(-1, ' ', false, json::error_handler_t::replace);
-    FileMembers::each(members ? members->top : std::string(),
-                      [&](std::string_view rawKey, const std::string &key, std::string_view rawValue) {
-                          if (key != TagsKey) {
-                              FileMembers::add(next->top, rawKey, rawValue);
-                          } else if (!placed && !array.empty()) {
-                              FileMembers::add(next->top, rawKey, value);
-                              placed = true;
-                          }
-                      });
-    if (!placed && !array.empty())
-        FileMembers::add(next->top, "\"tags\"", value);
-    if (next->empty())
-        return nullptr;
-    return next;
+    if (array.empty())
+        return FileMembers::withTopValue(members, TagsKey, std::nullopt);
+    return FileMembers::withTopValue(members, TagsKey,
+                                     array.dump(-1, ' ', false, json::error_handler_t::replace));
 }

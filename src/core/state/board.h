@@ -89,6 +89,12 @@ public:
     // The order of every column: last moved first; ties by key, so the order is total.
     static bool columnOrder(const TaskPtr &a, const TaskPtr &b);
 
+    // Whether a task has been idle for `days` whole days or more at `nowUsecs` (the reminders'
+    // rule; only the working columns' tasks are reminded of).
+    static bool isStale(const Task &task, qint64 nowUsecs, int days)
+    {
+        return (nowUsecs - task.lastMovedAt.usecsSinceEpoch()) / DateTime::UsecsPerDay >= days;
+    }
     // The tasks of Enlisted, In Progress and Blocked idle for `days` whole days or more at
     // `nowUsecs`, longest idle first.
     TaskList reminders(qint64 nowUsecs, int days) const;

@@ -572,7 +572,7 @@ PendingOperation *KanbanState::updateTaskFields(const QString &key, const QVaria
         if (tags.isEdited() && current.tags != nextTags)
             next.setTags(nextTags);
         else if (next.title != current.title || next.details != current.details)
-            next.refreshSearchText();
+            next.refreshFromTexts();
         if (next.title != current.title || next.details != current.details
             || next.tags != current.tags || next.due != current.due)
             built.next = std::move(next);
@@ -614,7 +614,7 @@ PendingOperation *KanbanState::setChecklistItem(const QString &key, const QStrin
         if (*details != current.details) {
             built.next = current;
             built.next->details = *details;
-            built.next->refreshSearchText();
+            built.next->refreshFromTexts();
         }
         return built;
     });
@@ -906,13 +906,16 @@ void KanbanState::timeChanged()
 void KanbanState::updateReminders(bool listChanged)
 {
     const qint64 now = Clock::current().now().usecsSinceEpoch();
-    const int count = reminderCount();
-    QStringList due;
-    for (const TaskPtr &task : dueTasks())
-        due << task->key;
-    if (listChanged || count != m_notifiedReminderCount || due != m_notifiedDue) {
+    // Worked out once for the count and the comparison: it looks at every working card.
+    const TaskList due = dueTasks();
+    const int count = reminderCountWith(due);
+    std::vector<const Task *> dueNow;
+    dueNow.reserve(due.size());
+    for (const TaskPtr &task : due)
+        dueNow.push_back(task.get());
+    if (listChanged || count != m_notifiedReminderCount || dueNow != m_notifiedDue) {
         m_notifiedReminderCount = count;
-        m_notifiedDue = due;
+        m_notifiedDue = std::move(dueNow);
         emit remindersChanged();
     }
     // The clock wakes the board when the next card crosses the threshold, and at midnight,
@@ -958,15 +961,18 @@ KanbanState::TaskList KanbanState::reminders() const
 
 int KanbanState::reminderCount() const
 {
+    return reminderCountWith(dueTasks());
+}
+
+int KanbanState::reminderCountWith(const TaskList &due) const
+{
     const qint64 now = Clock::current().now().usecsSinceEpoch();
-    int count = m_board.reminderCount(now, m_settings.reminderDays);
+    const int days = m_settings.reminderDays;
     // A card both stale and due counts once.
-    for (const TaskPtr &task : dueTasks()) {
-        if ((now - task->lastMovedAt.usecsSinceEpoch()) / DateTime::UsecsPerDay
-            < m_settings.reminderDays)
-            ++count;
-    }
-    return count;
+    return m_board.reminderCount(now, days)
+        + int(std::count_if(due.begin(), due.end(), [&](const TaskPtr &task) {
+               return !Board::isStale(*task, now, days);
+           }));
 }
 
 QDate KanbanState::today()

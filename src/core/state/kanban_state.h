@@ -300,6 +300,8 @@ private:
     void boardChanged(const BoardChange &change);
     void timeChanged();
     void updateReminders(bool listChanged);
+    // The bell's count: the stale cards, and those of `due` that are not stale too.
+    int reminderCountWith(const TaskList &due) const;
 
     std::shared_ptr<const AppSupportDirectory> m_appSupport;
     Operations m_operations;
@@ -332,5 +334,5 @@ private:
     int m_notifiedDeletedCount = 0;
     int m_notifiedReminderCount = 0;
     // The due list as last told, to tell when the day's change changes it.
-    QStringList m_notifiedDue;
+    std::vector<const Task *> m_notifiedDue;
 };

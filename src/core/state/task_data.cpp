@@ -3,7 +3,6 @@
 
 #include "task_data.h"
 
-#include "models/details_text.h"
 #include "models/task_due.h"
 
 TaskData::TaskData(const Task &task)
@@ -19,9 +18,8 @@ TaskData::TaskData(const Task &task)
 {
     if (task.due)
         due = TaskDue::toText(*task.due);
-    const DetailsText::ChecklistCount checklist = DetailsText::count(details);
-    checklistTotal = checklist.total;
-    checklistDone = checklist.done;
+    checklistTotal = task.checklist.total;
+    checklistDone = task.checklist.done;
     if (task.deletedAt)
         deletedAt = task.deletedAt->toQDateTime();
     m_timeline.push_back({QStringLiteral("Created"), createdAt});
