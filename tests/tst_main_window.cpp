@@ -75,6 +75,7 @@ private slots:
     void closingWaitsForTheLastChanges();
     void closingAnywayWhenTheDiskDoesNotAnswer();
     void deleteThenUndoBringsTheCardBack();
+    void newTaskActionOpensTheEditor();
 
 private:
     QQuickWindow *window() const
@@ -219,6 +220,18 @@ void TestMainWindow::deleteThenUndoBringsTheCardBack()
     QTRY_COMPARE(m_state->findTask("a")->column, TaskColumn::Enlisted);
     QCOMPARE(readFile(taskFile()), before);
     QVERIFY(!undo->isVisible());
+}
+
+void TestMainWindow::newTaskActionOpensTheEditor()
+{
+    // What the desktop entry's "New Task" (trevik --new-task) asks of the running window.
+    QVERIFY(QMetaObject::invokeMethod(window(), "openNewTask"));
+    QTRY_VERIFY(window()->activeFocusItem()
+                && window()->activeFocusItem()->objectName() == QLatin1String("titleField"));
+    for (const char c : QByteArray("From the desktop"))
+        QTest::keyClick(window(), c);
+    QTest::keyClick(window(), Qt::Key_Return);
+    QTRY_COMPARE(m_state->tasks().size(), size_t(2));
 }
 
 QTEST_MAIN(TestMainWindow)

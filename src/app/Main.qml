@@ -26,6 +26,22 @@ ApplicationWindow {
         Messages.show("This folder cannot be watched for changes: changes from other devices may take a few seconds to show.")
     }
 
+    // The desktop entry's "New Task" (and `trevik --new-task`): the editor for a new task, once
+    // a board shows and no first-run choice of folder is open.
+    property bool _newTaskWanted: false
+
+    function openNewTask() {
+        _newTaskWanted = true
+        _openNewTaskWhenReady()
+    }
+
+    function _openNewTaskWhenReady() {
+        if (!_newTaskWanted || !KanbanState.isLoaded || KanbanState.needsWorkspaceChoice)
+            return
+        _newTaskWanted = false
+        Navigator.newTask(TaskColumn.Enlisted)
+    }
+
     function _reveal() {
         if (visible)
             return
@@ -168,6 +184,11 @@ ApplicationWindow {
         function onIsLoadedChanged() {
             if (KanbanState.isLoaded && !KanbanState.folderWatched)
                 window._sayNotWatched()
+            Qt.callLater(window._openNewTaskWhenReady)
+        }
+
+        function onNeedsWorkspaceChoiceChanged() {
+            Qt.callLater(window._openNewTaskWhenReady)
         }
 
         function onSavingChanged() {

@@ -15,13 +15,19 @@
 
 namespace AppSetup {
 
+void nameApplication()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvane"));
+    QCoreApplication::setApplicationName(QStringLiteral("Trevik"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TREVIK_VERSION));
+    // On macOS this makes the settings domain "com.orvane.Trevik", the bundle's identifier.
+    QCoreApplication::setOrganizationDomain(QStringLiteral("orvane.com"));
+}
+
 void prepareApplication()
 {
-    QGuiApplication::setOrganizationName(QStringLiteral("Orvane"));
-    QGuiApplication::setApplicationName(QStringLiteral("Trevik"));
+    nameApplication();
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Trevik"));
-    // On macOS this makes the settings domain "com.orvane.Trevik", the bundle's identifier.
-    QGuiApplication::setOrganizationDomain(QStringLiteral("orvane.com"));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.orvane.Trevik"));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/qt/qml/Trevik/assets/trevik.png")));
     QQuickStyle::setStyle(QStringLiteral("Material"));

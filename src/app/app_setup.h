@@ -16,7 +16,9 @@ class QGuiApplication;
 // What the program, the screen gallery and the QML tests set up alike before loading QML.
 namespace AppSetup {
 
-// Organisation and application names (they place settings and data), style and fonts.
+// Organisation and application names and the version (they place settings and data).
+void nameApplication();
+// The names, then the window's style and fonts.
 void prepareApplication();
 // Makes one service; if that fails, writes one diagnostic line and gives none, so start-up goes on.
 template<typename Service, typename Make>

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app_setup.h"
+#include "command_line.h"
 #include "platform/single_instance.h"
 #include "services/settings_preference_store.h"
 #include "services/standard_app_support_directory.h"
@@ -9,12 +10,14 @@
 #include "startup_trace.h"
 #include "state/kanban_state.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QWindow>
 #include <QtQml/qqmlextensionplugin.h>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <utility>
@@ -26,20 +29,83 @@ namespace {
 // The longest the window waits for the settings before it is made anyway.
 constexpr int WindowWaitMs = 100;
 
+void print(std::FILE *stream, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    if (!text.endsWith(QLatin1Char('\n')))
+        std::fputc('\n', stream);
+}
+
+// The commands that need no window: they answer and end.
+int runCommand(const CommandLine &line)
+{
+    switch (line.action()) {
+    case CommandLine::Action::Help:
+        print(stdout, CommandLine::helpText());
+        return 0;
+    case CommandLine::Action::Version:
+        print(stdout, CommandLine::versionText());
+        return 0;
+    case CommandLine::Action::ManPage:
+        print(stdout, CommandLine::manPage());
+        return 0;
+    case CommandLine::Action::Add: {
+        // The open window adds it, so that it shows at once and is written by the one program
+        // that has the folder open; with none, the task is written here the same way.
+        SingleInstance instance(SingleInstance::defaultFolder());
+        std::optional<QuickAdd::Result> result = instance.handOver(*line.request());
+        if (!result) {
+            const SettingsPreferenceStore preferences;
+            result = QuickAdd::writeIntoStoredWorkspace(*line.request(), preferences,
+                                                        StandardAppSupportDirectory());
+        }
+        print(result->ok ? stdout : stderr, result->message);
+        return result->ok ? 0 : 1;
+    }
+    default:
+        print(stderr, QStringLiteral("trevik: %1\nTry \"trevik --help\".").arg(line.error()));
+        return 2;
+    }
+}
+
+QStringList argumentsOf(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     StartupTrace::mark("main");
+    // A first look, letting through what only the toolkit knows (-platform, -style): the
+    // commands that need no window run without one, and without a display.
+    const CommandLine first = CommandLine::parse(argumentsOf(argc, argv), true);
+    if (!first.needsWindow()) {
+        QCoreApplication app(argc, argv);
+        AppSetup::nameApplication();
+        return runCommand(first);
+    }
+
     QGuiApplication app(argc, argv);
     StartupTrace::mark("application made");
     AppSetup::prepareApplication();
     StartupTrace::mark("application prepared (style, fonts)");
-    const bool smokeTest = app.arguments().contains(QStringLiteral("--smoke-test"));
+    const CommandLine line = CommandLine::parse(app.arguments());
+    if (!line.needsWindow())
+        return runCommand(line);
+    const bool smokeTest = line.action() == CommandLine::Action::SmokeTest;
+    const bool newTask = line.action() == CommandLine::Action::NewTask;
 
     // A second start brings the running board to the front instead of opening the same files
-    // twice. The installation check runs alongside whatever copy the user has open.
+    // twice (with its editor open, for the desktop entry's "New Task"). The installation check
+    // runs alongside whatever copy the user has open.
     SingleInstance instance(SingleInstance::defaultFolder());
+    if (!smokeTest && newTask && instance.requestNewTask())
+        return 0;
     if (!smokeTest && !instance.claim())
         return 0;
     StartupTrace::mark("single instance claimed");
@@ -60,6 +126,10 @@ int main(int argc, char *argv[])
     }
     state.initialize();
     StartupTrace::mark("loading begun");
+    if (!smokeTest)
+        instance.setAddHandler([&state](const QuickAdd::Request &request, auto reply) {
+            QuickAdd::addTo(state, request, std::move(reply));
+        });
 
     QQmlApplicationEngine engine;
     AppSetup::prepareEngine(engine);
@@ -75,6 +145,11 @@ int main(int argc, char *argv[])
             SingleInstance::bringToFront(
                 qobject_cast<QWindow *>(engine.rootObjects().constFirst()));
     });
+    const auto openNewTask = [&engine] {
+        if (!engine.rootObjects().isEmpty())
+            QMetaObject::invokeMethod(engine.rootObjects().constFirst(), "openNewTask");
+    };
+    QObject::connect(&instance, &SingleInstance::newTaskRequested, &engine, openNewTask);
 
     // --smoke-test: start, report the loaded board's first frame and the memory, and quit.
     std::unique_ptr<SmokeTest> check;
@@ -84,7 +159,7 @@ int main(int argc, char *argv[])
     // begun (or after a short wait, when the disk is slow to answer): making it takes the
     // user-interface thread a while, and the loading should not wait for that.
     bool windowMade = false;
-    const auto makeWindow = [&engine, &windowMade] {
+    const auto makeWindow = [&engine, &windowMade, newTask, openNewTask] {
         if (std::exchange(windowMade, true))
             return;
         StartupTrace::mark("window: loading its QML");
@@ -100,6 +175,8 @@ int main(int argc, char *argv[])
                     StartupTrace::mark("first frame");
             });
         }
+        if (newTask)
+            openNewTask();
     };
     QObject::connect(&state, &KanbanState::settingsReadChanged, &engine, makeWindow,
                      Qt::QueuedConnection);

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QThread>
 #include <QWindow>
@@ -20,7 +21,13 @@
 namespace {
 
 const QByteArray ActivateMessage = QByteArrayLiteral("activate\n");
+const QByteArray NewTaskMessage = QByteArrayLiteral("new-task\n");
+const QByteArray AddPrefix = QByteArrayLiteral("add ");
 constexpr int AnswerWaitMs = 1000;
+// How long a task handed over may take to be written (a slow synced disk included).
+constexpr int AddAnswerWaitMs = 20000;
+// The longest request line: a task's title and details, with room to spare.
+constexpr qint64 MaxRequestBytes = 4 * 1024 * 1024;
 // How long a second copy tries to reach a first one that is still starting to listen.
 constexpr int StartingCopyWaitMs = 2000;
 // The longest path a local socket can have (sockaddr_un's sun_path, less its terminating NUL).
@@ -75,7 +82,7 @@ QString SingleInstance::defaultFolder()
     return QString();
 }
 
-bool SingleInstance::askRunningCopy(int waitMs)
+bool SingleInstance::askRunningCopy(const QByteArray &request, int waitMs, QByteArray *answer)
 {
     QElapsedTimer elapsed;
     elapsed.start();
@@ -83,8 +90,17 @@ bool SingleInstance::askRunningCopy(int waitMs)
         QLocalSocket socket;
         socket.connectToServer(socketPathIn(m_folder));
         if (socket.waitForConnected(AnswerWaitMs)) {
-            socket.write(ActivateMessage);
+            socket.write(request);
             socket.waitForBytesWritten(AnswerWaitMs);
+            if (answer) {
+                QElapsedTimer waited;
+                waited.start();
+                while (!socket.canReadLine() && socket.state() == QLocalSocket::ConnectedState
+                       && waited.elapsed() < AddAnswerWaitMs)
+                    socket.waitForReadyRead(int(AddAnswerWaitMs - waited.elapsed()));
+                *answer = socket.canReadLine() ? socket.readLine() : QByteArray();
+                return true;
+            }
             // The running copy closes the connection once it has read the request.
             socket.waitForDisconnected(AnswerWaitMs);
             return true;
@@ -92,6 +108,38 @@ bool SingleInstance::askRunningCopy(int waitMs)
         QThread::msleep(50);
     } while (elapsed.elapsed() < waitMs);
     return false;
+}
+
+bool SingleInstance::anotherCopyRuns() const
+{
+    if (m_lockFd >= 0 || !isPrivateFolder(m_folder))
+        return false;
+    const QByteArray lockPath = QFile::encodeName(m_folder + QStringLiteral("/trevik.lock"));
+    const int fd = ::open(lockPath.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    const bool taken = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return taken;
+}
+
+bool SingleInstance::requestNewTask()
+{
+    return anotherCopyRuns() && askRunningCopy(NewTaskMessage, StartingCopyWaitMs);
+}
+
+std::optional<QuickAdd::Result> SingleInstance::handOver(const QuickAdd::Request &request)
+{
+    if (!anotherCopyRuns())
+        return std::nullopt;
+    QByteArray reply;
+    if (!askRunningCopy(AddPrefix + QuickAdd::encode(request) + '\n', StartingCopyWaitMs, &reply))
+        return std::nullopt;
+    if (reply.isEmpty())
+        return QuickAdd::Result{false, QStringLiteral("The running Trevik window did not say "
+                                                      "whether the task was added; look at the "
+                                                      "board before trying again.")};
+    return QuickAdd::decodeResult(reply.trimmed());
 }
 
 bool SingleInstance::claim()
@@ -114,7 +162,7 @@ bool SingleInstance::claim()
             return true;
         }
         // Another copy runs; it may still be starting to listen.
-        askRunningCopy(StartingCopyWaitMs);
+        askRunningCopy(ActivateMessage, StartingCopyWaitMs);
         return false;
     }
     if (!listen())
@@ -135,18 +183,47 @@ bool SingleInstance::listen()
         while (QLocalSocket *socket = m_server->nextPendingConnection()) {
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
             connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                // Only the one request is understood; anything else is dropped.
+                // One request per connection; anything not understood is dropped.
+                if (socket->property("answered").toBool())
+                    return;
                 if (socket->canReadLine()) {
-                    if (socket->readLine(64) == ActivateMessage)
-                        emit activationRequested();
-                    socket->disconnectFromServer();
-                } else if (socket->bytesAvailable() > 64) {
+                    socket->setProperty("answered", true);
+                    answer(socket, socket->readLine(MaxRequestBytes + 1));
+                } else if (socket->bytesAvailable() > MaxRequestBytes) {
                     socket->disconnectFromServer();
                 }
             });
         }
     });
     return true;
+}
+
+void SingleInstance::answer(QLocalSocket *socket, const QByteArray &line)
+{
+    if (line == ActivateMessage) {
+        emit activationRequested();
+    } else if (line == NewTaskMessage) {
+        emit activationRequested();
+        emit newTaskRequested();
+    } else if (line.startsWith(AddPrefix) && m_addHandler) {
+        const auto request = QuickAdd::decode(line.mid(AddPrefix.size()).trimmed());
+        if (!request) {
+            socket->write(QuickAdd::encodeResult({false, QStringLiteral("The request could not be read.")})
+                          + '\n');
+            socket->disconnectFromServer();
+            return;
+        }
+        // The socket may go before the task is written: the answer then goes nowhere.
+        QPointer<QLocalSocket> guarded(socket);
+        m_addHandler(*request, [guarded](const QuickAdd::Result &result) {
+            if (!guarded)
+                return;
+            guarded->write(QuickAdd::encodeResult(result) + '\n');
+            guarded->disconnectFromServer();
+        });
+        return;
+    }
+    socket->disconnectFromServer();
 }
 
 void SingleInstance::bringToFront(QWindow *window)

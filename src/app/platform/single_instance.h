@@ -3,8 +3,12 @@
 
 #pragma once
 
+#include "state/quick_add.h"
+
 #include <QObject>
 #include <QString>
+#include <functional>
+#include <optional>
 
 class QLocalServer;
 class QWindow;
@@ -13,7 +17,8 @@ class QWindow;
 // files. The running copy holds a lock that two processes cannot both hold (released by the
 // system when the process ends, however it ends) and listens on a local socket beside it that
 // only its user can reach; a copy started later finds the lock taken, asks the running copy to
-// come to the front and ends.
+// come to the front and ends. The same channel carries the command line's requests: open the
+// editor for a new task, or add a task (`trevik --add`), answered with what was done.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -35,17 +40,36 @@ public:
     // another copy runs: it has been asked to come to the front.
     bool claim();
 
+    // Whether another copy holds the lock now (checked without taking it).
+    bool anotherCopyRuns() const;
+    // Asks the running copy to open its editor for a new task; false when none answered.
+    bool requestNewTask();
+    // Hands a task to the running copy to add and returns its answer; nullopt when no copy
+    // could be reached (none runs, or it is not listening).
+    std::optional<QuickAdd::Result> handOver(const QuickAdd::Request &request);
+
+    // How the running copy adds a task handed over: `reply` is called once with the outcome.
+    using AddHandler = std::function<void(const QuickAdd::Request &request,
+                                          std::function<void(const QuickAdd::Result &)> reply)>;
+    void setAddHandler(AddHandler handler) { m_addHandler = std::move(handler); }
+
     // Shows the window over the others, restored if it was minimised.
     static void bringToFront(QWindow *window);
 
 signals:
     // Another copy was started and asked this one to show itself.
     void activationRequested();
+    // The desktop entry's "New Task" action: the editor for a new task.
+    void newTaskRequested();
 
 private:
-    bool askRunningCopy(int waitMs);
+    // Sends one request line; with `answer`, waits for the reply line. False when no copy was
+    // reached within `waitMs`.
+    bool askRunningCopy(const QByteArray &request, int waitMs, QByteArray *answer = nullptr);
     bool listen();
+    void answer(class QLocalSocket *socket, const QByteArray &line);
 
+    AddHandler m_addHandler;
     QString m_folder;
     int m_lockFd = -1;
     QLocalServer *m_server = nullptr;

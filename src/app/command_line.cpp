@@ -1,0 +1,190 @@
+// SPDX-FileCopyrightText: 2026 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "command_line.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <algorithm>
+
+namespace {
+
+const QString Description = QStringLiteral(
+    "A Kanban board for one person, kept as small files in a folder of your choice.");
+
+// Every option the program takes, in the order help lists them.
+struct Options
+{
+    QCommandLineOption add{QStringLiteral("add"),
+                           QStringLiteral("Add a task with this title to the board, in the open "
+                                          "window if one runs, else straight into the "
+                                          "workspace's folder, and end."),
+                           QStringLiteral("title")};
+    QCommandLineOption details{QStringLiteral("details"),
+                               QStringLiteral("With --add: the task's details."),
+                               QStringLiteral("text")};
+    QCommandLineOption column{QStringLiteral("column"),
+                              QStringLiteral("With --add: the column to put the task in: "
+                                             "enlisted (the default), inProgress, done or "
+                                             "blocked."),
+                              QStringLiteral("column")};
+    QCommandLineOption newTask{QStringLiteral("new-task"),
+                               QStringLiteral("Open the board with the editor for a new task.")};
+    QCommandLineOption smokeTest{QStringLiteral("smoke-test"),
+                                 QStringLiteral("Start, report the first frame and end.")};
+    QCommandLineOption manPage{QStringLiteral("man-page"),
+                               QStringLiteral("Print the manual page and end.")};
+
+    Options()
+    {
+        smokeTest.setFlags(QCommandLineOption::HiddenFromHelp);
+        manPage.setFlags(QCommandLineOption::HiddenFromHelp);
+    }
+
+    // The options a user is told of.
+    QList<QCommandLineOption> shown() const { return {add, details, column, newTask}; }
+};
+
+struct Parser
+{
+    Options options;
+    QCommandLineParser parser;
+    QCommandLineOption help = parser.addHelpOption();
+    QCommandLineOption version = parser.addVersionOption();
+
+    Parser()
+    {
+        parser.setApplicationDescription(Description);
+        for (const auto &option : options.shown())
+            parser.addOption(option);
+        parser.addOption(options.smokeTest);
+        parser.addOption(options.manPage);
+    }
+};
+
+QString roffEscaped(QString text)
+{
+    text.replace(QLatin1Char('\\'), QStringLiteral("\\e"));
+    text.replace(QLatin1Char('-'), QStringLiteral("\\-"));
+    // A line may not start with a control character.
+    if (text.startsWith(QLatin1Char('.')) || text.startsWith(QLatin1Char('\'')))
+        text.prepend(QStringLiteral("\\&"));
+    return text;
+}
+
+} // namespace
+
+CommandLine CommandLine::parse(const QStringList &arguments, bool lenient)
+{
+    CommandLine line;
+    Parser p;
+    const bool parsed = p.parser.parse(arguments);
+    // The toolkit's options are single-dash words (-platform xcb); a double-dash option this
+    // program does not know is a mistake however lenient the look.
+    const auto onlyToolkitOptions = [&] {
+        const QStringList unknown = p.parser.unknownOptionNames();
+        return !unknown.isEmpty() && std::none_of(unknown.begin(), unknown.end(), [&](const QString &name) {
+            return arguments.contains(QStringLiteral("--") + name)
+                || std::any_of(arguments.begin(), arguments.end(), [&](const QString &argument) {
+                       return argument.startsWith(QStringLiteral("--") + name + QLatin1Char('='));
+                   });
+        });
+    };
+    if (!parsed && !(lenient && onlyToolkitOptions())) {
+        line.m_action = Action::Error;
+        line.m_error = p.parser.errorText();
+        return line;
+    }
+    if (p.parser.isSet(p.help)) {
+        line.m_action = Action::Help;
+    } else if (p.parser.isSet(p.version)) {
+        line.m_action = Action::Version;
+    } else if (p.parser.isSet(p.options.manPage)) {
+        line.m_action = Action::ManPage;
+    } else if (p.parser.isSet(p.options.add)) {
+        const auto parsedRequest = QuickAdd::parse(p.parser.value(p.options.add),
+                                                   p.parser.value(p.options.details),
+                                                   p.parser.value(p.options.column));
+        if (!parsedRequest.request) {
+            line.m_action = Action::Error;
+            line.m_error = parsedRequest.error;
+            return line;
+        }
+        line.m_action = Action::Add;
+        line.m_request = parsedRequest.request;
+    } else if (p.parser.isSet(p.options.details) || p.parser.isSet(p.options.column)) {
+        line.m_action = Action::Error;
+        line.m_error = QStringLiteral("--details and --column go with --add.");
+    } else if (p.parser.isSet(p.options.smokeTest)) {
+        line.m_action = Action::SmokeTest;
+    } else if (p.parser.isSet(p.options.newTask)) {
+        line.m_action = Action::NewTask;
+    }
+    if (line.m_action != Action::Error && !p.parser.positionalArguments().isEmpty()
+        && !lenient) {
+        line.m_action = Action::Error;
+        line.m_error = QStringLiteral("Unexpected argument \"%1\".")
+                           .arg(p.parser.positionalArguments().constFirst());
+    }
+    return line;
+}
+
+bool CommandLine::needsWindow() const
+{
+    return m_action == Action::Window || m_action == Action::NewTask
+        || m_action == Action::SmokeTest;
+}
+
+QString CommandLine::helpText()
+{
+    Parser p;
+    return p.parser.helpText();
+}
+
+QString CommandLine::versionText()
+{
+    return QCoreApplication::applicationName() + QLatin1Char(' ')
+        + QCoreApplication::applicationVersion() + QLatin1Char('\n');
+}
+
+QString CommandLine::manPage()
+{
+    Parser p;
+    const QString name = QCoreApplication::applicationName();
+    QString page;
+    page += QStringLiteral(".TH TREVIK 1 \"\" \"%1 %2\" \"User Commands\"\n")
+                .arg(name, QCoreApplication::applicationVersion());
+    page += QStringLiteral(".SH NAME\ntrevik \\- %1\n").arg(roffEscaped(Description));
+    page += QStringLiteral(".SH SYNOPSIS\n.B trevik\n[\\fIOPTION\\fR]...\n");
+    page += QStringLiteral(".SH DESCRIPTION\n%1\n.PP\n").arg(roffEscaped(Description));
+    page += roffEscaped(QStringLiteral(
+        "Started without options, trevik opens the board, or brings the window that is already "
+        "open to the front: one copy runs at a time. Each task is one JSON file in the \"tasks\" "
+        "folder of the workspace folder chosen in the program."));
+    page += QStringLiteral("\n.SH OPTIONS\n");
+    const QList<QCommandLineOption> all
+        = p.options.shown() + QList<QCommandLineOption>{p.help, p.version};
+    for (const QCommandLineOption &option : all) {
+        QStringList names;
+        for (const QString &optionName : option.names())
+            names << QStringLiteral("\\fB%1\\fR")
+                         .arg(roffEscaped((optionName.size() == 1 ? QStringLiteral("-")
+                                                                  : QStringLiteral("--"))
+                                          + optionName));
+        page += QStringLiteral(".TP\n") + names.join(QStringLiteral(", "));
+        if (!option.valueName().isEmpty())
+            page += QStringLiteral(" \\fI%1\\fR").arg(roffEscaped(option.valueName()));
+        page += QLatin1Char('\n') + roffEscaped(option.description()) + QLatin1Char('\n');
+    }
+    page += QStringLiteral(".SH EXIT STATUS\n");
+    page += roffEscaped(QStringLiteral("0 when the board ran or the task was added; 1 when the "
+                                       "task could not be added (no workspace chosen yet, a "
+                                       "folder that cannot be used); 2 for unusable "
+                                       "arguments.")) + QLatin1Char('\n');
+    page += QStringLiteral(".SH EXAMPLES\n.nf\n");
+    page += roffEscaped(QStringLiteral("trevik --add \"Call the plumber\" --details \"Before "
+                                       "Friday\" --column inProgress")) + QLatin1Char('\n');
+    page += QStringLiteral(".fi\n");
+    return page;
+}

@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "state/quick_add.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// What the program is asked to do by its arguments. The options are declared once, here: the
+// --help text and the manual page (trevik.1, made at build time with --man-page) both come from
+// them.
+class CommandLine
+{
+public:
+    enum class Action {
+        Window,    // start the board (or bring the running one to the front)
+        NewTask,   // the same, with the editor open for a new task
+        Add,       // add a task and end
+        SmokeTest, // start, report the first frame and end
+        Help,
+        Version,
+        ManPage,
+        Error,     // unusable arguments: `error` says why
+    };
+
+    // Reads the arguments (the program's name first). With `lenient`, options it does not know
+    // are let through: the toolkit's own (-platform, -style) are only known once the
+    // application object has taken them out.
+    static CommandLine parse(const QStringList &arguments, bool lenient = false);
+
+    Action action() const { return m_action; }
+    const QString &error() const { return m_error; }
+    // For Add: the task, checked.
+    const std::optional<QuickAdd::Request> &request() const { return m_request; }
+
+    // Whether the action needs a window at all.
+    bool needsWindow() const;
+
+    static QString helpText();
+    static QString versionText();
+    // The manual page in roff, from the same options as helpText.
+    static QString manPage();
+
+private:
+    Action m_action = Action::Window;
+    QString m_error;
+    std::optional<QuickAdd::Request> m_request;
+};

@@ -1,0 +1,179 @@
+// SPDX-FileCopyrightText: 2026 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "quick_add.h"
+
+#include "models/app_settings.h"
+#include "models/task.h"
+#include "services/app_support_directory.h"
+#include "services/preference_store.h"
+#include "services/storage_error.h"
+#include "services/storage_service.h"
+#include "state/kanban_state.h"
+#include "state/pending_operation.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <exception>
+
+namespace QuickAdd {
+
+namespace {
+
+const QString TitleKey = QStringLiteral("title");
+const QString DetailsKey = QStringLiteral("details");
+const QString ColumnKey = QStringLiteral("column");
+
+std::optional<TaskColumn> workingColumn(const QString &key)
+{
+    for (TaskColumn column : TaskColumnLabel::working) {
+        if (QString::fromLatin1(TaskColumnLabel::key(column)) == key)
+            return column;
+    }
+    return std::nullopt;
+}
+
+QString columnKey(TaskColumn column)
+{
+    return QString::fromLatin1(TaskColumnLabel::key(column));
+}
+
+} // namespace
+
+Parsed parse(const QString &title, const QString &details, const QString &column)
+{
+    Parsed parsed;
+    Request request;
+    request.title = title.trimmed();
+    request.details = details.trimmed();
+    if (request.title.isEmpty()) {
+        parsed.error = QStringLiteral("Title cannot be empty.");
+        return parsed;
+    }
+    if (!column.isEmpty()) {
+        const auto named = workingColumn(column);
+        if (!named) {
+            parsed.error = QStringLiteral("There is no column \"%1\": use enlisted, inProgress, "
+                                          "done or blocked.")
+                               .arg(column);
+            return parsed;
+        }
+        request.column = *named;
+    }
+    parsed.request = std::move(request);
+    return parsed;
+}
+
+Task makeTask(const Request &request)
+{
+    Task task = Task::create(request.title, request.details);
+    if (request.column != TaskColumn::Enlisted)
+        task.moveTo(request.column);
+    return task;
+}
+
+QByteArray encode(const Request &request)
+{
+    const QJsonObject object{{TitleKey, request.title},
+                             {DetailsKey, request.details},
+                             {ColumnKey, columnKey(request.column)}};
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+std::optional<Request> decode(const QByteArray &line)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(line);
+    if (!document.isObject())
+        return std::nullopt;
+    const QJsonObject object = document.object();
+    if (!object.value(TitleKey).isString() || !object.value(DetailsKey).isString()
+        || !object.value(ColumnKey).isString())
+        return std::nullopt;
+    Parsed parsed = parse(object.value(TitleKey).toString(), object.value(DetailsKey).toString(),
+                          object.value(ColumnKey).toString());
+    return parsed.request;
+}
+
+QByteArray encodeResult(const Result &result)
+{
+    const QJsonObject object{{QStringLiteral("ok"), result.ok},
+                             {QStringLiteral("message"), result.message}};
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+Result decodeResult(const QByteArray &line)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(line);
+    if (!document.isObject())
+        return {false, QStringLiteral("The running Trevik window gave an answer that cannot be read.")};
+    const QJsonObject object = document.object();
+    return {object.value(QStringLiteral("ok")).toBool(),
+            object.value(QStringLiteral("message")).toString()};
+}
+
+QString addedMessage(const Request &request)
+{
+    return QStringLiteral("Added \"%1\" to %2.")
+        .arg(request.title.section(QLatin1Char('\n'), 0, 0), TaskColumnLabel::label(request.column));
+}
+
+Result writeIntoStoredWorkspace(const Request &request, const PreferenceStore &preferences,
+                                const AppSupportDirectory &appSupport)
+{
+    try {
+        if (!AppSettings::workspaceChosen(preferences))
+            return {false, QStringLiteral("No workspace has been chosen yet: start Trevik once "
+                                          "and choose where its tasks are kept.")};
+        const AppSettings settings = AppSettings::load(preferences);
+        QString folder;
+        bool mayCreate = false;
+        if (settings.workspaceDir && QDir::isAbsolutePath(*settings.workspaceDir)) {
+            folder = QDir::cleanPath(*settings.workspaceDir);
+        } else {
+            // The default folder, which the program itself makes when it is missing.
+            const QString support = appSupport.path();
+            if (support.isEmpty())
+                return {false, QStringLiteral("The application-support folder could not be "
+                                              "determined.")};
+            folder = support + QDir::separator() + QStringLiteral("Trevik");
+            mayCreate = true;
+        }
+        // A chosen folder that is not there may be a synced drive not mounted: never made here.
+        if (!mayCreate && !QDir(folder).exists())
+            return {false, QStringLiteral("The workspace folder \"%1\" is not there.").arg(folder)};
+        const StorageService storage(folder, mayCreate);
+        const Task task = makeTask(request);
+        storage.saveTask(task);
+        return {true, addedMessage(request)};
+    } catch (const StorageError &error) {
+        return {false, QStringLiteral("The workspace folder cannot be used: %1").arg(error.message())};
+    } catch (const PreferenceError &error) {
+        return {false, QStringLiteral("The settings could not be read: %1")
+                           .arg(QString::fromUtf8(error.what()))};
+    } catch (const std::exception &error) {
+        return {false, QString::fromUtf8(error.what())};
+    }
+}
+
+void addTo(KanbanState &state, const Request &request, std::function<void(const Result &)> reply)
+{
+    if (!state.isLoaded()) {
+        reply({false, QStringLiteral("The open Trevik window has no board loaded yet; try again "
+                                     "once it shows one.")});
+        return;
+    }
+    PendingOperation *operation = state.createTask(request.title, request.details, request.column);
+    const auto answer = [operation, request, reply = std::move(reply)] {
+        if (operation->succeeded())
+            reply({true, addedMessage(request).chopped(1) + QStringLiteral(" in the open window.")});
+        else
+            reply({false, operation->message()});
+    };
+    if (operation->isDone())
+        answer();
+    else
+        QObject::connect(operation, &PendingOperation::finished, operation, answer);
+}
+
+} // namespace QuickAdd

@@ -1,0 +1,440 @@
+// SPDX-FileCopyrightText: 2026 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "command_line.h"
+#include "fakes/fake_app_support_directory.h"
+#include "fakes/memory_preference_store.h"
+#include "fakes/operations.h"
+#include "fakes/test_files.h"
+#include "platform/single_instance.h"
+#include "state/kanban_state.h"
+#include "state/quick_add.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace TestFiles;
+using Action = CommandLine::Action;
+
+namespace {
+
+// Every file under a folder, by relative path, byte for byte.
+QMap<QString, QByteArray> filesUnder(const QString &root)
+{
+    QMap<QString, QByteArray> files;
+    QDir dir(root);
+    const auto entries = dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QFileInfo &info : entries) {
+        QFile file(info.filePath());
+        if (file.open(QIODevice::ReadOnly))
+            files.insert(info.fileName(), file.readAll());
+    }
+    for (const QString &sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const auto inner = filesUnder(dir.filePath(sub));
+        for (auto it = inner.begin(); it != inner.end(); ++it)
+            files.insert(sub + "/" + it.key(), it.value());
+    }
+    return files;
+}
+
+QJsonObject onlyTaskIn(const QString &tasksDir)
+{
+    const QStringList names = QDir(tasksDir).entryList({"*.json"}, QDir::Files);
+    if (names.size() != 1)
+        return {};
+    QFile file(tasksDir + "/" + names.constFirst());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+} // namespace
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void readsArguments_data();
+    void readsArguments();
+    void helpAndManualPageNameTheSameOptions();
+    void requestsCrossTheChannelIntact();
+    void writesIntoTheStoredWorkspaceOnly_data();
+    void writesIntoTheStoredWorkspaceOnly();
+    void addWithNoWindowWritesTheFileTheWindowThenShows();
+    void addWithTheWindowRunningShowsTheCardAtOnce();
+
+private:
+    // Runs the program with its own settings, runtime folder and display-less platform.
+    struct Run
+    {
+        int exitCode = -1;
+        QString out;
+        QString err;
+    };
+    QProcessEnvironment environment() const;
+    Run run(const QStringList &arguments, bool serveEvents = false) const;
+    void storeWorkspace(const QString &folder) const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestCommandLine::initTestCase()
+{
+    QCoreApplication::setApplicationName("Trevik");
+    QCoreApplication::setApplicationVersion("1.0");
+}
+
+void TestCommandLine::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(QDir().mkpath(m_dir->filePath("runtime")));
+    QFile::setPermissions(m_dir->filePath("runtime"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(QDir().mkpath(m_dir->filePath("config/Orvane")));
+}
+
+void TestCommandLine::cleanup()
+{
+    m_dir.reset();
+}
+
+QProcessEnvironment TestCommandLine::environment() const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", m_dir->filePath("home"));
+    env.insert("XDG_CONFIG_HOME", m_dir->filePath("config"));
+    env.insert("XDG_DATA_HOME", m_dir->filePath("data"));
+    env.insert("XDG_RUNTIME_DIR", m_dir->filePath("runtime"));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    return env;
+}
+
+TestCommandLine::Run TestCommandLine::run(const QStringList &arguments, bool serveEvents) const
+{
+    QProcess process;
+    process.setProcessEnvironment(environment());
+    process.start(TREVIK_PROGRAM, arguments);
+    Run result;
+    if (!process.waitForStarted(10000))
+        return result;
+    // A copy in this process may have to answer the program while it waits.
+    if (serveEvents) {
+        QElapsedTimer waited;
+        waited.start();
+        while (process.state() != QProcess::NotRunning && waited.elapsed() < 30000)
+            QTest::qWait(20);
+    } else {
+        process.waitForFinished(60000);
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    result.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return result;
+}
+
+void TestCommandLine::storeWorkspace(const QString &folder) const
+{
+    QFile conf(m_dir->filePath("config/Orvane/Trevik.conf"));
+    QVERIFY(conf.open(QIODevice::WriteOnly));
+    conf.write(QStringLiteral("[General]\ntv_workspaceChosen=true\ntv_workspaceDir=%1\n")
+                   .arg(folder)
+                   .toUtf8());
+}
+
+void TestCommandLine::readsArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("lenient");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("details");
+    QTest::addColumn<int>("column");
+
+    const int enlisted = int(TaskColumn::Enlisted);
+    QTest::newRow("nothing: the window") << QStringList{} << false << Action::Window << "" << ""
+                                         << "" << enlisted;
+    QTest::newRow("help") << QStringList{"--help"} << false << Action::Help << "" << "" << ""
+                          << enlisted;
+    QTest::newRow("-h") << QStringList{"-h"} << false << Action::Help << "" << "" << ""
+                        << enlisted;
+    QTest::newRow("version") << QStringList{"--version"} << false << Action::Version << "" << ""
+                             << "" << enlisted;
+    QTest::newRow("new task") << QStringList{"--new-task"} << false << Action::NewTask << "" << ""
+                              << "" << enlisted;
+    QTest::newRow("smoke test") << QStringList{"--smoke-test"} << false << Action::SmokeTest
+                                << "" << "" << "" << enlisted;
+    QTest::newRow("add, trimmed like the editor")
+        << QStringList{"--add", "  Call the plumber \n", "--details", " Before Friday "} << false
+        << Action::Add << "" << "Call the plumber" << "Before Friday" << enlisted;
+    QTest::newRow("add with =, into a column")
+        << QStringList{"--add=Ship it", "--column", "inProgress"} << false << Action::Add << ""
+        << "Ship it" << "" << int(TaskColumn::InProgress);
+    QTest::newRow("a title that looks like an option")
+        << QStringList{"--add", "--column"} << false << Action::Add << "" << "--column" << ""
+        << enlisted;
+    QTest::newRow("empty title") << QStringList{"--add", "   "} << false << Action::Error
+                                 << "Title cannot be empty." << "" << "" << enlisted;
+    QTest::newRow("no title at all") << QStringList{"--add"} << false << Action::Error
+                                     << "Missing value after '--add'." << "" << "" << enlisted;
+    QTest::newRow("the Bin is no column")
+        << QStringList{"--add", "x", "--column", "deleted"} << false << Action::Error
+        << "There is no column \"deleted\": use enlisted, inProgress, done or blocked." << ""
+        << "" << enlisted;
+    QTest::newRow("column names are exact")
+        << QStringList{"--add", "x", "--column", "Done"} << false << Action::Error
+        << "There is no column \"Done\": use enlisted, inProgress, done or blocked." << "" << ""
+        << enlisted;
+    QTest::newRow("details alone") << QStringList{"--details", "x"} << false << Action::Error
+                                   << "--details and --column go with --add." << "" << ""
+                                   << enlisted;
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << false << Action::Error
+                                    << "Unknown option 'bogus'." << "" << "" << enlisted;
+    QTest::newRow("unknown option, even leniently")
+        << QStringList{"--bogus"} << true << Action::Error << "Unknown option 'bogus'." << ""
+        << "" << enlisted;
+    QTest::newRow("stray argument") << QStringList{"notes.txt"} << false << Action::Error
+                                    << "Unexpected argument \"notes.txt\"." << "" << ""
+                                    << enlisted;
+    QTest::newRow("the toolkit's options, leniently")
+        << QStringList{"-platform", "offscreen", "--version"} << true << Action::Version << ""
+        << "" << "" << enlisted;
+}
+
+void TestCommandLine::readsArguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, lenient);
+    QFETCH(Action, action);
+    QFETCH(QString, error);
+    QFETCH(QString, title);
+    QFETCH(QString, details);
+    QFETCH(int, column);
+
+    const CommandLine line = CommandLine::parse(QStringList{"trevik"} + arguments, lenient);
+    QCOMPARE(line.action(), action);
+    QCOMPARE(line.error(), error);
+    QCOMPARE(line.request().has_value(), action == Action::Add);
+    if (line.request()) {
+        QCOMPARE(line.request()->title, title);
+        QCOMPARE(line.request()->details, details);
+        QCOMPARE(int(line.request()->column), column);
+    }
+}
+
+void TestCommandLine::helpAndManualPageNameTheSameOptions()
+{
+    const QString help = CommandLine::helpText();
+    const QString page = CommandLine::manPage();
+    QVERIFY(page.startsWith(".TH TREVIK 1 "));
+    QVERIFY(page.contains(".SH OPTIONS\n"));
+    // Every long option help lists is in the manual page (with roff's minus signs), and the
+    // manual lists no other.
+    static const QRegularExpression helpOption(QStringLiteral("  (?:-\\w, )?--([\\w-]+)"));
+    QStringList inHelp;
+    for (const auto &match : helpOption.globalMatch(help))
+        inHelp << match.captured(1);
+    inHelp.removeAll("help-all"); // the toolkit's own
+    static const QRegularExpression pageOption(QStringLiteral("\\\\fB\\\\-\\\\-([\\w\\\\-]+)\\\\fR"));
+    QStringList inPage;
+    for (const auto &match : pageOption.globalMatch(page))
+        inPage << match.captured(1).replace("\\-", "-");
+    inHelp.sort();
+    inPage.sort();
+    QCOMPARE(inPage, inHelp);
+    QVERIFY(inHelp.contains("add") && inHelp.contains("column") && inHelp.contains("new-task"));
+    // Options for the build and the tests stay out of both.
+    for (const QString &hidden : {QStringLiteral("smoke-test"), QStringLiteral("man-page")}) {
+        QVERIFY(!help.contains(hidden));
+        QVERIFY(!page.contains(QString(hidden).replace("-", "\\-")));
+    }
+    // No line of the page starts with what roff would take for a request.
+    for (const QString &pageLine : page.split('\n')) {
+        if (!pageLine.startsWith(".TH") && !pageLine.startsWith(".SH")
+            && !pageLine.startsWith(".TP") && !pageLine.startsWith(".PP")
+            && !pageLine.startsWith(".B ") && !pageLine.startsWith(".nf")
+            && !pageLine.startsWith(".fi"))
+            QVERIFY2(!pageLine.startsWith('.') && !pageLine.startsWith('\''), qPrintable(pageLine));
+    }
+}
+
+void TestCommandLine::requestsCrossTheChannelIntact()
+{
+    const QuickAdd::Request sent{"Line one\nline \"two\" \\ é", "Details\twith tab",
+                                 TaskColumn::Blocked};
+    const auto received = QuickAdd::decode(QuickAdd::encode(sent));
+    QVERIFY(received);
+    QCOMPARE(received->title, sent.title);
+    QCOMPARE(received->details, sent.details);
+    QCOMPARE(received->column, sent.column);
+    QVERIFY(!QuickAdd::encode(sent).contains('\n')); // one line on the channel
+    // What the editor would refuse is refused coming in too.
+    QVERIFY(!QuickAdd::decode(R"({"title":" ","details":"","column":"enlisted"})"));
+    QVERIFY(!QuickAdd::decode(R"({"title":"x","details":"","column":"deleted"})"));
+    QVERIFY(!QuickAdd::decode(R"({"title":"x"})"));
+    QVERIFY(!QuickAdd::decode("add everything"));
+
+    const QuickAdd::Result answer{true, "Added \"x\" to Done."};
+    const QuickAdd::Result back = QuickAdd::decodeResult(QuickAdd::encodeResult(answer));
+    QCOMPARE(back.ok, true);
+    QCOMPARE(back.message, answer.message);
+    QCOMPARE(QuickAdd::decodeResult("garbage").ok, false);
+}
+
+void TestCommandLine::writesIntoTheStoredWorkspaceOnly_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("the chosen folder") << "chosen" << true << "Added \"Plan\" to Done.";
+    QTest::newRow("the default folder, made") << "default" << true << "Added \"Plan\" to Done.";
+    QTest::newRow("no workspace chosen yet")
+        << "none" << false
+        << "No workspace has been chosen yet: start Trevik once and choose where its tasks are kept.";
+    QTest::newRow("a chosen folder that has gone")
+        << "gone" << false << "The workspace folder \"%1/gone\" is not there.";
+    QTest::newRow("a file where the tasks folder should be")
+        << "blocked" << false << "The workspace folder cannot be used:";
+}
+
+void TestCommandLine::writesIntoTheStoredWorkspaceOnly()
+{
+    QFETCH(QString, setup);
+    QFETCH(bool, ok);
+    QFETCH(QString, message);
+
+    const QString root = m_dir->filePath("w");
+    QVERIFY(QDir().mkpath(root + "/chosen/tasks"));
+    writeFile(root + "/chosen/tasks/other.json", "{\"not\": \"touched\"}");
+    QVERIFY(QDir().mkpath(root + "/blocked"));
+    writeFile(root + "/blocked/tasks", "a file");
+    MemoryPreferenceStore prefs;
+    if (setup != "none")
+        prefs.setValue("tv_workspaceChosen", true);
+    if (setup == "chosen" || setup == "gone" || setup == "blocked")
+        prefs.setValue("tv_workspaceDir", root + "/" + setup);
+    const FakeAppSupportDirectory support(root + "/support");
+    const auto before = filesUnder(root);
+
+    const QuickAdd::Request request{"Plan", "Week", TaskColumn::Done};
+    const QuickAdd::Result result = QuickAdd::writeIntoStoredWorkspace(request, prefs, support);
+    QCOMPARE(result.ok, ok);
+    QVERIFY2(result.message.startsWith(message.arg(root)), qPrintable(result.message));
+
+    auto after = filesUnder(root);
+    if (!ok) {
+        QCOMPARE(after, before);
+        QVERIFY(!QDir(root + "/gone").exists());
+        return;
+    }
+    const QString tasks = setup == "chosen" ? root + "/chosen/tasks" : root + "/support/Trevik/tasks";
+    // Exactly one new file, and it is the task; the file that was there is as it was.
+    QCOMPARE(after.size(), before.size() + 1);
+    for (auto it = before.begin(); it != before.end(); ++it)
+        QCOMPARE(after.value(it.key()), it.value());
+    QDir(tasks).remove("other.json");
+    const QJsonObject task = onlyTaskIn(tasks);
+    QCOMPARE(task.value("title").toString(), "Plan");
+    QCOMPARE(task.value("details").toString(), "Week");
+    QCOMPARE(task.value("column").toString(), "done");
+    QVERIFY(task.value("metadata").toObject().value("doneAt").isString());
+    QCOMPARE(QDir(tasks).entryList(QDir::Files).constFirst(), task.value("id").toString() + ".json");
+}
+
+void TestCommandLine::addWithNoWindowWritesTheFileTheWindowThenShows()
+{
+    const QString workspace = m_dir->filePath("workspace");
+    QVERIFY(QDir().mkpath(workspace));
+
+    // Nothing is written for input that cannot be a task, nor before a workspace is chosen.
+    Run refused = run({"--add", "Early"});
+    QCOMPARE(refused.exitCode, 1);
+    QVERIFY2(refused.err.contains("No workspace has been chosen yet"), qPrintable(refused.err));
+    storeWorkspace(workspace);
+    for (const QStringList &bad : {QStringList{"--add", " "},
+                                   QStringList{"--add", "x", "--column", "bin"},
+                                   QStringList{"--add", "x", "--bogus"}}) {
+        refused = run(bad);
+        QCOMPARE(refused.exitCode, 2);
+        QVERIFY(refused.err.startsWith("trevik: "));
+        QVERIFY(refused.out.isEmpty());
+    }
+    QVERIFY(filesUnder(workspace).isEmpty());
+
+    const Run added = run({"--add", "From the terminal", "--column", "blocked"});
+    QCOMPARE(added.exitCode, 0);
+    QCOMPARE(added.out, "Added \"From the terminal\" to Blocked.\n");
+    QCOMPARE(onlyTaskIn(workspace + "/tasks").value("column").toString(), "blocked");
+
+    // The window, started afterwards, shows it.
+    const Run window = run({"--smoke-test"});
+    QCOMPARE(window.exitCode, 0);
+    QVERIFY2(window.out.contains("board loaded (1 tasks)"), qPrintable(window.out + window.err));
+}
+
+void TestCommandLine::addWithTheWindowRunningShowsTheCardAtOnce()
+{
+    // This test plays the running window: its board state on a workspace, and the single-copy
+    // channel the program answers on. The program's own settings name no workspace, so only the
+    // window can have added the task.
+    const QString workspace = m_dir->filePath("workspace");
+    QVERIFY(QDir().mkpath(workspace + "/tasks"));
+    writeFile(workspace + "/tasks/kept.json",
+              R"({"id":"kept","title":"Kept","details":"","column":"done","metadata":{"createdAt":"2024-06-01T09:00:00.000","lastMovedAt":"2024-06-01T09:00:00.000"}})");
+    auto prefs = std::make_shared<MemoryPreferenceStore>();
+    prefs->setValue("tv_workspaceDir", workspace);
+    prefs->setValue("tv_workspaceChosen", true);
+    KanbanState state(prefs, std::make_shared<FakeAppSupportDirectory>(m_dir->filePath("support")));
+    QCOMPARE(awaitOperation(state.initialize()), QString());
+    SingleInstance window(m_dir->filePath("runtime"));
+    QVERIFY(window.claim());
+    window.setAddHandler([&state](const QuickAdd::Request &request, auto reply) {
+        QuickAdd::addTo(state, request, std::move(reply));
+    });
+    const auto before = filesUnder(workspace);
+
+    const Run refused = run({"--add", "", "--details", "x"}, true);
+    QCOMPARE(refused.exitCode, 2);
+    QCOMPARE(filesUnder(workspace), before);
+    QCOMPARE(state.tasks().size(), size_t(1));
+
+    const Run added = run({"--add", "Seen at once", "--details", "no restart"}, true);
+    QCOMPARE(added.exitCode, 0);
+    QCOMPARE(added.out, "Added \"Seen at once\" to Enlisted in the open window.\n");
+    // The board has the card, and its file is the only new one.
+    QCOMPARE(state.tasks().size(), size_t(2));
+    const auto tasks = state.tasks();
+    const auto card = std::find_if(tasks.begin(), tasks.end(),
+                                   [](const auto &task) { return task->title == "Seen at once"; });
+    QVERIFY(card != tasks.end());
+    QCOMPARE((*card)->details, QString("no restart"));
+    const auto after = filesUnder(workspace);
+    QCOMPARE(after.size(), before.size() + 1);
+    QCOMPARE(after.value("tasks/kept.json"), before.value("tasks/kept.json"));
+    QVERIFY(after.contains("tasks/" + (*card)->key + ".json"));
+    // Like any create, it can be taken back.
+    QVERIFY(state.canUndo());
+
+    // The desktop entry's "New Task" reaches the running window too, and starts no other.
+    QSignalSpy newTask(&window, &SingleInstance::newTaskRequested);
+    const Run action = run({"--new-task"}, true);
+    QCOMPARE(action.exitCode, 0);
+    QCOMPARE(newTask.count(), 1);
+    state.drain(5000);
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_command_line.moc"
