@@ -92,6 +92,11 @@ void TestSupport::makeFolder(const QString &path)
     QDir().mkpath(path);
 }
 
+void TestSupport::removeFolder(const QString &path)
+{
+    QDir(path).removeRecursively();
+}
+
 void TestSupport::writeTaskIn(const QString &folder, const QString &id, const QString &title)
 {
     Task task = Task::create(title, QString());

@@ -43,6 +43,7 @@ public:
     // A path in the test's own folder, and ways to fill it.
     Q_INVOKABLE QString folder(const QString &name) const;
     Q_INVOKABLE void makeFolder(const QString &path);
+    Q_INVOKABLE void removeFolder(const QString &path);
     Q_INVOKABLE void writePlainFile(const QString &path, const QString &text);
     Q_INVOKABLE void writeTaskIn(const QString &folder, const QString &id, const QString &title);
 

@@ -20,6 +20,8 @@ private slots:
     void emptyStoreGivesDefaults();
     void saveAndLoadRoundTrip();
     void saveRemovesEmptyNameAndKeepsFolder();
+    void recentWorkspacesAreFiveFullPathsEachOnce_data();
+    void recentWorkspacesAreFiveFullPathsEachOnce();
     void wrongTypesFallBackAndRangesFollowOneRule_data();
     void wrongTypesFallBackAndRangesFollowOneRule();
     void firstRunFlagPersists();
@@ -58,13 +60,17 @@ void TestAppSettings::saveAndLoadRoundTrip()
         return line;
     };
     AppSettings saved(QString(" Ada "), ThemeMode::Dark, QString("/tmp/w s"), 7, true, 400);
+    // A comma and a quote, which an INI file would otherwise split or escape.
+    saved.recentWorkspaces = {"/tmp/w s", "/b,c \"d\""};
     {
         SettingsPreferenceStore store(ini);
         saved.save(store);
         AppSettings::markWorkspaceChosen(store);
     }
-    QCOMPARE(readBack(), " Ada |2|/tmp/w s|7|1|400|1");
+    QCOMPARE(readBack(), " Ada |2|/tmp/w s|7|1|400|1|/tmp/w s;/b,c \"d\"");
 
+    // A list of one is still a list.
+    saved.recentWorkspaces = {"/one"};
     saved.themeMode = ThemeMode::Light;
     saved.userName.reset();
     saved.autoPurgeEnabled = false;
@@ -72,7 +78,45 @@ void TestAppSettings::saveAndLoadRoundTrip()
         SettingsPreferenceStore store(ini);
         saved.save(store);
     }
-    QCOMPARE(readBack(), "-|1|/tmp/w s|7|0|400|1");
+    QCOMPARE(readBack(), "-|1|/tmp/w s|7|0|400|1|/one");
+}
+
+void TestAppSettings::recentWorkspacesAreFiveFullPathsEachOnce_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QStringList>("loaded");
+
+    QTest::newRow("none") << QVariant() << QStringList{};
+    QTest::newRow("newest first, as stored")
+        << QVariant(R"(["/a","/b"])") << QStringList{"/a", "/b"};
+    QTest::newRow("cleaned, each once, the newest kept")
+        << QVariant(R"(["/a/","/b","/a/./"])") << QStringList{"/a", "/b"};
+    QTest::newRow("relative paths and other values dropped")
+        << QVariant(R"(["rel/dir","",3,null,"/ok"])") << QStringList{"/ok"};
+    QTest::newRow("the five newest")
+        << QVariant(R"(["/1","/2","/3","/4","/5","/6","/7"])")
+        << QStringList{"/1", "/2", "/3", "/4", "/5"};
+    QTest::newRow("not a list") << QVariant(R"({"a":"/x"})") << QStringList{};
+    QTest::newRow("not JSON") << QVariant("/a,/b") << QStringList{};
+    QTest::newRow("not text") << QVariant(QStringList{"/a"}) << QStringList{};
+}
+
+void TestAppSettings::recentWorkspacesAreFiveFullPathsEachOnce()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(QStringList, loaded);
+    MemoryPreferenceStore store;
+    if (stored.isValid())
+        store.setValue("tv_recentWorkspaces", stored);
+    QCOMPARE(AppSettings::load(store).recentWorkspaces, loaded);
+
+    // Using a folder again brings it to the front; the list never grows past five.
+    QStringList recent = {"/1", "/2", "/3", "/4", "/5"};
+    recent = AppSettings::recentWith(recent, "/3/");
+    QCOMPARE(recent, QStringList({"/3", "/1", "/2", "/4", "/5"}));
+    recent = AppSettings::recentWith(recent, "/6");
+    QCOMPARE(recent, QStringList({"/6", "/3", "/1", "/2", "/4"}));
+    QCOMPARE(AppSettings::recentWith(recent, "relative"), recent);
 }
 
 void TestAppSettings::saveRemovesEmptyNameAndKeepsFolder()

@@ -67,6 +67,7 @@ private slots:
     void unusableWorkspaceIsRefusedBeforeAnythingIsStored();
     void useDefaultWorkspaceKeepsExistingFolder();
     void updateSettingsReloadsOnlyForNewFolder();
+    void switchingKeepsTheRecentWorkspaces();
     void updateSettingsPurgesAndNotifiesTheme();
     void settingsOutsideThePageRangesFollowOneRule_data();
     void settingsOutsideThePageRangesFollowOneRule();
@@ -393,6 +394,49 @@ void TestKanbanState::useDefaultWorkspaceKeepsExistingFolder()
     QCOMPARE(awaitOperation(m_state->useDefaultWorkspace()), QString());
     QCOMPARE(m_state->workspacePath(), m_defaultFolder);
     QCOMPARE(m_prefs->value("tv_workspaceDir")->toString(), m_defaultFolder);
+}
+
+void TestKanbanState::switchingKeepsTheRecentWorkspaces()
+{
+    KanbanState &state = start();
+    const auto paths = [&state] {
+        QStringList list;
+        for (const QVariant &entry : state.recentWorkspaces())
+            list << entry.toMap().value("path").toString() + (entry.toMap().value("gone").toBool() ? " (gone)" : "");
+        return list;
+    };
+    // Starting stores nothing.
+    QVERIFY(paths().isEmpty());
+    QVERIFY(!m_prefs->value("tv_recentWorkspaces"));
+
+    const QString second = m_dir->filePath("second");
+    const QString third = m_dir->filePath("third");
+    QVERIFY(QDir().mkpath(second) && QDir().mkpath(third));
+    QSignalSpy changed(&state, &KanbanState::recentWorkspacesChanged);
+    // By the folder chooser, and through the settings page: the folder left joins the list,
+    // the one in use is not offered.
+    QCOMPARE(awaitOperation(state.setWorkspace(second)), QString());
+    QCOMPARE(paths(), QStringList{m_workspace});
+    QVERIFY(changed.count() > 0);
+    AppSettings moved = state.settings();
+    moved.workspaceDir = third;
+    moved.recentWorkspaces = {"/stale/copy/of/the/page"};
+    QCOMPARE(awaitOperation(state.updateSettings(moved)), QString());
+    QCOMPARE(paths(), QStringList({second, m_workspace}));
+    QCOMPARE(awaitOperation(state.setWorkspace(m_workspace)), QString());
+    QCOMPARE(paths(), QStringList({third, second}));
+    QCOMPARE(AppSettings::load(*m_prefs).recentWorkspaces, QStringList({m_workspace, third, second}));
+
+    // A folder that went is said to be gone once looked at, and can be taken off the list.
+    QVERIFY(QDir(third).removeRecursively());
+    state.checkRecentWorkspaces();
+    QTRY_COMPARE(paths(), QStringList({third + " (gone)", second}));
+    QCOMPARE(awaitOperation(state.forgetRecentWorkspace(third)), QString());
+    QCOMPARE(paths(), QStringList{second});
+    QCOMPARE(AppSettings::load(*m_prefs).recentWorkspaces, QStringList({m_workspace, second}));
+    // The board, its folder and the other settings are as they were.
+    QCOMPARE(state.workspacePath(), m_workspace);
+    QCOMPARE(m_prefs->value("tv_workspaceDir")->toString(), m_workspace);
 }
 
 void TestKanbanState::updateSettingsReloadsOnlyForNewFolder()

@@ -76,6 +76,12 @@ TestCase {
         const target = findChild(page, name)
         verify(target && target.visible, name)
         waitForItemPolished(page)
+        // Scrolled into view first, as a user would, when the page is longer than the window.
+        const scroller = findChild(page, "settingsScroller")
+        const y = scroller ? target.mapToItem(scroller.contentItem, 0, 0).y : 0
+        if (scroller && (y < scroller.contentY || y + target.height > scroller.contentY + scroller.height))
+            scroller.contentY = Math.max(0, Math.min(y - scroller.height / 2,
+                                                     scroller.contentHeight - scroller.height))
         mouseClick(target)
     }
 
@@ -368,5 +374,48 @@ TestCase {
         keyClick(Qt.Key_Escape)
         tryVerify(closed)
         tryVerify(() => button.activeFocus)
+    }
+
+    function test_10_recentWorkspacesSwitchInOneClick() {
+        const first = TestSupport.workspace
+        const second = TestSupport.folder("recent-second")
+        const gone = TestSupport.folder("recent-gone")
+        TestSupport.writeTaskIn(second, "r2", "In the second folder")
+        TestSupport.makeFolder(gone)
+        for (const folder of [gone, second, first])
+            compare(TestSupport.await(KanbanState.setWorkspace(folder)), "")
+        TestSupport.removeFolder(gone)
+        const page = openSettings()
+        const list = findChild(page, "recentWorkspaces")
+        const row = path => {
+            const index = list.folders.findIndex(folder => folder.path === path)
+            return {entry: findChild(list, "recentWorkspace" + index), forget: findChild(list, "forgetRecentWorkspace" + index)}
+        }
+        // The folder in use is not offered; a folder that went says so and cannot be chosen.
+        tryVerify(() => list.visible && list.folders.some(folder => folder.path === gone && folder.gone))
+        verify(!list.folders.some(folder => folder.path === first))
+        verify(!row(gone).entry.enabled)
+        verify(findChild(row(gone).entry, "recentWorkspaceGone").visible)
+        compare(row(gone).entry.Accessible.name, gone + ", not available")
+        verify(!findChild(row(second).entry, "recentWorkspaceGone").visible)
+
+        // One click switches, and the page shows the folder now in use.
+        waitForItemPolished(page)
+        mouseClick(row(second).entry)
+        tryCompare(KanbanState, "workspacePath", second)
+        tryCompare(findChild(page, "workspaceText"), "text", second)
+        verify(KanbanState.task("r2").isValid)
+        tryVerify(() => list.folders.some(folder => folder.path === first))
+        verify(!list.folders.some(folder => folder.path === second))
+
+        // Taken off the list, and the list stored without it.
+        mouseClick(row(gone).forget)
+        tryVerify(() => !list.folders.some(folder => folder.path === gone))
+        verify(TestSupport.preference("tv_recentWorkspaces").indexOf(gone) < 0)
+        verify(TestSupport.preference("tv_recentWorkspaces").indexOf(first) >= 0)
+        // Nothing is left unsaved: Back leaves at once.
+        click(page, "backButton")
+        tryVerify(closed)
+        compare(TestSupport.await(KanbanState.setWorkspace(first)), "")
     }
 }

@@ -32,6 +32,20 @@ Page {
         _folderChoice = Platform.chooseFolder()
     }
 
+    // A recent workspace, chosen with one click: the board switches to it at once.
+    property PendingOperation _switch: null
+    property PendingOperation _forget: null
+
+    function _switchTo(path) {
+        _error = ""
+        _switch = KanbanState.setWorkspace(path)
+    }
+
+    function _forgetWorkspace(path) {
+        _error = ""
+        _forget = KanbanState.forgetRecentWorkspace(path)
+    }
+
     function _purgeNow() {
         confirmation = purgeComponent.createObject(page, {use: PurgeConfirmDialog.DeletedColumn})
         confirmation.confirmed.connect(() => {
@@ -80,6 +94,7 @@ Page {
     Component.onCompleted: {
         _s = KanbanState.settings
         nameField.text = _s.userName
+        KanbanState.checkRecentWorkspaces()
     }
 
     Keys.onEscapePressed: _leave()
@@ -98,6 +113,26 @@ Page {
         function onFinished() {
             if (page._folderChoice.succeeded)
                 page._s.workspaceDir = page._folderChoice.result
+        }
+    }
+
+    Connections {
+        target: page._switch
+
+        function onFinished() {
+            if (page._switch.succeeded)
+                page._s.workspaceDir = KanbanState.settings.workspaceDir
+            else
+                page._error = page._switch.message
+        }
+    }
+
+    Connections {
+        target: page._forget
+
+        function onFinished() {
+            if (!page._forget.succeeded)
+                page._error = page._forget.message
         }
     }
 
@@ -162,6 +197,7 @@ Page {
     Flickable {
         id: scroller
 
+        objectName: "settingsScroller"
         anchors.fill: parent
         contentHeight: content.implicitHeight + 48
         clip: true
@@ -243,6 +279,14 @@ Page {
                     wrapMode: Text.Wrap
                     font.pixelSize: AppTheme.sizes.label
                     color: AppTheme.colors.danger
+                }
+
+                RecentWorkspaceList {
+                    Layout.fillWidth: true
+                    folders: KanbanState.recentWorkspaces
+                    switching: page._switch !== null && !page._switch.done
+                    onChosen: path => page._switchTo(path)
+                    onRemoved: path => page._forgetWorkspace(path)
                 }
             }
 

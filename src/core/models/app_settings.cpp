@@ -5,6 +5,9 @@
 
 #include "services/preference_store.h"
 
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <algorithm>
 #include <climits>
@@ -18,6 +21,9 @@ const QString ReminderDaysKey = QStringLiteral("tv_reminderDays");
 const QString AutoPurgeEnabledKey = QStringLiteral("tv_autoPurgeEnabled");
 const QString AutoPurgeDaysKey = QStringLiteral("tv_autoPurgeDays");
 const QString WorkspaceChosenKey = QStringLiteral("tv_workspaceChosen");
+// A JSON array of folder paths, as text: the same in an INI file and a typed store, and a list
+// of one is still a list.
+const QString RecentWorkspacesKey = QStringLiteral("tv_recentWorkspaces");
 
 // Typed stores (macOS) give typed values back; INI files give text. Both are read strictly.
 std::optional<QString> readText(const PreferenceStore &store, const QString &key)
@@ -111,6 +117,13 @@ AppSettings AppSettings::load(const PreferenceStore &store)
     settings.reminderDays = readInt(store, ReminderDaysKey, DefaultReminderDays);
     settings.autoPurgeEnabled = readBool(store, AutoPurgeEnabledKey, false);
     settings.autoPurgeDays = readInt(store, AutoPurgeDaysKey, DefaultAutoPurgeDays);
+    if (const auto recent = readText(store, RecentWorkspacesKey)) {
+        const QJsonDocument document = QJsonDocument::fromJson(recent->toUtf8());
+        for (const QJsonValue &folder : document.array()) {
+            if (folder.isString())
+                settings.recentWorkspaces << folder.toString();
+        }
+    }
     return settings.normalized();
 }
 
@@ -127,7 +140,23 @@ AppSettings AppSettings::normalized() const
     }
     result.reminderDays = std::max(reminderDays, MinReminderDays);
     result.autoPurgeDays = std::max(autoPurgeDays, MinAutoPurgeDays);
+    result.recentWorkspaces.clear();
+    for (auto folder = recentWorkspaces.crbegin(); folder != recentWorkspaces.crend(); ++folder)
+        result.recentWorkspaces = recentWith(result.recentWorkspaces, *folder);
     return result;
+}
+
+QStringList AppSettings::recentWith(const QStringList &recent, const QString &folder)
+{
+    QStringList list = recent;
+    if (!folder.isEmpty() && QDir::isAbsolutePath(folder)) {
+        const QString clean = QDir::cleanPath(folder);
+        list.removeAll(clean);
+        list.prepend(clean);
+    }
+    while (list.size() > MaxRecentWorkspaces)
+        list.removeLast();
+    return list;
 }
 
 void AppSettings::save(PreferenceStore &store) const
@@ -142,6 +171,13 @@ void AppSettings::save(PreferenceStore &store) const
     store.setValue(ReminderDaysKey, reminderDays);
     store.setValue(AutoPurgeEnabledKey, autoPurgeEnabled);
     store.setValue(AutoPurgeDaysKey, autoPurgeDays);
+    if (recentWorkspaces.isEmpty()) {
+        store.remove(RecentWorkspacesKey);
+    } else {
+        const QJsonArray folders = QJsonArray::fromStringList(recentWorkspaces);
+        store.setValue(RecentWorkspacesKey,
+                       QString::fromUtf8(QJsonDocument(folders).toJson(QJsonDocument::Compact)));
+    }
 }
 
 bool AppSettings::workspaceChosen(const PreferenceStore &store)

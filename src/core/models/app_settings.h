@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class PreferenceStore;
@@ -31,6 +32,8 @@ class AppSettings
     Q_PROPERTY(int reminderDays MEMBER reminderDays)
     Q_PROPERTY(bool autoPurgeEnabled MEMBER autoPurgeEnabled)
     Q_PROPERTY(int autoPurgeDays MEMBER autoPurgeDays)
+    // The workspace folders used last, newest first (read only: the board state keeps it).
+    Q_PROPERTY(QStringList recentWorkspaces MEMBER recentWorkspaces)
 
 public:
     static constexpr int DefaultReminderDays = 3;
@@ -41,6 +44,7 @@ public:
     static constexpr int MaxReminderDays = 30;
     static constexpr int MinAutoPurgeDays = 1;
     static constexpr int MaxAutoPurgeDays = 365;
+    static constexpr int MaxRecentWorkspaces = 5;
 
     AppSettings() = default;
     AppSettings(std::optional<QString> userName, ThemeMode themeMode,
@@ -59,6 +63,8 @@ public:
     // theme mode that is none of the three is the system's; a reminder threshold or purge age
     // below 1 day is 1 day; anything larger stays as it is.
     AppSettings normalized() const;
+    // `recent` with `folder` first: full paths only, each once, at most MaxRecentWorkspaces.
+    static QStringList recentWith(const QStringList &recent, const QString &folder);
 
     QString userNameText() const { return userName.value_or(QString()); }
     void setUserNameText(const QString &text);
@@ -73,4 +79,5 @@ public:
     int reminderDays = DefaultReminderDays;
     bool autoPurgeEnabled = false;
     int autoPurgeDays = DefaultAutoPurgeDays;
+    QStringList recentWorkspaces;
 };

@@ -312,6 +312,7 @@ void KanbanState::switchWorkspace(PendingOperation *operation, const LoadRequest
         }
         AppSettings settings = m_settings;
         settings.workspaceDir = loaded.loaded.folder;
+        settings.recentWorkspaces = recentAfterSwitchTo(loaded.loaded.folder);
         auto result = std::make_shared<WorkspaceLoader::Result>(std::move(loaded));
         m_settingsStore.save(settings, true, [this, operation, settings, result](QString error) {
             if (m_busyOperation != operation)
@@ -323,6 +324,7 @@ void KanbanState::switchWorkspace(PendingOperation *operation, const LoadRequest
             }
             AppSettings next = m_settings;
             next.workspaceDir = settings.workspaceDir;
+            next.recentWorkspaces = settings.recentWorkspaces;
             setSettings(next);
             m_usingDefaultForNow = false;
             adopt(std::move(*result));
@@ -338,7 +340,9 @@ void KanbanState::switchWorkspace(PendingOperation *operation, const LoadRequest
 PendingOperation *KanbanState::updateSettings(const AppSettings &given)
 {
     PendingOperation *operation = m_operations.begin(Operation::UpdateSettings);
-    const AppSettings settings = given.normalized();
+    AppSettings settings = given.normalized();
+    // The recent workspaces are the board's to keep, whatever copy the page held.
+    settings.recentWorkspaces = m_settings.recentWorkspaces;
     if (settings.workspaceDir && !QDir::isAbsolutePath(*settings.workspaceDir)) {
         m_operations.finishLater(operation, Outcome::InvalidInput,
                                  notAbsolute(*settings.workspaceDir));
@@ -347,7 +351,10 @@ PendingOperation *KanbanState::updateSettings(const AppSettings &given)
     if (refuseWhileLoading(operation))
         return operation;
 
-    auto save = [this, operation, settings](std::shared_ptr<WorkspaceLoader::Result> loaded) {
+    auto save = [this, operation, given = settings](std::shared_ptr<WorkspaceLoader::Result> loaded) {
+        AppSettings settings = given;
+        if (loaded)
+            settings.recentWorkspaces = recentAfterSwitchTo(loaded->loaded.folder);
         m_settingsStore.save(settings, false, [this, operation, settings, loaded](QString error) {
             if (loaded) {
                 if (m_busyOperation != operation)
@@ -403,6 +410,47 @@ PendingOperation *KanbanState::updateSettings(const AppSettings &given)
     return operation;
 }
 
+QStringList KanbanState::recentAfterSwitchTo(const QString &folder) const
+{
+    QStringList recent = m_settings.recentWorkspaces;
+    // The folder left counts as used, unless it was only the first run's default.
+    if (!m_needsWorkspaceChoice)
+        recent = AppSettings::recentWith(recent, workspacePath());
+    return AppSettings::recentWith(recent, folder);
+}
+
+QVariantList KanbanState::recentWorkspaces() const
+{
+    return m_recent.entries(workspacePath());
+}
+
+void KanbanState::checkRecentWorkspaces()
+{
+    m_recent.check([this] { emit recentWorkspacesChanged(); });
+}
+
+PendingOperation *KanbanState::forgetRecentWorkspace(const QString &path)
+{
+    PendingOperation *operation = m_operations.begin(Operation::UpdateSettings);
+    AppSettings settings = m_settings;
+    settings.recentWorkspaces.removeAll(path);
+    if (settings.recentWorkspaces == m_settings.recentWorkspaces) {
+        m_operations.finishLater(operation, Outcome::Done);
+        return operation;
+    }
+    m_settingsStore.save(settings, false, [this, operation, settings](QString error) {
+        if (!error.isEmpty()) {
+            m_operations.finish(operation, Outcome::PreferenceError, error);
+            return;
+        }
+        AppSettings next = m_settings;
+        next.recentWorkspaces = settings.recentWorkspaces;
+        setSettings(next);
+        m_operations.finish(operation, Outcome::Done);
+    });
+    return operation;
+}
+
 void KanbanState::startLoad(PendingOperation *operation)
 {
     // A newer load supersedes one still under way: its result is dropped and it ends here.
@@ -444,6 +492,8 @@ void KanbanState::adopt(WorkspaceLoader::Result &&result)
     m_board.commit();
     if (workspacePath() != before || forNowBefore != m_usingDefaultForNow)
         emit workspacePathChanged();
+    if (workspacePath() != before)
+        emit recentWorkspacesChanged();
 }
 
 // The quick filter ----------------------------------------------------------------------------
@@ -845,6 +895,11 @@ void KanbanState::setSettings(const AppSettings &settings)
         emit themeModeChanged();
     if (before.reminderDays != m_settings.reminderDays)
         updateReminders(true);
+    if (before.recentWorkspaces != m_settings.recentWorkspaces) {
+        m_recent.setFolders(m_settings.recentWorkspaces);
+        emit recentWorkspacesChanged();
+        checkRecentWorkspaces();
+    }
 }
 
 void KanbanState::setLoaded()

@@ -12,6 +12,7 @@
 #include "models/search_text.h"
 #include "operations.h"
 #include "pending_operation.h"
+#include "recent_workspaces.h"
 #include "settings_store.h"
 #include "task_data.h"
 #include "task_writer.h"
@@ -66,6 +67,9 @@ class KanbanState : public QObject
     Q_PROPERTY(bool usingDefaultForNow READ usingDefaultForNow NOTIFY workspacePathChanged)
     Q_PROPERTY(QString workspacePath READ workspacePath NOTIFY workspacePathChanged)
     Q_PROPERTY(AppSettings settings READ settings NOTIFY settingsChanged)
+    // The workspaces used last but the one in use, newest first: {path, gone} each, where
+    // `gone` says the folder was not there when last looked at (checkRecentWorkspaces).
+    Q_PROPERTY(QVariantList recentWorkspaces READ recentWorkspaces NOTIFY recentWorkspacesChanged)
     // The root observes the theme mode alone, through its own signal.
     Q_PROPERTY(ThemeModes::ThemeMode themeMode READ themeMode NOTIFY themeModeChanged)
     // True once the stored settings have been read (or could not be): from then on themeMode is
@@ -148,6 +152,11 @@ public:
     // Keeps the given record (as `AppSettings::normalized` gives it) as the settings in force;
     // a new folder is checked and read before anything is stored.
     Q_INVOKABLE PendingOperation *updateSettings(const AppSettings &settings);
+    // Looks again at which of the recent workspaces' folders are there (off this thread).
+    Q_INVOKABLE void checkRecentWorkspaces();
+    // Takes a folder off the recent workspaces, and stores the list.
+    Q_INVOKABLE PendingOperation *forgetRecentWorkspace(const QString &path);
+    QVariantList recentWorkspaces() const;
 
     // Board operations. The new task's key is the operation's result.
     // `due`: "YYYY-MM-DD", or empty for none.
@@ -241,6 +250,7 @@ signals:
     void needsWorkspaceChoiceChanged();
     void workspacePathChanged();
     void settingsChanged();
+    void recentWorkspacesChanged();
     void themeModeChanged();
     void settingsReadChanged();
     void busyChanged();
@@ -291,6 +301,8 @@ private:
     void adopt(WorkspaceLoader::Result &&result);
 
     void setSettings(const AppSettings &settings);
+    // The recent workspaces once the board moves from the folder in use to `folder`.
+    QStringList recentAfterSwitchTo(const QString &folder) const;
     void setLoaded();
     void setNeedsWorkspaceChoice(bool needs);
     void setStartupError(const QString &error, const QString &folder, bool unavailable = false);
@@ -314,6 +326,7 @@ private:
     FolderSync m_folderSync;
     ConflictResolver m_conflicts;
     UndoHistory m_history;
+    RecentWorkspaces m_recent;
     FileRestorer m_restorer;
     WorkspaceLoader m_loader;
     std::unique_ptr<Workspace> m_workspace;
