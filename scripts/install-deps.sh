@@ -34,6 +34,8 @@ packages=(
     # Checking the launcher entry and the software-centre entry; that every file says its
     # licence
     desktop-file-utils appstream reuse
+    # Making the Debian package (its library dependencies from the binary) and checking it
+    dpkg-dev lintian
     # Fonts and time zones the tests rely on; colour emoji for task titles
     fonts-dejavu-core tzdata fonts-noto-color-emoji
     # Two real sync devices for the sync-engine test, in a network of their own
