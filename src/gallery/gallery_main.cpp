@@ -613,6 +613,17 @@ int main(int argc, char *argv[])
          [](QQuickWindow *window) {
              openFromHome(window, "openSettings");
          }},
+        {"settings-recent-workspaces",
+         [demo](const QString &workspace) {
+             demo(workspace);
+             QDir().mkpath(QDir::tempPath() + "/trevik-gallery/Documents/Trevik");
+         },
+         true,
+         {1280, 800},
+         [](QQuickWindow *window) { openFromHome(window, "openSettings"); },
+         {{"tv_recentWorkspaces",
+           QStringLiteral(R"(["%1/trevik-gallery/Documents/Trevik","/media/usb/Trevik"])")
+               .arg(QDir::tempPath())}}},
         {"settings-default-window",
          demo,
          true,

@@ -100,7 +100,7 @@ ColumnLayout {
                 background: Rectangle {
                     radius: AppTheme.radius.small
                     color: Qt.alpha(AppTheme.current.onSurface, entry.down ? AppTheme.alpha.pressed
-                                                                            : entry.hovered ? AppTheme.alpha.shade : 0)
+                                                                            : entry.hovered && entry.enabled ? AppTheme.alpha.shade : 0)
 
                     FocusRing {
                         shown: entry.visualFocus
