@@ -34,6 +34,8 @@ packages=(
     # Checking the launcher entry and the software-centre entry; that every file says its
     # licence
     desktop-file-utils appstream reuse
+    # Translations: lupdate and lrelease, and their CMake functions
+    qt6-l10n-tools qt6-tools-dev
     # Making the Debian package (its library dependencies from the binary) and checking it
     dpkg-dev lintian
     # Fonts and time zones the tests rely on; colour emoji for task titles

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Orvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app_setup.h"
 #include "fakes/fixed_clock.h"
 #include "models/task_column.h"
 #include "views/due_format.h"
@@ -27,6 +28,8 @@ class TestTimeFormat : public QObject
     Q_OBJECT
 
 private slots:
+    // English's plural forms come from the program's own translation, as in the app.
+    void initTestCase() { AppSetup::installTranslations(); }
     void ageLabels_data();
     void ageLabels();
     void ageUsesTheGivenTime();

@@ -153,9 +153,9 @@ Item {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
-                    text: !parent.failed ? "Still opening your board…"
-                                         : KanbanState.startupFolderUnavailable ? "Your workspace folder is not available"
-                                                                                : "Trevik could not open your board"
+                    text: !parent.failed ? qsTr("Still opening your board…")
+                                         : KanbanState.startupFolderUnavailable ? qsTr("Your workspace folder is not available")
+                                                                                : qsTr("Trevik could not open your board")
                     font.pixelSize: AppTheme.sizes.largeTitle
                     font.weight: Font.Bold
                     color: AppTheme.current.largeTitleColor
@@ -167,8 +167,8 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                     textFormat: Text.PlainText
-                    text: !parent.failed ? "Reading the workspace is taking longer than it should. The folder may be on a drive or a network that does not answer."
-                                         : KanbanState.startupFolderUnavailable ? "If it is on a drive or in a synced folder, connect it and try again. Nothing is written anywhere else until you say so.\n" + KanbanState.startupError
+                    text: !parent.failed ? qsTr("Reading the workspace is taking longer than it should. The folder may be on a drive or a network that does not answer.")
+                                         : KanbanState.startupFolderUnavailable ? qsTr("If it is on a drive or in a synced folder, connect it and try again. Nothing is written anywhere else until you say so.\n%1").arg(KanbanState.startupError)
                                                                                 : KanbanState.startupError
                     color: AppTheme.current.mediumBodyColor
                 }
@@ -180,7 +180,7 @@ Item {
                     wrapMode: Text.WrapAnywhere
                     textFormat: Text.PlainText
                     visible: KanbanState.startupFolder !== ""
-                    text: "Folder: " + KanbanState.startupFolder
+                    text: qsTr("Folder: %1").arg(KanbanState.startupFolder)
                     font.family: "monospace"
                     color: AppTheme.current.onSurfaceVariant
                 }
@@ -207,7 +207,7 @@ Item {
                         objectName: "retryButton"
                         Layout.fillWidth: true
                         visible: parent.parent.failed
-                        text: "Try Again"
+                        text: qsTr("Try Again")
                         onClicked: KanbanState.initialize()
                     }
 
@@ -217,7 +217,7 @@ Item {
                         visible: parent.parent.failed && KanbanState.startupFolderUnavailable
                         kind: AppButton.Outlined
                         color: AppTheme.current.primary
-                        text: "Use the Default Folder for Now"
+                        text: qsTr("Use the Default Folder for Now")
                         onClicked: shell._choice = KanbanState.useDefaultFolderForNow()
                     }
 
@@ -227,7 +227,7 @@ Item {
                         kind: AppButton.Outlined
                         color: AppTheme.current.primary
                         iconName: "folder_open"
-                        text: "Choose Another Folder"
+                        text: qsTr("Choose Another Folder")
                         onClicked: shell._chooseAnotherFolder()
                     }
                 }

@@ -17,13 +17,13 @@ ApplicationWindow {
     // Shown once the stored settings are read, so that the first frame is already in the stored
     // theme; a disk that is slow to answer delays it by at most revealDelayMs.
     visible: false
-    title: "Trevik"
+    title: qsTr("Trevik")
     // The message line every screen uses.
     readonly property alias message: message
     property int revealDelayMs: 1000
 
     function _sayNotWatched() {
-        Messages.show("This folder cannot be watched for changes: changes from other devices may take a few seconds to show.")
+        Messages.show(qsTr("This folder cannot be watched for changes: changes from other devices may take a few seconds to show."))
     }
 
     // The desktop entry's "New Task" (and `trevik --new-task`): the editor for a new task, once
@@ -92,7 +92,7 @@ ApplicationWindow {
         if (_closeWhenWritten)
             return
         _closeWhenWritten = true
-        Messages.show("Saving your last changes before closing…")
+        Messages.show(qsTr("Saving your last changes before closing…"))
         unwrittenWait.restart()
     }
 
@@ -115,9 +115,9 @@ ApplicationWindow {
 
         ConfirmDialog {
             objectName: "unwrittenQuestion"
-            title: "Your last changes are not written yet"
-            text: "The disk has not answered for a while. Closing now loses the changes still waiting to be written; Cancel keeps the window open and closes it once they are."
-            confirmText: "Close Anyway"
+            title: qsTr("Your last changes are not written yet")
+            text: qsTr("The disk has not answered for a while. Closing now loses the changes still waiting to be written; Cancel keeps the window open and closes it once they are.")
+            confirmText: qsTr("Close Anyway")
             onConfirmed: {
                 window._closeAnyway = true
                 window.close()
@@ -207,7 +207,7 @@ ApplicationWindow {
         function onFailureReported(operation, outcome, message) {
             // An undo or redo says in full what it could not do.
             const replay = operation === PendingOperation.Undo || operation === PendingOperation.Redo
-            Messages.show(replay ? message : "Could not save changes: " + message)
+            Messages.show(replay ? message : qsTr("Could not save changes: %1").arg(message))
         }
     }
 }

@@ -23,9 +23,9 @@ QtObject {
             if (!pending.succeeded)
                 return
             if (column === TaskColumn.Deleted)
-                Messages.showUndoable("\"" + title + "\" moved to the Bin", pending)
+                Messages.showUndoable(qsTr("\"%1\" moved to the Bin").arg(title), pending)
             else
-                Messages.show("\"" + title + "\" moved to " + TaskColumnLabel.label(column))
+                Messages.show(qsTr("\"%2\" moved to %1").arg(TaskColumnLabel.label(column)).arg(title))
             if (then)
                 then()
         })
@@ -42,7 +42,7 @@ QtObject {
         const pending = KanbanState.purgeTask(taskKey)
         pending.finished.connect(() => {
             if (pending.succeeded)
-                Messages.showUndoable("\"" + title + "\" deleted permanently", pending)
+                Messages.showUndoable(qsTr("\"%1\" deleted permanently").arg(title), pending)
         })
         return pending
     }
@@ -52,7 +52,7 @@ QtObject {
         const pending = KanbanState.manualPurgeDeleted()
         pending.finished.connect(() => {
             if (pending.succeeded && pending.undoStep !== 0)
-                Messages.showUndoable("Bin emptied", pending)
+                Messages.showUndoable(qsTr("Bin emptied"), pending)
         })
         return pending
     }

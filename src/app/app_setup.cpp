@@ -6,12 +6,14 @@
 #include "platform/desktop_link_opener.h"
 #include "platform/quick_folder_chooser.h"
 #include "platform/system_clipboard.h"
+#include "views/ui_locale.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <QTranslator>
 
 namespace AppSetup {
 
@@ -24,9 +26,27 @@ void nameApplication()
     QCoreApplication::setOrganizationDomain(QStringLiteral("orvane.com"));
 }
 
+void installTranslations()
+{
+    // English's plural forms always ("1 card matches", "2 cards match"); over them the user's
+    // language, where the program has it.
+    static QTranslator english;
+    static QTranslator own;
+    if (english.load(QStringLiteral(":/i18n/trevik_en.qm")))
+        QCoreApplication::installTranslator(&english);
+    const QLocale system;
+    if (system.language() != QLocale::English && system.language() != QLocale::C
+        && own.load(system, QStringLiteral("trevik"), QStringLiteral("_"), QStringLiteral(":/i18n"))
+        && !own.language().startsWith(QStringLiteral("en"))) {
+        QCoreApplication::installTranslator(&own);
+        UiLocale::set(QLocale(own.language()));
+    }
+}
+
 void prepareApplication()
 {
     nameApplication();
+    installTranslations();
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Trevik"));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.orvane.Trevik"));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/qt/qml/Trevik/assets/trevik.png")));

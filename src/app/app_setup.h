@@ -18,7 +18,9 @@ namespace AppSetup {
 
 // Organisation and application names and the version (they place settings and data).
 void nameApplication();
-// The names, then the window's style and fonts.
+// The translations: English's plural forms, and the user's language where there is one.
+void installTranslations();
+// The names, the translations, then the window's style and fonts.
 void prepareApplication();
 // Makes one service; if that fails, writes one diagnostic line and gives none, so start-up goes on.
 template<typename Service, typename Make>

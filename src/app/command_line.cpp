@@ -10,27 +10,27 @@
 
 namespace {
 
-const QString Description = QStringLiteral(
-    "A Kanban board for one person, kept as small files in a folder of your choice.");
+const char *const Description
+    = QT_TRANSLATE_NOOP("CommandLine", "A Kanban board for one person, kept as small files in a folder of your choice.");
 
 // Every option the program takes, in the order help lists them.
 struct Options
 {
     QCommandLineOption add{QStringLiteral("add"),
-                           QStringLiteral("Add a task with this title to the board, in the open "
+                           QCoreApplication::translate("CommandLine", "Add a task with this title to the board, in the open "
                                           "window if one runs, else straight into the "
                                           "workspace's folder, and end."),
                            QStringLiteral("title")};
     QCommandLineOption details{QStringLiteral("details"),
-                               QStringLiteral("With --add: the task's details."),
+                               QCoreApplication::translate("CommandLine", "With --add: the task's details."),
                                QStringLiteral("text")};
     QCommandLineOption column{QStringLiteral("column"),
-                              QStringLiteral("With --add: the column to put the task in: "
+                              QCoreApplication::translate("CommandLine", "With --add: the column to put the task in: "
                                              "enlisted (the default), inProgress, done or "
                                              "blocked."),
                               QStringLiteral("column")};
     QCommandLineOption newTask{QStringLiteral("new-task"),
-                               QStringLiteral("Open the board with the editor for a new task.")};
+                               QCoreApplication::translate("CommandLine", "Open the board with the editor for a new task.")};
     QCommandLineOption smokeTest{QStringLiteral("smoke-test"),
                                  QStringLiteral("Start, report the first frame and end.")};
     QCommandLineOption manPage{QStringLiteral("man-page"),
@@ -55,7 +55,7 @@ struct Parser
 
     Parser()
     {
-        parser.setApplicationDescription(Description);
+        parser.setApplicationDescription(QCoreApplication::translate("CommandLine", Description));
         for (const auto &option : options.shown())
             parser.addOption(option);
         parser.addOption(options.smokeTest);
@@ -115,7 +115,7 @@ CommandLine CommandLine::parse(const QStringList &arguments, bool lenient)
         line.m_request = parsedRequest.request;
     } else if (p.parser.isSet(p.options.details) || p.parser.isSet(p.options.column)) {
         line.m_action = Action::Error;
-        line.m_error = QStringLiteral("--details and --column go with --add.");
+        line.m_error = QCoreApplication::translate("CommandLine", "--details and --column go with --add.");
     } else if (p.parser.isSet(p.options.smokeTest)) {
         line.m_action = Action::SmokeTest;
     } else if (p.parser.isSet(p.options.newTask)) {
@@ -124,7 +124,7 @@ CommandLine CommandLine::parse(const QStringList &arguments, bool lenient)
     if (line.m_action != Action::Error && !p.parser.positionalArguments().isEmpty()
         && !lenient) {
         line.m_action = Action::Error;
-        line.m_error = QStringLiteral("Unexpected argument \"%1\".")
+        line.m_error = QCoreApplication::translate("CommandLine", "Unexpected argument \"%1\".")
                            .arg(p.parser.positionalArguments().constFirst());
     }
     return line;
@@ -155,9 +155,9 @@ QString CommandLine::manPage()
     QString page;
     page += QStringLiteral(".TH TREVIK 1 \"\" \"%1 %2\" \"User Commands\"\n")
                 .arg(name, QCoreApplication::applicationVersion());
-    page += QStringLiteral(".SH NAME\ntrevik \\- %1\n").arg(roffEscaped(Description));
+    page += QStringLiteral(".SH NAME\ntrevik \\- %1\n").arg(roffEscaped(QString::fromLatin1(Description)));
     page += QStringLiteral(".SH SYNOPSIS\n.B trevik\n[\\fIOPTION\\fR]...\n");
-    page += QStringLiteral(".SH DESCRIPTION\n%1\n.PP\n").arg(roffEscaped(Description));
+    page += QStringLiteral(".SH DESCRIPTION\n%1\n.PP\n").arg(roffEscaped(QString::fromLatin1(Description)));
     page += roffEscaped(QStringLiteral(
         "Started without options, trevik opens the board, or brings the window that is already "
         "open to the front: one copy runs at a time. Each task is one JSON file in the \"tasks\" "

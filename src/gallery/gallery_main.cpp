@@ -5,6 +5,10 @@
 // scenes whose names start with one of the given words), on a demo board with a fixed clock, in
 // the light and the dark theme, to OUTDIR/<scene>-<theme>.png. Without a display it starts its
 // own Xvfb, so that shadows and effects are drawn as a user sees them.
+//
+// trevik-gallery --check-translated QM [SCENE...]: shows the same scenes under the translation
+// QM (the pseudo-translation) and lists every text on screen that is not translated; exits 1 if
+// there is any.
 
 #include "app_setup.h"
 #include "demo_board.h"
@@ -13,6 +17,8 @@
 #include "services/standard_app_support_directory.h"
 #include "state/kanban_state.h"
 #include "theme/app_theme.h"
+#include "translation_check.h"
+#include "views/ui_locale.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -23,6 +29,7 @@
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QTranslator>
 #include <QtQml/qqml.h>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest/QTest>
@@ -142,7 +149,8 @@ void moveToBinWithUndo(QQuickWindow *window)
     settle();
     if (QObject *message = window->findChild<QObject *>("transientMessage"))
         QMetaObject::invokeMethod(message, "show",
-                                  Q_ARG(QVariant, QStringLiteral("\"Renew passport\" moved to the Bin")),
+                                  Q_ARG(QVariant, QCoreApplication::translate("TaskActions", "\"%1\" moved to the Bin")
+                                                      .arg(QStringLiteral("Renew passport"))),
                                   Q_ARG(QVariant, state->undoStep()));
     settle();
 }
@@ -274,20 +282,62 @@ void holdCardAtRightEdge(QQuickWindow *window)
 
 } // namespace
 
+// What a scene may show untranslated: the user's data (tasks, name, folders, the maker's
+// details), the texts the scenes put in on their own, and the locale's names of days and months.
+QSet<QString> allowedWords(const KanbanState &state, QQmlEngine &engine, const Scene &scene,
+                           const QString &workspace)
+{
+    QStringList texts = {workspace + "/tasks", state.workspacePath(), state.settings().userNameText(),
+                         state.settings().workspaceDirText(),
+                         // Set on screens by the scenes themselves.
+                         "/home/jorin/Dropbox/Trevik", "Jorin B.",
+                         "No such file or directory (/media/usb/Trevik)",
+                         // A licence's name is not translated.
+                         "GPL-3.0-or-later"};
+    for (const auto &task : state.tasks())
+        texts << task->title << task->details << task->tags << task->key;
+    for (const QVariant &value : scene.preferences)
+        texts << value.toString();
+    texts << state.settings().recentWorkspaces;
+    if (QObject *maker = engine.singletonInstance<QObject *>(qmlTypeId("Trevik", 1, 0, "MakerInfo"))) {
+        const QMetaObject *meta = maker->metaObject();
+        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
+            texts << meta->property(i).read(maker).toString();
+    }
+    const QLocale locale = UiLocale::current();
+    for (int i = 1; i <= 12; ++i)
+        texts << locale.monthName(i, QLocale::ShortFormat) << locale.monthName(i);
+    for (int i = 1; i <= 7; ++i)
+        texts << locale.dayName(i, QLocale::ShortFormat) << locale.dayName(i);
+    return TranslationCheck::wordsOf(texts);
+}
+
 int main(int argc, char *argv[])
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: trevik-gallery OUTDIR [SCENE...]\n");
+    const bool checkTranslated = argc >= 3 && qstrcmp(argv[1], "--check-translated") == 0;
+    if (argc < 2 || (qstrcmp(argv[1], "--check-translated") == 0 && !checkTranslated)) {
+        std::fprintf(stderr, "usage: trevik-gallery OUTDIR [SCENE...]\n"
+                             "       trevik-gallery --check-translated QM [SCENE...]\n");
         return 2;
     }
     ensureDisplay();
     QGuiApplication app(argc, argv);
     AppSetup::prepareApplication();
-    const QString outDir = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    QTranslator translation;
+    if (checkTranslated) {
+        if (!translation.load(QString::fromLocal8Bit(argv[2]))) {
+            std::fprintf(stderr, "trevik-gallery: cannot load %s\n", argv[2]);
+            return 2;
+        }
+        QCoreApplication::installTranslator(&translation);
+    }
+    const QString outDir = checkTranslated ? QString() : QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     QStringList wanted;
-    for (int i = 2; i < argc; ++i)
+    for (int i = checkTranslated ? 3 : 2; i < argc; ++i)
         wanted << QString::fromLocal8Bit(argv[i]);
-    QDir().mkpath(outDir);
+    if (!checkTranslated)
+        QDir().mkpath(outDir);
+    QStringList untranslated;
     GalleryClock clock;
     Clock::setCurrent(&clock);
 
@@ -385,7 +435,8 @@ int main(int argc, char *argv[])
              // The message line, as a keyboard move says it.
              if (QObject *message = window->findChild<QObject *>("transientMessage"))
                  QMetaObject::invokeMethod(message, "show",
-                                           Q_ARG(QVariant, QStringLiteral("\"Renew passport\" moved to In Progress")),
+                                           Q_ARG(QVariant, QCoreApplication::translate("TaskActions", "\"%2\" moved to %1")
+                                                               .arg(TaskColumnLabel::label(TaskColumn::InProgress), QStringLiteral("Renew passport"))),
                                            Q_ARG(QVariant, 0));
              settle();
          }},
@@ -744,6 +795,9 @@ int main(int argc, char *argv[])
     int written = 0;
     for (const char *themeName : {"light", "dark"}) {
         const bool dark = QByteArray(themeName) == "dark";
+        // The texts are the same in both themes.
+        if (checkTranslated && dark)
+            break;
         for (const Scene &scene : scenes) {
             if (!wanted.isEmpty()
                 && std::none_of(wanted.cbegin(), wanted.cend(),
@@ -789,6 +843,9 @@ int main(int argc, char *argv[])
             // The pointer starts outside the window, so that nothing shows a hover it did not ask
             // for.
             QTest::mouseMove(window, QPoint(window->width() / 2, 2));
+            // The tasks as they were before the scene drove the window (it may remove some).
+            const QSet<QString> dataWords = checkTranslated
+                ? allowedWords(state, engine, scene, workspace) : QSet<QString>();
             if (scene.drive) {
                 scene.drive(window);
                 settle();
@@ -797,6 +854,15 @@ int main(int argc, char *argv[])
                 ->finishTransition();
             // Long enough for scroll bars and popups to end their own fades.
             settle(400);
+            if (checkTranslated) {
+                for (const QString &text : TranslationCheck::untranslated(
+                         window, dataWords + allowedWords(state, engine, scene, workspace)))
+                    untranslated << scene.name + ": " + text;
+                ++written;
+                KanbanState::setInstance(nullptr);
+                dir.removeRecursively();
+                continue;
+            }
             const QString file = outDir + '/' + scene.name + '-' + themeName + ".png";
             if (!window->grabWindow().save(file))
                 return 1;
@@ -807,5 +873,12 @@ int main(int argc, char *argv[])
         }
     }
     stopDisplay();
+    if (checkTranslated) {
+        for (const QString &line : untranslated)
+            std::printf("not translated: %s\n", qPrintable(line));
+        std::printf("%d scenes walked, %lld texts not translated\n", written,
+                    qlonglong(untranslated.size()));
+        return written > 0 && untranslated.isEmpty() ? 0 : 1;
+    }
     return written > 0 ? 0 : 1;
 }

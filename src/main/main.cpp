@@ -87,6 +87,7 @@ int main(int argc, char *argv[])
     if (!first.needsWindow()) {
         QCoreApplication app(argc, argv);
         AppSetup::nameApplication();
+        AppSetup::installTranslations();
         return runCommand(first);
     }
 

@@ -192,10 +192,11 @@ TestCase {
         page._s[key] = data.min + 1
         verify(s.minus.enabled)
         click(s.minus.parent, "minusButton")
-        compare(s.value.text, data.min + " days")
+        // One day is said as one day.
+        compare(s.value.text, "1 day")
         verify(!s.minus.enabled)
         click(s.minus.parent, "minusButton")
-        compare(s.value.text, data.min + " days")
+        compare(s.value.text, "1 day")
         page._s[key] = data.max - 1
         click(s.plus.parent, "plusButton")
         compare(s.value.text, data.max + " days")
@@ -343,7 +344,8 @@ TestCase {
         // Tab reaches every control in order, the page scrolling to it; Enter in the name saves.
         const visited = []
         page.forceActiveFocus()
-        for (let i = 0; i < 16; ++i) {
+        // Enough for every control, recent workspaces included.
+        for (let i = 0; i < 24; ++i) {
             keyClick(Qt.Key_Tab)
             const item = testCase.Window.activeFocusItem
             visited.push(item ? item.objectName : "")

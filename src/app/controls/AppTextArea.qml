@@ -39,7 +39,7 @@ ScrollView {
         height: scroll.availableHeight
         active: scroll.ScrollBar.horizontal.active
         policy: scroll._overflows ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
-        Accessible.name: "Scroll " + scroll.accessibleName
+        Accessible.name: qsTr("Scroll %1").arg(scroll.accessibleName)
     }
 
     function _moveFocus(event, forward) {

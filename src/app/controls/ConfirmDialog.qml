@@ -78,7 +78,7 @@ ModalCard {
                 objectName: "cancelButton"
                 kind: AppButton.Text
                 color: AppTheme.current.primary
-                text: "Cancel"
+                text: qsTr("Cancel")
                 onClicked: {
                     dialog.declined()
                     dialog.close()

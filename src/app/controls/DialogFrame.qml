@@ -163,7 +163,7 @@ ModalCard {
                     id: closeButton
 
                     objectName: "closeButton"
-                    tooltip: "Close"
+                    tooltip: qsTr("Close")
                     iconName: "close"
                     iconColor: frame.closeColor
                     iconSize: 20
@@ -186,7 +186,7 @@ ModalCard {
             boundsBehavior: Flickable.StopAtBounds
             interactive: frame.bodyScrolls && contentHeight > height
             ScrollBar.vertical: ScrollBar {
-                Accessible.name: "Scroll " + frame.title
+                Accessible.name: qsTr("Scroll %1").arg(frame.title)
                 visible: frame.bodyScrolls
             }
 

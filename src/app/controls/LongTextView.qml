@@ -22,7 +22,7 @@ ListView {
     boundsBehavior: Flickable.StopAtBounds
     model: TextBlocks.blocks(text)
     ScrollBar.vertical: ScrollBar {
-        Accessible.name: "Scroll the details"
+        Accessible.name: qsTr("Scroll the details")
     }
 
     delegate: Label {

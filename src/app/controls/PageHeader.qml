@@ -30,7 +30,7 @@ Rectangle {
             objectName: "backButton"
             iconName: "arrow_back"
             iconColor: AppTheme.current.topBarForeground
-            tooltip: "Back"
+            tooltip: qsTr("Back")
             onClicked: bar.back()
         }
 

@@ -17,7 +17,7 @@ AbstractButton {
     padding: 0
     hoverEnabled: true
     focusPolicy: Qt.NoFocus
-    Accessible.name: "Tag " + tag
+    Accessible.name: qsTr("Tag %1").arg(tag)
     Accessible.onPressAction: clicked()
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()

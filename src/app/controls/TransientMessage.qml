@@ -92,7 +92,7 @@ Popup {
             visible: root.undoOffered
             kind: AppButton.Text
             color: AppTheme.current.messageAction
-            text: "Undo"
+            text: qsTr("Undo")
             // Clicked, it leaves the keyboard where it was.
             focusPolicy: Qt.NoFocus
             onClicked: {

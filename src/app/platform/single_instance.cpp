@@ -3,6 +3,7 @@
 
 #include "single_instance.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -136,7 +137,7 @@ std::optional<QuickAdd::Result> SingleInstance::handOver(const QuickAdd::Request
     if (!askRunningCopy(AddPrefix + QuickAdd::encode(request) + '\n', StartingCopyWaitMs, &reply))
         return std::nullopt;
     if (reply.isEmpty())
-        return QuickAdd::Result{false, QStringLiteral("The running Trevik window did not say "
+        return QuickAdd::Result{false, QCoreApplication::translate("SingleInstance", "The running Trevik window did not say "
                                                       "whether the task was added; look at the "
                                                       "board before trying again.")};
     return QuickAdd::decodeResult(reply.trimmed());
@@ -208,7 +209,7 @@ void SingleInstance::answer(QLocalSocket *socket, const QByteArray &line)
     } else if (line.startsWith(AddPrefix) && m_addHandler) {
         const auto request = QuickAdd::decode(line.mid(AddPrefix.size()).trimmed());
         if (!request) {
-            socket->write(QuickAdd::encodeResult({false, QStringLiteral("The request could not be read.")})
+            socket->write(QuickAdd::encodeResult({false, QCoreApplication::translate("SingleInstance", "The request could not be read.")})
                           + '\n');
             socket->disconnectFromServer();
             return;

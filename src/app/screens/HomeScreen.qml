@@ -10,7 +10,7 @@ import Trevik
 Page {
     id: home
 
-    Accessible.name: "Board"
+    Accessible.name: qsTr("Board")
 
     readonly property alias board: boardView.board
     readonly property alias dialogs: host

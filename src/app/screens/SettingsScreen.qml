@@ -88,7 +88,7 @@ Page {
     }
 
     objectName: "settingsScreen"
-    Accessible.name: "Settings"
+    Accessible.name: qsTr("Settings")
     focus: true
 
     Component.onCompleted: {
@@ -152,11 +152,11 @@ Page {
         id: unsavedQuestion
 
         objectName: "unsavedQuestion"
-        title: "Save your changes?"
-        text: "Your changes to the settings have not been saved."
-        confirmText: "Save"
+        title: qsTr("Save your changes?")
+        text: qsTr("Your changes to the settings have not been saved.")
+        confirmText: qsTr("Save")
         confirmColor: AppTheme.current.primary
-        alternativeText: "Discard"
+        alternativeText: qsTr("Discard")
         onConfirmed: page._save()
         onAlternativeChosen: page._pop()
     }
@@ -166,7 +166,7 @@ Page {
 
         function onFinished() {
             if (page._purging.succeeded)
-                Messages.showUndoable("Deleted tasks purged.", page._purging)
+                Messages.showUndoable(qsTr("Deleted tasks purged."), page._purging)
         }
     }
 
@@ -190,7 +190,7 @@ Page {
 
     header: PageHeader {
         objectName: "settingsBar"
-        title: "Settings"
+        title: qsTr("Settings")
         onBack: page._leave()
     }
 
@@ -204,7 +204,7 @@ Page {
         boundsBehavior: Flickable.StopAtBounds
         // Shown while there is more page than window, so that it is plain there is.
         ScrollBar.vertical: ScrollBar {
-            Accessible.name: "Scroll the settings"
+            Accessible.name: qsTr("Scroll the settings")
             policy: scroller.contentHeight > scroller.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
         }
 
@@ -216,7 +216,7 @@ Page {
             y: 24
             spacing: AppTheme.spacing.xlarge
             Section {
-                title: "Personal"
+                title: qsTr("Personal")
                 iconName: "person_outline"
 
                 LabeledField {
@@ -228,7 +228,7 @@ Page {
             }
 
             Section {
-                title: "Appearance"
+                title: qsTr("Appearance")
                 iconName: "palette"
 
                 ThemePicker {
@@ -243,7 +243,7 @@ Page {
             }
 
             Section {
-                title: "Workspace"
+                title: qsTr("Workspace")
                 iconName: "folder_open"
 
                 RowLayout {
@@ -252,7 +252,7 @@ Page {
                     Label {
                         objectName: "workspaceText"
                         Layout.fillWidth: true
-                        text: page._s.workspaceDir !== "" ? page._s.workspaceDir : "Default app data folder"
+                        text: page._s.workspaceDir !== "" ? page._s.workspaceDir : qsTr("Default app data folder")
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         font.family: "monospace"
@@ -265,7 +265,7 @@ Page {
                         kind: AppButton.Outlined
                         color: AppTheme.current.primary
                         iconName: "folder_open"
-                        text: "Change"
+                        text: qsTr("Change")
                         onClicked: page._pickWorkspace()
                     }
                 }
@@ -274,7 +274,7 @@ Page {
                     objectName: "workspaceUnavailable"
                     Layout.fillWidth: true
                     visible: KanbanState.usingDefaultForNow && page._s.workspaceDir === KanbanState.settings.workspaceDir
-                    text: "Not available: the default folder is in use for now (" + KanbanState.workspacePath + ")."
+                    text: qsTr("Not available: the default folder is in use for now (%1).").arg(KanbanState.workspacePath)
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.pixelSize: AppTheme.sizes.label
@@ -291,15 +291,15 @@ Page {
             }
 
             Section {
-                title: "Reminders"
+                title: qsTr("Reminders")
                 iconName: "notifications_none"
 
                 SettingRow {
-                    label: "Show reminder badge after"
+                    label: qsTr("Show reminder badge after")
 
                     StepperField {
                         objectName: "reminderStepper"
-                        label: "Show reminder badge after"
+                        label: qsTr("Show reminder badge after")
                         value: page._s.reminderDays
                         minimum: 1
                         maximum: 30
@@ -309,15 +309,15 @@ Page {
             }
 
             Section {
-                title: "Auto-purge"
+                title: qsTr("Auto-purge")
                 iconName: "auto_delete"
 
                 SettingRow {
-                    label: "Auto-purge deleted tasks"
+                    label: qsTr("Auto-purge deleted tasks")
 
                     Switch {
                         objectName: "autoPurgeSwitch"
-                        Accessible.name: "Auto-purge deleted tasks"
+                        Accessible.name: qsTr("Auto-purge deleted tasks")
                         Accessible.onToggleAction: {
                             toggle()
                             toggled()
@@ -334,11 +334,11 @@ Page {
                 SettingRow {
                     objectName: "purgeAfterRow"
                     visible: page._s.autoPurgeEnabled
-                    label: "Purge after"
+                    label: qsTr("Purge after")
 
                     StepperField {
                         objectName: "purgeStepper"
-                        label: "Purge after"
+                        label: qsTr("Purge after")
                         value: page._s.autoPurgeDays
                         minimum: 1
                         maximum: 365
@@ -352,7 +352,7 @@ Page {
                     kind: AppButton.Outlined
                     color: AppTheme.colors.danger
                     iconName: "delete_forever"
-                    text: "Purge Deleted Now"
+                    text: qsTr("Purge Deleted Now")
                     onClicked: page._purgeNow()
                 }
             }
@@ -397,7 +397,7 @@ Page {
                 enabled: !page._saving
                 busy: page._saving
                 iconName: "check"
-                text: page._saving ? "Saving…" : "Save Settings"
+                text: page._saving ? qsTr("Saving…") : qsTr("Save Settings")
                 onClicked: page._save()
             }
         }
@@ -479,16 +479,16 @@ Page {
 
         spacing: AppTheme.spacing.small
         SectionLabel {
-            text: "Your name"
+            text: qsTr("Your name")
         }
 
         AppTextField {
             id: field
 
             objectName: "nameField"
-            Accessible.name: "Your name"
+            Accessible.name: qsTr("Your name")
             Layout.fillWidth: true
-            placeholderText: "e.g. Jorin"
+            placeholderText: qsTr("e.g. Jorin")
             onAccepted: labeled.accepted()
         }
     }
@@ -512,7 +512,7 @@ Page {
         }
 
         Accessible.role: Accessible.Grouping
-        Accessible.name: "Theme"
+        Accessible.name: qsTr("Theme")
         implicitHeight: 44
         radius: AppTheme.radius.large
         color: Qt.alpha(AppTheme.current.surfaceContainerHighest, AppTheme.alpha.half)
@@ -527,9 +527,9 @@ Page {
                 id: segments
 
                 model: [
-                    {label: "Light", icon: "light_mode", mode: ThemeMode.Light},
-                    {label: "System", icon: "brightness_auto", mode: ThemeMode.System},
-                    {label: "Dark", icon: "dark_mode", mode: ThemeMode.Dark},
+                    {label: qsTr("Light"), icon: "light_mode", mode: ThemeMode.Light},
+                    {label: qsTr("System"), icon: "brightness_auto", mode: ThemeMode.System},
+                    {label: qsTr("Dark"), icon: "dark_mode", mode: ThemeMode.Dark},
                 ]
 
                 // A radio button underneath: read as one of three choices, with its state.
@@ -540,7 +540,7 @@ Page {
                     readonly property bool selected: picker.mode === modelData.mode
 
                     objectName: "theme" + modelData.label
-                    Accessible.name: modelData.label + " theme"
+                    Accessible.name: qsTr("%1 theme").arg(modelData.label)
                     Accessible.onPressAction: clicked()
                     // The arrow keys move the choice.
                     Keys.onLeftPressed: picker.step(-1)
@@ -602,7 +602,6 @@ Page {
         required property int value
         required property int minimum
         required property int maximum
-        property string unit: "days"
         // What the value is, for screen readers.
         property string label
 
@@ -611,8 +610,8 @@ Page {
         spacing: AppTheme.spacing.xsmall
         IconButton {
             objectName: "minusButton"
-            Accessible.name: "Fewer " + stepper.unit
-            Accessible.description: stepper.label + " " + stepper.value + " " + stepper.unit
+            Accessible.name: qsTr("Fewer days")
+            Accessible.description: stepper.label + " " + valueText.text
             iconName: "remove"
             iconSize: 18
             implicitWidth: 32
@@ -623,10 +622,12 @@ Page {
         }
 
         Label {
+            id: valueText
+
             objectName: "stepperValue"
             Layout.minimumWidth: 64
             horizontalAlignment: Text.AlignHCenter
-            text: stepper.value + " " + stepper.unit
+            text: qsTr("%n day(s)", "", stepper.value)
             font.pixelSize: AppTheme.sizes.body
             font.bold: true
             color: AppTheme.current.onSurface
@@ -634,8 +635,8 @@ Page {
 
         IconButton {
             objectName: "plusButton"
-            Accessible.name: "More " + stepper.unit
-            Accessible.description: stepper.label + " " + stepper.value + " " + stepper.unit
+            Accessible.name: qsTr("More days")
+            Accessible.description: stepper.label + " " + valueText.text
             iconName: "add"
             iconSize: 18
             implicitWidth: 32

@@ -20,9 +20,9 @@ Page {
             if (opening.succeeded)
                 return
             if (link.startsWith("mailto:"))
-                Messages.show("Could not open mail app. Email us at " + MakerInfo.feedbackAddress)
+                Messages.show(qsTr("Could not open mail app. Email us at %1").arg(MakerInfo.feedbackAddress))
             else
-                Messages.show("Could not open a web browser. The address is " + link)
+                Messages.show(qsTr("Could not open a web browser. The address is %1").arg(link))
         })
     }
 
@@ -32,7 +32,7 @@ Page {
     }
 
     objectName: "supportScreen"
-    Accessible.name: "Support Us"
+    Accessible.name: qsTr("Support Us")
     focus: true
 
     Keys.onEscapePressed: _leave()
@@ -51,7 +51,7 @@ Page {
 
     header: PageHeader {
         objectName: "supportBar"
-        title: "Support Us"
+        title: qsTr("Support Us")
         onBack: page._leave()
     }
 
@@ -71,7 +71,7 @@ Page {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {
-            Accessible.name: "Scroll the page"
+            Accessible.name: qsTr("Scroll the page")
         }
 
         ColumnLayout {
@@ -88,7 +88,7 @@ Page {
                 spacing: AppTheme.spacing.inset
                 RoundedImage {
                     objectName: "makerLogo"
-                    accessibleName: MakerInfo.name + " logo"
+                    accessibleName: qsTr("%1 logo").arg(MakerInfo.name)
                     implicitWidth: 52
                     implicitHeight: 52
                     source: MakerInfo.logo
@@ -159,7 +159,7 @@ Page {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                     lineHeight: 1.6
-                    text: "Trevik is completely free — no subscriptions, no ads, no accounts.\nIf it helps you stay organised, consider buying us a coffee ☕"
+                    text: qsTr("Trevik is completely free — no subscriptions, no ads, no accounts.\nIf it helps you stay organised, consider buying us a coffee ☕")
                     font.pixelSize: AppTheme.sizes.body
                     font.weight: Font.Medium
                     color: AppTheme.current.onPrimaryContainer
@@ -173,18 +173,18 @@ Page {
                 // PayPal's navy disappears on the dark card; its lighter blue stands in there.
                 iconColor: AppTheme.isDark ? AppTheme.colors.paypalBlue : AppTheme.colors.paypalNavy
                 tint: AppTheme.colors.paypalBlue
-                title: "PayPal"
+                title: qsTr("PayPal")
 
                 InfoRow {
                     objectName: "emailRow"
-                    label: "Email"
+                    label: qsTr("Email")
                     value: MakerInfo.paypalEmail
                 }
 
                 InfoRow {
                     objectName: "linkRow"
                     Layout.topMargin: AppTheme.spacing.medium
-                    label: "Link"
+                    label: qsTr("Link")
                     value: MakerInfo.paypalMe
                     tappable: true
                     onTapped: page._open("https://" + MakerInfo.paypalMe)
@@ -196,7 +196,7 @@ Page {
                     Layout.topMargin: AppTheme.spacing.inset
                     color: AppTheme.colors.paypalBlue
                     iconName: "open_in_new"
-                    text: "Donate via PayPal"
+                    text: qsTr("Donate via PayPal")
                     font.bold: true
                     onClicked: page._open("https://" + MakerInfo.paypalMe)
                 }
@@ -208,11 +208,11 @@ Page {
                 iconName: "qr_code"
                 iconColor: AppTheme.colors.upiGreen
                 tint: AppTheme.colors.upiTint
-                title: "UPI  (India)"
+                title: qsTr("UPI  (India)")
 
                 RoundedImage {
                     objectName: "upiCode"
-                    accessibleName: "UPI payment QR code"
+                    accessibleName: qsTr("UPI payment QR code")
                     Layout.alignment: Qt.AlignHCenter
                     // 260 square, or as wide as a narrow window leaves.
                     Layout.fillWidth: true
@@ -231,7 +231,7 @@ Page {
 
                             Label {
                                 anchors.centerIn: parent
-                                text: "UPI QR not found"
+                                text: qsTr("UPI QR not found")
                                 color: AppTheme.colors.placeholderText
                             }
                         }
@@ -243,7 +243,7 @@ Page {
                     Layout.topMargin: AppTheme.spacing.regular
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
-                    text: "Scan with PhonePe, GPay, Paytm or any UPI app"
+                    text: qsTr("Scan with PhonePe, GPay, Paytm or any UPI app")
                     font.pixelSize: AppTheme.sizes.label
                     font.weight: Font.Medium
                     color: AppTheme.current.onSurfaceVariant
@@ -257,7 +257,7 @@ Page {
                 kind: AppButton.Outlined
                 color: AppTheme.current.primary
                 iconName: "mail_outline"
-                text: "Send Feedback"
+                text: qsTr("Send Feedback")
                 onClicked: page._open(MailLink.plainFeedback(MakerInfo.feedbackAddress))
             }
         }
@@ -428,8 +428,8 @@ Page {
                 iconName: row._copied ? "check" : "content_copy"
                 iconSize: 15
                 iconColor: row._copied ? AppTheme.colors.copied : AppTheme.current.onSurfaceVariant
-                tooltip: row._copied ? "Copied!" : "Copy"
-                Accessible.name: row._copied ? row.label + " copied" : "Copy " + row.label
+                tooltip: row._copied ? qsTr("Copied!") : qsTr("Copy")
+                Accessible.name: row._copied ? qsTr("%1 copied").arg(row.label) : qsTr("Copy %1").arg(row.label)
                 onClicked: row._copy()
             }
         }

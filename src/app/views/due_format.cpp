@@ -3,9 +3,12 @@
 
 #include "due_format.h"
 
+#include "ui_locale.h"
+
 #include "models/task_column.h"
 #include "models/task_due.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -18,8 +21,7 @@ bool finished(int column)
 
 QString shortDay(const QDate &day, const QDate &today)
 {
-    const QLocale english(QLocale::English);
-    return english.toString(day, day.year() == today.year() ? QStringLiteral("ddd, d MMM")
+    return UiLocale::current().toString(day, day.year() == today.year() ? QStringLiteral("ddd, d MMM")
                                                             : QStringLiteral("ddd, d MMM yyyy"));
 }
 
@@ -37,18 +39,17 @@ QString DueFormat::label(const QString &due, const QDateTime &now, int column)
         return QString();
     const QDate today = now.toLocalTime().date();
     if (finished(column))
-        return QStringLiteral("Due on %1").arg(shortDay(*day, today));
+        return QCoreApplication::translate("DueFormat", "Due on %1").arg(shortDay(*day, today));
     const qint64 days = today.daysTo(*day);
     if (days < 0)
-        return days == -1 ? QStringLiteral("Overdue 1 day")
-                          : QStringLiteral("Overdue %1 days").arg(-days);
+        return QCoreApplication::translate("DueFormat", "Overdue %n day(s)", nullptr, int(-days));
     if (days == 0)
-        return QStringLiteral("Due today");
+        return QCoreApplication::translate("DueFormat", "Due today");
     if (days == 1)
-        return QStringLiteral("Due tomorrow");
+        return QCoreApplication::translate("DueFormat", "Due tomorrow");
     if (days <= 7)
-        return QStringLiteral("Due in %1 days").arg(days);
-    return QStringLiteral("Due on %1").arg(shortDay(*day, today));
+        return QCoreApplication::translate("DueFormat", "Due in %n day(s)", nullptr, int(days));
+    return QCoreApplication::translate("DueFormat", "Due on %1").arg(shortDay(*day, today));
 }
 
 int DueFormat::urgency(const QString &due, const QDateTime &now, int column)
@@ -63,7 +64,7 @@ int DueFormat::urgency(const QString &due, const QDateTime &now, int column)
 QString DueFormat::day(const QString &due)
 {
     const std::optional<QDate> day = TaskDue::fromText(due);
-    return day ? QLocale(QLocale::English).toString(*day, QStringLiteral("ddd, d MMM yyyy"))
+    return day ? UiLocale::current().toString(*day, QStringLiteral("ddd, d MMM yyyy"))
                : QString();
 }
 

@@ -4,12 +4,11 @@
 #include "time_format.h"
 
 #include "models/date_time.h"
+#include "ui_locale.h"
+
+#include <QCoreApplication>
 
 namespace {
-
-constexpr const char *MonthNames[]
-    = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-constexpr const char *WeekdayNames[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 
 qint64 weekdayIndex(const CivilTime &c)
 {
@@ -76,20 +75,25 @@ QString TimeFormat::ageOfUsecs(qint64 usecs)
     constexpr qint64 Minute = 60 * DateTime::UsecsPerSecond;
     const qint64 minutes = usecs / Minute;
     if (minutes < 1)
-        return QStringLiteral("just now");
+        return QCoreApplication::translate("TimeFormat", "just now");
     const qint64 hours = usecs / (60 * Minute);
     if (hours < 1)
-        return QStringLiteral("%1m ago").arg(minutes);
+        //: Minutes ago, in short: "5m ago".
+        return QCoreApplication::translate("TimeFormat", "%1m ago").arg(minutes);
     const qint64 days = usecs / DateTime::UsecsPerDay;
     if (days < 1)
-        return QStringLiteral("%1h ago").arg(hours);
+        //: Hours ago, in short: "3h ago".
+        return QCoreApplication::translate("TimeFormat", "%1h ago").arg(hours);
     if (days == 1)
-        return QStringLiteral("yesterday");
+        return QCoreApplication::translate("TimeFormat", "yesterday");
     if (days < 7)
-        return QStringLiteral("%1d ago").arg(days);
+        //: Days ago, in short: "4d ago".
+        return QCoreApplication::translate("TimeFormat", "%1d ago").arg(days);
     if (days < 30)
-        return QStringLiteral("%1w ago").arg(days / 7);
-    return QStringLiteral("%1mo ago").arg(days / 30);
+        //: Weeks ago, in short: "2w ago".
+        return QCoreApplication::translate("TimeFormat", "%1w ago").arg(days / 7);
+    //: Months ago, in short: "3mo ago".
+    return QCoreApplication::translate("TimeFormat", "%1mo ago").arg(days / 30);
 }
 
 int TimeFormat::wholeDaysSince(const QDateTime &time, const QDateTime &now)
@@ -102,7 +106,7 @@ QString TimeFormat::timestamp(const QDateTime &time)
     const CivilTime c = civilOf(time);
     return QStringLiteral("%1 %2 %3  %4:%5")
         .arg(c.day)
-        .arg(QLatin1String(MonthNames[c.month - 1]))
+        .arg(UiLocale::current().monthName(c.month, QLocale::ShortFormat))
         .arg(c.year)
         .arg(c.hour, 2, 10, QLatin1Char('0'))
         .arg(c.minute, 2, 10, QLatin1Char('0'));
@@ -116,10 +120,10 @@ QString TimeFormat::greeting(const QDateTime &now)
 QString TimeFormat::greetingForHour(int hour)
 {
     if (hour < 12)
-        return QStringLiteral("Good Morning");
+        return QCoreApplication::translate("TimeFormat", "Good Morning");
     if (hour < 17)
-        return QStringLiteral("Good Afternoon");
-    return QStringLiteral("Good Evening");
+        return QCoreApplication::translate("TimeFormat", "Good Afternoon");
+    return QCoreApplication::translate("TimeFormat", "Good Evening");
 }
 
 QString TimeFormat::greetingLine(const QString &userName, const QDateTime &now)
@@ -133,8 +137,8 @@ QString TimeFormat::dateLabel(const QDateTime &now)
 {
     const CivilTime c = civilOf(now);
     return QStringLiteral("%1, %2 %3 %4")
-        .arg(QLatin1String(WeekdayNames[weekdayIndex(c)]))
+        .arg(UiLocale::current().dayName(int(weekdayIndex(c)) + 1, QLocale::ShortFormat))
         .arg(c.day)
-        .arg(QLatin1String(MonthNames[c.month - 1]))
+        .arg(UiLocale::current().monthName(c.month, QLocale::ShortFormat))
         .arg(c.year);
 }

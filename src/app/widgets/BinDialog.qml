@@ -60,9 +60,9 @@ DialogFrame {
     iconName: "delete_outline"
     iconColor: AppTheme.colors.binIcon
     iconTile: AppTheme.colors.binRule
-    title: "Bin"
+    title: qsTr("Bin")
     titleColor: AppTheme.colors.binTitle
-    subtitle: count === 0 ? "Empty" : count + " deleted task" + (count === 1 ? "" : "s")
+    subtitle: count === 0 ? qsTr("Empty") : qsTr("%n deleted task(s)", "", count)
     subtitleColor: AppTheme.colors.danger
     headerTint: AppTheme.colors.binTint
     headerRule: AppTheme.colors.binRule
@@ -88,7 +88,7 @@ DialogFrame {
         kind: AppButton.Text
         color: AppTheme.colors.danger
         iconName: "delete_forever"
-        text: "Purge All"
+        text: qsTr("Purge All")
         onClicked: bin._purgeAll()
     }
 
@@ -128,11 +128,11 @@ DialogFrame {
         model: binModel
         boundsBehavior: Flickable.StopAtBounds
         Accessible.role: Accessible.List
-        Accessible.name: "Deleted tasks, " + bin.count
+        Accessible.name: qsTr("Deleted tasks, %1").arg(bin.count)
         ScrollBar.vertical: ScrollBar {
             id: binScroll
 
-            Accessible.name: "Scroll the Bin"
+            Accessible.name: qsTr("Scroll the Bin")
         }
 
         delegate: BinItem {
@@ -159,7 +159,7 @@ DialogFrame {
 
         objectName: "binItem"
         Accessible.role: Accessible.ListItem
-        Accessible.name: TextBlocks.preview(task.title, 0) + ", deleted " + TimeFormat.age(task.binnedAt, BoardClock.now)
+        Accessible.name: qsTr("%2, deleted %1").arg(TimeFormat.age(task.binnedAt, BoardClock.now)).arg(TextBlocks.preview(task.title, 0))
         implicitHeight: Math.max(texts.implicitHeight, buttons.implicitHeight) + 24
         radius: AppTheme.radius.large
         color: AppTheme.current.cardBackground
@@ -220,7 +220,7 @@ DialogFrame {
 
                 Label {
                     objectName: "binAge"
-                    text: "Deleted " + TimeFormat.age(item.task.binnedAt, BoardClock.now)
+                    text: qsTr("Deleted %1").arg(TimeFormat.age(item.task.binnedAt, BoardClock.now))
                     font.pixelSize: AppTheme.sizes.caption
                     color: Qt.alpha(AppTheme.current.onSurfaceVariant, AppTheme.alpha.secondary)
                 }
@@ -240,7 +240,7 @@ DialogFrame {
 
                 PurgeButton {
                     Layout.alignment: Qt.AlignRight
-                    Accessible.name: "Purge " + TextBlocks.preview(item.task.title, 0)
+                    Accessible.name: qsTr("Purge %1").arg(TextBlocks.preview(item.task.title, 0))
                     onClicked: item.purgeRequested()
                 }
             }
@@ -255,7 +255,7 @@ DialogFrame {
         readonly property alias menu: menu
 
         objectName: "restoreButton"
-        Accessible.name: "Restore " + TextBlocks.preview(task.title, 0)
+        Accessible.name: qsTr("Restore %1").arg(TextBlocks.preview(task.title, 0))
         Accessible.onPressAction: clicked()
         implicitWidth: restoreRow.implicitWidth + 20
         implicitHeight: 30
@@ -272,7 +272,7 @@ DialogFrame {
             objectName: "restoreTip"
             visible: restore.hovered && !menu.visible
             delay: AppTheme.motion.tooltipDelay
-            text: "Restore to…"
+            text: qsTr("Restore to…")
             x: -implicitWidth - AppTheme.spacing.small
             y: (restore.height - implicitHeight) / 2
         }
@@ -295,7 +295,7 @@ DialogFrame {
             }
 
             Label {
-                text: "Restore"
+                text: qsTr("Restore")
                 font.pixelSize: AppTheme.sizes.label
                 font.weight: Font.DemiBold
                 color: AppTheme.colors.restoreText
@@ -312,7 +312,7 @@ DialogFrame {
             id: menu
 
             objectName: "restoreMenu"
-            Component.onCompleted: contentItem.parent.Accessible.name = "Restore to"
+            Component.onCompleted: contentItem.parent.Accessible.name = qsTr("Restore to")
             // Back to the chip; once the task has gone from the Bin, the Bin moves the keyboard on.
             onAboutToHide: restore.forceActiveFocus(bin.focusReason)
             // Escape and the arrow keys reach the menu, not the Bin behind it.
@@ -365,7 +365,7 @@ DialogFrame {
             }
 
             Label {
-                text: "Purge"
+                text: qsTr("Purge")
                 font.pixelSize: AppTheme.sizes.label
                 font.weight: Font.DemiBold
                 color: AppTheme.colors.binIcon
@@ -393,7 +393,7 @@ DialogFrame {
 
             Label {
                 Layout.alignment: Qt.AlignHCenter
-                text: "Bin is empty"
+                text: qsTr("Bin is empty")
                 font.pixelSize: AppTheme.sizes.mediumTitle
                 font.weight: Font.DemiBold
                 color: AppTheme.current.onSurfaceVariant
@@ -403,7 +403,7 @@ DialogFrame {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                text: "Right-click a task and choose \"Move to Bin\""
+                text: qsTr("Right-click a task and choose \"Move to Bin\"")
                 font.pixelSize: AppTheme.sizes.label
                 color: Qt.alpha(AppTheme.current.onSurfaceVariant, AppTheme.alpha.secondary)
             }

@@ -156,7 +156,7 @@ Item {
         clip: true
         // Always shown while there is more board than window, so that it is plain there is.
         ScrollBar.horizontal: ScrollBar {
-            Accessible.name: "Scroll the board"
+            Accessible.name: qsTr("Scroll the board")
             objectName: "boardScrollBar"
             policy: board.contentWidth > board.width ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
         }

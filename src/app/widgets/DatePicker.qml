@@ -72,7 +72,7 @@ Popup {
             IconButton {
                 objectName: "previousMonth"
                 iconName: "chevron_left"
-                tooltip: "Previous month"
+                tooltip: qsTr("Previous month")
                 focusPolicy: Qt.NoFocus
                 onClicked: picker._moveMonths(-1)
             }
@@ -90,7 +90,7 @@ Popup {
             IconButton {
                 objectName: "nextMonth"
                 iconName: "chevron_right"
-                tooltip: "Next month"
+                tooltip: qsTr("Next month")
                 focusPolicy: Qt.NoFocus
                 onClicked: picker._moveMonths(1)
             }
@@ -118,7 +118,7 @@ Popup {
             focus: true
             activeFocusOnTab: true
             Accessible.role: Accessible.Table
-            Accessible.name: "Choose a day, " + Qt.locale("en_GB").toString(picker._chosen, "dddd d MMMM yyyy")
+            Accessible.name: qsTr("Choose a day, %1").arg(picker._chosen.toLocaleDateString(Qt.locale("en_GB"), "dddd d MMMM yyyy"))
             Keys.onPressed: event => {
                 switch (event.key) {
                 case Qt.Key_Left: picker._moveDays(-1); break

@@ -42,9 +42,9 @@ ColumnLayout {
 
             objectName: "dueField"
             Layout.fillWidth: true
-            Accessible.name: "Due date"
+            Accessible.name: qsTr("Due date")
             Accessible.description: field.valid && field.due !== "" ? DueFormat.day(field.due) : ""
-            placeholderText: "No due date (YYYY-MM-DD)"
+            placeholderText: qsTr("No due date (YYYY-MM-DD)")
             // Said as the day it is once the field is left.
             onEditingFinished: {
                 if (field.due !== "")
@@ -61,7 +61,7 @@ ColumnLayout {
         IconButton {
             objectName: "dueCalendarButton"
             iconName: "calendar_month"
-            tooltip: "Choose a day"
+            tooltip: qsTr("Choose a day")
             onClicked: field.openPicker()
         }
 
@@ -69,7 +69,7 @@ ColumnLayout {
             objectName: "dueClearButton"
             visible: input.text !== ""
             iconName: "close"
-            tooltip: "No due date"
+            tooltip: qsTr("No due date")
             onClicked: {
                 input.clear()
                 input.forceActiveFocus(Qt.TabFocusReason)
@@ -81,7 +81,7 @@ ColumnLayout {
         objectName: "dueHint"
         Layout.fillWidth: true
         visible: input.text.trim() !== ""
-        text: field.valid ? DueFormat.day(field.due) : "Not a day: type it as YYYY-MM-DD."
+        text: field.valid ? DueFormat.day(field.due) : qsTr("Not a day: type it as YYYY-MM-DD.")
         font.pixelSize: AppTheme.sizes.caption
         color: field.valid ? AppTheme.current.onSurfaceVariant : AppTheme.colors.danger
     }

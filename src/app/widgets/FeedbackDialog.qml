@@ -13,7 +13,7 @@ import Trevik
 DialogFrame {
     id: dialog
 
-    readonly property var feedbackTypes: ["General", "Bug Report", "Feature Request", "Other"]
+    readonly property var feedbackTypes: [qsTr("General"), qsTr("Bug Report"), qsTr("Feature Request"), qsTr("Other")]
     property string _feedbackType: "General"
     readonly property alias subjectField: subjectField
     readonly property alias messageField: messageArea.textArea
@@ -31,7 +31,7 @@ DialogFrame {
     maximumWidth: 480
     iconName: "mail_outline"
     iconColor: AppTheme.current.primary
-    title: "Send Feedback"
+    title: qsTr("Send Feedback")
     titleColor: AppTheme.current.primary
     subtitle: MakerInfo.feedbackAddress
     subtitleColor: Qt.alpha(AppTheme.current.primary, AppTheme.alpha.strong)
@@ -54,22 +54,22 @@ DialogFrame {
             if (sending.succeeded)
                 dialog.close()
             else if (sending.outcome === PendingOperation.InvalidInput)
-                Messages.show("The message is too long to hand to the mail app. Shorten it, or email us at "
-                              + MakerInfo.feedbackAddress + " and attach it.")
+                Messages.show(qsTr("The message is too long to hand to the mail app. Shorten it, or email us at %1 and attach it.")
+                              .arg(MakerInfo.feedbackAddress))
             else
-                Messages.show("Could not open mail app. Email us at " + MakerInfo.feedbackAddress)
+                Messages.show(qsTr("Could not open mail app. Email us at %1").arg(MakerInfo.feedbackAddress))
         }
     }
 
     SectionLabel {
-        text: "Type"
+        text: qsTr("Type")
         font.letterSpacing: 0.6
     }
 
     Flow {
         objectName: "typeChips"
         Accessible.role: Accessible.Grouping
-        Accessible.name: "Type"
+        Accessible.name: qsTr("Type")
         Layout.fillWidth: true
         Layout.bottomMargin: AppTheme.spacing.medium
         spacing: AppTheme.spacing.medium
@@ -88,22 +88,22 @@ DialogFrame {
     }
 
     SectionLabel {
-        text: "Subject"
+        text: qsTr("Subject")
     }
 
     AppTextField {
         id: subjectField
 
         objectName: "subjectField"
-        Accessible.name: "Subject"
+        Accessible.name: qsTr("Subject")
         Layout.fillWidth: true
         Layout.bottomMargin: AppTheme.spacing.medium
-        text: "Trevik Feedback"
-        placeholderText: "Brief summary"
+        text: qsTr("Trevik Feedback")
+        placeholderText: qsTr("Brief summary")
     }
 
     SectionLabel {
-        text: "Message"
+        text: qsTr("Message")
     }
 
     AppTextArea {
@@ -111,15 +111,15 @@ DialogFrame {
 
         Layout.fillWidth: true
         textArea.objectName: "messageField"
-        accessibleName: "Message"
-        placeholderText: "Describe the issue, feature request, or anything on your mind…"
+        accessibleName: qsTr("Message")
+        placeholderText: qsTr("Describe the issue, feature request, or anything on your mind…")
     }
 
     Label {
         objectName: "mailNote"
         Layout.fillWidth: true
         Layout.topMargin: AppTheme.spacing.small
-        text: "Tapping \"Open Mail App\" will compose the email in your\ndefault mail client. No data is sent automatically."
+        text: qsTr("Tapping \"Open Mail App\" will compose the email in your\ndefault mail client. No data is sent automatically.")
         wrapMode: Text.Wrap
         font.pixelSize: AppTheme.sizes.caption
         font.italic: true
@@ -131,7 +131,7 @@ DialogFrame {
             objectName: "cancelButton"
             kind: AppButton.Outlined
             color: AppTheme.current.onSurface
-            text: "Cancel"
+            text: qsTr("Cancel")
             onClicked: dialog.close()
         },
         Item {
@@ -140,7 +140,7 @@ DialogFrame {
         AppButton {
             objectName: "sendButton"
             iconName: "send"
-            text: "Open Mail App"
+            text: qsTr("Open Mail App")
             font.bold: true
             onClicked: dialog._send()
         }

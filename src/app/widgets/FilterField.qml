@@ -45,10 +45,10 @@ AppTextField {
     bottomPadding: AppTheme.spacing.small
     leftPadding: AppTheme.spacing.inset + 22
     rightPadding: text === "" ? AppTheme.spacing.inset : 36
-    placeholderText: "Filter cards"
+    placeholderText: qsTr("Filter cards")
     font.pixelSize: AppTheme.sizes.bodySmall
-    Accessible.name: "Filter cards"
-    Accessible.description: text === "" ? "" : matches + (matches === 1 ? " card matches" : " cards match")
+    Accessible.name: qsTr("Filter cards")
+    Accessible.description: text === "" ? "" : qsTr("%n card(s) match", "", matches)
     onTextEdited: KanbanState.filterText = text
     Component.onCompleted: text = KanbanState.filterText
 
@@ -89,7 +89,7 @@ AppTextField {
         implicitHeight: 30
         iconName: "close"
         iconSize: 16
-        tooltip: "Clear filter"
+        tooltip: qsTr("Clear filter")
         focusPolicy: Qt.NoFocus
         onClicked: {
             field.text = ""
@@ -106,8 +106,8 @@ AppTextField {
         interval: AppTheme.motion.announceDelay
         onTriggered: {
             if (field.text !== "")
-                Messages.announce(field.matches === 0 ? "No matching cards"
-                                  : field.matches + (field.matches === 1 ? " card matches" : " cards match"))
+                Messages.announce(field.matches === 0 ? qsTr("No matching cards")
+                                  : qsTr("%n card(s) match", "", field.matches))
         }
     }
 

@@ -16,17 +16,18 @@ ModalCard {
     // while it has the keys.
     property bool _keysUsed: false
     readonly property var topics: [
-        {title: "Getting Started", icon: "rocket_launch", page: gettingStarted},
-        {title: "Task Cards", icon: "credit_card", page: taskCardsHelp},
-        {title: "Drag & Drop", icon: "open_with", page: dragDropHelp},
-        {title: "Bin & Restore", icon: "delete_outline", page: binHelp},
-        {title: "Reminders", icon: "notifications_none", page: remindersHelp},
-        {title: "Settings", icon: "settings", page: settingsHelp},
-        {title: "Finding & Tags", icon: "search", page: findingHelp},
-        {title: "Keyboard", icon: "keyboard", page: keyboardHelp},
+        {title: qsTr("Getting Started"), icon: "rocket_launch", page: gettingStarted},
+        {title: qsTr("Task Cards"), icon: "credit_card", page: taskCardsHelp},
+        {title: qsTr("Drag & Drop"), icon: "open_with", page: dragDropHelp},
+        {title: qsTr("Bin & Restore"), icon: "delete_outline", page: binHelp},
+        {title: qsTr("Reminders"), icon: "notifications_none", page: remindersHelp},
+        {title: qsTr("Settings"), icon: "settings", page: settingsHelp},
+        {title: qsTr("Finding & Tags"), icon: "search", page: findingHelp},
+        {title: qsTr("Keyboard"), icon: "keyboard", page: keyboardHelp},
     ]
     // The command key's name where the shortcuts use it.
-    readonly property string _command: Qt.platform.os === "osx" || Qt.platform.os === "macos" ? "Cmd" : "Ctrl"
+    //: The names of the command key on the keyboard.
+    readonly property string _command: Qt.platform.os === "osx" || Qt.platform.os === "macos" ? qsTr("Cmd") : qsTr("Ctrl")
     // The page loaded for the selected topic.
     readonly property alias page: pageLoader.item
 
@@ -40,7 +41,7 @@ ModalCard {
     }
 
     objectName: "helpDialog"
-    accessibleName: "Help"
+    accessibleName: qsTr("Help")
     width: Math.min(640, parent.width - 32)
     height: Math.min(560, parent.height - 32)
 
@@ -91,7 +92,7 @@ ModalCard {
                     }
 
                     Label {
-                        text: "Help"
+                        text: qsTr("Help")
                         font.pixelSize: AppTheme.sizes.mediumTitle
                         font.bold: true
                         color: AppTheme.current.primary
@@ -110,7 +111,7 @@ ModalCard {
 
                     objectName: "topicList"
                     Accessible.role: Accessible.List
-                    Accessible.name: "Help topics"
+                    Accessible.name: qsTr("Help topics")
                     Layout.fillWidth: true
                     implicitHeight: contentHeight
                     interactive: false
@@ -150,7 +151,7 @@ ModalCard {
                 Label {
                     objectName: "versionLine"
                     Layout.leftMargin: AppTheme.spacing.medium
-                    text: "Trevik v1.0"
+                    text: qsTr("Trevik v1.0")
                     font.pixelSize: AppTheme.sizes.micro
                     color: Qt.alpha(AppTheme.current.onSurfaceVariant, AppTheme.alpha.muted)
                 }
@@ -190,7 +191,7 @@ ModalCard {
 
                 IconButton {
                     objectName: "closeButton"
-                    tooltip: "Close"
+                    tooltip: qsTr("Close")
                     iconName: "close"
                     iconSize: 20
                     implicitWidth: 34
@@ -216,7 +217,7 @@ ModalCard {
                 boundsBehavior: Flickable.StopAtBounds
                 // Kept clear of the dialog's rounded bottom corner.
                 ScrollBar.vertical: ScrollBar {
-                    Accessible.name: "Scroll the help page"
+                    Accessible.name: qsTr("Scroll the help page")
                     bottomPadding: AppTheme.spacing.xlarge
                 }
 
@@ -437,7 +438,7 @@ ModalCard {
             Label {
                 Layout.fillWidth: true
                 Layout.bottomMargin: AppTheme.spacing.wide
-                text: "Trevik keeps your tasks organised across four stages. Everything is stored locally — no accounts, no internet needed."
+                text: qsTr("Trevik keeps your tasks organised across four stages. Everything is stored locally — no accounts, no internet needed.")
                 wrapMode: Text.Wrap
                 lineHeight: 1.6
                 font.pixelSize: AppTheme.sizes.body
@@ -446,7 +447,7 @@ ModalCard {
 
             Label {
                 Layout.bottomMargin: AppTheme.spacing.regular
-                text: "Your four columns"
+                text: qsTr("Your four columns")
                 font.pixelSize: AppTheme.sizes.mediumTitle
                 font.bold: true
                 color: AppTheme.current.onSurface
@@ -471,22 +472,22 @@ ModalCard {
             Tip {
                 iconName: "add_circle_outline"
                 accent: AppTheme.colors.tipBlue
-                title: "Add a task"
-                text: "Click the + button in any column header to create a new task in that column."
+                title: qsTr("Add a task")
+                text: qsTr("Click the + button in any column header to create a new task in that column.")
             }
 
             Tip {
                 iconName: "touch_app"
                 accent: AppTheme.colors.tipViolet
-                title: "Open a task"
-                text: "Double-click any task card to view its details, edit the title or description, or delete it."
+                title: qsTr("Open a task")
+                text: qsTr("Double-click any task card to view its details, edit the title or description, or delete it.")
             }
 
             Tip {
                 iconName: "mouse"
                 accent: AppTheme.colors.tipGreen
-                title: "Quick actions"
-                text: "Right-click any task card for a context menu with Edit and Move to Bin shortcuts."
+                title: qsTr("Quick actions")
+                text: qsTr("Right-click any task card for a context menu with Edit and Move to Bin shortcuts.")
             }
         }
     }
@@ -500,43 +501,43 @@ ModalCard {
             Tip {
                 iconName: "edit"
                 accent: AppTheme.colors.tipBlue
-                title: "Creating a task"
-                text: "Press + in a column header. Enter a title (required) and optional details, then press Save."
+                title: qsTr("Creating a task")
+                text: qsTr("Press + in a column header. Enter a title (required) and optional details, then press Save.")
             }
 
             Tip {
                 iconName: "open_in_new"
                 accent: AppTheme.colors.tipViolet
-                title: "Viewing & editing"
-                text: "Double-click a card to open it. In view mode, click Edit to modify the title or details. Changes are saved immediately."
+                title: qsTr("Viewing & editing")
+                text: qsTr("Double-click a card to open it. In view mode, click Edit to modify the title or details. Changes are saved immediately.")
             }
 
             Tip {
                 iconName: "schedule"
                 accent: AppTheme.colors.tipAmber
-                title: "Timestamps"
-                text: "Every task tracks when it was created and when it entered each column. Open a task and scroll to the Timeline section to see the full history."
+                title: qsTr("Timestamps")
+                text: qsTr("Every task tracks when it was created and when it entered each column. Open a task and scroll to the Timeline section to see the full history.")
             }
 
             Tip {
                 iconName: "notes"
                 accent: AppTheme.colors.tipGreen
-                title: "Details preview"
-                text: "If a task has details, up to two lines are shown on the card. A notes icon appears in the bottom-right corner as a visual hint."
+                title: qsTr("Details preview")
+                text: qsTr("If a task has details, up to two lines are shown on the card. A notes icon appears in the bottom-right corner as a visual hint.")
             }
 
             Tip {
                 iconName: "event"
                 accent: AppTheme.colors.tipRed
-                title: "Due dates"
-                text: "In the editor, type a day under Due date or pick one from the calendar (Alt+Down opens it; the arrows, Page Up and Page Down move, Enter takes the day). The card then says when it is due: red once overdue, amber today and tomorrow."
+                title: qsTr("Due dates")
+                text: qsTr("In the editor, type a day under Due date or pick one from the calendar (Alt+Down opens it; the arrows, Page Up and Page Down move, Enter takes the day). The card then says when it is due: red once overdue, amber today and tomorrow.")
             }
 
             Tip {
                 iconName: "check_box"
                 accent: AppTheme.colors.tipBlue
-                title: "Checklists & links"
-                text: "Lines of the details that start with \"- [ ] \" are a checklist: in an open task, tick them with a click or Space, and the card shows how many are done. Web addresses in the details open in your browser."
+                title: qsTr("Checklists & links")
+                text: qsTr("Lines of the details that start with \"- [ ] \" are a checklist: in an open task, tick them with a click or Space, and the card shows how many are done. Web addresses in the details open in your browser.")
             }
         }
     }
@@ -550,30 +551,30 @@ ModalCard {
             Tip {
                 iconName: "open_with"
                 accent: AppTheme.colors.tipBlue
-                title: "Moving a task"
-                text: "Click and hold any task card, then drag it to a different column. The target column highlights in its accent colour when a card hovers over it."
+                title: qsTr("Moving a task")
+                text: qsTr("Click and hold any task card, then drag it to a different column. The target column highlights in its accent colour when a card hovers over it.")
             }
 
             Tip {
                 iconName: "swap_horiz"
                 accent: AppTheme.colors.tipAmber
-                title: "Any direction"
-                text: "You can drag tasks in any direction — forward (Enlisted → Done) or backwards (Done → Blocked). The board does not enforce a specific flow."
+                title: qsTr("Any direction")
+                text: qsTr("You can drag tasks in any direction — forward (Enlisted → Done) or backwards (Done → Blocked). The board does not enforce a specific flow.")
             }
 
             Tip {
                 iconName: "sort"
                 accent: AppTheme.colors.tipGreen
-                title: "Automatic sorting"
-                text: "Tasks are ordered by the time they last moved — most recent at the top. This keeps your active work visible."
+                title: qsTr("Automatic sorting")
+                text: qsTr("Tasks are ordered by the time they last moved — most recent at the top. This keeps your active work visible.")
             }
 
             Tip {
                 iconName: "touch_app"
                 filled: true
                 accent: AppTheme.colors.tipViolet
-                title: "Scroll while dragging"
-                text: "If you have many columns, scroll the board horizontally first to position your target column, then drag the card."
+                title: qsTr("Scroll while dragging")
+                text: qsTr("If you have many columns, scroll the board horizontally first to position your target column, then drag the card.")
             }
         }
     }
@@ -587,37 +588,37 @@ ModalCard {
             Tip {
                 iconName: "delete_outline"
                 accent: AppTheme.colors.tipRed
-                title: "Sending to the Bin"
-                text: "Right-click a card → \"Move to Bin\", or open a task and press Delete. Tasks in the Bin are hidden from the board but not yet gone."
+                title: qsTr("Sending to the Bin")
+                text: qsTr("Right-click a card → \"Move to Bin\", or open a task and press Delete. Tasks in the Bin are hidden from the board but not yet gone.")
             }
 
             Tip {
                 iconName: "delete"
                 filled: true
                 accent: AppTheme.colors.tipRed
-                title: "Opening the Bin"
-                text: "Click the bin icon in the top bar. A red badge shows how many items are waiting. The bin opens as a popup listing all deleted tasks."
+                title: qsTr("Opening the Bin")
+                text: qsTr("Click the bin icon in the top bar. A red badge shows how many items are waiting. The bin opens as a popup listing all deleted tasks.")
             }
 
             Tip {
                 iconName: "restore"
                 accent: AppTheme.colors.tipGreen
-                title: "Restoring a task"
-                text: "In the Bin, click the green Restore button on any task. A dropdown lets you pick which column to send it back to — Enlisted, In Progress, Done, or Blocked."
+                title: qsTr("Restoring a task")
+                text: qsTr("In the Bin, click the green Restore button on any task. A dropdown lets you pick which column to send it back to — Enlisted, In Progress, Done, or Blocked.")
             }
 
             Tip {
                 iconName: "delete_forever"
                 accent: AppTheme.colors.tipRed
-                title: "Purging permanently"
-                text: "Click Purge on a single task to delete it forever, or use Purge All in the header to clear the entire Bin. Both actions ask for confirmation first."
+                title: qsTr("Purging permanently")
+                text: qsTr("Click Purge on a single task to delete it forever, or use Purge All in the header to clear the entire Bin. Both actions ask for confirmation first.")
             }
 
             Tip {
                 iconName: "auto_delete"
                 accent: AppTheme.colors.tipAmber
-                title: "Auto-purge"
-                text: "In Settings you can enable auto-purge, which automatically removes tasks that have been in the Bin for a set number of days."
+                title: qsTr("Auto-purge")
+                text: qsTr("In Settings you can enable auto-purge, which automatically removes tasks that have been in the Bin for a set number of days.")
             }
         }
     }
@@ -631,36 +632,36 @@ ModalCard {
             Tip {
                 iconName: "notifications_active"
                 accent: AppTheme.colors.tipAmber
-                title: "What triggers a reminder"
-                text: "Any task that has been sitting in Enlisted, In Progress, or Blocked without moving for longer than your reminder threshold gets flagged."
+                title: qsTr("What triggers a reminder")
+                text: qsTr("Any task that has been sitting in Enlisted, In Progress, or Blocked without moving for longer than your reminder threshold gets flagged.")
             }
 
             Tip {
                 iconName: "notifications_none"
                 accent: AppTheme.colors.tipBlue
-                title: "Reminder bell"
-                text: "The bell icon in the top bar turns orange and shows a count badge when stale tasks exist. Click it to open the Reminders panel on the right."
+                title: qsTr("Reminder bell")
+                text: qsTr("The bell icon in the top bar turns orange and shows a count badge when stale tasks exist. Click it to open the Reminders panel on the right.")
             }
 
             Tip {
                 iconName: "event_busy"
                 accent: AppTheme.colors.tipRed
-                title: "Due soon"
-                text: "Tasks that are overdue, due today or due tomorrow are listed first, under Due, and counted by the bell too (a task both due and stale counts once). Finished tasks and the Bin are left out."
+                title: qsTr("Due soon")
+                text: qsTr("Tasks that are overdue, due today or due tomorrow are listed first, under Due, and counted by the bell too (a task both due and stale counts once). Finished tasks and the Bin are left out.")
             }
 
             Tip {
                 iconName: "touch_app"
                 accent: AppTheme.colors.tipViolet
-                title: "Acting on reminders"
-                text: "Click any reminder card to jump straight to that task's editor. From there you can update it, move it, or delete it."
+                title: qsTr("Acting on reminders")
+                text: qsTr("Click any reminder card to jump straight to that task's editor. From there you can update it, move it, or delete it.")
             }
 
             Tip {
                 iconName: "tune"
                 accent: AppTheme.colors.tipGreen
-                title: "Changing the threshold"
-                text: "Go to Settings and adjust \"Show reminder badge after N days\". The default is 3 days. Setting it lower keeps you more aggressive about progress."
+                title: qsTr("Changing the threshold")
+                text: qsTr("Go to Settings and adjust \"Show reminder badge after N days\". The default is 3 days. Setting it lower keeps you more aggressive about progress.")
             }
         }
     }
@@ -674,32 +675,32 @@ ModalCard {
             Tip {
                 iconName: "person_outline"
                 accent: AppTheme.colors.tipBlue
-                title: "Your name"
-                text: "Enter your name and it appears in the greeting on the home screen — \"Good Morning, Jorin!\" Your name is stored only on your device."
+                title: qsTr("Your name")
+                text: qsTr("Enter your name and it appears in the greeting on the home screen — \"Good Morning, Jorin!\" Your name is stored only on your device.")
             }
 
             Tip {
                 iconName: "palette"
                 accent: AppTheme.colors.tipViolet
-                title: "Theme"
+                title: qsTr("Theme")
                 // Names the appearance setting of the system the app runs on.
-                text: "Choose Light, Dark, or System (follows your "
-                      + (Qt.platform.os === "osx" || Qt.platform.os === "macos" ? "macOS" : "system's")
-                      + " appearance setting). The change takes effect immediately."
+                text: Qt.platform.os === "osx" || Qt.platform.os === "macos"
+                      ? qsTr("Choose Light, Dark, or System (follows your macOS appearance setting). The change takes effect immediately.")
+                      : qsTr("Choose Light, Dark, or System (follows your system's appearance setting). The change takes effect immediately.")
             }
 
             Tip {
                 iconName: "folder_open"
                 accent: AppTheme.colors.tipAmber
-                title: "Workspace folder"
-                text: "This is where your task files are saved as JSON. You can move it to a folder inside iCloud Drive or Dropbox for an informal backup — the app will pick up wherever you left off."
+                title: qsTr("Workspace folder")
+                text: qsTr("This is where your task files are saved as JSON. You can move it to a folder inside iCloud Drive or Dropbox for an informal backup — the app will pick up wherever you left off.")
             }
 
             Tip {
                 iconName: "auto_delete"
                 accent: AppTheme.colors.tipRed
-                title: "Auto-purge"
-                text: "When enabled, tasks that have been in the Bin for more than the configured number of days are automatically deleted on startup. Useful for keeping the Bin tidy without manual effort."
+                title: qsTr("Auto-purge")
+                text: qsTr("When enabled, tasks that have been in the Bin for more than the configured number of days are automatically deleted on startup. Useful for keeping the Bin tidy without manual effort.")
             }
         }
     }
@@ -713,29 +714,29 @@ ModalCard {
             Tip {
                 iconName: "search"
                 accent: AppTheme.colors.tipBlue
-                title: "Filtering the board"
-                text: "Press " + dialog._command + "+F or / (or click Filter cards in the top bar) and type. Every column keeps the cards whose title, details or tags contain all the words you typed, in any order; case and accents do not matter (\"cafe\" finds \"Café\")."
+                title: qsTr("Filtering the board")
+                text: qsTr("Press %1+F or / (or click Filter cards in the top bar) and type. Every column keeps the cards whose title, details or tags contain all the words you typed, in any order; case and accents do not matter (\"cafe\" finds \"Café\").").arg(dialog._command)
             }
 
             Tip {
                 iconName: "format_color_text"
                 accent: AppTheme.colors.tipAmber
-                title: "While a filter is on"
-                text: "Each column counts matches of its total, like \"2 / 7\", and the words you typed are highlighted on the cards. The Bin and the Reminders panel show only matching tasks too. Press Escape in the field, or its cross, to clear it."
+                title: qsTr("While a filter is on")
+                text: qsTr("Each column counts matches of its total, like \"2 / 7\", and the words you typed are highlighted on the cards. The Bin and the Reminders panel show only matching tasks too. Press Escape in the field, or its cross, to clear it.")
             }
 
             Tip {
                 iconName: "label"
                 accent: AppTheme.colors.tipViolet
-                title: "Tags"
-                text: "Open a task and click Edit. In Tags, type a tag and press Enter or a comma; Backspace in the empty field removes the last one. Tags already on the board are offered as you type. A task can have up to 20 tags of up to 40 characters each."
+                title: qsTr("Tags")
+                text: qsTr("Open a task and click Edit. In Tags, type a tag and press Enter or a comma; Backspace in the empty field removes the last one. Tags already on the board are offered as you type. A task can have up to 20 tags of up to 40 characters each.")
             }
 
             Tip {
                 iconName: "touch_app"
                 accent: AppTheme.colors.tipGreen
-                title: "Cards with a tag"
-                text: "Click a tag on a card, or in an open task, to see every card with that tag. In the filter, a word starting with # matches a tag exactly: #home, or #\"to do\" for a tag with spaces."
+                title: qsTr("Cards with a tag")
+                text: qsTr("Click a tag on a card, or in an open task, to see every card with that tag. In the filter, a word starting with # matches a tag exactly: #home, or #\"to do\" for a tag with spaces.")
             }
         }
     }
@@ -749,43 +750,47 @@ ModalCard {
             Tip {
                 iconName: "keyboard"
                 accent: AppTheme.colors.tipBlue
-                title: "Around the board"
-                text: "Tab moves through the top bar, each column's buttons and its cards. Up, Down, Home and End move among a column's cards; Left and Right go to the nearest card of the next column."
+                title: qsTr("Around the board")
+                text: qsTr("Tab moves through the top bar, each column's buttons and its cards. Up, Down, Home and End move among a column's cards; Left and Right go to the nearest card of the next column.")
             }
 
             Tip {
                 iconName: "open_in_new"
                 accent: AppTheme.colors.tipViolet
-                title: "On a card"
-                text: "Enter or Space opens the card. The Menu key or Shift+F10 opens its menu, and Delete moves it to the Bin."
+                title: qsTr("On a card")
+                text: qsTr("Enter or Space opens the card. The Menu key or Shift+F10 opens its menu, and Delete moves it to the Bin.")
             }
 
             Tip {
                 iconName: "swap_horiz"
                 accent: AppTheme.colors.tipAmber
-                title: "Moving and adding"
-                text: dialog._command + "+Left and " + dialog._command + "+Right move the card to the next column, as a drag would. N starts a new task in the column you are in."
+                title: qsTr("Moving and adding")
+                //: %1 is the command key: Ctrl, or Cmd on macOS.
+                text: qsTr("%1+Left and %1+Right move the card to the next column, as a drag would. N starts a new task in the column you are in.").arg(dialog._command)
             }
 
             Tip {
                 iconName: "undo"
                 accent: AppTheme.colors.tipBlue
-                title: "Undo and redo"
-                text: dialog._command + "+Z takes back the last change on the board: a new or edited task, a move, a move to the Bin, a deletion, emptying the Bin. " + dialog._command + "+Shift+Z or " + dialog._command + "+Y does it again. In a text field they undo your typing instead. Trevik remembers the last 100 changes in this workspace until it closes; a change another device made to the same task since cannot be taken back."
+                title: qsTr("Undo and redo")
+                //: %1 is the command key: Ctrl, or Cmd on macOS.
+                text: qsTr("%1+Z takes back the last change on the board: a new or edited task, a move, a move to the Bin, a deletion, emptying the Bin. %1+Shift+Z or %1+Y does it again. In a text field they undo your typing instead. Trevik remembers the last 100 changes in this workspace until it closes; a change another device made to the same task since cannot be taken back.").arg(dialog._command)
             }
 
             Tip {
                 iconName: "search"
                 accent: AppTheme.colors.tipGreen
-                title: "Finding"
-                text: dialog._command + "+F or / goes to the filter; Escape clears it and takes you back to where you were."
+                title: qsTr("Finding")
+                //: %1 is the command key: Ctrl, or Cmd on macOS.
+                text: qsTr("%1+F or / goes to the filter; Escape clears it and takes you back to where you were.").arg(dialog._command)
             }
 
             Tip {
                 iconName: "settings"
                 accent: AppTheme.colors.tipRed
-                title: "Anywhere"
-                text: "Escape closes the open dialog, menu or panel. " + dialog._command + "+, opens Settings and " + dialog._command + "+Q quits."
+                title: qsTr("Anywhere")
+                //: %1 is the command key: Ctrl, or Cmd on macOS.
+                text: qsTr("Escape closes the open dialog, menu or panel. %1+, opens Settings and %1+Q quits.").arg(dialog._command)
             }
         }
     }

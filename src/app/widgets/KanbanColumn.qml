@@ -243,7 +243,7 @@ Item {
                 reuseItems: true
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {
-                    Accessible.name: "Scroll " + TaskColumnLabel.label(lane.column)
+                    Accessible.name: qsTr("Scroll %1").arg(TaskColumnLabel.label(lane.column))
                 }
                 // A tab stop while shown (Tab passes over hidden items): the arrow keys then move
                 // between the cards.
@@ -255,9 +255,10 @@ Item {
                 property bool byMouse: false
 
                 Accessible.role: Accessible.List
-                Accessible.name: TaskColumnLabel.label(lane.column) + ", " + taskModel.count
-                                 + (lane.filtering ? " of " + taskModel.total : "")
-                                 + (taskModel.count === 1 && !lane.filtering ? " task" : " tasks")
+                Accessible.name: lane.filtering
+                                 //: A column's list while the quick filter is on: its name, then how many of its tasks match, of how many.
+                                 ? qsTr("%1, %2 of %3 tasks").arg(TaskColumnLabel.label(lane.column)).arg(taskModel.count).arg(taskModel.total)
+                                 : qsTr("%1, %n task(s)", "", taskModel.count).arg(TaskColumnLabel.label(lane.column))
                 onActiveFocusChanged: {
                     if (activeFocus && (currentIndex < 0 || currentIndex >= count))
                         lane._focusIndex(0)
@@ -282,7 +283,7 @@ Item {
                 noMatch: lane.filtering && taskModel.total > 0
                 activeFocusOnTab: true
                 Accessible.role: Accessible.StaticText
-                Accessible.name: TaskColumnLabel.label(lane.column) + (noMatch ? ", no matching cards" : ", no tasks")
+                Accessible.name: TaskColumnLabel.label(lane.column) + (noMatch ? qsTr(", no matching cards") : qsTr(", no tasks"))
                 Accessible.focusable: true
                 Keys.onPressed: event => lane._cardKeys(event)
 
@@ -413,10 +414,10 @@ Item {
                 implicitHeight: 28
                 padding: 0
                 hoverEnabled: true
-                ToolTip.text: "Add task (N)"
+                ToolTip.text: qsTr("Add task (N)")
                 ToolTip.visible: hovered
                 ToolTip.delay: AppTheme.motion.tooltipDelay
-                Accessible.name: "Add task to " + TaskColumnLabel.label(header.column)
+                Accessible.name: qsTr("Add task to %1").arg(TaskColumnLabel.label(header.column))
                 background: Rectangle {
                     radius: AppTheme.radius.small
                     color: Qt.alpha(header.accent, addButton.hovered ? 0.18 : 0.1)
@@ -462,7 +463,7 @@ Item {
             Label {
                 anchors.horizontalCenter: parent.horizontalCenter
                 objectName: "emptyText"
-                text: emptyState.noMatch ? "No matching cards" : "Drop tasks here"
+                text: emptyState.noMatch ? qsTr("No matching cards") : qsTr("Drop tasks here")
                 font.pixelSize: AppTheme.sizes.label
                 color: Qt.alpha(emptyState.muted, AppTheme.alpha.muted)
             }

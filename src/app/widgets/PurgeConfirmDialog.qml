@@ -22,14 +22,14 @@ ConfirmDialog {
     property string taskTitle
 
     objectName: "purgeConfirmation"
-    title: use === PurgeConfirmDialog.OneTask ? "Delete permanently?"
-         : use === PurgeConfirmDialog.DeletedColumn ? "Purge deleted tasks?" : "Purge everything?"
+    title: use === PurgeConfirmDialog.OneTask ? qsTr("Delete permanently?")
+         : use === PurgeConfirmDialog.DeletedColumn ? qsTr("Purge deleted tasks?") : qsTr("Purge everything?")
     // The title as stored, between straight quotes; a title of megabytes only by its start.
-    text: use === PurgeConfirmDialog.OneTask ? "\"" + TextBlocks.preview(taskTitle, 0) + "\" will be gone forever."
-        : use === PurgeConfirmDialog.DeletedColumn ? "All tasks in the Deleted column will be permanently removed."
-        : "All tasks in the Bin will be permanently deleted. This cannot be undone."
-    confirmText: use === PurgeConfirmDialog.OneTask ? "Delete"
-               : use === PurgeConfirmDialog.DeletedColumn ? "Purge" : "Purge All"
+    text: use === PurgeConfirmDialog.OneTask ? qsTr("\"%1\" will be gone forever.").arg(TextBlocks.preview(taskTitle, 0))
+        : use === PurgeConfirmDialog.DeletedColumn ? qsTr("All tasks in the Deleted column will be permanently removed.")
+        : qsTr("All tasks in the Bin will be permanently deleted. This cannot be undone.")
+    confirmText: use === PurgeConfirmDialog.OneTask ? qsTr("Delete")
+               : use === PurgeConfirmDialog.DeletedColumn ? qsTr("Purge") : qsTr("Purge All")
     confirmColor: AppTheme.colors.danger
 
     onClosed: destroy()

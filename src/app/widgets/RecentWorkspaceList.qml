@@ -24,7 +24,7 @@ ColumnLayout {
     spacing: AppTheme.spacing.xsmall
 
     Label {
-        text: "Recent workspaces"
+        text: qsTr("Recent workspaces")
         font.pixelSize: AppTheme.sizes.label
         font.bold: true
         color: AppTheme.current.onSurfaceVariant
@@ -55,7 +55,7 @@ ColumnLayout {
                 hoverEnabled: true
                 focusPolicy: Qt.StrongFocus
                 Accessible.role: Accessible.Button
-                Accessible.name: row.gone ? row.path + ", not available" : "Switch to workspace " + row.path
+                Accessible.name: row.gone ? qsTr("%1, not available").arg(row.path) : qsTr("Switch to workspace %1").arg(row.path)
                 Accessible.onPressAction: clicked()
                 ToolTip.text: row.path
                 ToolTip.visible: hovered && entryText.truncated
@@ -89,7 +89,7 @@ ColumnLayout {
                     Label {
                         objectName: "recentWorkspaceGone"
                         visible: row.gone
-                        text: "Not available"
+                        text: qsTr("Not available")
                         font.pixelSize: AppTheme.sizes.caption
                         color: AppTheme.colors.danger
                     }
@@ -113,8 +113,8 @@ ColumnLayout {
                 objectName: "forgetRecentWorkspace" + row.index
                 iconName: "close"
                 iconSize: 18
-                tooltip: "Remove from the list"
-                Accessible.name: "Remove " + row.path + " from recent workspaces"
+                tooltip: qsTr("Remove from the list")
+                Accessible.name: qsTr("Remove %1 from recent workspaces").arg(row.path)
                 enabled: !list.switching
                 onClicked: list.removed(row.path)
             }

@@ -27,7 +27,7 @@ ModalCard {
     }
 
     objectName: "reminderPanel"
-    accessibleName: "Reminders"
+    accessibleName: qsTr("Reminders")
     anchors.centerIn: undefined
     x: parent.width - width
     y: 0
@@ -133,7 +133,7 @@ ModalCard {
                     Layout.fillWidth: true
                     spacing: AppTheme.spacing.hairline
                     Label {
-                        text: "Reminders"
+                        text: qsTr("Reminders")
                         font.pixelSize: AppTheme.sizes.dialogTitle
                         font.bold: true
                         color: AppTheme.colors.reminderText
@@ -142,8 +142,8 @@ ModalCard {
                     Label {
                         objectName: "reminderSubtitle"
                         Layout.fillWidth: true
-                        text: panel.dueCount > 0 ? "Tasks due soon or stale for " + panel.threshold + "+ days"
-                                                 : "Tasks stale for " + panel.threshold + "+ days"
+                        text: panel.dueCount > 0 ? qsTr("Tasks due soon or stale for %n+ day(s)", "", panel.threshold)
+                                                 : qsTr("Tasks stale for %n+ day(s)", "", panel.threshold)
                         elide: Text.ElideRight
                         font.pixelSize: AppTheme.sizes.label
                         color: Qt.alpha(AppTheme.colors.reminderIcon, 0.8)
@@ -154,7 +154,7 @@ ModalCard {
                     id: closeButton
 
                     objectName: "closeButton"
-                    tooltip: "Close"
+                    tooltip: qsTr("Close")
                     iconName: "close"
                     iconSize: 20
                     implicitWidth: 34
@@ -169,7 +169,7 @@ ModalCard {
             Layout.topMargin: AppTheme.spacing.large
             Layout.leftMargin: AppTheme.spacing.large
             visible: panel.dueCount > 0
-            text: "Due"
+            text: qsTr("Due")
         }
 
         ReminderList {
@@ -182,15 +182,15 @@ ModalCard {
             visible: panel.dueCount > 0
             topMargin: AppTheme.spacing.regular
             model: dueModel
-            Accessible.name: "Due tasks, " + panel.dueCount
-            scrollName: "Scroll the due tasks"
+            Accessible.name: qsTr("Due tasks, %1").arg(panel.dueCount)
+            scrollName: qsTr("Scroll the due tasks")
         }
 
         SectionLabel {
             objectName: "staleSection"
             Layout.leftMargin: AppTheme.spacing.large
             visible: panel.dueCount > 0 && panel.count > 0
-            text: "Stale"
+            text: qsTr("Stale")
         }
 
         ReminderList {
@@ -201,8 +201,8 @@ ModalCard {
             visible: panel.count > 0
             topMargin: panel.dueCount > 0 ? AppTheme.spacing.regular : AppTheme.spacing.large
             model: reminderModel
-            Accessible.name: "Stale tasks, " + panel.count
-            scrollName: "Scroll the reminders"
+            Accessible.name: qsTr("Stale tasks, %1").arg(panel.count)
+            scrollName: qsTr("Scroll the reminders")
         }
 
         EmptyReminders {
@@ -288,7 +288,7 @@ ModalCard {
         Accessible.role: Accessible.ListItem
         Accessible.name: TextBlocks.preview(task.title, 0) + ", " + TaskColumnLabel.label(task.column) + ", "
                          + (due ? DueFormat.label(task.due, BoardClock.now, task.column)
-                                : "idle " + idleDays + (idleDays === 1 ? " day" : " days"))
+                                : qsTr("idle %n day(s)", "", idleDays))
         Accessible.onPressAction: clicked()
 
         background: Rectangle {
@@ -353,7 +353,8 @@ ModalCard {
 
                             objectName: "idleLabel"
                             anchors.centerIn: parent
-                            text: card.idleDays + "d idle"
+                            //: Days a card has not moved, in short: "5d idle".
+                            text: qsTr("%nd idle", "", card.idleDays)
                             font.pixelSize: AppTheme.sizes.caption
                             font.bold: true
                             color: AppTheme.colors.reminderText
@@ -410,7 +411,7 @@ ModalCard {
 
             Label {
                 Layout.alignment: Qt.AlignHCenter
-                text: "All caught up!"
+                text: qsTr("All caught up!")
                 font.pixelSize: AppTheme.sizes.mediumTitle
                 font.weight: Font.DemiBold
                 color: AppTheme.current.onSurface
@@ -421,7 +422,7 @@ ModalCard {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                text: "No tasks have been sitting idle for " + empty.threshold + " or more days."
+                text: qsTr("No tasks have been sitting idle for %n or more day(s).", "", empty.threshold)
                 font.pixelSize: AppTheme.sizes.label
                 color: AppTheme.current.onSurfaceVariant
             }

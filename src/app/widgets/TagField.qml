@@ -35,7 +35,7 @@ FocusScope {
             return false
         }
         tags = tags.concat([tag])
-        Messages.announce("Tag " + tag + " added")
+        Messages.announce(qsTr("Tag %1 added").arg(tag))
         return true
     }
 
@@ -55,7 +55,7 @@ FocusScope {
         const rest = tags.slice()
         rest.splice(index, 1)
         tags = rest
-        Messages.announce("Tag " + tag + " removed")
+        Messages.announce(qsTr("Tag %1 removed").arg(tag))
     }
 
     // Takes what the field offers or holds: the chosen suggestion, else what was typed.
@@ -171,14 +171,14 @@ FocusScope {
                     verticalAlignment: TextInput.AlignVCenter
                     font.pixelSize: AppTheme.sizes.body
                     color: AppTheme.current.onSurface
-                    placeholderText: field.tags.length === 0 ? "Add a tag" : ""
+                    placeholderText: field.tags.length === 0 ? qsTr("Add a tag") : ""
                     placeholderTextColor: AppTheme.current.onSurfaceVariant
                     selectByMouse: true
                     maximumLength: 4 * TagInput.maxLength
                     background: null
-                    Accessible.name: "Tags"
+                    Accessible.name: qsTr("Tags")
                     Accessible.description: field.tags.length === 0
-                                            ? "No tags. Type one and press Enter."
+                                            ? qsTr("No tags. Type one and press Enter.")
                                             : field.tags.join(", ")
 
                     // A comma ends a tag (a pasted list of several adds them all).
@@ -229,7 +229,7 @@ FocusScope {
                 height: 24
                 verticalAlignment: Text.AlignVCenter
                 rightPadding: AppTheme.spacing.xsmall
-                text: "Add:"
+                text: qsTr("Add:")
                 font.pixelSize: AppTheme.sizes.caption
                 color: AppTheme.current.onSurfaceVariant
             }
@@ -244,7 +244,7 @@ FocusScope {
                     objectName: "tagSuggestion"
                     tag: modelData
                     implicitHeight: 24
-                    Accessible.name: "Add tag " + modelData
+                    Accessible.name: qsTr("Add tag %1").arg(modelData)
                     onClicked: {
                         if (field.add(modelData))
                             input.clear()
@@ -279,7 +279,7 @@ FocusScope {
         // The keyboard lands on the chip itself (Left from the field); Tab passes it by.
         activeFocusOnTab: false
         Accessible.role: Accessible.Button
-        Accessible.name: "Remove tag " + tag
+        Accessible.name: qsTr("Remove tag %1").arg(tag)
         Accessible.onPressAction: removeRequested()
         Keys.onPressed: event => {
             switch (event.key) {
@@ -321,7 +321,7 @@ FocusScope {
             focusPolicy: Qt.NoFocus
             hoverEnabled: true
             Accessible.ignored: true
-            ToolTip.text: "Remove"
+            ToolTip.text: qsTr("Remove")
             ToolTip.visible: hovered
             ToolTip.delay: AppTheme.motion.tooltipDelay
             onClicked: entry.removeRequested()

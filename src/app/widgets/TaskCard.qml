@@ -51,11 +51,9 @@ Item {
         const named = others.map(other => "\"" + TextBlocks.preview(other.title, 0) + "\" ("
                                           + TaskColumnLabel.label(other.column) + ")")
         const dialog = keepOnlyComponent.createObject(card.Window.window.contentItem, {
-            text: (others.length === 1 ? "The other copy, " + named[0] + ", will be deleted"
-                                       : "The other " + others.length + " copies, " + named.join(", ")
-                                         + ", will be deleted")
-                  + " from the tasks folder; \"" + TextBlocks.preview(task.title, 0)
-                  + "\" is kept. This cannot be undone.",
+            //: %1: the copies to delete, each a quoted title and its column; %2: the title of the one kept.
+            text: qsTr("The other %n cop(ies), %1, will be deleted from the tasks folder; \"%2\" is kept. This cannot be undone.", "", others.length)
+                  .arg(named.join(", ")).arg(TextBlocks.preview(task.title, 0)),
             seen: seen,
             keptKey: key
         })
@@ -101,7 +99,7 @@ Item {
             }))
         }
         _syncConflictEntries()
-        _menu.contentItem.parent.Accessible.name = "Actions for " + TextBlocks.preview(task.title, 0)
+        _menu.contentItem.parent.Accessible.name = qsTr("Actions for %1").arg(TextBlocks.preview(task.title, 0))
         const window = card.Window.window
         const point = card.mapToItem(window.contentItem, x, y)
         _menu.popup(window.contentItem, point.x, point.y)
@@ -120,11 +118,12 @@ Item {
         visible = true
     }
     Accessible.role: Accessible.ListItem
-    Accessible.name: TextBlocks.preview(task.title, 0) + ", " + TaskColumnLabel.label(column) + ", moved "
-                     + TimeFormat.age(task.lastMovedAt, BoardClock.now)
+    //: A card as a screen reader names it: %3 its title, %1 its column, %2 how long ago it moved.
+    Accessible.name: qsTr("%3, %1, moved %2").arg(TaskColumnLabel.label(column)).arg(TimeFormat.age(task.lastMovedAt, BoardClock.now))
+                     .arg(TextBlocks.preview(task.title, 0))
     Accessible.description: (task.due !== "" ? DueFormat.label(task.due, BoardClock.now, column) + ". " : "")
-                            + (task.checklistTotal > 0 ? task.checklistDone + " of " + task.checklistTotal + " checklist items done. " : "")
-                            + (task.tags.length > 0 ? "Tags " + task.tags.join(", ") + ". " : "")
+                            + (task.checklistTotal > 0 ? qsTr("%1 of %2 checklist items done. ").arg(task.checklistDone).arg(task.checklistTotal) : "")
+                            + (task.tags.length > 0 ? qsTr("Tags %1. ").arg(task.tags.join(", ")) : "")
                             + TextBlocks.firstLine(task.details)
     Accessible.focusable: true
     Accessible.focused: ListView.isCurrentItem && ListView.view.activeFocus
@@ -281,11 +280,11 @@ Item {
             MenuItem {
                 objectName: "editItem"
                 height: 40
-                text: "Edit"
+                text: qsTr("Edit")
                 icon.name: ""
                 contentItem: MenuEntry {
                     iconName: "edit"
-                    text: "Edit"
+                    text: qsTr("Edit")
                     color: AppTheme.current.onSurface
                 }
                 onTriggered: card._openEditor()
@@ -296,10 +295,10 @@ Item {
             MenuItem {
                 objectName: "deleteItem"
                 height: 40
-                text: "Move to Bin"
+                text: qsTr("Move to Bin")
                 contentItem: MenuEntry {
                     iconName: "delete_outline"
-                    text: "Move to Bin"
+                    text: qsTr("Move to Bin")
                     color: AppTheme.colors.danger
                 }
                 onTriggered: TaskActions.moveToBin(card.taskKey)
@@ -319,10 +318,10 @@ Item {
         MenuItem {
             objectName: "keepBothItem"
             height: 40
-            text: "Keep Both Copies"
+            text: qsTr("Keep Both Copies")
             contentItem: MenuEntry {
                 iconName: "call_split"
-                text: "Keep Both Copies"
+                text: qsTr("Keep Both Copies")
                 color: AppTheme.current.onSurface
             }
             onTriggered: KanbanState.keepBothCopies(card.taskKey)
@@ -335,10 +334,10 @@ Item {
         MenuItem {
             objectName: "keepOnlyItem"
             height: 40
-            text: "Keep Only This One"
+            text: qsTr("Keep Only This One")
             contentItem: MenuEntry {
                 iconName: "done"
-                text: "Keep Only This One"
+                text: qsTr("Keep Only This One")
                 color: AppTheme.current.onSurface
             }
             onTriggered: card._keepOnlyThis()
@@ -356,8 +355,8 @@ Item {
             property string keptKey
 
             objectName: "keepOnlyConfirmation"
-            title: "Keep only this copy?"
-            confirmText: "Delete Others"
+            title: qsTr("Keep only this copy?")
+            confirmText: qsTr("Delete Others")
             onClosed: destroy()
 
             Connections {
@@ -495,7 +494,7 @@ Item {
 
                         ToolTip.visible: conflictHover.hovered
                         ToolTip.delay: AppTheme.motion.tooltipDelay
-                        ToolTip.text: "Another file carries this task's id (a sync conflict). Right-click to resolve."
+                        ToolTip.text: qsTr("Another file carries this task's id (a sync conflict). Right-click to resolve.")
                     }
                 }
 

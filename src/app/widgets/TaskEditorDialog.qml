@@ -68,11 +68,11 @@ DialogFrame {
     function _save() {
         const typed = _typed()
         if (typed.title === "") {
-            Messages.show("Title cannot be empty.")
+            Messages.show(qsTr("Title cannot be empty."))
             return
         }
         if (!dueField.valid) {
-            Messages.show("The due date is not a day: type it as YYYY-MM-DD.")
+            Messages.show(qsTr("The due date is not a day: type it as YYYY-MM-DD."))
             return
         }
         // A tag still in its field is saved with the rest; one that cannot be has been explained.
@@ -123,7 +123,7 @@ DialogFrame {
         const opening = Platform.openLink(url)
         opening.finished.connect(() => {
             if (!opening.succeeded)
-                Messages.show("Could not open a web browser. The address is " + url)
+                Messages.show(qsTr("Could not open a web browser. The address is %1").arg(url))
         })
     }
 
@@ -199,7 +199,7 @@ DialogFrame {
     iconName: isNew ? "add_circle_outline" : "check_circle_outline"
     iconColor: accent
     // The header keeps the stored title while the field is edited.
-    title: isNew ? "New Task in " + TaskColumnLabel.label(column) : TextBlocks.preview(_task.title, 0)
+    title: isNew ? qsTr("New Task in %1").arg(TaskColumnLabel.label(column)) : TextBlocks.preview(_task.title, 0)
     titleColor: accent
     headerTint: Qt.alpha(accent, AppTheme.alpha.hover)
     headerRule: Qt.alpha(accent, AppTheme.alpha.outline)
@@ -244,8 +244,8 @@ DialogFrame {
         kind: AppButton.Text
         color: dialog.accent
         iconName: "edit"
-        text: "Edit"
-        ToolTip.text: "Too long to edit here"
+        text: qsTr("Edit")
+        ToolTip.text: qsTr("Too long to edit here")
         ToolTip.visible: hovered && !enabled
         onClicked: dialog._startEditing()
     }
@@ -261,12 +261,12 @@ DialogFrame {
             switch (dialog._notice) {
             case TaskEditorDialog.RemovedElsewhere:
                 return dialog._editing
-                        ? "Another program (a sync client, another device) removed this task. What you typed is still here: save it as a new task."
-                        : "Another program (a sync client, another device) removed this task."
+                        ? qsTr("Another program (a sync client, another device) removed this task. What you typed is still here: save it as a new task.")
+                        : qsTr("Another program (a sync client, another device) removed this task.")
             case TaskEditorDialog.ChangedElsewhere:
-                return "Another program (a sync client, another device) changed this task while you were editing. Saving keeps their changes to the fields you did not edit."
+                return qsTr("Another program (a sync client, another device) changed this task while you were editing. Saving keeps their changes to the fields you did not edit.")
             case TaskEditorDialog.Conflict:
-                return "Another program changed what you edited. Below is the task as it is now: keep your text, keep theirs, or keep both as two tasks."
+                return qsTr("Another program changed what you edited. Below is the task as it is now: keep your text, keep theirs, or keep both as two tasks.")
             }
             return ""
         }
@@ -275,7 +275,7 @@ DialogFrame {
             objectName: "keepMineButton"
             visible: dialog._notice === TaskEditorDialog.Conflict
             color: dialog.accent
-            text: "Keep Mine"
+            text: qsTr("Keep Mine")
             onClicked: dialog._keepMine()
         }
 
@@ -284,7 +284,7 @@ DialogFrame {
             visible: dialog._notice === TaskEditorDialog.Conflict
             kind: AppButton.Outlined
             color: AppTheme.current.onSurface
-            text: "Keep Theirs"
+            text: qsTr("Keep Theirs")
             onClicked: dialog._keepTheirs()
         }
 
@@ -293,7 +293,7 @@ DialogFrame {
             visible: dialog._notice === TaskEditorDialog.Conflict
             kind: AppButton.Text
             color: dialog.accent
-            text: "Keep Both"
+            text: qsTr("Keep Both")
             onClicked: dialog._keepBoth()
         }
     }
@@ -318,7 +318,7 @@ DialogFrame {
             spacing: AppTheme.spacing.xsmall
 
             SectionLabel {
-                text: "Now on disk"
+                text: qsTr("Now on disk")
             }
 
             Label {
@@ -356,17 +356,17 @@ DialogFrame {
     // Edit mode
     SectionLabel {
         visible: dialog._editing
-        text: "Title"
+        text: qsTr("Title")
     }
 
     AppTextField {
         id: titleField
 
         objectName: "titleField"
-        Accessible.name: "Title"
+        Accessible.name: qsTr("Title")
         Layout.fillWidth: true
         visible: dialog._editing
-        placeholderText: "What needs to be done?"
+        placeholderText: qsTr("What needs to be done?")
         font.weight: Font.DemiBold
         onAccepted: dialog._save()
     }
@@ -374,7 +374,7 @@ DialogFrame {
     SectionLabel {
         Layout.topMargin: AppTheme.spacing.small
         visible: dialog._editing
-        text: "Details"
+        text: qsTr("Details")
     }
 
     AppTextArea {
@@ -383,14 +383,14 @@ DialogFrame {
         Layout.fillWidth: true
         visible: dialog._editing
         textArea.objectName: "detailsField"
-        accessibleName: "Details"
-        placeholderText: "Add notes, context, links…"
+        accessibleName: qsTr("Details")
+        placeholderText: qsTr("Add notes, context, links…")
     }
 
     SectionLabel {
         Layout.topMargin: AppTheme.spacing.small
         visible: dialog._editing
-        text: "Tags"
+        text: qsTr("Tags")
     }
 
     TagField {
@@ -405,7 +405,7 @@ DialogFrame {
     SectionLabel {
         Layout.topMargin: AppTheme.spacing.small
         visible: dialog._editing
-        text: "Due date"
+        text: qsTr("Due date")
     }
 
     DueDateField {
@@ -418,7 +418,7 @@ DialogFrame {
     // View mode
     SectionLabel {
         visible: !dialog._editing && dialog._task.due !== ""
-        text: "Due date"
+        text: qsTr("Due date")
     }
 
     RowLayout {
@@ -441,7 +441,7 @@ DialogFrame {
     SectionLabel {
         Layout.topMargin: dialog._task.due !== "" ? AppTheme.spacing.small : 0
         visible: !dialog._editing && dialog._task.details !== ""
-        text: "Details"
+        text: qsTr("Details")
     }
 
     Rectangle {
@@ -484,7 +484,7 @@ DialogFrame {
     Label {
         objectName: "noDetails"
         visible: !dialog._editing && !dialog.isNew && dialog._task.details === ""
-        text: "No details added."
+        text: qsTr("No details added.")
         font.italic: true
         font.pixelSize: AppTheme.sizes.body
         color: AppTheme.current.onSurfaceVariant
@@ -493,7 +493,7 @@ DialogFrame {
     SectionLabel {
         Layout.topMargin: AppTheme.spacing.small
         visible: !dialog._editing && dialog._task.tags.length > 0
-        text: "Tags"
+        text: qsTr("Tags")
     }
 
     // A click on a tag shows the cards tagged so, as on a card.
@@ -522,7 +522,7 @@ DialogFrame {
             kind: AppButton.Text
             color: AppTheme.colors.danger
             iconName: "delete_outline"
-            text: "Delete"
+            text: qsTr("Delete")
             onClicked: dialog._delete()
         },
         Item {
@@ -533,7 +533,7 @@ DialogFrame {
             visible: dialog._editing
             kind: AppButton.Outlined
             color: AppTheme.current.onSurface
-            text: "Cancel"
+            text: qsTr("Cancel")
             onClicked: dialog._cancel()
         },
         AppButton {
@@ -541,14 +541,14 @@ DialogFrame {
             visible: dialog._editing && dialog._notice !== TaskEditorDialog.Conflict
             color: dialog.accent
             iconName: "check"
-            text: dialog._gone ? "Save as New Task" : "Save"
+            text: dialog._gone ? qsTr("Save as New Task") : qsTr("Save")
             onClicked: dialog._save()
         },
         AppButton {
             objectName: "closeDialogButton"
             visible: !dialog._editing
             color: dialog.accent
-            text: "Close"
+            text: qsTr("Close")
             onClicked: dialog.close()
         }
     ]
@@ -577,7 +577,7 @@ DialogFrame {
                 implicitHeight: 24
                 enabled: chipsView.interactive
                 focusPolicy: chipsView.interactive ? Qt.StrongFocus : Qt.NoFocus
-                ToolTip.text: "Show the cards tagged " + modelData
+                ToolTip.text: qsTr("Show the cards tagged %1").arg(modelData)
                 ToolTip.visible: hovered && chipsView.interactive
                 ToolTip.delay: AppTheme.motion.tooltipDelay
                 onClicked: chipsView.chosen(modelData)
@@ -606,7 +606,7 @@ DialogFrame {
             width: parent.width - 28
             spacing: AppTheme.spacing.small
             SectionLabel {
-                text: "Timeline"
+                text: qsTr("Timeline")
             }
 
             Repeater {

@@ -68,7 +68,7 @@ PageHeader {
 
                 objectName: "logoImage"
                 Accessible.role: Accessible.Graphic
-                Accessible.name: "Orvane logo"
+                Accessible.name: qsTr("Orvane logo")
                 anchors.fill: parent
                 source: "qrc:/qt/qml/Trevik/assets/ovlogo.png"
                 fillMode: Image.PreserveAspectFit
@@ -128,7 +128,7 @@ PageHeader {
                     objectName: "savingIndicator"
                     x: dateLine.width + AppTheme.spacing.regular
                     visible: savingDelay.shown
-                    text: "Saving…"
+                    text: qsTr("Saving…")
                     font.pixelSize: AppTheme.sizes.label
                     font.italic: true
                     color: AppTheme.current.onSurfaceVariant
@@ -166,8 +166,8 @@ PageHeader {
         IconButton {
             objectName: "filterButton"
             visible: bar.filterAsButton && !bar._filterOpen
-            tooltip: "Filter cards"
-            Accessible.name: KanbanState.filterText === "" ? "Filter cards" : "Filter cards, " + KanbanState.filterText
+            tooltip: qsTr("Filter cards")
+            Accessible.name: KanbanState.filterText === "" ? qsTr("Filter cards") : qsTr("Filter cards, %1").arg(KanbanState.filterText)
             iconName: KanbanState.filterText === "" ? "search" : "manage_search"
             iconColor: KanbanState.filterText === "" ? AppTheme.current.onSurfaceVariant : AppTheme.current.primary
             onClicked: bar.activateFilter()
@@ -176,8 +176,8 @@ PageHeader {
         IconButton {
             objectName: "remindersButton"
             readonly property int count: KanbanState.reminderCount
-            tooltip: "Reminders"
-            Accessible.name: count === 0 ? "Reminders, none" : "Reminders, " + count + (count === 1 ? " stale task" : " stale tasks")
+            tooltip: qsTr("Reminders")
+            Accessible.name: count === 0 ? qsTr("Reminders, none") : qsTr("Reminders, %n stale task(s)", "", count)
             iconName: count > 0 ? "notifications_active" : "notifications_none"
             iconFilled: count > 0
             iconColor: count > 0 ? AppTheme.colors.reminder : AppTheme.current.onSurfaceVariant
@@ -189,8 +189,8 @@ PageHeader {
         IconButton {
             objectName: "binButton"
             readonly property int count: KanbanState.deletedCount
-            tooltip: "Bin"
-            Accessible.name: count === 0 ? "Bin, empty" : "Bin, " + count + (count === 1 ? " deleted task" : " deleted tasks")
+            tooltip: qsTr("Bin")
+            Accessible.name: count === 0 ? qsTr("Bin, empty") : qsTr("Bin, %n deleted task(s)", "", count)
             iconName: count > 0 ? "delete" : "delete_outline"
             iconFilled: count > 0
             iconColor: count > 0 ? AppTheme.colors.danger : AppTheme.current.onSurfaceVariant
@@ -201,7 +201,7 @@ PageHeader {
 
         IconButton {
             objectName: "settingsButton"
-            tooltip: "Settings"
+            tooltip: qsTr("Settings")
             iconName: "settings"
             onClicked: bar.settingsRequested()
         }
@@ -209,7 +209,7 @@ PageHeader {
         IconButton {
             objectName: "helpButton"
             visible: !bar.narrow
-            tooltip: "Help"
+            tooltip: qsTr("Help")
             iconName: "help_outline"
             onClicked: bar.helpRequested()
         }
@@ -217,7 +217,7 @@ PageHeader {
         IconButton {
             objectName: "supportButton"
             visible: !bar.narrow
-            tooltip: "Support Us"
+            tooltip: qsTr("Support Us")
             iconName: "favorite_border"
             onClicked: bar.supportRequested()
         }
@@ -225,7 +225,7 @@ PageHeader {
         IconButton {
             objectName: "feedbackButton"
             visible: !bar.narrow
-            tooltip: "Send Feedback"
+            tooltip: qsTr("Send Feedback")
             iconName: "mail_outline"
             onClicked: bar.feedbackRequested()
         }
@@ -235,7 +235,7 @@ PageHeader {
 
             objectName: "moreButton"
             visible: bar.narrow
-            tooltip: "More"
+            tooltip: qsTr("More")
             iconName: "more_vert"
             onClicked: moreMenu.popup(moreButton, 0, moreButton.height)
 
@@ -247,10 +247,10 @@ PageHeader {
                 MenuItem {
                     objectName: "moreHelp"
                     height: 40
-                    text: "Help"
+                    text: qsTr("Help")
                     contentItem: MenuEntry {
                         iconName: "help_outline"
-                        text: "Help"
+                        text: qsTr("Help")
                         color: AppTheme.current.onSurface
                     }
                     onTriggered: bar.helpRequested()
@@ -259,10 +259,10 @@ PageHeader {
                 MenuItem {
                     objectName: "moreSupport"
                     height: 40
-                    text: "Support Us"
+                    text: qsTr("Support Us")
                     contentItem: MenuEntry {
                         iconName: "favorite_border"
-                        text: "Support Us"
+                        text: qsTr("Support Us")
                         color: AppTheme.current.onSurface
                     }
                     onTriggered: bar.supportRequested()
@@ -271,10 +271,10 @@ PageHeader {
                 MenuItem {
                     objectName: "moreFeedback"
                     height: 40
-                    text: "Send Feedback"
+                    text: qsTr("Send Feedback")
                     contentItem: MenuEntry {
                         iconName: "mail_outline"
-                        text: "Send Feedback"
+                        text: qsTr("Send Feedback")
                         color: AppTheme.current.onSurface
                     }
                     onTriggered: bar.feedbackRequested()

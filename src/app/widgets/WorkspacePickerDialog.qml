@@ -33,7 +33,7 @@ ModalCard {
     }
 
     objectName: "workspacePicker"
-    accessibleName: "Welcome to Trevik"
+    accessibleName: qsTr("Welcome to Trevik")
     // Only finishing the choice closes it.
     closePolicy: Popup.NoAutoClose
     width: Math.min(480, parent.width - 32)
@@ -87,7 +87,7 @@ ModalCard {
         boundsBehavior: Flickable.StopAtBounds
         interactive: contentHeight > height
         ScrollBar.vertical: ScrollBar {
-            Accessible.name: "Scroll the welcome"
+            Accessible.name: qsTr("Scroll the welcome")
             id: pickerScroll
 
             policy: scroller.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
@@ -110,7 +110,7 @@ ModalCard {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                text: "Welcome to Trevik"
+                text: qsTr("Welcome to Trevik")
                 font.pixelSize: AppTheme.sizes.display
                 font.weight: Font.ExtraBold
                 color: AppTheme.current.onSurface
@@ -121,7 +121,7 @@ ModalCard {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                text: "Your tasks stay on your machine — no cloud, no accounts.\nWhere should we store your workspace?"
+                text: qsTr("Your tasks stay on your machine — no cloud, no accounts.\nWhere should we store your workspace?")
                 font.pixelSize: AppTheme.sizes.body
                 color: AppTheme.current.onSurfaceVariant
             }
@@ -143,7 +143,7 @@ ModalCard {
                     width: parent.width - 28
                     spacing: AppTheme.spacing.medium
                     SectionLabel {
-                        text: "Workspace folder"
+                        text: qsTr("Workspace folder")
                     }
 
                     RowLayout {
@@ -152,7 +152,7 @@ ModalCard {
                         Label {
                             objectName: "folderText"
                             Layout.fillWidth: true
-                            text: picker._pickedDir !== "" ? picker._pickedDir : "Using default app data folder"
+                            text: picker._pickedDir !== "" ? picker._pickedDir : qsTr("Using default app data folder")
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             font.family: "monospace"
@@ -167,7 +167,7 @@ ModalCard {
                             kind: AppButton.Outlined
                             color: AppTheme.current.primary
                             iconName: "folder_open"
-                            text: "Browse"
+                            text: qsTr("Browse")
                             onClicked: picker._browse()
                         }
                     }
@@ -199,7 +199,7 @@ ModalCard {
                 Layout.topMargin: AppTheme.spacing.xsmall
                 visible: !picker._busy
                 iconName: "rocket_launch"
-                text: picker._pickedDir !== "" ? "Use Selected Folder" : "Use Default & Get Started"
+                text: picker._pickedDir !== "" ? qsTr("Use Selected Folder") : qsTr("Use Default & Get Started")
                 onClicked: picker._proceed(picker._pickedDir !== "")
             }
 
@@ -209,7 +209,7 @@ ModalCard {
                 visible: !picker._busy && picker._pickedDir !== ""
                 kind: AppButton.Text
                 color: AppTheme.current.primary
-                text: "Use default instead"
+                text: qsTr("Use default instead")
                 onClicked: picker._proceed(false)
             }
         }

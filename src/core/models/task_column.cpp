@@ -3,6 +3,8 @@
 
 #include "task_column.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 struct ColumnInfo
@@ -14,11 +16,11 @@ struct ColumnInfo
 };
 
 constexpr std::array<ColumnInfo, 5> columns = {{
-    {"enlisted", "Enlisted", 0xFF3B82F6, "inbox"},
-    {"inProgress", "In Progress", 0xFFF59E0B, "play_circle_outline"},
-    {"done", "Done", 0xFF10B981, "check_circle_outline"},
-    {"blocked", "Blocked", 0xFFEF4444, "block"},
-    {"deleted", "Deleted", 0xFF94A3B8, "delete_outline"},
+    {"enlisted", QT_TRANSLATE_NOOP("TaskColumn", "Enlisted"), 0xFF3B82F6, "inbox"},
+    {"inProgress", QT_TRANSLATE_NOOP("TaskColumn", "In Progress"), 0xFFF59E0B, "play_circle_outline"},
+    {"done", QT_TRANSLATE_NOOP("TaskColumn", "Done"), 0xFF10B981, "check_circle_outline"},
+    {"blocked", QT_TRANSLATE_NOOP("TaskColumn", "Blocked"), 0xFFEF4444, "block"},
+    {"deleted", QT_TRANSLATE_NOOP("TaskColumn", "Deleted"), 0xFF94A3B8, "delete_outline"},
 }};
 
 const ColumnInfo &info(TaskColumn column)
@@ -37,7 +39,7 @@ std::string_view key(TaskColumn column)
 
 QString label(TaskColumn column)
 {
-    return QString::fromLatin1(info(column).label);
+    return QCoreApplication::translate("TaskColumn", info(column).label);
 }
 
 quint32 color(TaskColumn column)

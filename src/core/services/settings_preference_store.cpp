@@ -3,6 +3,7 @@
 
 #include "settings_preference_store.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStandardPaths>
 #include <cerrno>
@@ -12,6 +13,13 @@
 #include <unistd.h>
 
 namespace {
+
+// A failure in the user's language, for PreferenceError.
+template<typename... Args>
+std::string text(const char *message, const Args &...args)
+{
+    return QCoreApplication::translate("SettingsPreferenceStore", message).arg(args...).toStdString();
+}
 
 // The settings are a few short lines; a file far larger than they can be is not theirs (and
 // QSettings would hold many times its size in memory reading it).
@@ -26,21 +34,17 @@ void checkReadable(const QString &path)
     if (::stat(native.constData(), &st) != 0) {
         if (errno == ENOENT)
             return; // no settings yet: the defaults
-        throw PreferenceError("The settings file cannot be read: "
-                              + std::string(std::strerror(errno)) + " (" + path.toStdString()
-                              + ")");
+        throw PreferenceError(text(QT_TRANSLATE_NOOP("SettingsPreferenceStore", "The settings file cannot be read: %1 (%2)"),
+                                   QString::fromLocal8Bit(std::strerror(errno)), path));
     }
     if (!S_ISREG(st.st_mode))
-        throw PreferenceError("The settings file is not a regular file (" + path.toStdString()
-                              + ")");
+        throw PreferenceError(text(QT_TRANSLATE_NOOP("SettingsPreferenceStore", "The settings file is not a regular file (%1)"), path));
     if (st.st_size > MaxSettingsFileSize)
-        throw PreferenceError("The settings file is too large to be Trevik's settings ("
-                              + path.toStdString() + ")");
+        throw PreferenceError(text(QT_TRANSLATE_NOOP("SettingsPreferenceStore", "The settings file is too large to be Trevik's settings (%1)"), path));
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        throw PreferenceError("The settings file cannot be read: "
-                              + std::string(std::strerror(errno)) + " (" + path.toStdString()
-                              + ")");
+        throw PreferenceError(text(QT_TRANSLATE_NOOP("SettingsPreferenceStore", "The settings file cannot be read: %1 (%2)"),
+                                   QString::fromLocal8Bit(std::strerror(errno)), path));
     ::close(fd);
 }
 
@@ -73,7 +77,7 @@ QSettings &SettingsPreferenceStore::settings() const
         }
         if (m_settings->status() == QSettings::AccessError) {
             m_settings.reset();
-            throw PreferenceError("The settings could not be read (" + m_path.toStdString() + ")");
+            throw PreferenceError(text(QT_TRANSLATE_NOOP("SettingsPreferenceStore", "The settings could not be read (%1)"), m_path));
         }
     }
     return *m_settings;
@@ -107,10 +111,9 @@ void SettingsPreferenceStore::flush()
     case QSettings::NoError:
         return;
     case QSettings::AccessError:
-        throw PreferenceError("The settings could not be written: access denied ("
-                              + store.fileName().toStdString() + ")");
+        throw PreferenceError(text(QT_TRANSLATE_NOOP("SettingsPreferenceStore", "The settings could not be written: access denied (%1)"),
+                                   store.fileName()));
     case QSettings::FormatError:
-        throw PreferenceError("The settings file is damaged (" + store.fileName().toStdString()
-                              + ")");
+        throw PreferenceError(text(QT_TRANSLATE_NOOP("SettingsPreferenceStore", "The settings file is damaged (%1)"), store.fileName()));
     }
 }

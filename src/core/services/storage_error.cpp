@@ -3,6 +3,7 @@
 
 #include "storage_error.h"
 
+#include <QCoreApplication>
 #include <cstring>
 
 StorageError::StorageError(const QString &path, int error)
@@ -24,6 +25,6 @@ QString StorageError::message() const
 }
 
 ChangedElsewhereError::ChangedElsewhereError(const QString &path)
-    : StorageError(path, QStringLiteral("The file was changed by another program"))
+    : StorageError(path, QCoreApplication::translate("StorageError", "The file was changed by another program"))
 {
 }

@@ -7,6 +7,7 @@
 #include "models/task_file_reader.h"
 #include "storage_error.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -452,7 +453,7 @@ int StorageService::openTasksDir(bool &missing) const
             m_workspaceSeen = WorkspaceSeen {isLink, identity};
         } else if (isLink && (!m_workspaceSeen->wasLink || m_workspaceSeen->target != identity)) {
             throw StorageError(m_basePath,
-                               QStringLiteral("The workspace folder was replaced by a link while "
+                               QCoreApplication::translate("StorageService", "The workspace folder was replaced by a link while "
                                               "Trevik was running; nothing is written there"));
         }
     }
@@ -473,7 +474,7 @@ int StorageService::openTasksDir(bool &missing) const
         && ::fstatat(workspace.get(), "tasks", &st, AT_SYMLINK_NOFOLLOW) == 0
         && S_ISLNK(st.st_mode))
         throw StorageError(_tasksDir(),
-                           QStringLiteral("The tasks folder is a link; Trevik reads and writes "
+                           QCoreApplication::translate("StorageService", "The tasks folder is a link; Trevik reads and writes "
                                           "only a real folder inside the workspace"));
     throw StorageError(_tasksDir(), error);
 }

@@ -19,17 +19,24 @@ namespace {
 
 KanbanState *s_instance = nullptr;
 
-const QString StillLoading = QStringLiteral("The workspace is still loading");
-const QString Superseded = QStringLiteral("Another workspace was chosen meanwhile");
+QString stillLoading()
+{
+    return KanbanState::tr("The workspace is still loading");
+}
+
+QString superseded()
+{
+    return KanbanState::tr("Another workspace was chosen meanwhile");
+}
 
 QString noSuchTask(const QString &key)
 {
-    return QStringLiteral("No task with the key \"%1\"").arg(key);
+    return KanbanState::tr("No task with the key \"%1\"").arg(key);
 }
 
 QString notAbsolute(const QString &path)
 {
-    return QStringLiteral("A workspace folder must be given by its full path: \"%1\"").arg(path);
+    return KanbanState::tr("A workspace folder must be given by its full path: \"%1\"").arg(path);
 }
 
 // A task's title as an action's name quotes it: its first line, shortened.
@@ -126,7 +133,7 @@ bool KanbanState::refuseWhileLoading(PendingOperation *operation)
 {
     if (!isBusy() && m_workspace)
         return false;
-    m_operations.finishLater(operation, Outcome::StillLoading, StillLoading);
+    m_operations.finishLater(operation, Outcome::StillLoading, stillLoading());
     return true;
 }
 
@@ -136,7 +143,7 @@ bool KanbanState::refuseWhileSaving(PendingOperation *operation, const TaskList 
         if (m_writer.isWriting(task.get())) {
             m_operations.finishLater(
                 operation, Outcome::Busy,
-                QStringLiteral("\"%1\" is still being saved; try again in a moment")
+                tr("\"%1\" is still being saved; try again in a moment")
                     .arg(task->title));
             return true;
         }
@@ -192,7 +199,7 @@ PendingOperation *KanbanState::initialize()
             request.purgeBefore = purgeCutOff(m_settings);
         if (request.fallback.isEmpty() && !request.preferred) {
             const QString error
-                = QStringLiteral("The application-support folder could not be determined");
+                = tr("The application-support folder could not be determined");
             setStartupError(error, QString());
             endLoad();
             m_operations.finish(operation, Outcome::FolderUnusable, error);
@@ -263,7 +270,7 @@ PendingOperation *KanbanState::useDefaultWorkspace()
     if (request.fallback.isEmpty() && !request.preferred) {
         m_operations.finishLater(
             operation, Outcome::FolderUnusable,
-            QStringLiteral("The application-support folder could not be determined"));
+            tr("The application-support folder could not be determined"));
         return operation;
     }
     switchWorkspace(operation, request);
@@ -278,7 +285,7 @@ PendingOperation *KanbanState::useDefaultFolderForNow()
     if (request.fallback.isEmpty()) {
         m_operations.finishLater(
             operation, Outcome::FolderUnusable,
-            QStringLiteral("The application-support folder could not be determined"));
+            tr("The application-support folder could not be determined"));
         return operation;
     }
     if (m_settings.autoPurgeEnabled)
@@ -382,7 +389,7 @@ PendingOperation *KanbanState::updateSettings(const AppSettings &given)
             // The new settings are in force whatever the purge comes to, and what it deletes
             // can be taken back like a purge by hand.
             const auto cutOff = purgeCutOff(settings);
-            record(operation, QStringLiteral("automatic purge of the Bin"));
+            record(operation, tr("automatic purge of the Bin"));
             m_writer.deleteFiles(operation,
                                  cutOff ? binSnapshot(cutOff) : std::vector<Task>());
         });
@@ -455,7 +462,7 @@ void KanbanState::startLoad(PendingOperation *operation)
 {
     // A newer load supersedes one still under way: its result is dropped and it ends here.
     if (m_busyOperation && m_busyOperation != operation)
-        m_operations.finish(m_busyOperation, Outcome::Superseded, Superseded);
+        m_operations.finish(m_busyOperation, Outcome::Superseded, superseded());
     m_loader.cancel();
     m_busyOperation = operation;
     if (!m_busy) {
@@ -540,7 +547,7 @@ PendingOperation *KanbanState::createTask(const QString &title, const QString &d
         task.setDue(day);
     if (target != TaskColumn::Enlisted)
         task.moveTo(target);
-    record(operation, QStringLiteral("creation of %1").arg(quoted(task.title)));
+    record(operation, tr("creation of %1").arg(quoted(task.title)));
     m_writer.create(operation, std::move(task));
     return operation;
 }
@@ -605,7 +612,7 @@ PendingOperation *KanbanState::updateTaskFields(const QString &key, const QVaria
         if (clash(title, current.title) || clash(details, current.details)
             || clash(tags, current.tags) || clash(due, currentDue)) {
             built.outcome = Outcome::Conflict;
-            built.message = QStringLiteral("\"%1\" was changed by another program while you "
+            built.message = tr("\"%1\" was changed by another program while you "
                                            "edited it")
                                 .arg(current.title);
             return built;
@@ -628,7 +635,7 @@ PendingOperation *KanbanState::updateTaskFields(const QString &key, const QVaria
             built.next = std::move(next);
         return built;
     };
-    record(operation, QStringLiteral("edit of %1").arg(quoted(task->title)));
+    record(operation, tr("edit of %1").arg(quoted(task->title)));
     m_writer.change(operation, task, merge, true);
     return operation;
 }
@@ -644,9 +651,8 @@ PendingOperation *KanbanState::setChecklistItem(const QString &key, const QStrin
     const auto item = std::find_if(items.begin(), items.end(),
                                    [line](const auto &entry) { return entry.line == line; });
     const QString itemText = item != items.end() ? item->text : QString();
-    record(operation, QStringLiteral("%1 of %2 in %3")
-                          .arg(checked ? QStringLiteral("ticking") : QStringLiteral("unticking"),
-                               quoted(itemText), quoted(task->title)));
+    record(operation, (checked ? tr("ticking of %1 in %2") : tr("unticking of %1 in %2"))
+                          .arg(quoted(itemText), quoted(task->title)));
     m_writer.change(operation, task, [shownDetails, line, checked](const Task &current) {
         TaskWriter::Built built;
         if (current.details != shownDetails) {
@@ -658,7 +664,7 @@ PendingOperation *KanbanState::setChecklistItem(const QString &key, const QStrin
             = DetailsText::withItemChecked(current.details, line, checked);
         if (!details) {
             built.outcome = Outcome::InvalidInput;
-            built.message = QStringLiteral("That line is no checklist item.");
+            built.message = tr("That line is no checklist item.");
             return built;
         }
         if (*details != current.details) {
@@ -677,10 +683,9 @@ PendingOperation *KanbanState::moveTask(const QString &key, TaskColumn target)
     const TaskPtr task = taskFor(operation, key);
     if (!task)
         return operation;
-    record(operation, QStringLiteral("move of %1 to %2")
-                          .arg(quoted(task->title),
-                               target == TaskColumn::Deleted ? QStringLiteral("the Bin")
-                                                             : TaskColumnLabel::label(target)));
+    record(operation, target == TaskColumn::Deleted
+                          ? tr("move of %1 to the Bin").arg(quoted(task->title))
+                          : tr("move of %1 to %2").arg(quoted(task->title), TaskColumnLabel::label(target)));
     m_writer.change(operation, task, [target](const Task &current) {
         TaskWriter::Built built;
         // Already there: nothing is changed or written.
@@ -699,7 +704,7 @@ PendingOperation *KanbanState::purgeTask(const QString &key)
     const TaskPtr task = taskFor(operation, key);
     if (!task)
         return operation;
-    record(operation, QStringLiteral("deletion of %1").arg(quoted(task->title)));
+    record(operation, tr("deletion of %1").arg(quoted(task->title)));
     m_writer.whenIdle(task, [this, operation, task] {
         if (!m_board.contains(task)) {
             m_operations.finishLater(operation, Outcome::Done);
@@ -715,7 +720,7 @@ PendingOperation *KanbanState::manualPurgeDeleted()
     PendingOperation *operation = m_operations.begin(Operation::ManualPurgeDeleted);
     if (refuseWhileLoading(operation))
         return operation;
-    record(operation, QStringLiteral("emptying of the Bin"));
+    record(operation, tr("emptying of the Bin"));
     m_writer.deleteFiles(operation, binSnapshot(std::nullopt));
     return operation;
 }
@@ -740,7 +745,7 @@ PendingOperation *KanbanState::keepBothCopies(const QString &key)
     const TaskPtr task = taskFor(operation, key);
     if (!task || refuseWhileSaving(operation, m_board.conflictGroup(task->id)))
         return operation;
-    record(operation, QStringLiteral("keeping both copies of %1").arg(quoted(task->title)));
+    record(operation, tr("keeping both copies of %1").arg(quoted(task->title)));
     m_conflicts.keepBoth(operation, task);
     return operation;
 }
@@ -754,7 +759,7 @@ PendingOperation *KanbanState::keepOnlyCopy(const QString &key, const QVariantMa
     if (!task) {
         m_operations.finishLater(
             operation, Outcome::RemovedElsewhere,
-            QStringLiteral("The copy to keep was removed by another program (a sync client, "
+            tr("The copy to keep was removed by another program (a sync client, "
                            "another device), so no copy was deleted."));
         return operation;
     }
@@ -767,7 +772,7 @@ PendingOperation *KanbanState::keepOnlyCopy(const QString &key, const QVariantMa
     if (!asSeen) {
         m_operations.finishLater(
             operation, Outcome::ChangedElsewhere,
-            QStringLiteral("The copies of \"%1\" changed while you were asked, so no copy was "
+            tr("The copies of \"%1\" changed while you were asked, so no copy was "
                            "deleted.")
                 .arg(task->title));
         return operation;
@@ -779,7 +784,7 @@ PendingOperation *KanbanState::keepOnlyCopy(const QString &key, const QVariantMa
     std::vector<Task> files;
     for (const TaskPtr &other : others)
         files.push_back(*other);
-    record(operation, QStringLiteral("keeping one copy of %1").arg(quoted(task->title)));
+    record(operation, tr("keeping one copy of %1").arg(quoted(task->title)));
     m_conflicts.keepOnly(operation, task, std::move(files));
     return operation;
 }
@@ -810,8 +815,8 @@ PendingOperation *KanbanState::replay(bool backwards)
     const UndoHistory::Step *step = backwards ? m_history.nextUndo() : m_history.nextRedo();
     if (!step) {
         m_operations.finishLater(operation, Outcome::NotFound,
-                                 backwards ? QStringLiteral("There is nothing to undo.")
-                                           : QStringLiteral("There is nothing to redo."));
+                                 backwards ? tr("There is nothing to undo.")
+                                           : tr("There is nothing to redo."));
         return operation;
     }
     // Backwards, the files go back from "after" to "before", the last one changed first.
@@ -829,7 +834,6 @@ PendingOperation *KanbanState::replay(bool backwards)
     m_restorer.restore(
         std::move(files),
         [this, operation, backwards, id, name](const FileRestorer::Result &result) {
-            const QString verb = backwards ? QStringLiteral("undo") : QStringLiteral("redo");
             using Refusal = FileRestorer::Refusal;
             switch (result.outcome) {
             case Outcome::Done:
@@ -839,7 +843,7 @@ PendingOperation *KanbanState::replay(bool backwards)
                     m_history.redone(id);
                 m_operations.finish(
                     operation, Outcome::Done, QString(),
-                    (backwards ? QStringLiteral("Undid %1") : QStringLiteral("Redid %1"))
+                    (backwards ? tr("Undid %1") : tr("Redid %1"))
                         .arg(name));
                 return;
             case Outcome::ChangedElsewhere:
@@ -847,31 +851,32 @@ PendingOperation *KanbanState::replay(bool backwards)
                 // It can never be done again as it was recorded: the steps before it stay.
                 m_history.drop(id);
                 const QString why = result.refusal == Refusal::NameTaken
-                    ? QStringLiteral("a task file of the same name has appeared since")
+                    ? tr("a task file of the same name has appeared since")
                     : result.refusal == Refusal::Removed
-                    ? QStringLiteral("the task was removed by another program (a sync client, "
-                                     "another device) since")
-                    : QStringLiteral("the task was changed by another program (a sync client, "
-                                     "another device) since");
-                m_operations.finish(
-                    operation, result.outcome,
-                    QStringLiteral("Could not %1 the %2: %3.").arg(verb, name, why));
+                    ? tr("the task was removed by another program (a sync client, "
+                         "another device) since")
+                    : tr("the task was changed by another program (a sync client, "
+                         "another device) since");
+                m_operations.finish(operation, result.outcome,
+                                    (backwards ? tr("Could not undo the %1: %2.")
+                                               : tr("Could not redo the %1: %2."))
+                                        .arg(name, why));
                 return;
             }
             case Outcome::Busy:
                 m_history.failed(id);
                 m_operations.finish(
                     operation, Outcome::Busy,
-                    QStringLiteral("Could not %1 the %2 yet: the task is still being "
-                                   "saved.")
-                        .arg(verb, name));
+                    (backwards ? tr("Could not undo the %1 yet: the task is still being saved.")
+                               : tr("Could not redo the %1 yet: the task is still being saved."))
+                        .arg(name));
                 return;
             default:
                 m_history.failed(id);
                 m_operations.finish(
                     operation, result.outcome,
-                    QStringLiteral("Could not %1 the %2: %3")
-                        .arg(verb, name, result.error.isEmpty() ? StillLoading : result.error));
+                    (backwards ? tr("Could not undo the %1: %2") : tr("Could not redo the %1: %2"))
+                        .arg(name, result.error.isEmpty() ? stillLoading() : result.error));
                 return;
             }
         });

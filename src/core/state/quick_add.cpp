@@ -12,6 +12,7 @@
 #include "state/kanban_state.h"
 #include "state/pending_operation.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -48,13 +49,13 @@ Parsed parse(const QString &title, const QString &details, const QString &column
     request.title = title.trimmed();
     request.details = details.trimmed();
     if (request.title.isEmpty()) {
-        parsed.error = QStringLiteral("Title cannot be empty.");
+        parsed.error = QCoreApplication::translate("QuickAdd", "Title cannot be empty.");
         return parsed;
     }
     if (!column.isEmpty()) {
         const auto named = workingColumn(column);
         if (!named) {
-            parsed.error = QStringLiteral("There is no column \"%1\": use enlisted, inProgress, "
+            parsed.error = QCoreApplication::translate("QuickAdd", "There is no column \"%1\": use enlisted, inProgress, "
                                           "done or blocked.")
                                .arg(column);
             return parsed;
@@ -106,7 +107,7 @@ Result decodeResult(const QByteArray &line)
 {
     const QJsonDocument document = QJsonDocument::fromJson(line);
     if (!document.isObject())
-        return {false, QStringLiteral("The running Trevik window gave an answer that cannot be read.")};
+        return {false, QCoreApplication::translate("QuickAdd", "The running Trevik window gave an answer that cannot be read.")};
     const QJsonObject object = document.object();
     return {object.value(QStringLiteral("ok")).toBool(),
             object.value(QStringLiteral("message")).toString()};
@@ -114,7 +115,7 @@ Result decodeResult(const QByteArray &line)
 
 QString addedMessage(const Request &request)
 {
-    return QStringLiteral("Added \"%1\" to %2.")
+    return QCoreApplication::translate("QuickAdd", "Added \"%1\" to %2.")
         .arg(request.title.section(QLatin1Char('\n'), 0, 0), TaskColumnLabel::label(request.column));
 }
 
@@ -123,7 +124,7 @@ Result writeIntoStoredWorkspace(const Request &request, const PreferenceStore &p
 {
     try {
         if (!AppSettings::workspaceChosen(preferences))
-            return {false, QStringLiteral("No workspace has been chosen yet: start Trevik once "
+            return {false, QCoreApplication::translate("QuickAdd", "No workspace has been chosen yet: start Trevik once "
                                           "and choose where its tasks are kept.")};
         const AppSettings settings = AppSettings::load(preferences);
         QString folder;
@@ -134,22 +135,22 @@ Result writeIntoStoredWorkspace(const Request &request, const PreferenceStore &p
             // The default folder, which the program itself makes when it is missing.
             const QString support = appSupport.path();
             if (support.isEmpty())
-                return {false, QStringLiteral("The application-support folder could not be "
+                return {false, QCoreApplication::translate("QuickAdd", "The application-support folder could not be "
                                               "determined.")};
             folder = support + QDir::separator() + QStringLiteral("Trevik");
             mayCreate = true;
         }
         // A chosen folder that is not there may be a synced drive not mounted: never made here.
         if (!mayCreate && !QDir(folder).exists())
-            return {false, QStringLiteral("The workspace folder \"%1\" is not there.").arg(folder)};
+            return {false, QCoreApplication::translate("QuickAdd", "The workspace folder \"%1\" is not there.").arg(folder)};
         const StorageService storage(folder, mayCreate);
         const Task task = makeTask(request);
         storage.saveTask(task);
         return {true, addedMessage(request)};
     } catch (const StorageError &error) {
-        return {false, QStringLiteral("The workspace folder cannot be used: %1").arg(error.message())};
+        return {false, QCoreApplication::translate("QuickAdd", "The workspace folder cannot be used: %1").arg(error.message())};
     } catch (const PreferenceError &error) {
-        return {false, QStringLiteral("The settings could not be read: %1")
+        return {false, QCoreApplication::translate("QuickAdd", "The settings could not be read: %1")
                            .arg(QString::fromUtf8(error.what()))};
     } catch (const std::exception &error) {
         return {false, QString::fromUtf8(error.what())};
@@ -159,14 +160,15 @@ Result writeIntoStoredWorkspace(const Request &request, const PreferenceStore &p
 void addTo(KanbanState &state, const Request &request, std::function<void(const Result &)> reply)
 {
     if (!state.isLoaded()) {
-        reply({false, QStringLiteral("The open Trevik window has no board loaded yet; try again "
+        reply({false, QCoreApplication::translate("QuickAdd", "The open Trevik window has no board loaded yet; try again "
                                      "once it shows one.")});
         return;
     }
     PendingOperation *operation = state.createTask(request.title, request.details, request.column);
     const auto answer = [operation, request, reply = std::move(reply)] {
         if (operation->succeeded())
-            reply({true, addedMessage(request).chopped(1) + QStringLiteral(" in the open window.")});
+            reply({true, QCoreApplication::translate("QuickAdd", "Added \"%1\" to %2 in the open window.")
+                           .arg(request.title.section(QLatin1Char('\n'), 0, 0), TaskColumnLabel::label(request.column))});
         else
             reply({false, operation->message()});
     };

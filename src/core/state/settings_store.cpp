@@ -5,6 +5,8 @@
 
 #include "services/preference_store.h"
 
+#include <QCoreApplication>
+
 SettingsStore::SettingsStore(std::shared_ptr<PreferenceStore> preferences)
     : m_preferences(std::move(preferences))
 {
@@ -17,7 +19,8 @@ void SettingsStore::load(std::function<void(Stored)> done)
             Stored stored;
             try {
                 if (!preferences)
-                    throw PreferenceError("The preference store is not available");
+                    throw PreferenceError(QCoreApplication::translate(
+                        "SettingsStore", "The preference store is not available").toStdString());
                 stored.settings = AppSettings::load(*preferences);
                 stored.chosen = AppSettings::workspaceChosen(*preferences);
             } catch (const std::exception &error) {
@@ -35,7 +38,8 @@ void SettingsStore::save(const AppSettings &settings, bool markChosen,
         [preferences = m_preferences, settings, markChosen]() -> QString {
             try {
                 if (!preferences)
-                    throw PreferenceError("The preference store is not available");
+                    throw PreferenceError(QCoreApplication::translate(
+                        "SettingsStore", "The preference store is not available").toStdString());
                 settings.save(*preferences);
                 if (markChosen)
                     AppSettings::markWorkspaceChosen(*preferences);

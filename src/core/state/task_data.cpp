@@ -5,6 +5,8 @@
 
 #include "models/task_due.h"
 
+#include <QCoreApplication>
+
 TaskData::TaskData(const Task &task)
     : key(task.key)
     , id(task.id)
@@ -22,7 +24,7 @@ TaskData::TaskData(const Task &task)
     checklistDone = task.checklist.done;
     if (task.deletedAt)
         deletedAt = task.deletedAt->toQDateTime();
-    m_timeline.push_back({QStringLiteral("Created"), createdAt});
+    m_timeline.push_back({QCoreApplication::translate("TaskData", "Created"), createdAt});
     for (TaskColumn c : TaskColumnLabel::all) {
         if (const auto &entered = task.enteredAt(c))
             m_timeline.push_back({TaskColumnLabel::label(c), entered->toQDateTime()});

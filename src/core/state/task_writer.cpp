@@ -8,6 +8,7 @@
 #include "services/storage_service.h"
 #include "workspace.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace {
@@ -70,7 +71,7 @@ bool TaskWriter::readBefore(const StorageService &storage, const QString &key,
 
 QString TaskWriter::changedElsewhereMessage(const QString &title)
 {
-    return QStringLiteral("\"%1\" was changed by another program (a sync client, another "
+    return QCoreApplication::translate("TaskWriter", "\"%1\" was changed by another program (a sync client, another "
                           "device), so this change was not made. The board now shows the task "
                           "as it is on disk.")
         .arg(title);
@@ -78,7 +79,7 @@ QString TaskWriter::changedElsewhereMessage(const QString &title)
 
 QString TaskWriter::removedElsewhereMessage(const QString &title)
 {
-    return QStringLiteral("\"%1\" was removed by another program (a sync client, another "
+    return QCoreApplication::translate("TaskWriter", "\"%1\" was removed by another program (a sync client, another "
                           "device), so this change was not made.")
         .arg(title);
 }

@@ -6,6 +6,7 @@
 #include "services/storage_error.h"
 #include "services/storage_service.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSet>
 #include <cerrno>
@@ -90,7 +91,7 @@ std::optional<QString> WorkspaceLoader::unusableFolder(const QString &path, bool
     const QString tasks = path + QStringLiteral("/tasks");
     if (::lstat(QFile::encodeName(tasks).constData(), &st) == 0 && !S_ISDIR(st.st_mode)) {
         if (S_ISLNK(st.st_mode))
-            return StorageError(tasks, QStringLiteral("The tasks folder is a link; Trevik reads "
+            return StorageError(tasks, QCoreApplication::translate("StorageService", "The tasks folder is a link; Trevik reads "
                                                       "and writes only a real folder inside the "
                                                       "workspace"))
                 .message();
