@@ -8,7 +8,7 @@
 //
 // trevik-gallery --check-translated QM [SCENE...]: shows the same scenes under the translation
 // QM (the pseudo-translation) and lists every text on screen that is not translated; exits 1 if
-// there is any.
+// there is any. TREVIK_GALLERY_TRANSLATION=QM renders the pictures under that translation.
 
 #include "app_setup.h"
 #include "demo_board.h"
@@ -323,10 +323,14 @@ int main(int argc, char *argv[])
     ensureDisplay();
     QGuiApplication app(argc, argv);
     AppSetup::prepareApplication();
+    // The pictures in another language: TREVIK_GALLERY_TRANSLATION names its .qm file.
     QTranslator translation;
-    if (checkTranslated) {
-        if (!translation.load(QString::fromLocal8Bit(argv[2]))) {
-            std::fprintf(stderr, "trevik-gallery: cannot load %s\n", argv[2]);
+    const QString translationFile = checkTranslated
+        ? QString::fromLocal8Bit(argv[2])
+        : qEnvironmentVariable("TREVIK_GALLERY_TRANSLATION");
+    if (!translationFile.isEmpty()) {
+        if (!translation.load(translationFile)) {
+            std::fprintf(stderr, "trevik-gallery: cannot load %s\n", qPrintable(translationFile));
             return 2;
         }
         QCoreApplication::installTranslator(&translation);
