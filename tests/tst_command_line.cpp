@@ -208,6 +208,9 @@ void TestCommandLine::readsArguments_data()
     QTest::newRow("stray argument") << QStringList{"notes.txt"} << false << Action::Error
                                     << "Unexpected argument \"notes.txt\"." << "" << ""
                                     << enlisted;
+    QTest::newRow("a toolkit option is no bundle of -v and -h")
+        << QStringList{"-reverse", "-qmljsdebugger=port:1234,block"} << true << Action::Window
+        << "" << "" << "" << enlisted;
     QTest::newRow("the toolkit's options, leniently")
         << QStringList{"-platform", "offscreen", "--version"} << true << Action::Version << ""
         << "" << "" << enlisted;

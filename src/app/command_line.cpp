@@ -56,6 +56,9 @@ struct Parser
     Parser()
     {
         parser.setApplicationDescription(QCoreApplication::translate("CommandLine", Description));
+        // The toolkit's options are single-dash words (-reverse, -qmljsdebugger=...), never
+        // bundles of short options such as -v.
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         for (const auto &option : options.shown())
             parser.addOption(option);
         parser.addOption(options.smokeTest);
