@@ -47,12 +47,21 @@ Page {
             StackView.view.push(component)
     }
 
+    // The other pages' QML is compiled the first time they open, not while the board starts.
+    property var _screens: ({})
+
+    function _screen(file) {
+        if (!_screens[file])
+            _screens[file] = Qt.createComponent(file)
+        return _screens[file]
+    }
+
     function openSettings() {
-        _push(settingsComponent)
+        _push(_screen("SettingsScreen.qml"))
     }
 
     function openSupport() {
-        _push(supportComponent)
+        _push(_screen("SupportScreen.qml"))
     }
 
     background: Rectangle {
@@ -87,18 +96,6 @@ Page {
         function onEditorRequested(taskKey, column) {
             host.openEditor(taskKey, column)
         }
-    }
-
-    Component {
-        id: settingsComponent
-
-        SettingsScreen {}
-    }
-
-    Component {
-        id: supportComponent
-
-        SupportScreen {}
     }
 
     Shortcut {

@@ -20,6 +20,18 @@ Item {
     readonly property bool modalOpen: editor !== null || binDialog !== null || reminderPanel !== null
                                       || helpDialog !== null || feedbackDialog !== null
 
+    // Each dialog's QML is compiled the first time it opens, not while the board starts.
+    property var _components: ({})
+
+    function _component(file) {
+        if (!_components[file]) {
+            _components[file] = Qt.createComponent(file)
+            if (_components[file].status === Component.Error)
+                console.warn(_components[file].errorString())
+        }
+        return _components[file]
+    }
+
     function _open(component, properties) {
         const returnTo = Window.activeFocusItem
         const window = Window.window
@@ -36,52 +48,22 @@ Item {
 
     // An existing task (by its key) or a new one in `column` (taskKey empty).
     function openEditor(taskKey, column) {
-        editor = _open(editorComponent, {taskKey: taskKey, column: column})
+        editor = _open(_component("TaskEditorDialog.qml"), {taskKey: taskKey, column: column})
     }
 
     function openBin() {
-        binDialog = _open(binComponent)
+        binDialog = _open(_component("BinDialog.qml"))
     }
 
     function openReminders() {
-        reminderPanel = _open(reminderComponent)
+        reminderPanel = _open(_component("ReminderPanel.qml"))
     }
 
     function openHelp() {
-        helpDialog = _open(helpComponent)
+        helpDialog = _open(_component("HelpDialog.qml"))
     }
 
     function openFeedback() {
-        feedbackDialog = _open(feedbackComponent)
-    }
-
-    Component {
-        id: editorComponent
-
-        TaskEditorDialog {}
-    }
-
-    Component {
-        id: binComponent
-
-        BinDialog {}
-    }
-
-    Component {
-        id: reminderComponent
-
-        ReminderPanel {}
-    }
-
-    Component {
-        id: helpComponent
-
-        HelpDialog {}
-    }
-
-    Component {
-        id: feedbackComponent
-
-        FeedbackDialog {}
+        feedbackDialog = _open(_component("FeedbackDialog.qml"))
     }
 }

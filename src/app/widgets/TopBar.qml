@@ -237,47 +237,56 @@ PageHeader {
             visible: bar.narrow
             tooltip: qsTr("More")
             iconName: "more_vert"
-            onClicked: moreMenu.popup(moreButton, 0, moreButton.height)
+            // The menu is made when first opened: most windows are wide enough never to need it.
+            property Menu menu: null
 
-            Menu {
-                id: moreMenu
+            onClicked: {
+                if (!menu)
+                    menu = moreMenuComponent.createObject(moreButton)
+                menu.popup(moreButton, 0, moreButton.height)
+            }
 
-                objectName: "moreMenu"
+            Component {
+                id: moreMenuComponent
 
-                MenuItem {
-                    objectName: "moreHelp"
-                    height: 40
-                    text: qsTr("Help")
-                    contentItem: MenuEntry {
-                        iconName: "help_outline"
+                Menu {
+                    objectName: "moreMenu"
+
+                    MenuItem {
+                        objectName: "moreHelp"
+                        height: 40
                         text: qsTr("Help")
-                        color: AppTheme.current.onSurface
+                        contentItem: MenuEntry {
+                            iconName: "help_outline"
+                            text: qsTr("Help")
+                            color: AppTheme.current.onSurface
+                        }
+                        onTriggered: bar.helpRequested()
                     }
-                    onTriggered: bar.helpRequested()
-                }
 
-                MenuItem {
-                    objectName: "moreSupport"
-                    height: 40
-                    text: qsTr("Support Us")
-                    contentItem: MenuEntry {
-                        iconName: "favorite_border"
+                    MenuItem {
+                        objectName: "moreSupport"
+                        height: 40
                         text: qsTr("Support Us")
-                        color: AppTheme.current.onSurface
+                        contentItem: MenuEntry {
+                            iconName: "favorite_border"
+                            text: qsTr("Support Us")
+                            color: AppTheme.current.onSurface
+                        }
+                        onTriggered: bar.supportRequested()
                     }
-                    onTriggered: bar.supportRequested()
-                }
 
-                MenuItem {
-                    objectName: "moreFeedback"
-                    height: 40
-                    text: qsTr("Send Feedback")
-                    contentItem: MenuEntry {
-                        iconName: "mail_outline"
+                    MenuItem {
+                        objectName: "moreFeedback"
+                        height: 40
                         text: qsTr("Send Feedback")
-                        color: AppTheme.current.onSurface
+                        contentItem: MenuEntry {
+                            iconName: "mail_outline"
+                            text: qsTr("Send Feedback")
+                            color: AppTheme.current.onSurface
+                        }
+                        onTriggered: bar.feedbackRequested()
                     }
-                    onTriggered: bar.feedbackRequested()
                 }
             }
         }
