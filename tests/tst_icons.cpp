@@ -27,6 +27,7 @@ private slots:
 void TestIcons::initTestCase()
 {
     AppSetup::prepareApplication();
+    AppSetup::waitForIconFonts();
 }
 
 void TestIcons::everyNamedIconIsOneGlyph_data()

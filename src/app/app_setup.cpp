@@ -14,8 +14,20 @@
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QTranslator>
+#include <future>
 
 namespace AppSetup {
+
+namespace {
+
+// The icon fonts being read (see prepareApplication).
+std::future<void> &iconFonts()
+{
+    static std::future<void> loading;
+    return loading;
+}
+
+} // namespace
 
 void nameApplication()
 {
@@ -51,12 +63,16 @@ void prepareApplication()
     QGuiApplication::setDesktopFileName(QStringLiteral("com.orvane.Trevik"));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/qt/qml/Trevik/assets/trevik.png")));
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    // The outlined set draws most icons; the filled one the few drawn solid.
-    for (const char *font : {":/qt/qml/Trevik/fonts/MaterialIconsOutlined-Regular.otf",
-                             ":/qt/qml/Trevik/fonts/MaterialIcons-Regular.ttf"}) {
-        if (QFontDatabase::addApplicationFont(QString::fromLatin1(font)) < 0)
-            qWarning("Trevik: the icon font %s could not be loaded", font);
-    }
+    // The outlined set draws most icons; the filled one the few drawn solid. They are read on
+    // a thread of their own while the program sets up the rest (the font database may be used
+    // from any thread); prepareEngine waits for them (waitForIconFonts) before any QML is made.
+    iconFonts() = std::async(std::launch::async, [] {
+        for (const char *font : {":/qt/qml/Trevik/fonts/MaterialIconsOutlined-Regular.otf",
+                                 ":/qt/qml/Trevik/fonts/MaterialIcons-Regular.ttf"}) {
+            if (QFontDatabase::addApplicationFont(QString::fromLatin1(font)) < 0)
+                qWarning("Trevik: the icon font %s could not be loaded", font);
+        }
+    });
 }
 
 PlatformServices makePlatformServices(QQmlEngine *engine)
@@ -71,8 +87,15 @@ PlatformServices makePlatformServices(QQmlEngine *engine)
     return services;
 }
 
+void waitForIconFonts()
+{
+    if (iconFonts().valid())
+        iconFonts().wait();
+}
+
 void prepareEngine(QQmlEngine &engine)
 {
+    waitForIconFonts();
     // Qt 6.4 does not add the module's resource path to the import paths by itself.
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
 }

@@ -20,8 +20,10 @@ namespace AppSetup {
 void nameApplication();
 // The translations: English's plural forms, and the user's language where there is one.
 void installTranslations();
-// The names, the translations, then the window's style and fonts.
+// The names, the translations, then the window's style and fonts (the icon fonts are read on a
+// thread of their own; waitForIconFonts, which prepareEngine calls, waits for them).
 void prepareApplication();
+void waitForIconFonts();
 // Makes one service; if that fails, writes one diagnostic line and gives none, so start-up goes on.
 template<typename Service, typename Make>
 std::shared_ptr<Service> registerService(const char *name, Make make)
