@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QWindow>
 #include <QtQml/qqmlextensionplugin.h>
@@ -94,6 +95,9 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     StartupTrace::mark("application made");
     AppSetup::prepareApplication();
+    // The icon fonts are still being read on their thread: whichever way main ends, it waits for
+    // them before the application object goes.
+    const auto iconFontsRead = qScopeGuard([] { AppSetup::waitForIconFonts(); });
     StartupTrace::mark("application prepared (style, fonts)");
     const CommandLine line = CommandLine::parse(app.arguments());
     if (!line.needsWindow())
