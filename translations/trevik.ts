@@ -179,7 +179,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+88"/>
         <source>--details and --column go with --add.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2210,27 +2210,27 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+38"/>
+        <location line="+46"/>
         <location line="+3"/>
         <source>Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-33"/>
-        <location line="+42"/>
+        <location line="-41"/>
+        <location line="+50"/>
         <location line="+3"/>
         <source>Support Us</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-37"/>
-        <location line="+46"/>
+        <location line="-45"/>
+        <location line="+54"/>
         <location line="+3"/>
         <source>Send Feedback</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-47"/>
         <source>More</source>
         <translation type="unfinished"></translation>
     </message>
