@@ -51,6 +51,14 @@
     </message>
 </context>
 <context>
+    <name>AppSupportDirectory</name>
+    <message>
+        <location filename="../src/core/services/app_support_directory.h" line="+30"/>
+        <source>The application-support folder could not be determined</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AppTextArea</name>
     <message>
         <location filename="../src/app/controls/AppTextArea.qml" line="+42"/>
@@ -955,14 +963,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+56"/>
-        <location line="+71"/>
-        <location line="+15"/>
-        <source>The application-support folder could not be determined</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+104"/>
+        <location line="+245"/>
         <source>automatic purge of the Bin</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1222,7 +1223,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+13"/>
         <source>Added &quot;%1&quot; to %2.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1232,12 +1233,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>The application-support folder could not be determined.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+16"/>
         <source>The workspace folder &quot;%1&quot; is not there.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1257,7 +1253,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-46"/>
         <source>Added &quot;%1&quot; to %2 in the open window.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -199,7 +199,7 @@ PendingOperation *KanbanState::initialize()
             request.purgeBefore = purgeCutOff(m_settings);
         if (request.fallback.isEmpty() && !request.preferred) {
             const QString error
-                = tr("The application-support folder could not be determined");
+                = AppSupportDirectory::unknownMessage();
             setStartupError(error, QString());
             endLoad();
             m_operations.finish(operation, Outcome::FolderUnusable, error);
@@ -231,8 +231,7 @@ PendingOperation *KanbanState::initialize()
 
 QString KanbanState::defaultFolder() const
 {
-    const QString support = m_appSupport ? m_appSupport->path() : QString();
-    return support.isEmpty() ? QString() : support + QDir::separator() + QStringLiteral("Trevik");
+    return m_appSupport ? m_appSupport->defaultWorkspace() : QString();
 }
 
 std::optional<DateTime> KanbanState::purgeCutOff(const AppSettings &settings)
@@ -270,7 +269,7 @@ PendingOperation *KanbanState::useDefaultWorkspace()
     if (request.fallback.isEmpty() && !request.preferred) {
         m_operations.finishLater(
             operation, Outcome::FolderUnusable,
-            tr("The application-support folder could not be determined"));
+            AppSupportDirectory::unknownMessage());
         return operation;
     }
     switchWorkspace(operation, request);
@@ -285,7 +284,7 @@ PendingOperation *KanbanState::useDefaultFolderForNow()
     if (request.fallback.isEmpty()) {
         m_operations.finishLater(
             operation, Outcome::FolderUnusable,
-            tr("The application-support folder could not be determined"));
+            AppSupportDirectory::unknownMessage());
         return operation;
     }
     if (m_settings.autoPurgeEnabled)

@@ -113,10 +113,15 @@ Result decodeResult(const QByteArray &line)
             object.value(QStringLiteral("message")).toString()};
 }
 
-QString addedMessage(const Request &request)
+QString addedMessage(const Request &request, bool inOpenWindow)
 {
-    return QCoreApplication::translate("QuickAdd", "Added \"%1\" to %2.")
-        .arg(request.title.section(QLatin1Char('\n'), 0, 0), TaskColumnLabel::label(request.column));
+    const QString title = request.title.section(QLatin1Char('\n'), 0, 0);
+    const QString column = TaskColumnLabel::label(request.column);
+    return inOpenWindow ? QCoreApplication::translate(
+                              "QuickAdd", "Added \"%1\" to %2 in the open window.")
+                              .arg(title, column)
+                        : QCoreApplication::translate("QuickAdd", "Added \"%1\" to %2.")
+                              .arg(title, column);
 }
 
 Result writeIntoStoredWorkspace(const Request &request, const PreferenceStore &preferences,
@@ -133,11 +138,9 @@ Result writeIntoStoredWorkspace(const Request &request, const PreferenceStore &p
             folder = QDir::cleanPath(*settings.workspaceDir);
         } else {
             // The default folder, which the program itself makes when it is missing.
-            const QString support = appSupport.path();
-            if (support.isEmpty())
-                return {false, QCoreApplication::translate("QuickAdd", "The application-support folder could not be "
-                                              "determined.")};
-            folder = support + QDir::separator() + QStringLiteral("Trevik");
+            folder = appSupport.defaultWorkspace();
+            if (folder.isEmpty())
+                return {false, AppSupportDirectory::unknownMessage() + u'.'};
             mayCreate = true;
         }
         // A chosen folder that is not there may be a synced drive not mounted: never made here.
@@ -167,8 +170,7 @@ void addTo(KanbanState &state, const Request &request, std::function<void(const 
     PendingOperation *operation = state.createTask(request.title, request.details, request.column);
     const auto answer = [operation, request, reply = std::move(reply)] {
         if (operation->succeeded())
-            reply({true, QCoreApplication::translate("QuickAdd", "Added \"%1\" to %2 in the open window.")
-                           .arg(request.title.section(QLatin1Char('\n'), 0, 0), TaskColumnLabel::label(request.column))});
+            reply({true, addedMessage(request, true)});
         else
             reply({false, operation->message()});
     };

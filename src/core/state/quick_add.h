@@ -53,8 +53,8 @@ std::optional<Request> decode(const QByteArray &line);
 QByteArray encodeResult(const Result &result);
 Result decodeResult(const QByteArray &line);
 
-// The message for a task added: `Added "Title" to In Progress.`
-QString addedMessage(const Request &request);
+// The message for a task added: `Added "Title" to In Progress.`, or `… in the open window.`
+QString addedMessage(const Request &request, bool inOpenWindow = false);
 
 // With no window running: writes the task into the workspace the settings name, with the same
 // checked write as the board's (a new file under a new name, never over another). Refused when
