@@ -86,19 +86,18 @@ void TestAppSettings::recentWorkspacesAreFiveFullPathsEachOnce_data()
     QTest::addColumn<QVariant>("stored");
     QTest::addColumn<QStringList>("loaded");
 
-    QTest::newRow("none") << QVariant() << QStringList{};
+    QTest::newRow("none") << QVariant() << QStringList {};
     QTest::newRow("newest first, as stored")
-        << QVariant(R"(["/a","/b"])") << QStringList{"/a", "/b"};
+        << QVariant(R"(["/a","/b"])") << QStringList {"/a", "/b"};
     QTest::newRow("cleaned, each once, the newest kept")
-        << QVariant(R"(["/a/","/b","/a/./"])") << QStringList{"/a", "/b"};
+        << QVariant(R"(["/a/","/b","/a/./"])") << QStringList {"/a", "/b"};
     QTest::newRow("relative paths and other values dropped")
-        << QVariant(R"(["rel/dir","",3,null,"/ok"])") << QStringList{"/ok"};
-    QTest::newRow("the five newest")
-        << QVariant(R"(["/1","/2","/3","/4","/5","/6","/7"])")
-        << QStringList{"/1", "/2", "/3", "/4", "/5"};
-    QTest::newRow("not a list") << QVariant(R"({"a":"/x"})") << QStringList{};
-    QTest::newRow("not JSON") << QVariant("/a,/b") << QStringList{};
-    QTest::newRow("not text") << QVariant(QStringList{"/a"}) << QStringList{};
+        << QVariant(R"(["rel/dir","",3,null,"/ok"])") << QStringList {"/ok"};
+    QTest::newRow("the five newest") << QVariant(R"(["/1","/2","/3","/4","/5","/6","/7"])")
+                                     << QStringList {"/1", "/2", "/3", "/4", "/5"};
+    QTest::newRow("not a list") << QVariant(R"({"a":"/x"})") << QStringList {};
+    QTest::newRow("not JSON") << QVariant("/a,/b") << QStringList {};
+    QTest::newRow("not text") << QVariant(QStringList {"/a"}) << QStringList {};
 }
 
 void TestAppSettings::recentWorkspacesAreFiveFullPathsEachOnce()

@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Orvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <cmath>
 #include "theme/app_theme.h"
 #include "theme/design_tokens.h"
 
@@ -9,6 +8,7 @@
 #include <QPalette>
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 
 class TestAppTheme : public QObject
 {
@@ -161,9 +161,10 @@ void TestAppTheme::dueColoursReadable()
     for (const ThemeDefinition &theme : {AppTheme::light(), AppTheme::dark()}) {
         for (const QColor &text : {theme.dueOverdue, theme.dueSoon, theme.onSurfaceVariant}) {
             const QColor card = theme.cardBackground;
-            const QColor fill = QColor::fromRgbF(card.redF() + (text.redF() - card.redF()) * tint,
-                                                 card.greenF() + (text.greenF() - card.greenF()) * tint,
-                                                 card.blueF() + (text.blueF() - card.blueF()) * tint);
+            const QColor fill
+                = QColor::fromRgbF(card.redF() + (text.redF() - card.redF()) * tint,
+                                   card.greenF() + (text.greenF() - card.greenF()) * tint,
+                                   card.blueF() + (text.blueF() - card.blueF()) * tint);
             QVERIFY2(contrast(text, fill) >= 4.5,
                      qPrintable(text.name() + " " + QString::number(contrast(text, fill))));
         }

@@ -164,56 +164,80 @@ void TestCommandLine::readsArguments_data()
     QTest::addColumn<int>("column");
 
     const int enlisted = int(TaskColumn::Enlisted);
-    QTest::newRow("nothing: the window") << QStringList{} << false << Action::Window << "" << ""
+    QTest::newRow("nothing: the window") << QStringList {} << false << Action::Window << ""
+                                         << ""
                                          << "" << enlisted;
-    QTest::newRow("help") << QStringList{"--help"} << false << Action::Help << "" << "" << ""
-                          << enlisted;
-    QTest::newRow("-h") << QStringList{"-h"} << false << Action::Help << "" << "" << ""
-                        << enlisted;
-    QTest::newRow("version") << QStringList{"--version"} << false << Action::Version << "" << ""
+    QTest::newRow("help") << QStringList {"--help"} << false << Action::Help << ""
+                          << ""
+                          << "" << enlisted;
+    QTest::newRow("-h") << QStringList {"-h"} << false << Action::Help << ""
+                        << ""
+                        << "" << enlisted;
+    QTest::newRow("version") << QStringList {"--version"} << false << Action::Version << ""
+                             << ""
                              << "" << enlisted;
-    QTest::newRow("new task") << QStringList{"--new-task"} << false << Action::NewTask << "" << ""
+    QTest::newRow("new task") << QStringList {"--new-task"} << false << Action::NewTask << ""
+                              << ""
                               << "" << enlisted;
-    QTest::newRow("smoke test") << QStringList{"--smoke-test"} << false << Action::SmokeTest
-                                << "" << "" << "" << enlisted;
+    QTest::newRow("smoke test") << QStringList {"--smoke-test"} << false << Action::SmokeTest << ""
+                                << ""
+                                << "" << enlisted;
     QTest::newRow("add, trimmed like the editor")
-        << QStringList{"--add", "  Call the plumber \n", "--details", " Before Friday "} << false
-        << Action::Add << "" << "Call the plumber" << "Before Friday" << enlisted;
+        << QStringList {"--add", "  Call the plumber \n", "--details", " Before Friday "} << false
+        << Action::Add << ""
+        << "Call the plumber"
+        << "Before Friday" << enlisted;
     QTest::newRow("add with =, into a column")
-        << QStringList{"--add=Ship it", "--column", "inProgress"} << false << Action::Add << ""
-        << "Ship it" << "" << int(TaskColumn::InProgress);
+        << QStringList {"--add=Ship it", "--column", "inProgress"} << false << Action::Add << ""
+        << "Ship it"
+        << "" << int(TaskColumn::InProgress);
     QTest::newRow("a title that looks like an option")
-        << QStringList{"--add", "--column"} << false << Action::Add << "" << "--column" << ""
-        << enlisted;
-    QTest::newRow("empty title") << QStringList{"--add", "   "} << false << Action::Error
-                                 << "Title cannot be empty." << "" << "" << enlisted;
-    QTest::newRow("no title at all") << QStringList{"--add"} << false << Action::Error
-                                     << "Missing value after '--add'." << "" << "" << enlisted;
+        << QStringList {"--add", "--column"} << false << Action::Add << ""
+        << "--column"
+        << "" << enlisted;
+    QTest::newRow("empty title") << QStringList {"--add", "   "} << false << Action::Error
+                                 << "Title cannot be empty."
+                                 << ""
+                                 << "" << enlisted;
+    QTest::newRow("no title at all")
+        << QStringList {"--add"} << false << Action::Error << "Missing value after '--add'."
+        << ""
+        << "" << enlisted;
     QTest::newRow("the Bin is no column")
-        << QStringList{"--add", "x", "--column", "deleted"} << false << Action::Error
-        << "There is no column \"deleted\": use enlisted, inProgress, done or blocked." << ""
+        << QStringList {"--add", "x", "--column", "deleted"} << false << Action::Error
+        << "There is no column \"deleted\": use enlisted, inProgress, done or blocked."
+        << ""
         << "" << enlisted;
     QTest::newRow("column names are exact")
-        << QStringList{"--add", "x", "--column", "Done"} << false << Action::Error
-        << "There is no column \"Done\": use enlisted, inProgress, done or blocked." << "" << ""
-        << enlisted;
-    QTest::newRow("details alone") << QStringList{"--details", "x"} << false << Action::Error
-                                   << "--details and --column go with --add." << "" << ""
-                                   << enlisted;
-    QTest::newRow("unknown option") << QStringList{"--bogus"} << false << Action::Error
-                                    << "Unknown option 'bogus'." << "" << "" << enlisted;
-    QTest::newRow("unknown option, even leniently")
-        << QStringList{"--bogus"} << true << Action::Error << "Unknown option 'bogus'." << ""
+        << QStringList {"--add", "x", "--column", "Done"} << false << Action::Error
+        << "There is no column \"Done\": use enlisted, inProgress, done or blocked."
+        << ""
         << "" << enlisted;
-    QTest::newRow("stray argument") << QStringList{"notes.txt"} << false << Action::Error
-                                    << "Unexpected argument \"notes.txt\"." << "" << ""
-                                    << enlisted;
+    QTest::newRow("details alone") << QStringList {"--details", "x"} << false << Action::Error
+                                   << "--details and --column go with --add."
+                                   << ""
+                                   << "" << enlisted;
+    QTest::newRow("unknown option")
+        << QStringList {"--bogus"} << false << Action::Error << "Unknown option 'bogus'."
+        << ""
+        << "" << enlisted;
+    QTest::newRow("unknown option, even leniently")
+        << QStringList {"--bogus"} << true << Action::Error << "Unknown option 'bogus'."
+        << ""
+        << "" << enlisted;
+    QTest::newRow("stray argument") << QStringList {"notes.txt"} << false << Action::Error
+                                    << "Unexpected argument \"notes.txt\"."
+                                    << ""
+                                    << "" << enlisted;
     QTest::newRow("a toolkit option is no bundle of -v and -h")
-        << QStringList{"-reverse", "-qmljsdebugger=port:1234,block"} << true << Action::Window
-        << "" << "" << "" << enlisted;
+        << QStringList {"-reverse", "-qmljsdebugger=port:1234,block"} << true << Action::Window
+        << ""
+        << ""
+        << "" << enlisted;
     QTest::newRow("the toolkit's options, leniently")
-        << QStringList{"-platform", "offscreen", "--version"} << true << Action::Version << ""
-        << "" << "" << enlisted;
+        << QStringList {"-platform", "offscreen", "--version"} << true << Action::Version << ""
+        << ""
+        << "" << enlisted;
 }
 
 void TestCommandLine::readsArguments()
@@ -226,7 +250,7 @@ void TestCommandLine::readsArguments()
     QFETCH(QString, details);
     QFETCH(int, column);
 
-    const CommandLine line = CommandLine::parse(QStringList{"trevik"} + arguments, lenient);
+    const CommandLine line = CommandLine::parse(QStringList {"trevik"} + arguments, lenient);
     QCOMPARE(line.action(), action);
     QCOMPARE(line.error(), error);
     QCOMPARE(line.request().has_value(), action == Action::Add);
@@ -250,7 +274,8 @@ void TestCommandLine::helpAndManualPageNameTheSameOptions()
     for (const auto &match : helpOption.globalMatch(help))
         inHelp << match.captured(1);
     inHelp.removeAll("help-all"); // the toolkit's own
-    static const QRegularExpression pageOption(QStringLiteral("\\\\fB\\\\-\\\\-([\\w\\\\-]+)\\\\fR"));
+    static const QRegularExpression pageOption(
+        QStringLiteral("\\\\fB\\\\-\\\\-([\\w\\\\-]+)\\\\fR"));
     QStringList inPage;
     for (const auto &match : pageOption.globalMatch(page))
         inPage << match.captured(1).replace("\\-", "-");
@@ -275,8 +300,8 @@ void TestCommandLine::helpAndManualPageNameTheSameOptions()
 
 void TestCommandLine::requestsCrossTheChannelIntact()
 {
-    const QuickAdd::Request sent{"Line one\nline \"two\" \\ é", "Details\twith tab",
-                                 TaskColumn::Blocked};
+    const QuickAdd::Request sent {"Line one\nline \"two\" \\ é", "Details\twith tab",
+                                  TaskColumn::Blocked};
     const auto received = QuickAdd::decode(QuickAdd::encode(sent));
     QVERIFY(received);
     QCOMPARE(received->title, sent.title);
@@ -289,7 +314,7 @@ void TestCommandLine::requestsCrossTheChannelIntact()
     QVERIFY(!QuickAdd::decode(R"({"title":"x"})"));
     QVERIFY(!QuickAdd::decode("add everything"));
 
-    const QuickAdd::Result answer{true, "Added \"x\" to Done."};
+    const QuickAdd::Result answer {true, "Added \"x\" to Done."};
     const QuickAdd::Result back = QuickAdd::decodeResult(QuickAdd::encodeResult(answer));
     QCOMPARE(back.ok, true);
     QCOMPARE(back.message, answer.message);
@@ -304,9 +329,9 @@ void TestCommandLine::writesIntoTheStoredWorkspaceOnly_data()
 
     QTest::newRow("the chosen folder") << "chosen" << true << "Added \"Plan\" to Done.";
     QTest::newRow("the default folder, made") << "default" << true << "Added \"Plan\" to Done.";
-    QTest::newRow("no workspace chosen yet")
-        << "none" << false
-        << "No workspace has been chosen yet: start Trevik once and choose where its tasks are kept.";
+    QTest::newRow("no workspace chosen yet") << "none" << false
+                                             << "No workspace has been chosen yet: start Trevik "
+                                                "once and choose where its tasks are kept.";
     QTest::newRow("a chosen folder that has gone")
         << "gone" << false << "The workspace folder \"%1/gone\" is not there.";
     QTest::newRow("a file where the tasks folder should be")
@@ -332,7 +357,7 @@ void TestCommandLine::writesIntoTheStoredWorkspaceOnly()
     const FakeAppSupportDirectory support(root + "/support");
     const auto before = filesUnder(root);
 
-    const QuickAdd::Request request{"Plan", "Week", TaskColumn::Done};
+    const QuickAdd::Request request {"Plan", "Week", TaskColumn::Done};
     const QuickAdd::Result result = QuickAdd::writeIntoStoredWorkspace(request, prefs, support);
     QCOMPARE(result.ok, ok);
     QVERIFY2(result.message.startsWith(message.arg(root)), qPrintable(result.message));
@@ -343,7 +368,8 @@ void TestCommandLine::writesIntoTheStoredWorkspaceOnly()
         QVERIFY(!QDir(root + "/gone").exists());
         return;
     }
-    const QString tasks = setup == "chosen" ? root + "/chosen/tasks" : root + "/support/Trevik/tasks";
+    const QString tasks
+        = setup == "chosen" ? root + "/chosen/tasks" : root + "/support/Trevik/tasks";
     // Exactly one new file, and it is the task; the file that was there is as it was.
     QCOMPARE(after.size(), before.size() + 1);
     for (auto it = before.begin(); it != before.end(); ++it)
@@ -354,7 +380,8 @@ void TestCommandLine::writesIntoTheStoredWorkspaceOnly()
     QCOMPARE(task.value("details").toString(), "Week");
     QCOMPARE(task.value("column").toString(), "done");
     QVERIFY(task.value("metadata").toObject().value("doneAt").isString());
-    QCOMPARE(QDir(tasks).entryList(QDir::Files).constFirst(), task.value("id").toString() + ".json");
+    QCOMPARE(QDir(tasks).entryList(QDir::Files).constFirst(),
+             task.value("id").toString() + ".json");
 }
 
 void TestCommandLine::addWithNoWindowWritesTheFileTheWindowThenShows()
@@ -367,9 +394,9 @@ void TestCommandLine::addWithNoWindowWritesTheFileTheWindowThenShows()
     QCOMPARE(refused.exitCode, 1);
     QVERIFY2(refused.err.contains("No workspace has been chosen yet"), qPrintable(refused.err));
     storeWorkspace(workspace);
-    for (const QStringList &bad : {QStringList{"--add", " "},
-                                   QStringList{"--add", "x", "--column", "bin"},
-                                   QStringList{"--add", "x", "--bogus"}}) {
+    for (const QStringList &bad :
+         {QStringList {"--add", " "}, QStringList {"--add", "x", "--column", "bin"},
+          QStringList {"--add", "x", "--bogus"}}) {
         refused = run(bad);
         QCOMPARE(refused.exitCode, 2);
         QVERIFY(refused.err.startsWith("trevik: "));
@@ -395,8 +422,9 @@ void TestCommandLine::addWithTheWindowRunningShowsTheCardAtOnce()
     // window can have added the task.
     const QString workspace = m_dir->filePath("workspace");
     QVERIFY(QDir().mkpath(workspace + "/tasks"));
-    writeFile(workspace + "/tasks/kept.json",
-              R"({"id":"kept","title":"Kept","details":"","column":"done","metadata":{"createdAt":"2024-06-01T09:00:00.000","lastMovedAt":"2024-06-01T09:00:00.000"}})");
+    writeFile(
+        workspace + "/tasks/kept.json",
+        R"({"id":"kept","title":"Kept","details":"","column":"done","metadata":{"createdAt":"2024-06-01T09:00:00.000","lastMovedAt":"2024-06-01T09:00:00.000"}})");
     auto prefs = std::make_shared<MemoryPreferenceStore>();
     prefs->setValue("tv_workspaceDir", workspace);
     prefs->setValue("tv_workspaceChosen", true);

@@ -402,7 +402,8 @@ void TestKanbanState::switchingKeepsTheRecentWorkspaces()
     const auto paths = [&state] {
         QStringList list;
         for (const QVariant &entry : state.recentWorkspaces())
-            list << entry.toMap().value("path").toString() + (entry.toMap().value("gone").toBool() ? " (gone)" : "");
+            list << entry.toMap().value("path").toString()
+                    + (entry.toMap().value("gone").toBool() ? " (gone)" : "");
         return list;
     };
     // Starting stores nothing.
@@ -416,7 +417,7 @@ void TestKanbanState::switchingKeepsTheRecentWorkspaces()
     // By the folder chooser, and through the settings page: the folder left joins the list,
     // the one in use is not offered.
     QCOMPARE(awaitOperation(state.setWorkspace(second)), QString());
-    QCOMPARE(paths(), QStringList{m_workspace});
+    QCOMPARE(paths(), QStringList {m_workspace});
     QVERIFY(changed.count() > 0);
     AppSettings moved = state.settings();
     moved.workspaceDir = third;
@@ -425,14 +426,15 @@ void TestKanbanState::switchingKeepsTheRecentWorkspaces()
     QCOMPARE(paths(), QStringList({second, m_workspace}));
     QCOMPARE(awaitOperation(state.setWorkspace(m_workspace)), QString());
     QCOMPARE(paths(), QStringList({third, second}));
-    QCOMPARE(AppSettings::load(*m_prefs).recentWorkspaces, QStringList({m_workspace, third, second}));
+    QCOMPARE(AppSettings::load(*m_prefs).recentWorkspaces,
+             QStringList({m_workspace, third, second}));
 
     // A folder that went is said to be gone once looked at, and can be taken off the list.
     QVERIFY(QDir(third).removeRecursively());
     state.checkRecentWorkspaces();
     QTRY_COMPARE(paths(), QStringList({third + " (gone)", second}));
     QCOMPARE(awaitOperation(state.forgetRecentWorkspace(third)), QString());
-    QCOMPARE(paths(), QStringList{second});
+    QCOMPARE(paths(), QStringList {second});
     QCOMPARE(AppSettings::load(*m_prefs).recentWorkspaces, QStringList({m_workspace, second}));
     // The board, its folder and the other settings are as they were.
     QCOMPARE(state.workspacePath(), m_workspace);

@@ -235,19 +235,24 @@ void TestTimeFormat::dueLabels_data()
     QTest::newRow("8 days ahead") << now << "2024-06-23" << working << "Due on Sun, 23 Jun"
                                   << int(DueFormat::Later);
     // Calendar days, whatever the clock does: spring forward (31 Mar) and back (27 Oct).
-    QTest::newRow("across spring forward") << "2024-03-30T23:30:00" << "2024-04-01" << working
-                                           << "Due in 2 days" << int(DueFormat::Later);
-    QTest::newRow("across fall back") << "2024-10-26T00:10:00" << "2024-10-27" << working
-                                      << "Due tomorrow" << int(DueFormat::Soon);
-    QTest::newRow("just before midnight") << "2024-06-15T23:59:59" << "2024-06-15" << working
-                                          << "Due today" << int(DueFormat::Soon);
-    QTest::newRow("year end, tomorrow") << "2024-12-31T23:59:00" << "2025-01-01" << working
-                                        << "Due tomorrow" << int(DueFormat::Soon);
-    QTest::newRow("year end, next year's date") << "2024-12-31T10:00:00" << "2025-01-10"
-                                                << working << "Due on Fri, 10 Jan 2025"
-                                                << int(DueFormat::Later);
-    QTest::newRow("overdue across the year") << "2025-01-02T10:00:00" << "2024-12-31" << working
-                                             << "Overdue 2 days" << int(DueFormat::Overdue);
+    QTest::newRow("across spring forward")
+        << "2024-03-30T23:30:00"
+        << "2024-04-01" << working << "Due in 2 days" << int(DueFormat::Later);
+    QTest::newRow("across fall back")
+        << "2024-10-26T00:10:00"
+        << "2024-10-27" << working << "Due tomorrow" << int(DueFormat::Soon);
+    QTest::newRow("just before midnight")
+        << "2024-06-15T23:59:59"
+        << "2024-06-15" << working << "Due today" << int(DueFormat::Soon);
+    QTest::newRow("year end, tomorrow")
+        << "2024-12-31T23:59:00"
+        << "2025-01-01" << working << "Due tomorrow" << int(DueFormat::Soon);
+    QTest::newRow("year end, next year's date")
+        << "2024-12-31T10:00:00"
+        << "2025-01-10" << working << "Due on Fri, 10 Jan 2025" << int(DueFormat::Later);
+    QTest::newRow("overdue across the year")
+        << "2025-01-02T10:00:00"
+        << "2024-12-31" << working << "Overdue 2 days" << int(DueFormat::Overdue);
     QTest::newRow("done: the day alone") << now << "2024-06-10" << int(TaskColumn::Done)
                                          << "Due on Mon, 10 Jun" << int(DueFormat::NotDue);
     QTest::newRow("in the Bin") << now << "2024-06-16" << int(TaskColumn::Deleted)
@@ -272,14 +277,22 @@ void TestTimeFormat::typedDays_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("day");
 
-    QTest::newRow("ISO") << " 2025-01-03 " << "2025-01-03";
-    QTest::newRow("day first, dots") << "3.1.2025" << "2025-01-03";
-    QTest::newRow("day first, slashes") << "03/01/2025" << "2025-01-03";
-    QTest::newRow("month name") << "3 Jan 2025" << "2025-01-03";
-    QTest::newRow("full month name") << "3 January 2025" << "2025-01-03";
-    QTest::newRow("no such day") << "31.2.2025" << "";
-    QTest::newRow("words") << "next friday" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("ISO") << " 2025-01-03 "
+                         << "2025-01-03";
+    QTest::newRow("day first, dots") << "3.1.2025"
+                                     << "2025-01-03";
+    QTest::newRow("day first, slashes") << "03/01/2025"
+                                        << "2025-01-03";
+    QTest::newRow("month name") << "3 Jan 2025"
+                                << "2025-01-03";
+    QTest::newRow("full month name") << "3 January 2025"
+                                     << "2025-01-03";
+    QTest::newRow("no such day") << "31.2.2025"
+                                 << "";
+    QTest::newRow("words") << "next friday"
+                           << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestTimeFormat::typedDays()

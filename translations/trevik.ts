@@ -162,37 +162,37 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/app/command_line.cpp" line="+14"/>
+        <location filename="../src/app/command_line.cpp" line="+13"/>
         <source>A Kanban board for one person, kept as small files in a folder of your choice.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Add a task with this title to the board, in the open window if one runs, else straight into the workspace&apos;s folder, and end.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>With --add: the task&apos;s details.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>With --add: the column to put the task in: enlisted (the default), inProgress, done or blocked.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Open the board with the editor for a new task.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+93"/>
         <source>--details and --column go with --add.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Unexpected argument &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -267,7 +267,7 @@
 <context>
     <name>DueFormat</name>
     <message>
-        <location filename="../src/app/views/due_format.cpp" line="+42"/>
+        <location filename="../src/app/views/due_format.cpp" line="+43"/>
         <location line="+10"/>
         <source>Due on %1</source>
         <translation type="unfinished"></translation>
@@ -963,7 +963,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+245"/>
+        <location line="+242"/>
         <source>automatic purge of the Bin</source>
         <translation type="unfinished"></translation>
     </message>
@@ -983,7 +983,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>ticking of %1 in %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -998,7 +998,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>move of %1 to the Bin</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1048,7 +1048,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+26"/>
         <source>Undid %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1058,7 +1058,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>a task file of the same name has appeared since</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1218,42 +1218,42 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+55"/>
         <source>The running Trevik window gave an answer that cannot be read.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Added &quot;%1&quot; to %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>No workspace has been chosen yet: start Trevik once and choose where its tasks are kept.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>The workspace folder &quot;%1&quot; is not there.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>The workspace folder cannot be used: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>The settings could not be read: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The open Trevik window has no board loaded yet; try again once it shows one.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-46"/>
+        <location line="-54"/>
         <source>Added &quot;%1&quot; to %2 in the open window.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1379,33 +1379,33 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>SettingsPreferenceStore</name>
     <message>
-        <location filename="../src/core/services/settings_preference_store.cpp" line="+37"/>
-        <location line="+9"/>
+        <location filename="../src/core/services/settings_preference_store.cpp" line="+38"/>
+        <location line="+16"/>
         <source>The settings file cannot be read: %1 (%2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-10"/>
         <source>The settings file is not a regular file (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>The settings file is too large to be Trevik&apos;s settings (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+41"/>
         <source>The settings could not be read (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>The settings could not be written: access denied (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The settings file is damaged (%1)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1578,8 +1578,8 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../src/core/state/settings_store.cpp" line="+22"/>
-        <location line="+19"/>
+        <location filename="../src/core/state/settings_store.cpp" line="+23"/>
+        <location line="+21"/>
         <source>The preference store is not available</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1587,12 +1587,12 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>SingleInstance</name>
     <message>
-        <location filename="../src/app/platform/single_instance.cpp" line="+140"/>
+        <location filename="../src/app/platform/single_instance.cpp" line="+142"/>
         <source>The running Trevik window did not say whether the task was added; look at the board before trying again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+75"/>
         <source>The request could not be read.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1600,7 +1600,7 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>StorageError</name>
     <message>
-        <location filename="../src/core/services/storage_error.cpp" line="+28"/>
+        <location filename="../src/core/services/storage_error.cpp" line="+30"/>
         <source>The file was changed by another program</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1608,13 +1608,13 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>StorageService</name>
     <message>
-        <location filename="../src/core/services/storage_service.cpp" line="+456"/>
+        <location filename="../src/core/services/storage_service.cpp" line="+457"/>
         <source>The workspace folder was replaced by a link while Trevik was running; nothing is written there</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
-        <location filename="../src/core/state/workspace.cpp" line="+94"/>
+        <location line="+23"/>
+        <location filename="../src/core/state/workspace.cpp" line="+96"/>
         <source>The tasks folder is a link; Trevik reads and writes only a real folder inside the workspace</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1783,12 +1783,12 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>A task can have at most %1 tags.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>This task already has that tag.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1900,7 +1900,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Done</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2079,7 +2079,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>&quot;%1&quot; was removed by another program (a sync client, another device), so this change was not made.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -10,31 +10,39 @@
 
 namespace {
 
-const char *const Description
-    = QT_TRANSLATE_NOOP("CommandLine", "A Kanban board for one person, kept as small files in a folder of your choice.");
+const char *const Description = QT_TRANSLATE_NOOP(
+    "CommandLine",
+    "A Kanban board for one person, kept as small files in a folder of your choice.");
 
 // Every option the program takes, in the order help lists them.
 struct Options
 {
-    QCommandLineOption add{QStringLiteral("add"),
-                           QCoreApplication::translate("CommandLine", "Add a task with this title to the board, in the open "
-                                          "window if one runs, else straight into the "
-                                          "workspace's folder, and end."),
-                           QStringLiteral("title")};
-    QCommandLineOption details{QStringLiteral("details"),
-                               QCoreApplication::translate("CommandLine", "With --add: the task's details."),
-                               QStringLiteral("text")};
-    QCommandLineOption column{QStringLiteral("column"),
-                              QCoreApplication::translate("CommandLine", "With --add: the column to put the task in: "
-                                             "enlisted (the default), inProgress, done or "
-                                             "blocked."),
-                              QStringLiteral("column")};
-    QCommandLineOption newTask{QStringLiteral("new-task"),
-                               QCoreApplication::translate("CommandLine", "Open the board with the editor for a new task.")};
-    QCommandLineOption smokeTest{QStringLiteral("smoke-test"),
-                                 QStringLiteral("Start, report the first frame and end.")};
-    QCommandLineOption manPage{QStringLiteral("man-page"),
-                               QStringLiteral("Print the manual page and end.")};
+    QCommandLineOption add {
+        QStringLiteral("add"),
+        QCoreApplication::translate("CommandLine",
+                                    "Add a task with this title to the board, in the open "
+                                    "window if one runs, else straight into the "
+                                    "workspace's folder, and end."),
+        QStringLiteral("title")};
+    QCommandLineOption details {
+        QStringLiteral("details"),
+        QCoreApplication::translate("CommandLine", "With --add: the task's details."),
+        QStringLiteral("text")};
+    QCommandLineOption column {
+        QStringLiteral("column"),
+        QCoreApplication::translate("CommandLine",
+                                    "With --add: the column to put the task in: "
+                                    "enlisted (the default), inProgress, done or "
+                                    "blocked."),
+        QStringLiteral("column")};
+    QCommandLineOption newTask {
+        QStringLiteral("new-task"),
+        QCoreApplication::translate("CommandLine",
+                                    "Open the board with the editor for a new task.")};
+    QCommandLineOption smokeTest {QStringLiteral("smoke-test"),
+                                  QStringLiteral("Start, report the first frame and end.")};
+    QCommandLineOption manPage {QStringLiteral("man-page"),
+                                QStringLiteral("Print the manual page and end.")};
 
     Options()
     {
@@ -87,12 +95,15 @@ CommandLine CommandLine::parse(const QStringList &arguments, bool lenient)
     // program does not know is a mistake however lenient the look.
     const auto onlyToolkitOptions = [&] {
         const QStringList unknown = p.parser.unknownOptionNames();
-        return !unknown.isEmpty() && std::none_of(unknown.begin(), unknown.end(), [&](const QString &name) {
-            return arguments.contains(QStringLiteral("--") + name)
-                || std::any_of(arguments.begin(), arguments.end(), [&](const QString &argument) {
-                       return argument.startsWith(QStringLiteral("--") + name + QLatin1Char('='));
-                   });
-        });
+        return !unknown.isEmpty()
+            && std::none_of(unknown.begin(), unknown.end(), [&](const QString &name) {
+                   return arguments.contains(QStringLiteral("--") + name)
+                       || std::any_of(arguments.begin(), arguments.end(),
+                                      [&](const QString &argument) {
+                                          return argument.startsWith(QStringLiteral("--") + name
+                                                                     + QLatin1Char('='));
+                                      });
+               });
     };
     if (!parsed && !(lenient && onlyToolkitOptions())) {
         line.m_action = Action::Error;
@@ -106,9 +117,9 @@ CommandLine CommandLine::parse(const QStringList &arguments, bool lenient)
     } else if (p.parser.isSet(p.options.manPage)) {
         line.m_action = Action::ManPage;
     } else if (p.parser.isSet(p.options.add)) {
-        const auto parsedRequest = QuickAdd::parse(p.parser.value(p.options.add),
-                                                   p.parser.value(p.options.details),
-                                                   p.parser.value(p.options.column));
+        const auto parsedRequest
+            = QuickAdd::parse(p.parser.value(p.options.add), p.parser.value(p.options.details),
+                              p.parser.value(p.options.column));
         if (!parsedRequest.request) {
             line.m_action = Action::Error;
             line.m_error = parsedRequest.error;
@@ -118,14 +129,14 @@ CommandLine CommandLine::parse(const QStringList &arguments, bool lenient)
         line.m_request = parsedRequest.request;
     } else if (p.parser.isSet(p.options.details) || p.parser.isSet(p.options.column)) {
         line.m_action = Action::Error;
-        line.m_error = QCoreApplication::translate("CommandLine", "--details and --column go with --add.");
+        line.m_error
+            = QCoreApplication::translate("CommandLine", "--details and --column go with --add.");
     } else if (p.parser.isSet(p.options.smokeTest)) {
         line.m_action = Action::SmokeTest;
     } else if (p.parser.isSet(p.options.newTask)) {
         line.m_action = Action::NewTask;
     }
-    if (line.m_action != Action::Error && !p.parser.positionalArguments().isEmpty()
-        && !lenient) {
+    if (line.m_action != Action::Error && !p.parser.positionalArguments().isEmpty() && !lenient) {
         line.m_action = Action::Error;
         line.m_error = QCoreApplication::translate("CommandLine", "Unexpected argument \"%1\".")
                            .arg(p.parser.positionalArguments().constFirst());
@@ -158,23 +169,25 @@ QString CommandLine::manPage()
     QString page;
     page += QStringLiteral(".TH TREVIK 1 \"\" \"%1 %2\" \"User Commands\"\n")
                 .arg(name, QCoreApplication::applicationVersion());
-    page += QStringLiteral(".SH NAME\ntrevik \\- %1\n").arg(roffEscaped(QString::fromLatin1(Description)));
+    page += QStringLiteral(".SH NAME\ntrevik \\- %1\n")
+                .arg(roffEscaped(QString::fromLatin1(Description)));
     page += QStringLiteral(".SH SYNOPSIS\n.B trevik\n[\\fIOPTION\\fR]...\n");
-    page += QStringLiteral(".SH DESCRIPTION\n%1\n.PP\n").arg(roffEscaped(QString::fromLatin1(Description)));
+    page += QStringLiteral(".SH DESCRIPTION\n%1\n.PP\n")
+                .arg(roffEscaped(QString::fromLatin1(Description)));
     page += roffEscaped(QStringLiteral(
         "Started without options, trevik opens the board, or brings the window that is already "
         "open to the front: one copy runs at a time. Each task is one JSON file in the \"tasks\" "
         "folder of the workspace folder chosen in the program."));
     page += QStringLiteral("\n.SH OPTIONS\n");
     const QList<QCommandLineOption> all
-        = p.options.shown() + QList<QCommandLineOption>{p.help, p.version};
+        = p.options.shown() + QList<QCommandLineOption> {p.help, p.version};
     for (const QCommandLineOption &option : all) {
         QStringList names;
         for (const QString &optionName : option.names())
             names << QStringLiteral("\\fB%1\\fR")
-                         .arg(roffEscaped((optionName.size() == 1 ? QStringLiteral("-")
-                                                                  : QStringLiteral("--"))
-                                          + optionName));
+                         .arg(roffEscaped(
+                             (optionName.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"))
+                             + optionName));
         page += QStringLiteral(".TP\n") + names.join(QStringLiteral(", "));
         if (!option.valueName().isEmpty())
             page += QStringLiteral(" \\fI%1\\fR").arg(roffEscaped(option.valueName()));
@@ -184,10 +197,12 @@ QString CommandLine::manPage()
     page += roffEscaped(QStringLiteral("0 when the board ran or the task was added; 1 when the "
                                        "task could not be added (no workspace chosen yet, a "
                                        "folder that cannot be used); 2 for unusable "
-                                       "arguments.")) + QLatin1Char('\n');
+                                       "arguments."))
+        + QLatin1Char('\n');
     page += QStringLiteral(".SH EXAMPLES\n.nf\n");
     page += roffEscaped(QStringLiteral("trevik --add \"Call the plumber\" --details \"Before "
-                                       "Friday\" --column inProgress")) + QLatin1Char('\n');
+                                       "Friday\" --column inProgress"))
+        + QLatin1Char('\n');
     page += QStringLiteral(".fi\n");
     return page;
 }

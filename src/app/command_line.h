@@ -16,14 +16,14 @@ class CommandLine
 {
 public:
     enum class Action {
-        Window,    // start the board (or bring the running one to the front)
-        NewTask,   // the same, with the editor open for a new task
-        Add,       // add a task and end
+        Window, // start the board (or bring the running one to the front)
+        NewTask, // the same, with the editor open for a new task
+        Add, // add a task and end
         SmokeTest, // start, report the first frame and end
         Help,
         Version,
         ManPage,
-        Error,     // unusable arguments: `error` says why
+        Error, // unusable arguments: `error` says why
     };
 
     // Reads the arguments (the program's name first). With `lenient`, options it does not know

@@ -148,10 +148,12 @@ void moveToBinWithUndo(QQuickWindow *window)
     state->moveTask(QStringLiteral("demo-03"), TaskColumn::Deleted);
     settle();
     if (QObject *message = window->findChild<QObject *>("transientMessage"))
-        QMetaObject::invokeMethod(message, "show",
-                                  Q_ARG(QVariant, QCoreApplication::translate("TaskActions", "\"%1\" moved to the Bin")
-                                                      .arg(QStringLiteral("Renew passport"))),
-                                  Q_ARG(QVariant, state->undoStep()));
+        QMetaObject::invokeMethod(
+            message, "show",
+            Q_ARG(QVariant,
+                  QCoreApplication::translate("TaskActions", "\"%1\" moved to the Bin")
+                      .arg(QStringLiteral("Renew passport"))),
+            Q_ARG(QVariant, state->undoStep()));
     settle();
 }
 
@@ -287,8 +289,8 @@ void holdCardAtRightEdge(QQuickWindow *window)
 QSet<QString> allowedWords(const KanbanState &state, QQmlEngine &engine, const Scene &scene,
                            const QString &workspace)
 {
-    QStringList texts = {workspace + "/tasks", state.workspacePath(), state.settings().userNameText(),
-                         state.settings().workspaceDirText(),
+    QStringList texts = {workspace + "/tasks", state.workspacePath(),
+                         state.settings().userNameText(), state.settings().workspaceDirText(),
                          // Set on screens by the scenes themselves.
                          "/home/jorin/Dropbox/Trevik", "Jorin B.",
                          "No such file or directory (/media/usb/Trevik)",
@@ -299,7 +301,8 @@ QSet<QString> allowedWords(const KanbanState &state, QQmlEngine &engine, const S
     for (const QVariant &value : scene.preferences)
         texts << value.toString();
     texts << state.settings().recentWorkspaces;
-    if (QObject *maker = engine.singletonInstance<QObject *>(qmlTypeId("Trevik", 1, 0, "MakerInfo"))) {
+    if (QObject *maker
+        = engine.singletonInstance<QObject *>(qmlTypeId("Trevik", 1, 0, "MakerInfo"))) {
         const QMetaObject *meta = maker->metaObject();
         for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
             texts << meta->property(i).read(maker).toString();
@@ -316,8 +319,9 @@ int main(int argc, char *argv[])
 {
     const bool checkTranslated = argc >= 3 && qstrcmp(argv[1], "--check-translated") == 0;
     if (argc < 2 || (qstrcmp(argv[1], "--check-translated") == 0 && !checkTranslated)) {
-        std::fprintf(stderr, "usage: trevik-gallery OUTDIR [SCENE...]\n"
-                             "       trevik-gallery --check-translated QM [SCENE...]\n");
+        std::fprintf(stderr,
+                     "usage: trevik-gallery OUTDIR [SCENE...]\n"
+                     "       trevik-gallery --check-translated QM [SCENE...]\n");
         return 2;
     }
     ensureDisplay();
@@ -335,7 +339,8 @@ int main(int argc, char *argv[])
         }
         QCoreApplication::installTranslator(&translation);
     }
-    const QString outDir = checkTranslated ? QString() : QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    const QString outDir
+        = checkTranslated ? QString() : QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     QStringList wanted;
     for (int i = checkTranslated ? 3 : 2; i < argc; ++i)
         wanted << QString::fromLocal8Bit(argv[i]);
@@ -438,22 +443,17 @@ int main(int argc, char *argv[])
          [](QQuickWindow *window) {
              // The message line, as a keyboard move says it.
              if (QObject *message = window->findChild<QObject *>("transientMessage"))
-                 QMetaObject::invokeMethod(message, "show",
-                                           Q_ARG(QVariant, QCoreApplication::translate("TaskActions", "\"%2\" moved to %1")
-                                                               .arg(TaskColumnLabel::label(TaskColumn::InProgress), QStringLiteral("Renew passport"))),
-                                           Q_ARG(QVariant, 0));
+                 QMetaObject::invokeMethod(
+                     message, "show",
+                     Q_ARG(QVariant,
+                           QCoreApplication::translate("TaskActions", "\"%2\" moved to %1")
+                               .arg(TaskColumnLabel::label(TaskColumn::InProgress),
+                                    QStringLiteral("Renew passport"))),
+                     Q_ARG(QVariant, 0));
              settle();
          }},
-        {"home-message-undo",
-         demo,
-         true,
-         {1280, 800},
-         moveToBinWithUndo},
-        {"home-message-undo-small",
-         demo,
-         true,
-         {480, 360},
-         moveToBinWithUndo},
+        {"home-message-undo", demo, true, {1280, 800}, moveToBinWithUndo},
+        {"home-message-undo-small", demo, true, {480, 360}, moveToBinWithUndo},
         {"home-context-menu",
          demo,
          true,
@@ -683,7 +683,9 @@ int main(int argc, char *argv[])
          demo,
          true,
          {1280, 800},
-         [](QQuickWindow *window) { openFromHome(window, "openSettings"); }},
+         [](QQuickWindow *window) {
+             openFromHome(window, "openSettings");
+         }},
         {"settings-unsaved-question",
          demo,
          true,
@@ -713,7 +715,9 @@ int main(int argc, char *argv[])
          demo,
          true,
          {480, 360},
-         [](QQuickWindow *window) { openFromHome(window, "openFeedback"); }},
+         [](QQuickWindow *window) {
+             openFromHome(window, "openFeedback");
+         }},
         {"picker-small-window", demo, true, {480, 360}, nullptr, {{"tv_workspaceChosen", false}}},
         {"feedback-bug-report",
          demo,
@@ -848,8 +852,8 @@ int main(int argc, char *argv[])
             // for.
             QTest::mouseMove(window, QPoint(window->width() / 2, 2));
             // The tasks as they were before the scene drove the window (it may remove some).
-            const QSet<QString> dataWords = checkTranslated
-                ? allowedWords(state, engine, scene, workspace) : QSet<QString>();
+            const QSet<QString> dataWords
+                = checkTranslated ? allowedWords(state, engine, scene, workspace) : QSet<QString>();
             if (scene.drive) {
                 scene.drive(window);
                 settle();

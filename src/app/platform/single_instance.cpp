@@ -137,9 +137,12 @@ std::optional<QuickAdd::Result> SingleInstance::handOver(const QuickAdd::Request
     if (!askRunningCopy(AddPrefix + QuickAdd::encode(request) + '\n', StartingCopyWaitMs, &reply))
         return std::nullopt;
     if (reply.isEmpty())
-        return QuickAdd::Result{false, QCoreApplication::translate("SingleInstance", "The running Trevik window did not say "
-                                                      "whether the task was added; look at the "
-                                                      "board before trying again.")};
+        return QuickAdd::Result {
+            false,
+            QCoreApplication::translate("SingleInstance",
+                                        "The running Trevik window did not say "
+                                        "whether the task was added; look at the "
+                                        "board before trying again.")};
     return QuickAdd::decodeResult(reply.trimmed());
 }
 
@@ -209,8 +212,11 @@ void SingleInstance::answer(QLocalSocket *socket, const QByteArray &line)
     } else if (line.startsWith(AddPrefix) && m_addHandler) {
         const auto request = QuickAdd::decode(line.mid(AddPrefix.size()).trimmed());
         if (!request) {
-            socket->write(QuickAdd::encodeResult({false, QCoreApplication::translate("SingleInstance", "The request could not be read.")})
-                          + '\n');
+            socket->write(
+                QuickAdd::encodeResult({false,
+                                        QCoreApplication::translate(
+                                            "SingleInstance", "The request could not be read.")})
+                + '\n');
             socket->disconnectFromServer();
             return;
         }

@@ -3,10 +3,9 @@
 
 #include "due_format.h"
 
-#include "ui_locale.h"
-
 #include "models/task_column.h"
 #include "models/task_due.h"
+#include "ui_locale.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -21,8 +20,10 @@ bool finished(int column)
 
 QString shortDay(const QDate &day, const QDate &today)
 {
-    return UiLocale::current().toString(day, day.year() == today.year() ? QStringLiteral("ddd, d MMM")
-                                                            : QStringLiteral("ddd, d MMM yyyy"));
+    return UiLocale::current().toString(day,
+                                        day.year() == today.year()
+                                            ? QStringLiteral("ddd, d MMM")
+                                            : QStringLiteral("ddd, d MMM yyyy"));
 }
 
 } // namespace
@@ -64,8 +65,7 @@ int DueFormat::urgency(const QString &due, const QDateTime &now, int column)
 QString DueFormat::day(const QString &due)
 {
     const std::optional<QDate> day = TaskDue::fromText(due);
-    return day ? UiLocale::current().toString(*day, QStringLiteral("ddd, d MMM yyyy"))
-               : QString();
+    return day ? UiLocale::current().toString(*day, QStringLiteral("ddd, d MMM yyyy")) : QString();
 }
 
 QString DueFormat::parse(const QString &typed)
@@ -73,7 +73,8 @@ QString DueFormat::parse(const QString &typed)
     const QString text = typed.trimmed();
     if (const auto iso = TaskDue::fromText(text))
         return TaskDue::toText(*iso);
-    static const QRegularExpression numeric(QStringLiteral(R"(^(\d{1,2})[./](\d{1,2})[./](\d{4})$)"));
+    static const QRegularExpression numeric(
+        QStringLiteral(R"(^(\d{1,2})[./](\d{1,2})[./](\d{4})$)"));
     if (const auto match = numeric.match(text); match.hasMatch()) {
         const QDate day(match.captured(3).toInt(), match.captured(2).toInt(),
                         match.captured(1).toInt());

@@ -35,9 +35,11 @@ QString TagInput::refusal(const QStringList &tags, const QString &typed)
     case TaskTags::Refusal::Blank:
         break;
     case TaskTags::Refusal::TooLong:
-        return QCoreApplication::translate("TagInput", "A tag can be at most %1 characters long.").arg(TaskTags::MaxLength);
+        return QCoreApplication::translate("TagInput", "A tag can be at most %1 characters long.")
+            .arg(TaskTags::MaxLength);
     case TaskTags::Refusal::TooMany:
-        return QCoreApplication::translate("TagInput", "A task can have at most %1 tags.").arg(TaskTags::MaxCount);
+        return QCoreApplication::translate("TagInput", "A task can have at most %1 tags.")
+            .arg(TaskTags::MaxCount);
     case TaskTags::Refusal::Repeat:
         return QCoreApplication::translate("TagInput", "This task already has that tag.");
     }

@@ -6,7 +6,6 @@
 #include "models/details_text.h"
 
 #include <QVariantMap>
-
 #include <algorithm>
 
 namespace {
@@ -82,7 +81,7 @@ namespace {
 // One part's text, with its links and its rich form when it has any.
 QVariantMap partOf(const QString &kind, const QString &text)
 {
-    QVariantMap part{{QStringLiteral("kind"), kind}, {QStringLiteral("text"), text}};
+    QVariantMap part {{QStringLiteral("kind"), kind}, {QStringLiteral("text"), text}};
     const std::vector<DetailsText::Link> links = DetailsText::links(text);
     if (links.empty())
         return part;
@@ -95,9 +94,9 @@ QVariantMap partOf(const QString &kind, const QString &text)
         rich += text.mid(at, link.start - at).toHtmlEscaped();
         rich += QStringLiteral("<a href=\"link:%1\">%2</a>").arg(i).arg(url.toHtmlEscaped());
         at = link.start + link.length;
-        found.append(QVariantMap{{QStringLiteral("url"), url},
-                                 {QStringLiteral("start"), int(link.start)},
-                                 {QStringLiteral("length"), int(link.length)}});
+        found.append(QVariantMap {{QStringLiteral("url"), url},
+                                  {QStringLiteral("start"), int(link.start)},
+                                  {QStringLiteral("length"), int(link.length)}});
     }
     rich += text.mid(at).toHtmlEscaped();
     rich.replace(QLatin1Char('\n'), QStringLiteral("<br>"));

@@ -55,7 +55,7 @@ std::optional<ChecklistItem> itemOf(QStringView line, int number)
     const qsizetype box = boxAt(line, &checked);
     if (box < 0)
         return std::nullopt;
-    return ChecklistItem{number, checked, line.mid(box + 6).toString()};
+    return ChecklistItem {number, checked, line.mid(box + 6).toString()};
 }
 
 std::vector<ChecklistItem> checklist(QStringView details)

@@ -44,9 +44,9 @@ struct FileMembers
     // The members with the top-level member `key` given this raw value: replaced where it stands
     // (later repeats of it dropped), or added after the other members; with none, removed. Null
     // when nothing is left.
-    static std::shared_ptr<const FileMembers> withTopValue(
-        const std::shared_ptr<const FileMembers> &members, std::string_view key,
-        const std::optional<std::string> &value);
+    static std::shared_ptr<const FileMembers>
+    withTopValue(const std::shared_ptr<const FileMembers> &members, std::string_view key,
+                 const std::optional<std::string> &value);
 
     // Finds the members of a task file's text that are not among the ones the program reads.
     // The text must be valid JSON holding one object; false when it is not of that shape.

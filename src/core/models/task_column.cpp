@@ -17,7 +17,8 @@ struct ColumnInfo
 
 constexpr std::array<ColumnInfo, 5> columns = {{
     {"enlisted", QT_TRANSLATE_NOOP("TaskColumn", "Enlisted"), 0xFF3B82F6, "inbox"},
-    {"inProgress", QT_TRANSLATE_NOOP("TaskColumn", "In Progress"), 0xFFF59E0B, "play_circle_outline"},
+    {"inProgress", QT_TRANSLATE_NOOP("TaskColumn", "In Progress"), 0xFFF59E0B,
+     "play_circle_outline"},
     {"done", QT_TRANSLATE_NOOP("TaskColumn", "Done"), 0xFF10B981, "check_circle_outline"},
     {"blocked", QT_TRANSLATE_NOOP("TaskColumn", "Blocked"), 0xFFEF4444, "block"},
     {"deleted", QT_TRANSLATE_NOOP("TaskColumn", "Deleted"), 0xFF94A3B8, "delete_outline"},

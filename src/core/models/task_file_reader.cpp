@@ -684,9 +684,9 @@ std::optional<std::string> FileMembers::topValue(const FileMembers *members, std
     return found;
 }
 
-std::shared_ptr<const FileMembers> FileMembers::withTopValue(
-    const std::shared_ptr<const FileMembers> &members, std::string_view key,
-    const std::optional<std::string> &value)
+std::shared_ptr<const FileMembers>
+FileMembers::withTopValue(const std::shared_ptr<const FileMembers> &members, std::string_view key,
+                          const std::optional<std::string> &value)
 {
     auto next = std::make_shared<FileMembers>();
     if (members)

@@ -15,10 +15,11 @@
 namespace {
 
 // A failure in the user's language, for PreferenceError.
-template<typename... Args>
-std::string text(const char *message, const Args &...args)
+template<typename... Args> std::string text(const char *message, const Args &...args)
 {
-    return QCoreApplication::translate("SettingsPreferenceStore", message).arg(args...).toStdString();
+    return QCoreApplication::translate("SettingsPreferenceStore", message)
+        .arg(args...)
+        .toStdString();
 }
 
 // The settings are a few short lines; a file far larger than they can be is not theirs (and
@@ -34,16 +35,24 @@ void checkReadable(const QString &path)
     if (::stat(native.constData(), &st) != 0) {
         if (errno == ENOENT)
             return; // no settings yet: the defaults
-        throw PreferenceError(text(QT_TRANSLATE_NOOP("SettingsPreferenceStore", "The settings file cannot be read: %1 (%2)"),
+        throw PreferenceError(text(QT_TRANSLATE_NOOP("SettingsPreferenceStore",
+                                                     "The settings file cannot be read: %1 (%2)"),
                                    QString::fromLocal8Bit(std::strerror(errno)), path));
     }
     if (!S_ISREG(st.st_mode))
-        throw PreferenceError(text(QT_TRANSLATE_NOOP("SettingsPreferenceStore", "The settings file is not a regular file (%1)"), path));
+        throw PreferenceError(
+            text(QT_TRANSLATE_NOOP("SettingsPreferenceStore",
+                                   "The settings file is not a regular file (%1)"),
+                 path));
     if (st.st_size > MaxSettingsFileSize)
-        throw PreferenceError(text(QT_TRANSLATE_NOOP("SettingsPreferenceStore", "The settings file is too large to be Trevik's settings (%1)"), path));
+        throw PreferenceError(
+            text(QT_TRANSLATE_NOOP("SettingsPreferenceStore",
+                                   "The settings file is too large to be Trevik's settings (%1)"),
+                 path));
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        throw PreferenceError(text(QT_TRANSLATE_NOOP("SettingsPreferenceStore", "The settings file cannot be read: %1 (%2)"),
+        throw PreferenceError(text(QT_TRANSLATE_NOOP("SettingsPreferenceStore",
+                                                     "The settings file cannot be read: %1 (%2)"),
                                    QString::fromLocal8Bit(std::strerror(errno)), path));
     ::close(fd);
 }
@@ -77,7 +86,9 @@ QSettings &SettingsPreferenceStore::settings() const
         }
         if (m_settings->status() == QSettings::AccessError) {
             m_settings.reset();
-            throw PreferenceError(text(QT_TRANSLATE_NOOP("SettingsPreferenceStore", "The settings could not be read (%1)"), m_path));
+            throw PreferenceError(text(
+                QT_TRANSLATE_NOOP("SettingsPreferenceStore", "The settings could not be read (%1)"),
+                m_path));
         }
     }
     return *m_settings;
@@ -111,9 +122,13 @@ void SettingsPreferenceStore::flush()
     case QSettings::NoError:
         return;
     case QSettings::AccessError:
-        throw PreferenceError(text(QT_TRANSLATE_NOOP("SettingsPreferenceStore", "The settings could not be written: access denied (%1)"),
-                                   store.fileName()));
+        throw PreferenceError(
+            text(QT_TRANSLATE_NOOP("SettingsPreferenceStore",
+                                   "The settings could not be written: access denied (%1)"),
+                 store.fileName()));
     case QSettings::FormatError:
-        throw PreferenceError(text(QT_TRANSLATE_NOOP("SettingsPreferenceStore", "The settings file is damaged (%1)"), store.fileName()));
+        throw PreferenceError(
+            text(QT_TRANSLATE_NOOP("SettingsPreferenceStore", "The settings file is damaged (%1)"),
+                 store.fileName()));
     }
 }

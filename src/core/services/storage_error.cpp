@@ -25,6 +25,8 @@ QString StorageError::message() const
 }
 
 ChangedElsewhereError::ChangedElsewhereError(const QString &path)
-    : StorageError(path, QCoreApplication::translate("StorageError", "The file was changed by another program"))
+    : StorageError(
+        path,
+        QCoreApplication::translate("StorageError", "The file was changed by another program"))
 {
 }

@@ -452,9 +452,11 @@ int StorageService::openTasksDir(bool &missing) const
         if (!m_workspaceSeen) {
             m_workspaceSeen = WorkspaceSeen {isLink, identity};
         } else if (isLink && (!m_workspaceSeen->wasLink || m_workspaceSeen->target != identity)) {
-            throw StorageError(m_basePath,
-                               QCoreApplication::translate("StorageService", "The workspace folder was replaced by a link while "
-                                              "Trevik was running; nothing is written there"));
+            throw StorageError(
+                m_basePath,
+                QCoreApplication::translate("StorageService",
+                                            "The workspace folder was replaced by a link while "
+                                            "Trevik was running; nothing is written there"));
         }
     }
     const int tasks
@@ -473,9 +475,11 @@ int StorageService::openTasksDir(bool &missing) const
     if ((error == ENOTDIR || error == ELOOP)
         && ::fstatat(workspace.get(), "tasks", &st, AT_SYMLINK_NOFOLLOW) == 0
         && S_ISLNK(st.st_mode))
-        throw StorageError(_tasksDir(),
-                           QCoreApplication::translate("StorageService", "The tasks folder is a link; Trevik reads and writes "
-                                          "only a real folder inside the workspace"));
+        throw StorageError(
+            _tasksDir(),
+            QCoreApplication::translate("StorageService",
+                                        "The tasks folder is a link; Trevik reads and writes "
+                                        "only a real folder inside the workspace"));
     throw StorageError(_tasksDir(), error);
 }
 

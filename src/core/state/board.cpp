@@ -291,7 +291,9 @@ TaskList Board::conflictGroup(const QString &id) const
 std::array<Board::StaleRange, 3> Board::staleRanges(qint64 nowUsecs, int days) const
 {
     // Each working column is last moved first, so its stale tasks are one run at its end.
-    const auto stale = [&](const TaskPtr &task) { return isStale(*task, nowUsecs, days); };
+    const auto stale = [&](const TaskPtr &task) {
+        return isStale(*task, nowUsecs, days);
+    };
     std::array<StaleRange, 3> ranges;
     size_t i = 0;
     for (TaskColumn column : {TaskColumn::Enlisted, TaskColumn::InProgress, TaskColumn::Blocked}) {

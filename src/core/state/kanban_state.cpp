@@ -143,8 +143,7 @@ bool KanbanState::refuseWhileSaving(PendingOperation *operation, const TaskList 
         if (m_writer.isWriting(task.get())) {
             m_operations.finishLater(
                 operation, Outcome::Busy,
-                tr("\"%1\" is still being saved; try again in a moment")
-                    .arg(task->title));
+                tr("\"%1\" is still being saved; try again in a moment").arg(task->title));
             return true;
         }
     }
@@ -198,8 +197,7 @@ PendingOperation *KanbanState::initialize()
         if (m_settings.autoPurgeEnabled)
             request.purgeBefore = purgeCutOff(m_settings);
         if (request.fallback.isEmpty() && !request.preferred) {
-            const QString error
-                = AppSupportDirectory::unknownMessage();
+            const QString error = AppSupportDirectory::unknownMessage();
             setStartupError(error, QString());
             endLoad();
             m_operations.finish(operation, Outcome::FolderUnusable, error);
@@ -267,9 +265,8 @@ PendingOperation *KanbanState::useDefaultWorkspace()
     if (m_settings.workspaceDir && QDir::isAbsolutePath(*m_settings.workspaceDir))
         request.preferred = m_settings.workspaceDir;
     if (request.fallback.isEmpty() && !request.preferred) {
-        m_operations.finishLater(
-            operation, Outcome::FolderUnusable,
-            AppSupportDirectory::unknownMessage());
+        m_operations.finishLater(operation, Outcome::FolderUnusable,
+                                 AppSupportDirectory::unknownMessage());
         return operation;
     }
     switchWorkspace(operation, request);
@@ -282,9 +279,8 @@ PendingOperation *KanbanState::useDefaultFolderForNow()
     LoadRequest request;
     request.fallback = defaultFolder();
     if (request.fallback.isEmpty()) {
-        m_operations.finishLater(
-            operation, Outcome::FolderUnusable,
-            AppSupportDirectory::unknownMessage());
+        m_operations.finishLater(operation, Outcome::FolderUnusable,
+                                 AppSupportDirectory::unknownMessage());
         return operation;
     }
     if (m_settings.autoPurgeEnabled)
@@ -357,7 +353,8 @@ PendingOperation *KanbanState::updateSettings(const AppSettings &given)
     if (refuseWhileLoading(operation))
         return operation;
 
-    auto save = [this, operation, given = settings](std::shared_ptr<WorkspaceLoader::Result> loaded) {
+    auto save = [this, operation,
+                 given = settings](std::shared_ptr<WorkspaceLoader::Result> loaded) {
         AppSettings settings = given;
         if (loaded)
             settings.recentWorkspaces = recentAfterSwitchTo(loaded->loaded.folder);
@@ -612,7 +609,7 @@ PendingOperation *KanbanState::updateTaskFields(const QString &key, const QVaria
             || clash(tags, current.tags) || clash(due, currentDue)) {
             built.outcome = Outcome::Conflict;
             built.message = tr("\"%1\" was changed by another program while you "
-                                           "edited it")
+                               "edited it")
                                 .arg(current.title);
             return built;
         }
@@ -650,8 +647,9 @@ PendingOperation *KanbanState::setChecklistItem(const QString &key, const QStrin
     const auto item = std::find_if(items.begin(), items.end(),
                                    [line](const auto &entry) { return entry.line == line; });
     const QString itemText = item != items.end() ? item->text : QString();
-    record(operation, (checked ? tr("ticking of %1 in %2") : tr("unticking of %1 in %2"))
-                          .arg(quoted(itemText), quoted(task->title)));
+    record(operation,
+           (checked ? tr("ticking of %1 in %2") : tr("unticking of %1 in %2"))
+               .arg(quoted(itemText), quoted(task->title)));
     m_writer.change(operation, task, [shownDetails, line, checked](const Task &current) {
         TaskWriter::Built built;
         if (current.details != shownDetails) {
@@ -682,9 +680,10 @@ PendingOperation *KanbanState::moveTask(const QString &key, TaskColumn target)
     const TaskPtr task = taskFor(operation, key);
     if (!task)
         return operation;
-    record(operation, target == TaskColumn::Deleted
-                          ? tr("move of %1 to the Bin").arg(quoted(task->title))
-                          : tr("move of %1 to %2").arg(quoted(task->title), TaskColumnLabel::label(target)));
+    record(operation,
+           target == TaskColumn::Deleted
+               ? tr("move of %1 to the Bin").arg(quoted(task->title))
+               : tr("move of %1 to %2").arg(quoted(task->title), TaskColumnLabel::label(target)));
     m_writer.change(operation, task, [target](const Task &current) {
         TaskWriter::Built built;
         // Already there: nothing is changed or written.
@@ -759,7 +758,7 @@ PendingOperation *KanbanState::keepOnlyCopy(const QString &key, const QVariantMa
         m_operations.finishLater(
             operation, Outcome::RemovedElsewhere,
             tr("The copy to keep was removed by another program (a sync client, "
-                           "another device), so no copy was deleted."));
+               "another device), so no copy was deleted."));
         return operation;
     }
     // Exactly the cards the user was asked about, each as it was then.
@@ -772,7 +771,7 @@ PendingOperation *KanbanState::keepOnlyCopy(const QString &key, const QVariantMa
         m_operations.finishLater(
             operation, Outcome::ChangedElsewhere,
             tr("The copies of \"%1\" changed while you were asked, so no copy was "
-                           "deleted.")
+               "deleted.")
                 .arg(task->title));
         return operation;
     }
@@ -840,10 +839,8 @@ PendingOperation *KanbanState::replay(bool backwards)
                     m_history.undone(id);
                 else
                     m_history.redone(id);
-                m_operations.finish(
-                    operation, Outcome::Done, QString(),
-                    (backwards ? tr("Undid %1") : tr("Redid %1"))
-                        .arg(name));
+                m_operations.finish(operation, Outcome::Done, QString(),
+                                    (backwards ? tr("Undid %1") : tr("Redid %1")).arg(name));
                 return;
             case Outcome::ChangedElsewhere:
             case Outcome::RemovedElsewhere: {

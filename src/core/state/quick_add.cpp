@@ -55,8 +55,10 @@ Parsed parse(const QString &title, const QString &details, const QString &column
     if (!column.isEmpty()) {
         const auto named = workingColumn(column);
         if (!named) {
-            parsed.error = QCoreApplication::translate("QuickAdd", "There is no column \"%1\": use enlisted, inProgress, "
-                                          "done or blocked.")
+            parsed.error = QCoreApplication::translate(
+                               "QuickAdd",
+                               "There is no column \"%1\": use enlisted, inProgress, "
+                               "done or blocked.")
                                .arg(column);
             return parsed;
         }
@@ -76,9 +78,9 @@ Task makeTask(const Request &request)
 
 QByteArray encode(const Request &request)
 {
-    const QJsonObject object{{TitleKey, request.title},
-                             {DetailsKey, request.details},
-                             {ColumnKey, columnKey(request.column)}};
+    const QJsonObject object {{TitleKey, request.title},
+                              {DetailsKey, request.details},
+                              {ColumnKey, columnKey(request.column)}};
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
@@ -98,8 +100,8 @@ std::optional<Request> decode(const QByteArray &line)
 
 QByteArray encodeResult(const Result &result)
 {
-    const QJsonObject object{{QStringLiteral("ok"), result.ok},
-                             {QStringLiteral("message"), result.message}};
+    const QJsonObject object {{QStringLiteral("ok"), result.ok},
+                              {QStringLiteral("message"), result.message}};
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
@@ -107,7 +109,9 @@ Result decodeResult(const QByteArray &line)
 {
     const QJsonDocument document = QJsonDocument::fromJson(line);
     if (!document.isObject())
-        return {false, QCoreApplication::translate("QuickAdd", "The running Trevik window gave an answer that cannot be read.")};
+        return {false,
+                QCoreApplication::translate(
+                    "QuickAdd", "The running Trevik window gave an answer that cannot be read.")};
     const QJsonObject object = document.object();
     return {object.value(QStringLiteral("ok")).toBool(),
             object.value(QStringLiteral("message")).toString()};
@@ -117,11 +121,10 @@ QString addedMessage(const Request &request, bool inOpenWindow)
 {
     const QString title = request.title.section(QLatin1Char('\n'), 0, 0);
     const QString column = TaskColumnLabel::label(request.column);
-    return inOpenWindow ? QCoreApplication::translate(
-                              "QuickAdd", "Added \"%1\" to %2 in the open window.")
-                              .arg(title, column)
-                        : QCoreApplication::translate("QuickAdd", "Added \"%1\" to %2.")
-                              .arg(title, column);
+    return inOpenWindow
+        ? QCoreApplication::translate("QuickAdd", "Added \"%1\" to %2 in the open window.")
+              .arg(title, column)
+        : QCoreApplication::translate("QuickAdd", "Added \"%1\" to %2.").arg(title, column);
 }
 
 Result writeIntoStoredWorkspace(const Request &request, const PreferenceStore &preferences,
@@ -129,8 +132,11 @@ Result writeIntoStoredWorkspace(const Request &request, const PreferenceStore &p
 {
     try {
         if (!AppSettings::workspaceChosen(preferences))
-            return {false, QCoreApplication::translate("QuickAdd", "No workspace has been chosen yet: start Trevik once "
-                                          "and choose where its tasks are kept.")};
+            return {
+                false,
+                QCoreApplication::translate("QuickAdd",
+                                            "No workspace has been chosen yet: start Trevik once "
+                                            "and choose where its tasks are kept.")};
         const AppSettings settings = AppSettings::load(preferences);
         QString folder;
         bool mayCreate = false;
@@ -145,16 +151,22 @@ Result writeIntoStoredWorkspace(const Request &request, const PreferenceStore &p
         }
         // A chosen folder that is not there may be a synced drive not mounted: never made here.
         if (!mayCreate && !QDir(folder).exists())
-            return {false, QCoreApplication::translate("QuickAdd", "The workspace folder \"%1\" is not there.").arg(folder)};
+            return {
+                false,
+                QCoreApplication::translate("QuickAdd", "The workspace folder \"%1\" is not there.")
+                    .arg(folder)};
         const StorageService storage(folder, mayCreate);
         const Task task = makeTask(request);
         storage.saveTask(task);
         return {true, addedMessage(request)};
     } catch (const StorageError &error) {
-        return {false, QCoreApplication::translate("QuickAdd", "The workspace folder cannot be used: %1").arg(error.message())};
+        return {false,
+                QCoreApplication::translate("QuickAdd", "The workspace folder cannot be used: %1")
+                    .arg(error.message())};
     } catch (const PreferenceError &error) {
-        return {false, QCoreApplication::translate("QuickAdd", "The settings could not be read: %1")
-                           .arg(QString::fromUtf8(error.what()))};
+        return {false,
+                QCoreApplication::translate("QuickAdd", "The settings could not be read: %1")
+                    .arg(QString::fromUtf8(error.what()))};
     } catch (const std::exception &error) {
         return {false, QString::fromUtf8(error.what())};
     }
@@ -163,8 +175,11 @@ Result writeIntoStoredWorkspace(const Request &request, const PreferenceStore &p
 void addTo(KanbanState &state, const Request &request, std::function<void(const Result &)> reply)
 {
     if (!state.isLoaded()) {
-        reply({false, QCoreApplication::translate("QuickAdd", "The open Trevik window has no board loaded yet; try again "
-                                     "once it shows one.")});
+        reply({false,
+               QCoreApplication::translate(
+                   "QuickAdd",
+                   "The open Trevik window has no board loaded yet; try again "
+                   "once it shows one.")});
         return;
     }
     PendingOperation *operation = state.createTask(request.title, request.details, request.column);

@@ -33,8 +33,8 @@ QVariantList RecentWorkspaces::entries(const QString &current) const
     for (const QString &folder : m_folders) {
         if (folder == inUse)
             continue;
-        list << QVariantMap{{QStringLiteral("path"), folder},
-                            {QStringLiteral("gone"), m_gone.contains(folder)}};
+        list << QVariantMap {{QStringLiteral("path"), folder},
+                             {QStringLiteral("gone"), m_gone.contains(folder)}};
     }
     return list;
 }

@@ -19,8 +19,10 @@ void SettingsStore::load(std::function<void(Stored)> done)
             Stored stored;
             try {
                 if (!preferences)
-                    throw PreferenceError(QCoreApplication::translate(
-                        "SettingsStore", "The preference store is not available").toStdString());
+                    throw PreferenceError(
+                        QCoreApplication::translate("SettingsStore",
+                                                    "The preference store is not available")
+                            .toStdString());
                 stored.settings = AppSettings::load(*preferences);
                 stored.chosen = AppSettings::workspaceChosen(*preferences);
             } catch (const std::exception &error) {
@@ -38,8 +40,10 @@ void SettingsStore::save(const AppSettings &settings, bool markChosen,
         [preferences = m_preferences, settings, markChosen]() -> QString {
             try {
                 if (!preferences)
-                    throw PreferenceError(QCoreApplication::translate(
-                        "SettingsStore", "The preference store is not available").toStdString());
+                    throw PreferenceError(
+                        QCoreApplication::translate("SettingsStore",
+                                                    "The preference store is not available")
+                            .toStdString());
                 settings.save(*preferences);
                 if (markChosen)
                     AppSettings::markWorkspaceChosen(*preferences);

@@ -71,16 +71,20 @@ bool TaskWriter::readBefore(const StorageService &storage, const QString &key,
 
 QString TaskWriter::changedElsewhereMessage(const QString &title)
 {
-    return QCoreApplication::translate("TaskWriter", "\"%1\" was changed by another program (a sync client, another "
-                          "device), so this change was not made. The board now shows the task "
-                          "as it is on disk.")
+    return QCoreApplication::translate(
+               "TaskWriter",
+               "\"%1\" was changed by another program (a sync client, another "
+               "device), so this change was not made. The board now shows the task "
+               "as it is on disk.")
         .arg(title);
 }
 
 QString TaskWriter::removedElsewhereMessage(const QString &title)
 {
-    return QCoreApplication::translate("TaskWriter", "\"%1\" was removed by another program (a sync client, another "
-                          "device), so this change was not made.")
+    return QCoreApplication::translate(
+               "TaskWriter",
+               "\"%1\" was removed by another program (a sync client, another "
+               "device), so this change was not made.")
         .arg(title);
 }
 

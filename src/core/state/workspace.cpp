@@ -91,9 +91,12 @@ std::optional<QString> WorkspaceLoader::unusableFolder(const QString &path, bool
     const QString tasks = path + QStringLiteral("/tasks");
     if (::lstat(QFile::encodeName(tasks).constData(), &st) == 0 && !S_ISDIR(st.st_mode)) {
         if (S_ISLNK(st.st_mode))
-            return StorageError(tasks, QCoreApplication::translate("StorageService", "The tasks folder is a link; Trevik reads "
-                                                      "and writes only a real folder inside the "
-                                                      "workspace"))
+            return StorageError(
+                       tasks,
+                       QCoreApplication::translate("StorageService",
+                                                   "The tasks folder is a link; Trevik reads "
+                                                   "and writes only a real folder inside the "
+                                                   "workspace"))
                 .message();
         return StorageError(tasks, ENOTDIR).message();
     }
