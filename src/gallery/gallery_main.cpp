@@ -679,6 +679,22 @@ int main(int argc, char *argv[])
          {{"tv_recentWorkspaces",
            QStringLiteral(R"(["%1/trevik-gallery/Documents/Trevik","/media/usb/Trevik"])")
                .arg(QDir::tempPath())}}},
+        {"settings-recent-workspaces-small",
+         [demo](const QString &workspace) {
+             demo(workspace);
+             QDir().mkpath(QDir::tempPath() + "/trevik-gallery/Documents/Trevik");
+         },
+         true,
+         {480, 360},
+         [](QQuickWindow *window) {
+             openFromHome(window, "openSettings");
+             // The keyboard on the first recent folder scrolls the page to it.
+             if (QQuickItem *entry = findItem(window->contentItem(), "recentWorkspace0"))
+                 entry->forceActiveFocus(Qt::TabFocusReason);
+         },
+         {{"tv_recentWorkspaces",
+           QStringLiteral(R"(["%1/trevik-gallery/Documents/Trevik","/media/usb/Trevik"])")
+               .arg(QDir::tempPath())}}},
         {"settings-default-window",
          demo,
          true,
