@@ -857,7 +857,10 @@ void TestKanbanState::unknownKeysSurviveEveryWrite()
     // always (the file without the member is what the program writes for a plain task).
     const auto check = [&](const QString &key, const char *after) {
         const QByteArray file = readFile(tasksDir() + '/' + key + ".json");
-        QVERIFY2(file.endsWith(member + (inMetadata ? "}}" : "}")), after);
+        // The moves the program records go after every member the file had.
+        const qsizetype moves = file.lastIndexOf(R"(,"moves":)");
+        const QByteArray beforeMoves = moves < 0 ? file : file.left(moves) + '}';
+        QVERIFY2(beforeMoves.endsWith(member + (inMetadata ? "}}" : "}")), after);
         QCOMPARE(file.count(member), 1);
         QByteArray plain = file;
         plain.replace("," + member, "");

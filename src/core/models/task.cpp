@@ -5,6 +5,7 @@
 
 #include "search_text.h"
 #include "task_due.h"
+#include "task_moves.h"
 #include "task_tags.h"
 
 #include "services/clock.h"
@@ -66,6 +67,7 @@ Task Task::create(const QString &title, const QString &details)
     task.createdAt = now;
     task.lastMovedAt = now;
     task.enlistedAt = now;
+    task.unknown = TaskMoves::append(nullptr, TaskColumn::Enlisted, now);
     task.key = task.id;
     task.refreshFromTexts();
     return task;
@@ -141,6 +143,7 @@ void Task::moveTo(TaskColumn target)
     column = target;
     lastMovedAt = now;
     enteredAt(target) = now;
+    unknown = TaskMoves::append(unknown, target, now);
 }
 
 std::string Task::toJsonString() const

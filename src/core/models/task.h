@@ -23,14 +23,15 @@ struct TaskFileFields;
 class Task
 {
 public:
-    // A new task in Enlisted with a random version-4 UUID, created and entered now; its file
-    // will be named after the id.
+    // A new task in Enlisted with a random version-4 UUID, created and entered now, that entry
+    // its first recorded move (TaskMoves); its file will be named after the id.
     static Task create(const QString &title, const QString &details);
     // The reading rules, applied to a file's members as the reader found them; nullopt when the
     // file breaks one. TaskFileReader turns a file's bytes into those members.
     static std::optional<Task> fromFields(const TaskFileFields &fields);
 
-    // Enters the target column now, stamping lastMovedAt and that column's timestamp.
+    // Enters the target column now, stamping lastMovedAt and that column's timestamp, and
+    // records the move among the file's moves.
     void moveTo(TaskColumn target);
 
     // The exact bytes of the task file: compact UTF-8, the known keys in a fixed order, then the

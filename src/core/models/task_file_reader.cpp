@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "task_file_reader.h"
+#include "raw_json.h"
 #include "task_due.h"
 #include "task_tags.h"
 
@@ -485,141 +486,6 @@ private:
     FileMembers &m_unknown;
 };
 
-// Walks a task file's text, known to be valid JSON, member by member.
-class RawScanner
-{
-public:
-    explicit RawScanner(std::string_view content)
-        : m_at(content.data())
-        , m_end(content.data() + content.size())
-    {
-    }
-
-    // The members of the object here whose decoded keys `known` does not take, into `into`;
-    // with `metadata`, the value of the last "metadata" member too.
-    bool members(const std::function<bool(const std::string &)> &known,
-                 std::string &into, std::string_view *metadata)
-    {
-        return each([&](std::string_view rawKey, const std::string &key, std::string_view rawValue) {
-            if (metadata && key == "metadata")
-                *metadata = rawValue;
-            else if (!known(key))
-                FileMembers::add(into, rawKey, rawValue);
-        });
-    }
-
-    // Each member of the object here, in order: its key as written and decoded, and its value as
-    // written.
-    bool each(const FileMembers::Visitor &visit)
-    {
-        skipSpace();
-        if (!take('{'))
-            return false;
-        skipSpace();
-        if (take('}'))
-            return true;
-        for (;;) {
-            const char *keyStart = m_at;
-            if (!string())
-                return false;
-            const std::string_view rawKey(keyStart, size_t(m_at - keyStart));
-            skipSpace();
-            if (!take(':'))
-                return false;
-            skipSpace();
-            const char *valueStart = m_at;
-            if (!value())
-                return false;
-            const std::string_view rawValue(valueStart, size_t(m_at - valueStart));
-            visit(rawKey, decode(rawKey), rawValue);
-            skipSpace();
-            if (take('}'))
-                return true;
-            if (!take(','))
-                return false;
-            skipSpace();
-        }
-    }
-
-private:
-    static std::string decode(std::string_view rawKey)
-    {
-        if (rawKey.find('\\') == std::string_view::npos)
-            return std::string(rawKey.substr(1, rawKey.size() - 2));
-        try {
-            return json::parse(rawKey).get<std::string>();
-        } catch (const std::exception &) {
-            return std::string();
-        }
-    }
-
-    bool string()
-    {
-        if (!take('"'))
-            return false;
-        while (m_at < m_end) {
-            if (*m_at == '\\') {
-                m_at += 2;
-                continue;
-            }
-            if (*m_at++ == '"')
-                return true;
-        }
-        return false;
-    }
-
-    // Valid JSON: brackets balance outside strings, and a scalar ends where a separator does.
-    bool value()
-    {
-        if (m_at >= m_end)
-            return false;
-        if (*m_at == '"')
-            return string();
-        if (*m_at == '{' || *m_at == '[') {
-            size_t depth = 0;
-            while (m_at < m_end) {
-                const char c = *m_at;
-                if (c == '"') {
-                    if (!string())
-                        return false;
-                    continue;
-                }
-                if (c == '{' || c == '[') {
-                    ++depth;
-                } else if (c == '}' || c == ']') {
-                    if (--depth == 0) {
-                        ++m_at;
-                        return true;
-                    }
-                }
-                ++m_at;
-            }
-            return false;
-        }
-        while (m_at < m_end && !std::strchr(",}] \t\r\n", *m_at))
-            ++m_at;
-        return true;
-    }
-
-    void skipSpace()
-    {
-        while (m_at < m_end && (*m_at == ' ' || *m_at == '\n' || *m_at == '\r' || *m_at == '\t'))
-            ++m_at;
-    }
-
-    bool take(char c)
-    {
-        if (m_at < m_end && *m_at == c) {
-            ++m_at;
-            return true;
-        }
-        return false;
-    }
-
-    const char *m_at;
-    const char *m_end;
-};
-
 // The task of these fields, with the members it does not read kept beside it.
 std::optional<Task> taskOf(const TaskFileFields &fields, FileMembers unknown)
 {
@@ -645,7 +511,7 @@ bool FileMembers::scan(std::string_view content, FileMembers &out)
         return key == "id" || key == "title" || key == "details" || key == "column"
             || key == "metadata";
     };
-    if (!RawScanner(content).members(knownTop, out.top, &metadata))
+    if (!RawJson::members(content, knownTop, out.top, &metadata))
         return false;
     if (metadata.empty() || metadata.front() != '{')
         return true;
@@ -654,7 +520,7 @@ bool FileMembers::scan(std::string_view content, FileMembers &out)
                            TaskFileFields::TimestampKeys.end(),
                            [&](const char *known) { return key == known; });
     };
-    return RawScanner(metadata).members(knownInMetadata, out.metadata, nullptr);
+    return RawJson::members(metadata, knownInMetadata, out.metadata, nullptr);
 }
 
 bool FileMembers::each(std::string_view members, const Visitor &visit)
@@ -668,7 +534,7 @@ bool FileMembers::each(std::string_view members, const Visitor &visit)
     object += '{';
     object += members.substr(1);
     object += '}';
-    return RawScanner(object).each(visit);
+    return RawJson::eachMember(object, visit);
 }
 
 std::optional<std::string> FileMembers::topValue(const FileMembers *members, std::string_view key)
