@@ -10,6 +10,7 @@
 #include "fakes/test_files.h"
 #include "models/task_due.h"
 #include "services/storage_service.h"
+#include "models/task_moves.h"
 #include "state/kanban_state.h"
 
 #include <QDir>
@@ -87,6 +88,8 @@ private slots:
     void sameIdInTwoFilesActsOnEachFileAlone();
     void unknownKeysSurviveEveryWrite_data();
     void unknownKeysSurviveEveryWrite();
+    void everyMoveIsRecorded();
+    void recordedMovesAreKeptByEveryOtherChange();
     void manualPurgeEmptiesBin();
 
     void autoPurgeBoundaries_data();
@@ -880,6 +883,92 @@ void TestKanbanState::unknownKeysSurviveEveryWrite()
     QCOMPARE(kept.wait(), QString());
     check(kept.result(), "keep both");
     check("a", "keep both, the other");
+}
+
+// The moves recorded in a task's file, as "key@seconds since Now" (what the clock said).
+QStringList recordedMoves(const QString &file)
+{
+    const auto task = StorageService::decodeTaskFile(readFile(file).toStdString());
+    if (!task)
+        return {"unreadable"};
+    QStringList moves;
+    for (const ColumnMove &move : TaskMoves::read(task->unknown.get())) {
+        moves << QString::fromStdString(std::string(TaskColumnLabel::key(move.column))) + '@'
+                + QString::number((move.at.usecsSinceEpoch() - Now.usecsSinceEpoch()) / Second);
+    }
+    return moves;
+}
+
+void TestKanbanState::everyMoveIsRecorded()
+{
+    KanbanState &state = start();
+    const OperationResult created(state.createTask("New", "", TaskColumn::Enlisted));
+    QCOMPARE(created.wait(), QString());
+    const QString file = tasksDir() + '/' + created.result() + ".json";
+    QCOMPARE(recordedMoves(file), QStringList({"enlisted@0"}));
+
+    // Made in another column: made, then moved there.
+    const OperationResult inDone(state.createTask("Done already", "", TaskColumn::Done));
+    QCOMPARE(inDone.wait(), QString());
+    QCOMPARE(recordedMoves(tasksDir() + '/' + inDone.result() + ".json"),
+             QStringList({"enlisted@0", "done@0"}));
+
+    // A drag, the Bin, a restore: each appends its column and time.
+    m_clock->advance(10 * Second);
+    QCOMPARE(awaitOperation(state.moveTask(created.result(), TaskColumn::InProgress)), QString());
+    m_clock->advance(10 * Second);
+    QCOMPARE(awaitOperation(state.moveTask(created.result(), TaskColumn::Deleted)), QString());
+    m_clock->advance(10 * Second);
+    QCOMPARE(awaitOperation(state.moveTask(created.result(), TaskColumn::Blocked)), QString());
+    const QStringList all = {"enlisted@0", "inProgress@10", "deleted@20", "blocked@30"};
+    QCOMPARE(recordedMoves(file), all);
+    // A move to where it is already changes nothing.
+    QCOMPARE(awaitOperation(state.moveTask(created.result(), TaskColumn::Blocked)), QString());
+    QCOMPARE(recordedMoves(file), all);
+
+    // A conflict copy kept under a new id of its own keeps the moves it had.
+    const QByteArray copy = readFile(file).replace("\"title\":\"New\"", "\"title\":\"Copy\"");
+    writeFile(tasksDir() + '/' + created.result() + " (conflicted copy).json", copy);
+    KanbanState &again = start();
+    const OperationResult kept(again.keepBothCopies(created.result() + " (conflicted copy)"));
+    QCOMPARE(kept.wait(), QString());
+    QCOMPARE(recordedMoves(tasksDir() + '/' + kept.result() + ".json"), all);
+    QCOMPARE(recordedMoves(file), all);
+}
+
+void TestKanbanState::recordedMovesAreKeptByEveryOtherChange()
+{
+    // Moves as another tool or a newer version may write them: spaced, an entry with more keys,
+    // one this program cannot read.
+    const QByteArray moves
+        = R"("moves":[ {"column":"enlisted","at":"2024-06-14T13:00:00.000","device":"phone"} , {"column":"archive"} ])";
+    Task task = writeTask(m_workspace, "a", TaskColumn::Enlisted, Day);
+    task.details = "- [ ] first";
+    QByteArray text = QByteArray::fromStdString(task.toJsonString());
+    text.insert(text.size() - 1, "," + moves);
+    writeFile(tasksDir() + "/a.json", text);
+    KanbanState &state = start();
+    const auto keepsMoves = [&](const char *after) {
+        QVERIFY2(readFile(tasksDir() + "/a.json").contains("," + moves), after);
+    };
+
+    QCOMPARE(awaitOperation(editTask(state, "a", "Renamed", "- [ ] first")), QString());
+    keepsMoves("edit");
+    QCOMPARE(awaitOperation(state.updateTaskFields(
+                 "a", {{"tags", QStringList()}, {"due", QString()}},
+                 {{"tags", QStringList({"home"})}, {"due", QStringLiteral("2024-07-01")}})),
+             QString());
+    keepsMoves("tags and due day");
+    QCOMPARE(awaitOperation(state.setChecklistItem("a", "- [ ] first", 0, true)), QString());
+    keepsMoves("checklist");
+
+    // A move keeps every entry as it was written and adds its own after them.
+    m_clock->advance(Second);
+    QCOMPARE(awaitOperation(state.moveTask("a", TaskColumn::Done)), QString());
+    const QByteArray kept
+        = R"("moves":[{"column":"enlisted","at":"2024-06-14T13:00:00.000","device":"phone"},{"column":"archive"},{"column":"done","at":")";
+    QVERIFY(readFile(tasksDir() + "/a.json").contains(kept));
+    QCOMPARE(recordedMoves(tasksDir() + "/a.json"), QStringList({"enlisted@-82800", "done@1"}));
 }
 
 void TestKanbanState::manualPurgeEmptiesBin()

@@ -3,6 +3,7 @@
 
 #include "task_data.h"
 
+#include "flow/card_path.h"
 #include "models/task_due.h"
 
 #include <QCoreApplication>
@@ -25,9 +26,21 @@ TaskData::TaskData(const Task &task)
     if (task.deletedAt)
         deletedAt = task.deletedAt->toQDateTime();
     m_timeline.push_back({QCoreApplication::translate("TaskData", "Created"), createdAt});
+    // How long it spent in each column, when every move since it was made is on record: the
+    // stays that ended (the one under way grows with the clock, so views add it).
+    const CardPath path = CardPath::of(task);
+    std::array<qint64, 5> spent = {};
+    spent.fill(-1);
+    if (path.isComplete()) {
+        spent = path.timeIn(task.lastMovedAt.usecsSinceEpoch());
+        for (qint64 &usecs : spent)
+            usecs /= 1000;
+    }
     for (TaskColumn c : TaskColumnLabel::all) {
-        if (const auto &entered = task.enteredAt(c))
-            m_timeline.push_back({TaskColumnLabel::label(c), entered->toQDateTime()});
+        if (const auto &entered = task.enteredAt(c)) {
+            m_timeline.push_back({TaskColumnLabel::label(c), entered->toQDateTime(),
+                                  spent[size_t(c)], c == task.column});
+        }
     }
 }
 

@@ -9,18 +9,25 @@
 #include <QObject>
 #include <QVariantList>
 
-// One row of a task's timeline: "Created" or a column's label, and when.
+// One row of a task's timeline: "Created" or a column's label, and when; for a column, how long
+// the task has spent in it, when its moves are on record since it was made.
 class TimelineEntry
 {
     Q_GADGET
     Q_PROPERTY(QString label MEMBER label CONSTANT)
     Q_PROPERTY(QDateTime time MEMBER time CONSTANT)
+    // Milliseconds spent in the column in the stays that ended; -1 when not known.
+    Q_PROPERTY(qint64 spentMsecs MEMBER spentMsecs CONSTANT)
+    // The task is in the column now: the time since its last move counts too.
+    Q_PROPERTY(bool current MEMBER current CONSTANT)
 
 public:
     friend bool operator==(const TimelineEntry &, const TimelineEntry &) = default;
 
     QString label;
     QDateTime time;
+    qint64 spentMsecs = -1;
+    bool current = false;
 };
 
 // What a view shows of a task, as one value: its fields with times in local view form (an

@@ -1,0 +1,237 @@
+// SPDX-FileCopyrightText: 2026 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "flow_model.h"
+
+#include "state/kanban_state.h"
+
+#include <QLocale>
+#include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
+
+namespace {
+
+// Ages are shown in days: worked out again at least this often while the page is open.
+constexpr qint64 AgesRefreshUsecs = 3600 * DateTime::UsecsPerSecond;
+
+QDateTime viewTime(qint64 usecs)
+{
+    return DateTime::fromUsecsSinceEpoch(usecs).toQDateTime();
+}
+
+} // namespace
+
+FlowModel::FlowModel(QObject *parent)
+    : QObject(parent)
+    , m_firstDayOfWeek(QLocale::system().firstDayOfWeek())
+{
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(SettleMs);
+    connect(&m_settle, &QTimer::timeout, this, &FlowModel::refresh);
+    connect(&m_watcher, &QFutureWatcher<FlowFigures>::finished, this, &FlowModel::finished);
+}
+
+FlowModel::~FlowModel()
+{
+    // The work holds copies only; it ends by itself, but not after this object.
+    m_watcher.waitForFinished();
+}
+
+KanbanState *FlowModel::state() const
+{
+    return m_state;
+}
+
+void FlowModel::setState(KanbanState *state)
+{
+    if (m_state == state)
+        return;
+    disconnect(m_boardConnection);
+    disconnect(m_clockConnection);
+    m_state = state;
+    if (m_state) {
+        m_boardConnection
+            = connect(&m_state->board(), &Board::changed, this, &FlowModel::boardChanged);
+        m_clockConnection
+            = connect(m_state->clock(), &BoardClock::ticked, this, &FlowModel::clockTicked);
+    }
+    emit stateChanged();
+    if (m_active)
+        refresh();
+}
+
+void FlowModel::setWeeks(int weeks)
+{
+    weeks = std::clamp(weeks, 1, 104);
+    if (m_weeks == weeks)
+        return;
+    m_weeks = weeks;
+    emit weeksChanged();
+    if (m_active)
+        refresh();
+}
+
+void FlowModel::setFirstDayOfWeek(int day)
+{
+    if (day < Qt::Monday || day > Qt::Sunday || day == int(m_firstDayOfWeek))
+        return;
+    m_firstDayOfWeek = Qt::DayOfWeek(day);
+    emit firstDayOfWeekChanged();
+    if (m_active)
+        refresh();
+}
+
+void FlowModel::setActive(bool active)
+{
+    if (m_active == active)
+        return;
+    m_active = active;
+    emit activeChanged();
+    if (m_active)
+        refresh();
+    else
+        m_settle.stop();
+}
+
+void FlowModel::boardChanged()
+{
+    if (m_active)
+        m_settle.start();
+}
+
+void FlowModel::clockTicked()
+{
+    if (!m_active || !m_state || !m_ready)
+        return;
+    const qint64 now = m_state->clock()->nowUsecs();
+    const QDate today = DateTime::fromUsecsSinceEpoch(now).toQDateTime().date();
+    if (today != m_figures.today || now - m_figures.now >= AgesRefreshUsecs)
+        refresh();
+}
+
+void FlowModel::refresh()
+{
+    m_settle.stop();
+    if (!m_state)
+        return;
+    if (m_watcher.isRunning()) {
+        m_again = true;
+        return;
+    }
+    const TaskList &tasks = m_state->tasks();
+    std::vector<FlowCard> cards;
+    cards.reserve(tasks.size());
+    for (const TaskPtr &task : tasks)
+        cards.push_back(FlowCard::of(*task));
+    FlowFigures::Options options;
+    options.nowUsecs = m_state->clock()->nowUsecs();
+    options.weeks = m_weeks;
+    options.firstDayOfWeek = m_firstDayOfWeek;
+    m_watcher.setFuture(QtConcurrent::run(
+        [cards = std::move(cards), options] { return FlowFigures::compute(cards, options); }));
+    emit busyChanged();
+}
+
+void FlowModel::finished()
+{
+    m_figures = m_watcher.result();
+    m_ready = true;
+    ++m_revision;
+    emit figuresChanged();
+    if (m_again) {
+        m_again = false;
+        refresh();
+        return;
+    }
+    emit busyChanged();
+}
+
+QVariantList FlowModel::weekStarts() const
+{
+    QVariantList starts;
+    for (const FlowFigures::Week &week : m_figures.weeks)
+        starts << week.start;
+    return starts;
+}
+
+QList<int> FlowModel::finishedPerWeek() const
+{
+    QList<int> counts;
+    for (const FlowFigures::Week &week : m_figures.weeks)
+        counts << week.finished;
+    return counts;
+}
+
+double FlowModel::cycleMax() const
+{
+    double most = 0;
+    for (const FlowFigures::Finish &finish : m_figures.cycleTimes)
+        most = std::max(most, finish.days);
+    return most;
+}
+
+double FlowModel::ageingMax() const
+{
+    return m_figures.ageing.empty() ? 0 : m_figures.ageing.front().days;
+}
+
+int FlowModel::flowMax() const
+{
+    int most = 0;
+    for (const FlowFigures::Day &day : m_figures.days) {
+        int total = 0;
+        for (int count : day.counts)
+            total += count;
+        most = std::max(most, total);
+    }
+    return most;
+}
+
+QVariantMap FlowModel::cycleCard(int index) const
+{
+    if (index < 0 || index >= cycleCount())
+        return {};
+    const FlowFigures::Finish &finish = m_figures.cycleTimes[size_t(index)];
+    return {{QStringLiteral("key"), finish.key},
+            {QStringLiteral("title"), finish.title},
+            {QStringLiteral("column"), int(finish.column)},
+            {QStringLiteral("finishedAt"), viewTime(finish.finishedAt)},
+            {QStringLiteral("days"), finish.days}};
+}
+
+QVariantMap FlowModel::ageingCard(int index) const
+{
+    if (index < 0 || index >= ageingCount())
+        return {};
+    const FlowFigures::Ageing &card = m_figures.ageing[size_t(index)];
+    return {{QStringLiteral("key"), card.key},
+            {QStringLiteral("title"), card.title},
+            {QStringLiteral("column"), int(card.column)},
+            {QStringLiteral("days"), card.days}};
+}
+
+QVariantMap FlowModel::flowDay(int index) const
+{
+    if (index < 0 || index >= dayCount())
+        return {};
+    const FlowFigures::Day &day = m_figures.days[size_t(index)];
+    QVariantList counts;
+    for (int count : day.counts)
+        counts << count;
+    return {{QStringLiteral("day"), day.day}, {QStringLiteral("counts"), counts}};
+}
+
+QString FlowModel::csv(Chart chart) const
+{
+    switch (chart) {
+    case Throughput:
+        return m_figures.throughputCsv();
+    case CycleTime:
+        return m_figures.cycleTimeCsv();
+    case Ageing:
+        return m_figures.ageingCsv();
+    case CumulativeFlow:
+        break;
+    }
+    return m_figures.cumulativeFlowCsv();
+}

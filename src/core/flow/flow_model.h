@@ -1,0 +1,142 @@
+// SPDX-FileCopyrightText: 2026 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "flow_figures.h"
+
+#include <QDate>
+#include <QFutureWatcher>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QVariantMap>
+
+class KanbanState;
+Q_MOC_INCLUDE("state/kanban_state.h")
+
+// The flow charts' figures for the board of a KanbanState, worked out away from the
+// user-interface thread: when the Flow page opens, when the period changes, a moment after the
+// board changes (another change in that moment waits for it), and as the days go by. Only the
+// cards' few fields the charts need are copied on the user-interface thread.
+class FlowModel : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(KanbanState *state READ state WRITE setState NOTIFY stateChanged)
+    // How many weeks the charts show: 4, 12 or 26.
+    Q_PROPERTY(int weeks READ weeks WRITE setWeeks NOTIFY weeksChanged)
+    // The day weeks start on (Qt.Monday … Qt.Sunday); the system locale's by default.
+    Q_PROPERTY(
+        int firstDayOfWeek READ firstDayOfWeek WRITE setFirstDayOfWeek NOTIFY firstDayOfWeekChanged)
+    // Whether the figures follow the board; a page out of sight has nothing worked out for it.
+    Q_PROPERTY(bool active READ isActive WRITE setActive NOTIFY activeChanged)
+    // The figures are being worked out.
+    Q_PROPERTY(bool busy READ isBusy NOTIFY busyChanged)
+    // There are figures to show (the first ones are in).
+    Q_PROPERTY(bool ready READ isReady NOTIFY figuresChanged)
+    // Counts the figures worked out: what a view computes from the figures depends on it.
+    Q_PROPERTY(int revision READ revision NOTIFY figuresChanged)
+
+    Q_PROPERTY(QDate firstDay READ firstDay NOTIFY figuresChanged)
+    Q_PROPERTY(QDate today READ today NOTIFY figuresChanged)
+    // The first day from which every card's moves are on record, when that is within the
+    // period; an invalid date when they are for all of it.
+    Q_PROPERTY(QDate completeFrom READ completeFrom NOTIFY figuresChanged)
+
+    Q_PROPERTY(QVariantList weekStarts READ weekStarts NOTIFY figuresChanged)
+    Q_PROPERTY(QList<int> finishedPerWeek READ finishedPerWeek NOTIFY figuresChanged)
+    Q_PROPERTY(int finishedTotal READ finishedTotal NOTIFY figuresChanged)
+
+    Q_PROPERTY(int cycleCount READ cycleCount NOTIFY figuresChanged)
+    // In days; -1 when no card has a cycle time.
+    Q_PROPERTY(double cycleP50 READ cycleP50 NOTIFY figuresChanged)
+    Q_PROPERTY(double cycleP85 READ cycleP85 NOTIFY figuresChanged)
+    Q_PROPERTY(double cycleMax READ cycleMax NOTIFY figuresChanged)
+    Q_PROPERTY(int finishedWithoutStart READ finishedWithoutStart NOTIFY figuresChanged)
+
+    Q_PROPERTY(int ageingCount READ ageingCount NOTIFY figuresChanged)
+    Q_PROPERTY(double ageingMax READ ageingMax NOTIFY figuresChanged)
+
+    Q_PROPERTY(int dayCount READ dayCount NOTIFY figuresChanged)
+    // The most cards on the board (all five columns) on any day of the period.
+    Q_PROPERTY(int flowMax READ flowMax NOTIFY figuresChanged)
+
+public:
+    enum Chart { Throughput, CycleTime, Ageing, CumulativeFlow };
+    Q_ENUM(Chart)
+
+    // How long after a change of the board the figures are worked out again.
+    static constexpr int SettleMs = 300;
+
+    explicit FlowModel(QObject *parent = nullptr);
+    ~FlowModel() override;
+
+    KanbanState *state() const;
+    void setState(KanbanState *state);
+    int weeks() const { return m_weeks; }
+    void setWeeks(int weeks);
+    int firstDayOfWeek() const { return int(m_firstDayOfWeek); }
+    void setFirstDayOfWeek(int day);
+    bool isActive() const { return m_active; }
+    void setActive(bool active);
+    bool isBusy() const { return m_watcher.isRunning(); }
+    bool isReady() const { return m_ready; }
+    int revision() const { return m_revision; }
+
+    const FlowFigures &figures() const { return m_figures; }
+    QDate firstDay() const { return m_figures.firstDay; }
+    QDate today() const { return m_figures.today; }
+    QDate completeFrom() const { return m_figures.completeFrom.value_or(QDate()); }
+    QVariantList weekStarts() const;
+    QList<int> finishedPerWeek() const;
+    int finishedTotal() const { return m_figures.finishedTotal(); }
+    int cycleCount() const { return int(m_figures.cycleTimes.size()); }
+    double cycleP50() const { return m_figures.cycleP50.value_or(-1); }
+    double cycleP85() const { return m_figures.cycleP85.value_or(-1); }
+    double cycleMax() const;
+    int finishedWithoutStart() const { return m_figures.finishedWithoutStart; }
+    int ageingCount() const { return int(m_figures.ageing.size()); }
+    double ageingMax() const;
+    int dayCount() const { return int(m_figures.days.size()); }
+    int flowMax() const;
+
+    // One finished card of the cycle-time chart: {key, title, column, finishedAt (a date-time),
+    // days}.
+    Q_INVOKABLE QVariantMap cycleCard(int index) const;
+    // One card of the ageing chart: {key, title, column, days}.
+    Q_INVOKABLE QVariantMap ageingCard(int index) const;
+    // One day of the cumulative flow: {day, counts: [Enlisted, In Progress, Done, Blocked, Bin]}.
+    Q_INVOKABLE QVariantMap flowDay(int index) const;
+    // The numbers of a chart as comma-separated values.
+    Q_INVOKABLE QString csv(Chart chart) const;
+
+    // Works the figures out now (off this thread), whether active or not.
+    Q_INVOKABLE void refresh();
+
+signals:
+    void stateChanged();
+    void weeksChanged();
+    void firstDayOfWeekChanged();
+    void activeChanged();
+    void busyChanged();
+    void figuresChanged();
+
+private:
+    void boardChanged();
+    void clockTicked();
+    void finished();
+
+    QPointer<KanbanState> m_state;
+    int m_weeks = 12;
+    Qt::DayOfWeek m_firstDayOfWeek;
+    bool m_active = true;
+    bool m_ready = false;
+    int m_revision = 0;
+    // Another refresh was asked for while one was under way.
+    bool m_again = false;
+    FlowFigures m_figures;
+    QFutureWatcher<FlowFigures> m_watcher;
+    QTimer m_settle;
+    QMetaObject::Connection m_boardConnection;
+    QMetaObject::Connection m_clockConnection;
+};
