@@ -114,7 +114,7 @@ void FlowModel::refresh()
     m_settle.stop();
     if (!m_state)
         return;
-    if (m_watcher.isRunning()) {
+    if (m_busy) {
         m_again = true;
         return;
     }
@@ -129,6 +129,7 @@ void FlowModel::refresh()
     options.firstDayOfWeek = m_firstDayOfWeek;
     m_watcher.setFuture(QtConcurrent::run(
         [cards = std::move(cards), options] { return FlowFigures::compute(cards, options); }));
+    m_busy = true;
     emit busyChanged();
 }
 
@@ -137,13 +138,15 @@ void FlowModel::finished()
     m_figures = m_watcher.result();
     m_ready = true;
     ++m_revision;
-    emit figuresChanged();
+    m_busy = false;
     if (m_again) {
+        // The figures asked for since are worked out next; busy all along.
         m_again = false;
         refresh();
-        return;
     }
-    emit busyChanged();
+    emit figuresChanged();
+    if (!m_busy)
+        emit busyChanged();
 }
 
 QVariantList FlowModel::weekStarts() const

@@ -79,7 +79,7 @@ public:
     void setFirstDayOfWeek(int day);
     bool isActive() const { return m_active; }
     void setActive(bool active);
-    bool isBusy() const { return m_watcher.isRunning(); }
+    bool isBusy() const { return m_busy; }
     bool isReady() const { return m_ready; }
     int revision() const { return m_revision; }
 
@@ -132,6 +132,9 @@ private:
     bool m_active = true;
     bool m_ready = false;
     int m_revision = 0;
+    // From a refresh until its figures are in (the work may have ended on its thread before
+    // this thread hears of it).
+    bool m_busy = false;
     // Another refresh was asked for while one was under way.
     bool m_again = false;
     FlowFigures m_figures;
