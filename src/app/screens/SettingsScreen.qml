@@ -231,9 +231,16 @@ Page {
                 title: qsTr("Appearance")
                 iconName: "palette"
 
-                ThemePicker {
+                // Light, System, Dark, in that order, exactly one of them selected.
+                SegmentedChoice {
                     Layout.fillWidth: true
-                    mode: page._s.themeMode
+                    accessibleName: qsTr("Theme")
+                    options: [
+                        {label: qsTr("Light"), name: qsTr("Light theme"), icon: "light_mode", value: ThemeMode.Light, objectName: "themeLight"},
+                        {label: qsTr("System"), name: qsTr("System theme"), icon: "brightness_auto", value: ThemeMode.System, objectName: "themeSystem"},
+                        {label: qsTr("Dark"), name: qsTr("Dark theme"), icon: "dark_mode", value: ThemeMode.Dark, objectName: "themeDark"},
+                    ]
+                    value: page._s.themeMode
                     onPicked: mode => {
                         page._s.themeMode = mode
                         // Shown at once; saving keeps it, leaving without saving takes it back.
@@ -490,108 +497,6 @@ Page {
             Layout.fillWidth: true
             placeholderText: qsTr("e.g. Jorin")
             onAccepted: labeled.accepted()
-        }
-    }
-
-    // Light, System, Dark, in that order, exactly one of them selected.
-    component ThemePicker: Rectangle {
-        id: picker
-
-        property int mode
-
-        signal picked(int mode)
-
-        // The next choice to the left or right gets the keys and is picked.
-        function step(by) {
-            const order = [ThemeMode.Light, ThemeMode.System, ThemeMode.Dark]
-            const index = Math.max(0, Math.min(order.length - 1, order.indexOf(mode) + by))
-            if (order[index] === mode)
-                return
-            picked(order[index])
-            segments.itemAt(index).forceActiveFocus(Qt.TabFocusReason)
-        }
-
-        Accessible.role: Accessible.Grouping
-        Accessible.name: qsTr("Theme")
-        implicitHeight: 44
-        radius: AppTheme.radius.large
-        color: Qt.alpha(AppTheme.current.surfaceContainerHighest, AppTheme.alpha.half)
-        border.width: 1
-        border.color: Qt.alpha(AppTheme.current.outlineVariant, AppTheme.alpha.secondary)
-
-        RowLayout {
-            anchors.fill: parent
-            anchors.margins: AppTheme.spacing.xsmall
-            spacing: AppTheme.spacing.xsmall
-            Repeater {
-                id: segments
-
-                model: [
-                    {label: qsTr("Light"), icon: "light_mode", mode: ThemeMode.Light},
-                    {label: qsTr("System"), icon: "brightness_auto", mode: ThemeMode.System},
-                    {label: qsTr("Dark"), icon: "dark_mode", mode: ThemeMode.Dark},
-                ]
-
-                // A radio button underneath: read as one of three choices, with its state.
-                RadioButton {
-                    id: segment
-
-                    required property var modelData
-                    readonly property bool selected: picker.mode === modelData.mode
-
-                    objectName: "theme" + modelData.label
-                    Accessible.name: qsTr("%1 theme").arg(modelData.label)
-                    Accessible.onPressAction: clicked()
-                    // The arrow keys move the choice.
-                    Keys.onLeftPressed: picker.step(-1)
-                    Keys.onRightPressed: picker.step(1)
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    autoExclusive: false
-                    checked: selected
-                    indicator: null
-                    padding: 0
-                    spacing: 0
-                    hoverEnabled: true
-                    onClicked: {
-                        if (!selected)
-                            picker.picked(modelData.mode)
-                        checked = Qt.binding(() => segment.selected)
-                    }
-
-                    background: Rectangle {
-                        radius: 9
-                        color: segment.selected ? AppTheme.current.primaryContainer
-                                                : Qt.alpha(AppTheme.current.onSurface, segment.hovered ? 0.05 : 0)
-                        border.width: segment.visualFocus ? 2 : 0
-                        border.color: AppTheme.current.primary
-                    }
-
-                    contentItem: RowLayout {
-                        spacing: AppTheme.spacing.small
-                        Item {
-                            Layout.fillWidth: true
-                        }
-
-                        Icon {
-                            name: segment.modelData.icon
-                            size: 18
-                            color: segment.selected ? AppTheme.current.onPrimaryContainer : AppTheme.current.onSurfaceVariant
-                        }
-
-                        Label {
-                            text: segment.modelData.label
-                            font.pixelSize: AppTheme.sizes.bodySmall
-                            font.weight: segment.selected ? Font.DemiBold : Font.Normal
-                            color: segment.selected ? AppTheme.current.onPrimaryContainer : AppTheme.current.onSurface
-                        }
-
-                        Item {
-                            Layout.fillWidth: true
-                        }
-                    }
-                }
-            }
         }
     }
 
