@@ -27,6 +27,7 @@ packages=(
     qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-layouts
     qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-dialogs
     qml6-module-qt-labs-folderlistmodel qml6-module-qtqml-workerscript qml6-module-qttest
+    qml6-module-qtquick-shapes
     # Task file format; reading many task files per system call
     nlohmann-json3-dev liburing-dev
     # Making the UPI QR code at build time, and reading it back in a test

@@ -231,7 +231,10 @@ TestCase {
     function test_topBarKeepsEveryButtonAtTheSmallestWindow() {
         home.width = 480
         waitForItemPolished(home)
-        // Help, support and feedback share one menu there; every button fits.
+        // The top bar lays itself out again for the narrower window.
+        const moreButton = findChild(home, "moreButton")
+        tryVerify(() => moreButton.visible && moreButton.mapToItem(home, 0, 0).x + moreButton.width <= 480)
+        // Flow, help, support and feedback share one menu there; every button fits.
         const names = ["remindersButton", "binButton", "settingsButton", "moreButton"]
         for (const name of names) {
             const button = findChild(home, name)
@@ -240,14 +243,13 @@ TestCase {
             verify(topLeft.x >= 0 && topLeft.x + button.width <= 480, name + " at " + topLeft.x)
             compare(button.width, 40)
         }
-        for (const name of ["helpButton", "supportButton", "feedbackButton"])
+        for (const name of ["flowButton", "helpButton", "supportButton", "feedbackButton"])
             verify(!findChild(home, name).visible, name)
         const more = findChild(home, "moreButton")
         mouseClick(more)
         const menu = findChild(more, "moreMenu")
         tryCompare(menu, "opened", true)
-        compare([menu.itemAt(0).text, menu.itemAt(1).text, menu.itemAt(2).text],
-                ["Help", "Support Us", "Send Feedback"])
+        compare([0, 1, 2, 3].map(i => menu.itemAt(i).text), ["Flow", "Help", "Support Us", "Send Feedback"])
         keyClick(Qt.Key_Escape)
         tryCompare(menu, "visible", false)
         // The greeting keeps room to be read, and never runs under the buttons.
@@ -261,7 +263,7 @@ TestCase {
         // The menu's last entry answers a click.
         mouseClick(more)
         tryCompare(menu, "opened", true)
-        mouseClick(menu.itemAt(2))
+        mouseClick(menu.itemAt(3))
         tryVerify(() => home.feedbackDialog !== null && home.feedbackDialog.opened)
         home.feedbackDialog.close()
     }

@@ -6,7 +6,7 @@ import QtQuick.Controls
 import Trevik
 
 // The main page: the top bar over the board of the four working columns. Its dialogs open
-// through the dialog host; the settings and support pages are pushed over it.
+// through the dialog host; the Flow, settings and support pages are pushed over it.
 Page {
     id: home
 
@@ -60,6 +60,10 @@ Page {
         _push(_screen("SettingsScreen.qml"))
     }
 
+    function openFlow() {
+        _push(_screen("FlowScreen.qml"))
+    }
+
     function openSupport() {
         _push(_screen("SupportScreen.qml"))
     }
@@ -74,6 +78,7 @@ Page {
         filterMatches: boardView.shownCards
         onRemindersRequested: host.openReminders()
         onBinRequested: host.openBin()
+        onFlowRequested: home.openFlow()
         onSettingsRequested: home.openSettings()
         onHelpRequested: host.openHelp()
         onSupportRequested: home.openSupport()

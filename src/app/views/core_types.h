@@ -5,6 +5,7 @@
 
 // Registers the core's types with the QML module; the core itself does not depend on QML.
 
+#include "flow/flow_model.h"
 #include "models/app_settings.h"
 #include "models/task_column.h"
 #include "state/kanban_state.h"
@@ -81,6 +82,14 @@ struct PendingOperationForeign
     QML_FOREIGN(PendingOperation)
     QML_NAMED_ELEMENT(PendingOperation)
     QML_UNCREATABLE("Returned by the board state's operations")
+};
+
+// The flow charts' figures, for the Flow page.
+struct FlowModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(FlowModel)
+    QML_NAMED_ELEMENT(FlowModel)
 };
 
 struct TaskListModelForeign

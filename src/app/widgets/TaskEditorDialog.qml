@@ -586,7 +586,8 @@ DialogFrame {
     }
 
     // A task's timeline: when it was created and when it last entered each column, in a fixed
-    // order; times it does not hold are left out.
+    // order; times it does not hold are left out. Where every move of the task is on record, each
+    // column's row ends with how long it has spent there in all.
     component MetadataPanel: Rectangle {
         id: panel
 
@@ -627,7 +628,16 @@ DialogFrame {
                     }
 
                     Label {
+                        Layout.fillWidth: true
                         text: TimeFormat.timestamp(modelData.time)
+                        font.pixelSize: AppTheme.sizes.bodySmall
+                        color: AppTheme.current.onSurfaceVariant
+                    }
+
+                    Label {
+                        objectName: "timeInColumn"
+                        visible: modelData.spentMsecs >= 0
+                        text: qsTr("%1 in all").arg(FlowFormat.days((modelData.spentMsecs + (modelData.current ? BoardClock.now - panel.task.lastMovedAt : 0)) / 86400000))
                         font.pixelSize: AppTheme.sizes.bodySmall
                         color: AppTheme.current.onSurfaceVariant
                     }

@@ -15,7 +15,7 @@ PageHeader {
     readonly property string greetingText: TimeFormat.greetingLine(KanbanState.settings.userName, BoardClock.now)
     readonly property string dateText: TimeFormat.dateLabel(BoardClock.now)
     // In a narrow window help, support and feedback share one menu, and below that the logo
-    // goes, so that the greeting keeps room to be read.
+    // goes and Flow joins the menu, so that the greeting keeps room to be read.
     readonly property bool narrow: width < 720
     readonly property bool veryNarrow: width < 560
     // Below this the filter is a button that opens its field over the greeting.
@@ -35,6 +35,7 @@ PageHeader {
 
     signal remindersRequested()
     signal binRequested()
+    signal flowRequested()
     signal settingsRequested()
     signal helpRequested()
     signal supportRequested()
@@ -200,6 +201,15 @@ PageHeader {
         }
 
         IconButton {
+            objectName: "flowButton"
+            visible: !bar.veryNarrow
+            tooltip: qsTr("Flow")
+            Accessible.name: qsTr("Flow: how work moves across the board")
+            iconName: "insights"
+            onClicked: bar.flowRequested()
+        }
+
+        IconButton {
             objectName: "settingsButton"
             tooltip: qsTr("Settings")
             iconName: "settings"
@@ -251,6 +261,22 @@ PageHeader {
 
                 Menu {
                     objectName: "moreMenu"
+
+                    // In the narrowest windows the Flow page is reached from here.
+                    MenuItem {
+                        objectName: "moreFlow"
+                        visible: bar.veryNarrow
+                        height: visible ? 40 : 0
+                        text: qsTr("Flow")
+                        contentItem: MenuEntry {
+                            iconName: "insights"
+                            text: qsTr("Flow")
+                            color: AppTheme.current.onSurface
+                        }
+                        // Once the menu has closed and given the keyboard back, so that the page
+                        // opened takes it.
+                        onTriggered: Qt.callLater(bar.flowRequested)
+                    }
 
                     MenuItem {
                         objectName: "moreHelp"

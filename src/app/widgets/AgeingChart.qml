@@ -1,0 +1,96 @@
+// SPDX-FileCopyrightText: 2026 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Shapes
+import Trevik
+
+// Ageing work: each card in In Progress (left) and Blocked (right) as a dot in its column's
+// colour, up by how long it has been there, against the time 85 % of finished cards took. A dot
+// opens its card.
+ChartFrame {
+    id: chart
+
+    required property FlowModel model
+    readonly property int revision: model.revision
+    readonly property var columns: [TaskColumn.InProgress, TaskColumn.Blocked]
+
+    signal cardChosen(string key, int column)
+
+    objectName: "ageingChart"
+    yMax: FlowPlot.niceMax(Math.max(model.ageingMax, model.cycleP85) * 1.1, 4)
+    xLabels: [{at: 0.25, text: TaskColumnLabel.label(TaskColumn.InProgress)},
+              {at: 0.75, text: TaskColumnLabel.label(TaskColumn.Blocked)}]
+
+    Repeater {
+        model: chart.columns
+
+        Rectangle {
+            required property int index
+            required property int modelData
+
+            x: index * chart.plot.width / 2 + AppTheme.spacing.xsmall
+            width: chart.plot.width / 2 - AppTheme.spacing.medium
+            height: chart.plot.height
+            radius: AppTheme.radius.small
+            color: Qt.alpha(TaskColumnLabel.color(modelData), AppTheme.alpha.wash)
+        }
+    }
+
+    Shape {
+        width: chart.plot.width
+        height: chart.plot.height
+
+        ShapePath {
+            strokeColor: "transparent"
+            // Dots that overlap fill each other's gap.
+            fillRule: ShapePath.WindingFill
+            fillColor: Qt.alpha(TaskColumnLabel.color(TaskColumn.InProgress), 0.9)
+
+            PathMultiline {
+                paths: chart.revision >= 0 ? FlowPlot.ageingDots(chart.model, TaskColumn.InProgress, chart.plot.width, chart.plot.height, chart.yMax, 5) : []
+            }
+        }
+
+        ShapePath {
+            strokeColor: "transparent"
+            // Dots that overlap fill each other's gap.
+            fillRule: ShapePath.WindingFill
+            fillColor: Qt.alpha(TaskColumnLabel.color(TaskColumn.Blocked), 0.9)
+
+            PathMultiline {
+                paths: chart.revision >= 0 ? FlowPlot.ageingDots(chart.model, TaskColumn.Blocked, chart.plot.width, chart.plot.height, chart.yMax, 5) : []
+            }
+        }
+    }
+
+    ChartRule {
+        objectName: "ageingP85Rule"
+        width: chart.plot.width
+        height: chart.plot.height
+        value: chart.model.cycleP85
+        yMax: chart.yMax
+        color: AppTheme.colors.reminderText
+        text: qsTr("85 % finish within %1").arg(FlowFormat.wholeDays(chart.model.cycleP85))
+    }
+
+    ChartPicker {
+        objectName: "ageingPicker"
+        width: chart.plot.width
+        height: chart.plot.height
+        count: chart.model.ageingCount
+        openable: true
+        chartName: qsTr("Ageing work")
+        numbers: chart.revision >= 0 ? FlowFormat.ageingNumbers(chart.model) : ""
+        pointOf: index => FlowPlot.ageingPoint(chart.model, index, width, height, chart.yMax)
+        indexAt: (x, y) => FlowPlot.ageingAt(chart.model, x, y, width, height, chart.yMax, 9)
+        describe: index => FlowFormat.ageingDot(chart.model, index)
+        onOpened: index => {
+            const card = chart.model.ageingCard(index)
+            chart.cardChosen(card.key, card.column)
+        }
+    }
+}

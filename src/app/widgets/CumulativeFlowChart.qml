@@ -1,0 +1,161 @@
+// SPDX-FileCopyrightText: 2026 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Shapes
+import Trevik
+
+// Cumulative flow: how many cards each column held at the end of each day, stacked, the Bin at
+// the bottom and Enlisted on top; a legend under it.
+ColumnLayout {
+    id: chart
+
+    required property FlowModel model
+    readonly property int revision: model.revision
+    // Bottom to top.
+    readonly property var stack: [TaskColumn.Deleted, TaskColumn.Done, TaskColumn.Blocked, TaskColumn.InProgress, TaskColumn.Enlisted]
+    readonly property alias plot: frame.plot
+
+    function _name(column) {
+        return column === TaskColumn.Deleted ? qsTr("Bin") : TaskColumnLabel.label(column)
+    }
+
+    objectName: "cumulativeFlowChart"
+    spacing: AppTheme.spacing.small
+
+    ChartFrame {
+        id: frame
+
+        Layout.fillWidth: true
+        implicitHeight: 220
+        yMax: FlowPlot.niceMax(chart.model.flowMax, 4)
+        xLabels: {
+            const starts = chart.model.weekStarts
+            const days = chart.model.dayCount
+            const every = Math.max(1, Math.ceil(starts.length * 56 / Math.max(1, frame.plot.width)))
+            return starts.map((start, i) => ({at: days > 1 ? Math.min(1, 7 * i / (days - 1)) : 0, text: FlowFormat.shortDay(start)}))
+                         .filter((label, i) => (starts.length - 1 - i) % every === 0)
+        }
+
+        Shape {
+            width: frame.plot.width
+            height: frame.plot.height
+
+            ShapePath {
+                id: binBand
+
+                strokeColor: TaskColumnLabel.color(TaskColumn.Deleted)
+                strokeWidth: 1
+                fillColor: Qt.alpha(TaskColumnLabel.color(TaskColumn.Deleted), 0.55)
+
+                PathPolyline {
+                    path: chart.revision >= 0 ? FlowPlot.flowBand(chart.model, TaskColumn.Deleted, frame.plot.width, frame.plot.height, frame.yMax) : []
+                }
+            }
+
+            ShapePath {
+                strokeColor: TaskColumnLabel.color(TaskColumn.Done)
+                strokeWidth: 1
+                fillColor: Qt.alpha(TaskColumnLabel.color(TaskColumn.Done), 0.55)
+
+                PathPolyline {
+                    path: chart.revision >= 0 ? FlowPlot.flowBand(chart.model, TaskColumn.Done, frame.plot.width, frame.plot.height, frame.yMax) : []
+                }
+            }
+
+            ShapePath {
+                strokeColor: TaskColumnLabel.color(TaskColumn.Blocked)
+                strokeWidth: 1
+                fillColor: Qt.alpha(TaskColumnLabel.color(TaskColumn.Blocked), 0.55)
+
+                PathPolyline {
+                    path: chart.revision >= 0 ? FlowPlot.flowBand(chart.model, TaskColumn.Blocked, frame.plot.width, frame.plot.height, frame.yMax) : []
+                }
+            }
+
+            ShapePath {
+                strokeColor: TaskColumnLabel.color(TaskColumn.InProgress)
+                strokeWidth: 1
+                fillColor: Qt.alpha(TaskColumnLabel.color(TaskColumn.InProgress), 0.55)
+
+                PathPolyline {
+                    path: chart.revision >= 0 ? FlowPlot.flowBand(chart.model, TaskColumn.InProgress, frame.plot.width, frame.plot.height, frame.yMax) : []
+                }
+            }
+
+            ShapePath {
+                strokeColor: TaskColumnLabel.color(TaskColumn.Enlisted)
+                strokeWidth: 1
+                fillColor: Qt.alpha(TaskColumnLabel.color(TaskColumn.Enlisted), 0.55)
+
+                PathPolyline {
+                    path: chart.revision >= 0 ? FlowPlot.flowBand(chart.model, TaskColumn.Enlisted, frame.plot.width, frame.plot.height, frame.yMax) : []
+                }
+            }
+        }
+
+        // The day the pointer or the keys are on.
+        Rectangle {
+            objectName: "dayGuide"
+            visible: picker.shown >= 0
+            x: Math.round(FlowPlot.flowX(chart.model, picker.shown, frame.plot.width))
+            width: AppTheme.spacing.hairline
+            height: frame.plot.height
+            color: AppTheme.current.onSurface
+        }
+
+        ChartPicker {
+            id: picker
+
+            objectName: "flowPicker"
+            width: frame.plot.width
+            height: frame.plot.height
+            count: chart.model.dayCount
+            chartName: qsTr("Cumulative flow")
+            numbers: chart.revision >= 0 ? FlowFormat.flowNumbers(chart.model) : ""
+            pointOf: index => {
+                const counts = chart.model.flowDay(index).counts ?? []
+                const total = counts.reduce((sum, n) => sum + n, 0)
+                return Qt.point(FlowPlot.flowX(chart.model, index, width), height - total / frame.yMax * height)
+            }
+            indexAt: (x, y) => chart.model.dayCount > 1 ? Math.round(x / width * (chart.model.dayCount - 1)) : 0
+            describe: index => FlowFormat.flowDayText(chart.model, index)
+        }
+    }
+
+    // Top to bottom, as the bands lie.
+    Flow {
+        Layout.fillWidth: true
+        Layout.leftMargin: frame.gutter
+        spacing: AppTheme.spacing.large
+
+        Repeater {
+            model: chart.stack.slice().reverse()
+
+            Row {
+                required property int modelData
+
+                spacing: AppTheme.spacing.small
+
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 10
+                    height: 10
+                    radius: 2
+                    color: TaskColumnLabel.color(parent.modelData)
+                }
+
+                Label {
+                    Accessible.ignored: true
+                    text: chart._name(parent.modelData)
+                    font.pixelSize: AppTheme.sizes.caption
+                    color: AppTheme.current.onSurfaceVariant
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,83 @@
+// SPDX-FileCopyrightText: 2026 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Shapes
+import Trevik
+
+// Cycle time: a dot per card finished in the period, across by the day it finished, up by the
+// days it took; the 50th and 85th percentiles as dashed lines. A dot opens its card.
+ChartFrame {
+    id: chart
+
+    required property FlowModel model
+    readonly property int revision: model.revision
+
+    signal cardChosen(string key, int column)
+
+    objectName: "cycleTimeChart"
+    yMax: FlowPlot.niceMax(Math.max(model.cycleMax, model.cycleP85) * 1.1, 4)
+    xLabels: {
+        const starts = chart.model.weekStarts
+        const every = Math.max(1, Math.ceil(starts.length * 56 / Math.max(1, chart.plot.width)))
+        return starts.filter((start, i) => (starts.length - 1 - i) % every === 0)
+                     .map(start => ({at: FlowPlot.timeX(chart.model, start, 1), text: FlowFormat.shortDay(start)}))
+    }
+
+    Shape {
+        width: chart.plot.width
+        height: chart.plot.height
+
+        ShapePath {
+            strokeColor: "transparent"
+            // Dots that overlap fill each other's gap.
+            fillRule: ShapePath.WindingFill
+            fillColor: Qt.alpha(TaskColumnLabel.color(TaskColumn.Done), 0.8)
+
+            PathMultiline {
+                paths: chart.revision >= 0 ? FlowPlot.cycleDots(chart.model, chart.plot.width, chart.plot.height, chart.yMax, 4) : []
+            }
+        }
+    }
+
+    ChartRule {
+        objectName: "p50Rule"
+        width: chart.plot.width
+        height: chart.plot.height
+        value: chart.model.cycleP50
+        yMax: chart.yMax
+        color: AppTheme.current.primary
+        labelAtLeft: true
+        text: qsTr("50 %: %1").arg(FlowFormat.wholeDays(chart.model.cycleP50))
+    }
+
+    ChartRule {
+        objectName: "p85Rule"
+        width: chart.plot.width
+        height: chart.plot.height
+        value: chart.model.cycleP85
+        yMax: chart.yMax
+        color: AppTheme.colors.reminderText
+        text: qsTr("85 %: %1").arg(FlowFormat.wholeDays(chart.model.cycleP85))
+    }
+
+    ChartPicker {
+        objectName: "cyclePicker"
+        width: chart.plot.width
+        height: chart.plot.height
+        count: chart.model.cycleCount
+        openable: true
+        chartName: qsTr("Cycle time")
+        numbers: chart.revision >= 0 ? FlowFormat.cycleNumbers(chart.model) : ""
+        pointOf: index => FlowPlot.cyclePoint(chart.model, index, width, height, chart.yMax)
+        indexAt: (x, y) => FlowPlot.cycleAt(chart.model, x, y, width, height, chart.yMax, 8)
+        describe: index => FlowFormat.cycleDot(chart.model, index)
+        onOpened: index => {
+            const card = chart.model.cycleCard(index)
+            chart.cardChosen(card.key, card.column)
+        }
+    }
+}

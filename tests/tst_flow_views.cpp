@@ -1,0 +1,89 @@
+// SPDX-FileCopyrightText: 2026 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the Flow page's charts say and where they draw it: the round numbers of their scales, and
+// lengths of time in words.
+
+#include "app_setup.h"
+#include "views/flow_format.h"
+#include "views/flow_plot.h"
+
+#include <QTest>
+
+class TestFlowViews : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { AppSetup::installTranslations(); }
+    void scales_data();
+    void scales();
+    void lengthsOfTime_data();
+    void lengthsOfTime();
+};
+
+void TestFlowViews::scales_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("top");
+    QTest::addColumn<int>("steps");
+    // Nothing to show still has a scale; below ten each whole number fits; then 1, 2, 2.5, 5.
+    QTest::newRow("nothing") << 0.0 << 4.0 << 4;
+    QTest::newRow("one, at least four") << 1.0 << 4.0 << 4;
+    QTest::newRow("five") << 5.0 << 5.0 << 5;
+    QTest::newRow("a little over six") << 6.2 << 8.0 << 4;
+    QTest::newRow("eleven") << 11.0 << 20.0 << 5;
+    QTest::newRow("twenty-one") << 21.0 << 25.0 << 5;
+    QTest::newRow("thirty") << 30.0 << 50.0 << 5;
+    QTest::newRow("a hundred exactly") << 100.0 << 100.0 << 5;
+    QTest::newRow("two hundred and one") << 201.0 << 250.0 << 5;
+    QTest::newRow("forty thousand") << 40'000.0 << 50'000.0 << 5;
+}
+
+void TestFlowViews::scales()
+{
+    QFETCH(double, value);
+    QFETCH(double, top);
+    QFETCH(int, steps);
+    QCOMPARE(FlowPlot::niceMax(value, 4), top);
+    QCOMPARE(FlowPlot::steps(top), steps);
+    // Every line of the scale a whole number.
+    const QVariantList ticks = FlowPlot::ticks(top, steps);
+    QCOMPARE(ticks.size(), steps + 1);
+    for (const QVariant &tick : ticks)
+        QCOMPARE(tick.toDouble(), std::round(tick.toDouble()));
+    QCOMPARE(ticks.last().toDouble(), top);
+}
+
+void TestFlowViews::lengthsOfTime_data()
+{
+    QTest::addColumn<double>("days");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("within");
+    QTest::newRow("minutes") << 0.01 << "1 hour"
+                             << "1 day";
+    QTest::newRow("five hours") << 5.0 / 24 << "5 hours"
+                                << "1 day";
+    QTest::newRow("almost a day") << 23.9 / 24 << "1 day"
+                                  << "1 day";
+    QTest::newRow("a day") << 1.0 << "1 day"
+                           << "1 day";
+    QTest::newRow("a day and an hour") << 1 + 1.0 / 24 << "1 day"
+                                       << "2 days";
+    QTest::newRow("three and a half") << 3.46 << "3.5 days"
+                                      << "4 days";
+    QTest::newRow("a fortnight") << 14.0 << "14 days"
+                                 << "14 days";
+}
+
+void TestFlowViews::lengthsOfTime()
+{
+    QFETCH(double, days);
+    QFETCH(QString, said);
+    QFETCH(QString, within);
+    QCOMPARE(FlowFormat::days(days), said);
+    QCOMPARE(FlowFormat::wholeDays(days), within);
+}
+
+QTEST_MAIN(TestFlowViews)
+#include "tst_flow_views.moc"
