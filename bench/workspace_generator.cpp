@@ -4,6 +4,7 @@
 #include "workspace_generator.h"
 
 #include "models/task.h"
+#include "models/task_moves.h"
 #include "services/clock.h"
 
 #include <QDir>
@@ -15,7 +16,39 @@
 #include <string>
 #include <unistd.h>
 
-void generateWorkspace(const QString &base, int count, bool extraKeys)
+namespace {
+
+// A way through the columns to `column`, half a day to a few days a step, recorded as moves; the
+// column times and the last move follow it. Steps still to come stay undone.
+void walk(Task &task, TaskColumn column, QRandomGenerator &random, DateTime now)
+{
+    std::vector<TaskColumn> way;
+    if (column == TaskColumn::InProgress || column == TaskColumn::Done
+        || column == TaskColumn::Blocked)
+        way.push_back(TaskColumn::InProgress);
+    if (column == TaskColumn::Deleted && random.bounded(2) == 0) {
+        way.push_back(TaskColumn::InProgress);
+        way.push_back(TaskColumn::Done);
+    }
+    if (column != TaskColumn::Enlisted && column != TaskColumn::InProgress)
+        way.push_back(column);
+    task.unknown = TaskMoves::append(nullptr, TaskColumn::Enlisted, task.createdAt);
+    DateTime at = task.createdAt;
+    for (TaskColumn step : way) {
+        at = at.addUsecs(DateTime::UsecsPerDay / 2
+                         + qint64(random.bounded(5 * 24)) * 3600 * DateTime::UsecsPerSecond);
+        if (at > now)
+            break;
+        task.column = step;
+        task.lastMovedAt = at;
+        task.enteredAt(step) = at;
+        task.unknown = TaskMoves::append(task.unknown, step, at);
+    }
+}
+
+} // namespace
+
+void generateWorkspace(const QString &base, int count, bool extraKeys, bool moves)
 {
     const QString tasksDir = base + "/tasks";
     QDir().mkpath(tasksDir);
@@ -30,15 +63,20 @@ void generateWorkspace(const QString &base, int count, bool extraKeys)
         task.createdAt = now.addUsecs(-age);
         task.enlistedAt = task.createdAt;
         task.lastMovedAt = task.createdAt;
+        // The move Task::create recorded was made now, not when the task says it was made.
+        task.unknown.reset();
         const auto column = TaskColumnLabel::all[size_t(random.bounded(5))];
-        if (column != TaskColumn::Enlisted) {
+        if (moves) {
+            walk(task, column, random, now);
+        } else if (column != TaskColumn::Enlisted) {
             task.column = column;
             // Moved half a day after it was made, or now if that is still to come.
             task.lastMovedAt = std::min(task.createdAt.addUsecs(DateTime::UsecsPerDay / 2), now);
             task.enteredAt(column) = task.lastMovedAt;
         }
         if (extraKeys) {
-            auto unknown = std::make_shared<FileMembers>();
+            auto unknown
+                = std::make_shared<FileMembers>(task.unknown ? *task.unknown : FileMembers());
             FileMembers::add(unknown->top, R"("tags")", R"(["work","plan"])");
             if (i % 2 == 0)
                 FileMembers::add(unknown->top, R"("dueDate")", R"("2025-01-31")");
@@ -57,7 +95,8 @@ void prepareHome(const QString &home, const QString &workspace)
 {
     QDir().mkpath(home + "/config/Orvane");
     QDir().mkpath(home + "/runtime");
-    QFile::setPermissions(home + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(home + "/runtime",
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile settings(home + "/config/Orvane/Trevik.conf");
     if (settings.open(QIODevice::WriteOnly | QIODevice::Truncate))
         settings.write("[General]\ntv_workspaceChosen=true\ntv_workspaceDir=" + workspace.toUtf8()

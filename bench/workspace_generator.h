@@ -12,8 +12,11 @@
 // Fills "<base>/tasks" with `count` task files spread over the five columns, as a year of use
 // would leave them. Plain writes, no fsync: only the files matter, not how they were saved.
 // With `extraKeys`, each file also holds keys this program does not read (a tag list, and in
-// every other file a due date), as a newer version or another tool would write them.
-void generateWorkspace(const QString &base, int count, bool extraKeys = false);
+// every other file a due date), as a newer version or another tool would write them. With
+// `moves`, each card took a way through the columns (In Progress, then Done or Blocked, some
+// to the Bin) and its file records every move, as this program writes them; without, the files
+// hold no "moves" member, as those of the versions before it.
+void generateWorkspace(const QString &base, int count, bool extraKeys = false, bool moves = false);
 
 // Makes `home` a user's home whose settings open `workspace` as a chosen workspace, for the
 // benchmarks that start the built program in `homeEnvironment(home, …)`.

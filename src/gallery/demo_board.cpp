@@ -6,6 +6,7 @@
 #include "services/clock.h"
 #include "services/storage_service.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -134,4 +135,98 @@ void writeDemoTask(const QString &workspace, const QString &id, const QString &t
     task.enlistedAt = task.createdAt;
     task.enteredAt(column) = task.lastMovedAt;
     StorageService(workspace).saveTask(task);
+}
+
+namespace {
+
+// A clock the demo cards' moves are made by, one moment after another.
+class StepClock final : public Clock
+{
+public:
+    DateTime now() const override { return at; }
+    DateTime at;
+};
+
+// The same numbers on every run.
+class Dice
+{
+public:
+    // 0 <= n < bound.
+    int below(int bound)
+    {
+        m_state = m_state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return int((m_state >> 33) % quint64(bound));
+    }
+    bool chance(int percent) { return below(100) < percent; }
+
+private:
+    quint64 m_state = 20240618;
+};
+
+} // namespace
+
+void writeFlowDemoBoard(const QString &workspace)
+{
+    static const char *const Verbs[]
+        = {"Write", "Review", "Plan", "Fix", "Draft", "Update", "Order", "Tidy", "Test", "Sketch"};
+    static const char *const Things[] = {
+        "the invoice template", "the team newsletter", "the bike lights",    "the garden shed",
+        "the onboarding guide", "the photo backup",    "the release notes",  "the budget sheet",
+        "the kitchen shelves",  "the conference talk", "the website footer", "the tax folder",
+        "the printer drivers",  "the reading list",    "the support macros",
+    };
+    const Clock &real = Clock::current();
+    const DateTime now = real.now();
+    StepClock steps;
+    Clock::setCurrent(&steps);
+    const StorageService storage(workspace);
+    Dice dice;
+    constexpr qint64 Hour = 3600 * DateTime::UsecsPerSecond;
+    for (int i = 0; i < 72; ++i) {
+        // Made over the last 13 weeks, at a working hour.
+        const qint64 daysAgo = 2 + dice.below(90);
+        steps.at = now.addUsecs(-daysAgo * DateTime::UsecsPerDay + qint64(dice.below(8)) * Hour);
+        Task task = Task::create(
+            QStringLiteral("%1 %2").arg(
+                QString::fromUtf8(Verbs[size_t(i) % std::size(Verbs)]),
+                QString::fromUtf8(Things[size_t(i * 7 + i / 10) % std::size(Things)])),
+            QString());
+        task.id = QStringLiteral("flow-%1").arg(i, 2, 10, QLatin1Char('0'));
+        task.key = task.id;
+        // Each step a while after the last, as long as that is not after now.
+        const auto moveAfter = [&](TaskColumn column, qint64 hours) {
+            const DateTime at = steps.at.addUsecs(std::max<qint64>(1, hours) * Hour);
+            if (at >= now)
+                return false;
+            steps.at = at;
+            task.moveTo(column);
+            return true;
+        };
+        const int plan = dice.below(100);
+        if (plan < 12) {
+            // Still waiting.
+        } else if (plan < 17) {
+            moveAfter(TaskColumn::Deleted, 6 + dice.below(72));
+        } else if (moveAfter(TaskColumn::InProgress, 4 + dice.below(24 * 6))) {
+            bool going = true;
+            if (dice.chance(22)) {
+                going = moveAfter(TaskColumn::Blocked, 6 + dice.below(24 * 3))
+                    && moveAfter(TaskColumn::InProgress, 12 + dice.below(24 * 6));
+            }
+            // Most take a few days; some take weeks.
+            const qint64 work
+                = dice.chance(15) ? 24 * (8 + dice.below(20)) : 5 + dice.below(24 * 5);
+            if (going && moveAfter(TaskColumn::Done, work)) {
+                if (dice.chance(8)) {
+                    // Not finished after all.
+                    if (moveAfter(TaskColumn::InProgress, 10 + dice.below(48)))
+                        moveAfter(TaskColumn::Done, 10 + dice.below(24 * 4));
+                } else if (dice.chance(12)) {
+                    moveAfter(TaskColumn::Deleted, 24 * (2 + dice.below(14)));
+                }
+            }
+        }
+        storage.saveTask(task);
+    }
+    Clock::setCurrent(&real);
 }

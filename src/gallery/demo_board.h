@@ -18,3 +18,8 @@ void writeDemoBoard(const QString &workspace, int binEntries = 2, bool dueDays =
 void writeDemoTask(const QString &workspace, const QString &id, const QString &title,
                    const QString &details, TaskColumn column, double ageHours,
                    const QString &fileKey = QString());
+
+// Writes a board with 13 weeks of work behind it, each card's moves on record as the program
+// records them: cards finished week by week, some blocked on the way, some moved back from Done,
+// some binned, and cards still waiting or at work. For the Flow page.
+void writeFlowDemoBoard(const QString &workspace);

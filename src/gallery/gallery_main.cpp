@@ -551,8 +551,7 @@ int main(int argc, char *argv[])
              QObject *editor = editTitle(window, "Draft the Q3 roadmap with the design team");
              const QString workspace = KanbanState::instance()->workspacePath();
              QFile::remove(workspace + "/tasks/demo-00.json");
-             writeDemoTask(workspace, "demo-00",
-                           "Draft the Q3 roadmap (from the laptop)",
+             writeDemoTask(workspace, "demo-00", "Draft the Q3 roadmap (from the laptop)",
                            "Collect input from design and support.", TaskColumn::Enlisted, 2);
              QMetaObject::invokeMethod(editor, "_save");
              settle(800);
@@ -661,6 +660,69 @@ int main(int argc, char *argv[])
                           {"_error", "No such file or directory (/media/usb/Trevik)"}});
          },
          {{"tv_workspaceChosen", false}}},
+        {"flow",
+         writeFlowDemoBoard,
+         true,
+         {1280, 800},
+         [](QQuickWindow *window) {
+             openFromHome(window, "openFlow");
+         }},
+        {"flow-tall",
+         writeFlowDemoBoard,
+         true,
+         {1280, 1100},
+         [](QQuickWindow *window) {
+             openFromHome(window, "openFlow");
+         }},
+        {"flow-small",
+         writeFlowDemoBoard,
+         true,
+         {480, 360},
+         [](QQuickWindow *window) {
+             openFromHome(window, "openFlow");
+         }},
+        {"flow-small-ageing",
+         writeFlowDemoBoard,
+         true,
+         {480, 800},
+         [](QQuickWindow *window) {
+             openFromHome(window, "openFlow");
+             // The keys on the ageing chart's oldest card: its ring and what it is.
+             if (QQuickItem *picker = findItem(window->contentItem(), "ageingPicker"))
+                 picker->forceActiveFocus(Qt::TabFocusReason);
+         }},
+        {"flow-opens-card",
+         writeFlowDemoBoard,
+         true,
+         {1280, 800},
+         [](QQuickWindow *window) {
+             // The ageing chart's oldest card, opened from its dot: its timeline says how long
+             // it spent in each column.
+             openFromHome(window, "openFlow");
+             QQuickItem *page = findItem(window->contentItem(), "flowScreen");
+             auto *flow = page ? page->property("flow").value<QObject *>() : nullptr;
+             if (!flow)
+                 return;
+             QVariantMap card;
+             QMetaObject::invokeMethod(flow, "ageingCard", Q_RETURN_ARG(QVariantMap, card),
+                                       Q_ARG(int, 0));
+             QMetaObject::invokeMethod(page, "_open", Q_ARG(QVariant, card.value("key")),
+                                       Q_ARG(QVariant, card.value("column")));
+         }},
+        {"flow-partial-history",
+         demo,
+         true,
+         {1280, 800},
+         [](QQuickWindow *window) {
+             openFromHome(window, "openFlow");
+         }},
+        {"flow-empty",
+         nullptr,
+         true,
+         {1280, 800},
+         [](QQuickWindow *window) {
+             openFromHome(window, "openFlow");
+         }},
         {"settings",
          demo,
          true,
@@ -800,9 +862,9 @@ int main(int argc, char *argv[])
              openFromHome(window, "openSupport");
          }},
     };
-    const char *helpTopics[] = {"getting-started", "task-cards", "drag-and-drop",
-                                "bin-and-restore", "reminders",  "settings",
-                                "finding-and-tags", "keyboard"};
+    const char *helpTopics[]
+        = {"getting-started", "task-cards", "drag-and-drop",    "bin-and-restore",
+           "reminders",       "settings",   "finding-and-tags", "keyboard"};
     for (int topic = 0; topic < int(std::size(helpTopics)); ++topic) {
         scenes.append({QStringLiteral("help-") + helpTopics[topic],
                        demo,
