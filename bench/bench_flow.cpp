@@ -4,8 +4,9 @@
 // The Flow page's figures for a board whose files record their moves, loaded by the board state
 // from disk: what the user-interface thread spends copying the cards' fields, the four charts
 // worked out for 12 and 26 weeks (on the calling thread, sharing the cards among threads as the
-// page does), and FlowModel's whole refresh, from the call to the figures being in, with how
-// long the call itself held the user-interface thread. Medians of five runs.
+// page does), and FlowModel's whole refresh, from the call to the figures being in, with the
+// longest the user-interface thread was kept from its other work meanwhile (the longest gap
+// between the turns of a timer that asks for one every millisecond). Medians of five runs.
 //   bench_flow [tasks…]   (1,000, 10,000 and 100,000 by default)
 
 #include "flow/flow_model.h"
@@ -19,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 
@@ -41,7 +43,7 @@ int main(int argc, char *argv[])
     if (counts.empty())
         counts = {1'000, 10'000, 100'000};
     std::printf("%8s %8s %10s %12s %12s %12s %10s\n", "tasks", "moves", "copy ms", "12 weeks ms",
-                "26 weeks ms", "refresh ms", "held ms");
+                "26 weeks ms", "refresh ms", "stall ms");
     for (int count : counts) {
         QTemporaryDir dir;
         generateWorkspace(dir.path(), count, false, true);
@@ -82,11 +84,20 @@ int main(int argc, char *argv[])
         const double refreshMs = medianMs(5, [&] {
             QEventLoop loop;
             QObject::connect(&model, &FlowModel::figuresChanged, &loop, &QEventLoop::quit);
-            QElapsedTimer timer;
-            timer.start();
+            QElapsedTimer sinceTurn;
+            double longest = 0;
+            QTimer turns;
+            turns.setInterval(1);
+            QObject::connect(&turns, &QTimer::timeout, [&] {
+                longest = std::max(longest, double(sinceTurn.nsecsElapsed()) / 1e6);
+                sinceTurn.restart();
+            });
+            turns.start();
+            sinceTurn.start();
             model.refresh();
-            held.push_back(double(timer.nsecsElapsed()) / 1e6);
             loop.exec();
+            longest = std::max(longest, double(sinceTurn.nsecsElapsed()) / 1e6);
+            held.push_back(longest);
             return 0;
         });
         std::sort(held.begin(), held.end());

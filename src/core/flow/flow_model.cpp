@@ -118,19 +118,34 @@ void FlowModel::refresh()
         m_again = true;
         return;
     }
-    const TaskList &tasks = m_state->tasks();
-    std::vector<FlowCard> cards;
-    cards.reserve(tasks.size());
-    for (const TaskPtr &task : tasks)
-        cards.push_back(FlowCard::of(*task));
-    FlowFigures::Options options;
-    options.nowUsecs = m_state->clock()->nowUsecs();
-    options.weeks = m_weeks;
-    options.firstDayOfWeek = m_firstDayOfWeek;
-    m_watcher.setFuture(QtConcurrent::run(
-        [cards = std::move(cards), options] { return FlowFigures::compute(cards, options); }));
     m_busy = true;
     emit busyChanged();
+    // The cards are copied a share at a time, the window drawing in between: on a large board
+    // the copy's fresh memory alone takes tens of milliseconds. The tasks are held meanwhile, so
+    // one the board lets go of is still there to copy; a change in the middle is followed by
+    // another refresh anyway.
+    m_copying = m_state->tasks();
+    m_cards = std::make_shared<std::vector<FlowCard>>();
+    m_cards->reserve(m_copying.size());
+    m_options.nowUsecs = m_state->clock()->nowUsecs();
+    m_options.weeks = m_weeks;
+    m_options.firstDayOfWeek = m_firstDayOfWeek;
+    copySome();
+}
+
+void FlowModel::copySome()
+{
+    const size_t end = std::min(m_cards->size() + CopyShare, m_copying.size());
+    for (size_t i = m_cards->size(); i < end; ++i)
+        m_cards->push_back(FlowCard::of(*m_copying[i]));
+    if (end < m_copying.size()) {
+        QTimer::singleShot(0, this, &FlowModel::copySome);
+        return;
+    }
+    m_copying = {};
+    m_watcher.setFuture(QtConcurrent::run([cards = std::move(m_cards), options = m_options] {
+        return FlowFigures::compute(*cards, options);
+    }));
 }
 
 void FlowModel::finished()

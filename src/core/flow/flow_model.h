@@ -4,6 +4,7 @@
 #pragma once
 
 #include "flow_figures.h"
+#include "state/board.h"
 
 #include <QDate>
 #include <QFutureWatcher>
@@ -67,6 +68,8 @@ public:
 
     // How long after a change of the board the figures are worked out again.
     static constexpr int SettleMs = 300;
+    // How many cards are copied at a time before the window may draw again.
+    static constexpr size_t CopyShare = 4096;
 
     explicit FlowModel(QObject *parent = nullptr);
     ~FlowModel() override;
@@ -124,6 +127,7 @@ signals:
 private:
     void boardChanged();
     void clockTicked();
+    void copySome();
     void finished();
 
     QPointer<KanbanState> m_state;
@@ -138,6 +142,10 @@ private:
     // Another refresh was asked for while one was under way.
     bool m_again = false;
     FlowFigures m_figures;
+    // A refresh under way: the tasks still to copy, the cards copied, what to work out.
+    TaskList m_copying;
+    std::shared_ptr<std::vector<FlowCard>> m_cards;
+    FlowFigures::Options m_options;
     QFutureWatcher<FlowFigures> m_watcher;
     QTimer m_settle;
     QMetaObject::Connection m_boardConnection;
