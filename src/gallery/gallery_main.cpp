@@ -864,7 +864,8 @@ int main(int argc, char *argv[])
     };
     const char *helpTopics[]
         = {"getting-started", "task-cards", "drag-and-drop",    "bin-and-restore",
-           "reminders",       "settings",   "finding-and-tags", "keyboard"};
+           "reminders",       "settings",   "finding-and-tags", "flow",
+           "keyboard"};
     for (int topic = 0; topic < int(std::size(helpTopics)); ++topic) {
         scenes.append({QStringLiteral("help-") + helpTopics[topic],
                        demo,

@@ -29,7 +29,7 @@ TestCase {
 
     property HomeScreen home: null
     readonly property var titles: ["Getting Started", "Task Cards", "Drag & Drop", "Bin & Restore",
-        "Reminders", "Settings", "Finding & Tags", "Keyboard"]
+        "Reminders", "Settings", "Finding & Tags", "Flow", "Keyboard"]
 
     function initTestCase() {
         KanbanState.initialize()
@@ -86,7 +86,8 @@ TestCase {
             {tag: "Reminders", index: 4, tips: 5, first: "What triggers a reminder"},
             {tag: "Settings", index: 5, tips: 4, first: "Your name"},
             {tag: "Finding & Tags", index: 6, tips: 4, first: "Filtering the board"},
-            {tag: "Keyboard", index: 7, tips: 6, first: "Around the board"},
+            {tag: "Flow", index: 7, tips: 4, first: "How work flows"},
+            {tag: "Keyboard", index: 8, tips: 6, first: "Around the board"},
             {tag: "Getting Started", index: 0, tips: 3, first: "Add a task"},
         ]
     }

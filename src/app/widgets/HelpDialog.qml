@@ -6,7 +6,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Trevik
 
-// The built-in guide: eight topics down the left, the page of the one selected on the right. Every
+// The built-in guide: nine topics down the left, the page of the one selected on the right. Every
 // page is fixed text. It always opens on Getting Started.
 ModalCard {
     id: dialog
@@ -23,6 +23,7 @@ ModalCard {
         {title: qsTr("Reminders"), icon: "notifications_none", page: remindersHelp},
         {title: qsTr("Settings"), icon: "settings", page: settingsHelp},
         {title: qsTr("Finding & Tags"), icon: "search", page: findingHelp},
+        {title: qsTr("Flow"), icon: "insights", page: flowHelp},
         {title: qsTr("Keyboard"), icon: "keyboard", page: keyboardHelp},
     ]
     // The command key's name where the shortcuts use it.
@@ -737,6 +738,42 @@ ModalCard {
                 accent: AppTheme.colors.tipGreen
                 title: qsTr("Cards with a tag")
                 text: qsTr("Click a tag on a card, or in an open task, to see every card with that tag. In the filter, a word starting with # matches a tag exactly: #home, or #\"to do\" for a tag with spaces.")
+            }
+        }
+    }
+
+    Component {
+        id: flowHelp
+
+        ColumnLayout {
+            spacing: 0
+
+            Tip {
+                iconName: "insights"
+                accent: AppTheme.colors.tipBlue
+                title: qsTr("How work flows")
+                text: qsTr("The chart button in the top bar opens Flow: four pictures of the last 4, 12 or 26 weeks, drawn from when your cards moved. Each says what it shows, and Copy as CSV puts its numbers on the clipboard. Tab reaches each chart; Left and Right go from mark to mark and say what each is.")
+            }
+
+            Tip {
+                iconName: "bar_chart"
+                accent: AppTheme.colors.tipGreen
+                title: qsTr("Finished and cycle time")
+                text: qsTr("Finished per week counts the cards that entered Done; one moved back out counts again only when it is done again. Cycle time is the days from a card's first move into In Progress to Done, with the time half of the cards and 85 % of them finish within.")
+            }
+
+            Tip {
+                iconName: "hourglass_bottom"
+                accent: AppTheme.colors.tipAmber
+                title: qsTr("Ageing work")
+                text: qsTr("Every card in In Progress and Blocked, by how long it has been there. A card above the 85 % line has been there longer than 85 % of finished cards took: worth a look. Click a dot, or press Enter on it, to open the card.")
+            }
+
+            Tip {
+                iconName: "history"
+                accent: AppTheme.colors.tipViolet
+                title: qsTr("Where the times come from")
+                text: qsTr("Every move is recorded in the card's own file, the last 100 of them. Cards from before moves were recorded count from the last time they entered each column; the page says from when every move is on record.")
             }
         }
     }
