@@ -405,6 +405,32 @@ def main():
         app.focus(app.named("Discard", pyatspi.ROLE_PUSH_BUTTON), "Discard")
         app.keys("space")
         pump(0.8)
+        opens(app, "flow", from_top_bar("Flow: how work moves across the board"), roles=())
+        expect_radios(app, "flow", 3)
+        # Each chart is a chart with its name, and its numbers in words.
+        for name in ("Finished per week", "Cycle time", "Ageing work", "Cumulative flow"):
+            chart = app.named(name, pyatspi.ROLE_CHART)
+            if chart is None:
+                fail("flow: no chart named '%s'" % name)
+            elif not (chart.description or "").strip():
+                fail("flow: the chart '%s' has no text alternative" % name)
+        # On the ageing chart the keys go from card to card, each said by name.
+        app.focus(app.named("Ageing work", pyatspi.ROLE_CHART), "the ageing chart")
+        pump(0.5)
+        said = []
+        for key in (None, "Right"):
+            if key:
+                app.keys(key)
+                pump(0.3)
+            now = focused_node(app)
+            said.append(now.name if now is not None else None)
+        print("flow: the ageing chart says", said, flush=True)
+        if not (said[0] or "").startswith("\u201cTax return\u201d, Blocked for"):
+            fail("flow: the oldest card is not said first (%s)" % said[0])
+        if not (said[1] or "").startswith("\u201cRefactor settings\u201d, In Progress for"):
+            fail("flow: Right does not say the next card (%s)" % said[1])
+        app.keys("Escape")
+        pump(0.8)
         opens(app, "support", from_top_bar("Support Us"), roles=())
         # Every stop Tab reaches lies inside the window (the page scrolls to it).
         window = app.window().queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
