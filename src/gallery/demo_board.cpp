@@ -228,5 +228,27 @@ void writeFlowDemoBoard(const QString &workspace)
         }
         storage.saveTask(task);
     }
+    // Work under way for the ageing chart: blocked for days, and one card long past its time.
+    const struct
+    {
+        const char *title;
+        qint64 startedDaysAgo;
+        qint64 blockedDaysAgo;
+    } Waiting[] = {{"Renew the domain", 9, 6}, {"Migrate the mail server", 21, 0},
+                   {"Replace the router", 4, 2}};
+    int waiting = 0;
+    for (const auto &card : Waiting) {
+        steps.at = now.addUsecs(-(card.startedDaysAgo + 2) * DateTime::UsecsPerDay);
+        Task task = Task::create(QString::fromUtf8(card.title), QString());
+        task.id = QStringLiteral("flow-w%1").arg(waiting++);
+        task.key = task.id;
+        steps.at = now.addUsecs(-card.startedDaysAgo * DateTime::UsecsPerDay);
+        task.moveTo(TaskColumn::InProgress);
+        if (card.blockedDaysAgo > 0) {
+            steps.at = now.addUsecs(-card.blockedDaysAgo * DateTime::UsecsPerDay - 5 * Hour);
+            task.moveTo(TaskColumn::Blocked);
+        }
+        storage.saveTask(task);
+    }
     Clock::setCurrent(&real);
 }

@@ -167,6 +167,18 @@ TestCase {
         mouseClick(picker, dot.x, dot.y)
         tryVerify(() => page.dialogs.editor !== null && page.dialogs.editor.opened)
         compare(page.dialogs.editor.taskKey, keys["<b>Delta</b>"])
+        // Its timeline says how long it spent in each column: two days waiting, a week at work.
+        const editor = page.dialogs.editor
+        tryVerify(() => findChild(editor.contentItem, "timeInColumn") !== null)
+        const spent = []
+        const collect = item => {
+            if (item.objectName === "timeInColumn" && item.visible)
+                spent.push(item.text)
+            for (let i = 0; i < item.children.length; ++i)
+                collect(item.children[i])
+        }
+        collect(editor.contentItem)
+        compare(spent, ["2 days in all", "7 days in all"])
         // Beside the dots, nothing opens.
         page.dialogs.editor.close()
         tryVerify(() => page.dialogs.editor === null || !page.dialogs.editor.visible)
