@@ -5,8 +5,9 @@
 // Qt Quick Controls window (first_frame_yardstick) started alternately on an X display (a private
 // Xvfb when there is none, with a session bus as a desktop has), each timed from starting the
 // process to its first frame (for Trevik, the loaded board's), with workspaces of 0, 1,000 and
-// 10,000 tasks. Prints the medians and their ratio.
-//   bench_first_frame [runs]   (9 by default)
+// 10,000 tasks. Prints the medians and their ratio. Other builds of `trevik` given after the
+// number of runs (an earlier version, say) are started in the same turns, each with its ratio.
+//   bench_first_frame [runs] [other trevik…]   (9 runs by default)
 // Linux only: it starts Xvfb.
 
 #include "workspace_generator.h"
@@ -95,10 +96,10 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
     // Xvfb writes the display's number once it accepts clients; the bus daemon its address.
-    const DesktopService display("DISPLAY", QStringLiteral("Xvfb"),
-                                 {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten",
-                                  "tcp"},
-                                 QStringLiteral(":"));
+    const DesktopService display(
+        "DISPLAY", QStringLiteral("Xvfb"),
+        {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"},
+        QStringLiteral(":"));
     if (display.name().isEmpty()) {
         std::fprintf(stderr, "no X display, and Xvfb could not be started\n");
         return 1;
@@ -108,17 +109,25 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     const QString home = dir.filePath("home");
     const auto yardstick = [&] {
-        return firstFrameMs(QStringLiteral(TREVIK_YARDSTICK), {}, home, display.name(),
-                            bus.name(), "first frame");
+        return firstFrameMs(QStringLiteral(TREVIK_YARDSTICK), {}, home, display.name(), bus.name(),
+                            "first frame");
     };
-    const auto trevik = [&] {
-        return firstFrameMs(QStringLiteral(TREVIK_BINARY), {QStringLiteral("--smoke-test")}, home,
-                            display.name(), bus.name(), "board loaded");
+    QStringList programs = {QStringLiteral(TREVIK_BINARY)};
+    for (int i = 2; i < argc; ++i)
+        programs << QString::fromLocal8Bit(argv[i]);
+    const auto trevik = [&](const QString &program) {
+        return firstFrameMs(program, {QStringLiteral("--smoke-test")}, home, display.name(),
+                            bus.name(), "board loaded");
     };
 
     std::printf("display %s, session bus %s, %d runs each, medians\n", qPrintable(display.name()),
                 bus.name().isEmpty() ? "none" : "yes", runs);
-    std::printf("%8s %14s %12s %7s\n", "tasks", "yardstick ms", "trevik ms", "ratio");
+    for (qsizetype p = 1; p < programs.size(); ++p)
+        std::printf("trevik %lld: %s\n", qlonglong(p + 1), qPrintable(programs[p]));
+    std::printf("%8s %14s", "tasks", "yardstick ms");
+    for (qsizetype p = 0; p < programs.size(); ++p)
+        std::printf(" %9s %lld %7s", "trevik", qlonglong(p + 1), "ratio");
+    std::printf("\n");
     for (int count : {0, 1'000, 10'000}) {
         const QString workspace = dir.filePath(QString::number(count));
         QDir().mkpath(workspace + "/tasks");
@@ -127,20 +136,27 @@ int main(int argc, char *argv[])
         prepareHome(home, workspace);
         // Warm-up: the binaries, their libraries and the files in the page cache.
         yardstick();
-        trevik();
+        for (const QString &program : programs)
+            trevik(program);
         std::vector<double> base;
-        std::vector<double> ours;
+        std::vector<std::vector<double>> ours(size_t(programs.size()));
         for (int i = 0; i < runs; ++i) {
             base.push_back(yardstick());
-            ours.push_back(trevik());
+            for (qsizetype p = 0; p < programs.size(); ++p)
+                ours[size_t(p)].push_back(trevik(programs[p]));
         }
         const double b = median(base);
-        const double o = median(ours);
-        if (b < 0 || o < 0) {
-            std::fprintf(stderr, "a program did not report its first frame at %d tasks\n", count);
-            return 1;
+        std::printf("%8d %14.1f", count, b);
+        for (const std::vector<double> &times : ours) {
+            const double o = median(times);
+            if (b < 0 || o < 0) {
+                std::fprintf(stderr, "a program did not report its first frame at %d tasks\n",
+                             count);
+                return 1;
+            }
+            std::printf(" %11.1f %7.2f", o, o / b);
         }
-        std::printf("%8d %14.1f %12.1f %7.2f\n", count, b, o, o / b);
+        std::printf("\n");
         std::fflush(stdout);
     }
     return 0;

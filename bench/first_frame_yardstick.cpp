@@ -11,6 +11,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <cstdio>
+#include <utility>
 
 int main(int argc, char *argv[])
 {
@@ -33,10 +34,17 @@ ApplicationWindow {
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
     if (!window)
         return 1;
-    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] {
-        std::printf("first frame\n");
-        std::fflush(stdout);
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-    });
+    // Said on the render thread as the frame is swapped, as `trevik --smoke-test` says its own.
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, &app,
+        [] {
+            static bool said = false;
+            if (std::exchange(said, true))
+                return;
+            std::printf("first frame\n");
+            std::fflush(stdout);
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
     return app.exec();
 }

@@ -47,25 +47,43 @@ void SmokeTest::loaded(const QString &error)
         QCoreApplication::exit(1);
         return;
     }
+    m_taskCount = m_state.tasks().size();
+    const auto settle = [this] {
+        QTimer::singleShot(SettleMs, this, &SmokeTest::reportMemory);
+    };
     auto *window = qobject_cast<QQuickWindow *>(m_engine.rootObjects().value(0));
     if (!window) {
-        reportFrame();
+        if (reportFrame())
+            settle();
         return;
     }
-    connect(window, &QQuickWindow::frameSwapped, this, &SmokeTest::reportFrame);
-    QTimer::singleShot(FrameWaitMs, this, &SmokeTest::reportFrame);
+    // The board is among the window's items now: the next synchronisation takes it to the render
+    // thread, and the frame swapped after it shows it.
+    connect(
+        window, &QQuickWindow::afterSynchronizing, this, [this] { m_synced = true; },
+        Qt::DirectConnection);
+    connect(
+        window, &QQuickWindow::frameSwapped, this,
+        [this, settle] {
+            if (m_synced && reportFrame())
+                QMetaObject::invokeMethod(this, settle, Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+    QTimer::singleShot(FrameWaitMs, this, [this, settle] {
+        if (reportFrame())
+            settle();
+    });
     window->update();
 }
 
-void SmokeTest::reportFrame()
+bool SmokeTest::reportFrame()
 {
-    if (m_reported)
-        return;
-    m_reported = true;
+    if (m_reported.exchange(true))
+        return false;
     StartupTrace::mark("loaded board's first frame");
-    std::printf("Trevik: board loaded (%zu tasks)\n", m_state.tasks().size());
+    std::printf("Trevik: board loaded (%zu tasks)\n", m_taskCount);
     std::fflush(stdout);
-    QTimer::singleShot(SettleMs, this, &SmokeTest::reportMemory);
+    return true;
 }
 
 void SmokeTest::reportMemory()

@@ -4,13 +4,17 @@
 #pragma once
 
 #include <QObject>
+#include <atomic>
 
 class KanbanState;
 class QQmlApplicationEngine;
 
 // `trevik --smoke-test`: starts as usual, and once the first frame of the loaded board is on
 // screen prints "Trevik: board loaded (N tasks)"; a second later it prints the resident memory
-// (Linux) and ends. Installation checks and the start-up benchmark read these lines.
+// (Linux) and ends. Installation checks and the start-up benchmarks read these lines. The line
+// is printed on the render thread as that frame is swapped: the frame must be one synchronised
+// after the board was loaded (a progress indicator animating on the render thread swaps frames
+// of its own meanwhile), and the user-interface thread may be busy when it reaches the screen.
 class SmokeTest : public QObject
 {
     Q_OBJECT
@@ -20,10 +24,13 @@ public:
 
 private:
     void loaded(const QString &error);
-    void reportFrame();
+    // Says the board is on screen; once only, from whichever thread gets there first.
+    bool reportFrame();
     void reportMemory();
 
     KanbanState &m_state;
     QQmlApplicationEngine &m_engine;
-    bool m_reported = false;
+    size_t m_taskCount = 0;
+    std::atomic<bool> m_synced = false;
+    std::atomic<bool> m_reported = false;
 };
