@@ -14,13 +14,20 @@ ApplicationWindow {
     height: 800
     minimumWidth: 480
     minimumHeight: 360
-    // Shown once the stored settings are read, so that the first frame is already in the stored
-    // theme; a disk that is slow to answer delays it by at most revealDelayMs.
+    // Shown once the stored settings are read and the board is loaded, so that the first frame is
+    // already in the stored theme and shows the board (drawing a first frame with the progress
+    // indicator, then another with the board, costs more than the board takes to load at every
+    // day sizes). A board that takes longer than loadWaitMs shows the progress indicator meanwhile;
+    // a disk that is slow to answer delays the window by at most revealDelayMs.
     visible: false
     title: qsTr("Trevik")
     // The message line every screen uses.
     readonly property alias message: message
     property int revealDelayMs: 1000
+    property int loadWaitMs: 150
+    property bool _loadWaited: false
+    readonly property bool _readyToShow: KanbanState.settingsRead
+                                         && (KanbanState.isLoaded || KanbanState.startupError !== "" || _loadWaited)
 
     function _sayNotWatched() {
         Messages.show(qsTr("This folder cannot be watched for changes: changes from other devices may take a few seconds to show."))
@@ -51,7 +58,11 @@ ApplicationWindow {
     }
 
     Component.onCompleted: {
-        if (KanbanState.settingsRead)
+        if (_readyToShow)
+            _reveal()
+    }
+    on_ReadyToShowChanged: {
+        if (_readyToShow)
             _reveal()
     }
     color: AppTheme.current.windowBackground
@@ -161,6 +172,12 @@ ApplicationWindow {
         onTriggered: window._reveal()
     }
 
+    Timer {
+        interval: window.loadWaitMs
+        running: !window.visible && KanbanState.settingsRead
+        onTriggered: window._loadWaited = true
+    }
+
     // Coming back to the window: look at the folder at once, for file systems that report no
     // changes (network drives) and for changes made while the watcher could not see them.
     Connections {
@@ -197,11 +214,6 @@ ApplicationWindow {
                     window._unwrittenQuestion.close()
                 window.close()
             }
-        }
-
-        function onSettingsReadChanged() {
-            if (KanbanState.settingsRead)
-                window._reveal()
         }
 
         function onFailureReported(operation, outcome, message) {

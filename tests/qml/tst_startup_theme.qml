@@ -6,8 +6,9 @@ import QtTest
 import Trevik
 import TrevikTest
 
-// The window's first frame is in the stored theme: it waits, briefly, for the settings to be read
-// and then appears without blending from the platform's theme.
+// The window's first frame is in the stored theme and shows the board: it waits, briefly, for the
+// settings to be read and the board to load, and then appears without blending from the
+// platform's theme.
 TestCase {
     id: testCase
 
@@ -50,5 +51,22 @@ TestCase {
         compare(shownColor, AppTheme.dark.windowBackground)
         verify(!shownWhileBlending)
         tryCompare(KanbanState, "isLoaded", true)
+    }
+
+    function test_windowAppearsWithTheBoard() {
+        // Shown only once the board is loaded (run alone, nothing is read yet; after the test
+        // above, the board is already there when the window is made).
+        const app = createTemporaryObject(appComponent, testCase, {revealDelayMs: 60000, loadWaitMs: 60000})
+        const shownLoaded = []
+        const note = () => shownLoaded.push(KanbanState.isLoaded)
+        if (app.visible)
+            note()
+        else
+            app.visibleChanged.connect(note)
+        if (!KanbanState.settingsRead)
+            KanbanState.initialize()
+        tryVerify(() => shownLoaded.length > 0)
+        verify(shownLoaded[0], "the window showed before the board was loaded")
+        tryVerify(() => findChild(app, "homeScreen") !== null)
     }
 }
