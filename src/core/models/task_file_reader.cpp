@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "task_file_reader.h"
+
 #include "raw_json.h"
 #include "task_due.h"
-#include "task_tags.h"
-
 #include "task_file_fields.h"
+#include "task_tags.h"
 
 #include <algorithm>
 #include <cstring>
@@ -186,7 +186,7 @@ public:
         for (;;) {
             std::string key;
             const char *keyStart = m_at;
-            if (!string(key))
+            if (!string(&key))
                 return false;
             const std::string_view rawKey(keyStart, size_t(m_at - keyStart));
             if (!colon())
@@ -233,7 +233,7 @@ private:
         for (;;) {
             std::string key;
             const char *keyStart = m_at;
-            if (!string(key))
+            if (!string(&key))
                 return false;
             const std::string_view rawKey(keyStart, size_t(m_at - keyStart));
             if (!colon())
@@ -275,8 +275,7 @@ private:
             return false;
         const char c = peek();
         if (c == '"') {
-            std::string ignored;
-            return string(ignored);
+            return string(nullptr);
         }
         if (c == '{' || c == '[') {
             const char close = c == '{' ? '}' : ']';
@@ -286,8 +285,7 @@ private:
                 return true;
             for (;;) {
                 if (c == '{') {
-                    std::string ignored;
-                    if (!string(ignored) || !colon())
+                    if (!string(nullptr) || !colon())
                         return false;
                 }
                 if (!value(depth + 1))
@@ -313,7 +311,9 @@ private:
     // -? (0 | [1-9][0-9]*) (.[0-9]+)? ([eE][+-]?[0-9]+)?
     bool number()
     {
-        const auto digit = [this] { return m_at < m_end && *m_at >= '0' && *m_at <= '9'; };
+        const auto digit = [this] {
+            return m_at < m_end && *m_at >= '0' && *m_at <= '9';
+        };
         const auto digits = [&] {
             if (!digit())
                 return false;
@@ -351,7 +351,7 @@ private:
             return true;
         }
         std::string text;
-        if (!string(text))
+        if (!string(&text))
             return false;
         if (target) {
             target->kind = Kind::String;
@@ -360,7 +360,8 @@ private:
         return true;
     }
 
-    bool string(std::string &out)
+    // A string, decoded into `out`, or only checked without one.
+    bool string(std::string *out)
     {
         if (!take('"'))
             return false;
@@ -370,7 +371,8 @@ private:
             while (m_at < m_end && static_cast<unsigned char>(*m_at) >= 0x20 && *m_at != '"'
                    && *m_at != '\\' && static_cast<unsigned char>(*m_at) < 0x80)
                 ++m_at;
-            out.append(run, size_t(m_at - run));
+            if (out)
+                out->append(run, size_t(m_at - run));
             if (m_at >= m_end)
                 return false;
             const auto c = static_cast<unsigned char>(*m_at);
@@ -383,28 +385,36 @@ private:
                     return false;
                 switch (*m_at++) {
                 case '"':
-                    out += '"';
+                    if (out)
+                        *out += '"';
                     break;
                 case '\\':
-                    out += '\\';
+                    if (out)
+                        *out += '\\';
                     break;
                 case '/':
-                    out += '/';
+                    if (out)
+                        *out += '/';
                     break;
                 case 'b':
-                    out += '\b';
+                    if (out)
+                        *out += '\b';
                     break;
                 case 'f':
-                    out += '\f';
+                    if (out)
+                        *out += '\f';
                     break;
                 case 'n':
-                    out += '\n';
+                    if (out)
+                        *out += '\n';
                     break;
                 case 'r':
-                    out += '\r';
+                    if (out)
+                        *out += '\r';
                     break;
                 case 't':
-                    out += '\t';
+                    if (out)
+                        *out += '\t';
                     break;
                 default:
                     return false; // \u and anything invalid
@@ -416,7 +426,8 @@ private:
             const size_t length = utf8Length();
             if (length == 0)
                 return false;
-            out.append(m_at, length);
+            if (out)
+                out->append(m_at, length);
             m_at += length;
         }
     }
