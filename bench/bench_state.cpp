@@ -7,6 +7,8 @@
 // and the watcher's path from the write to the board's notification; and the quick filter's share
 // of a keystroke: the four column lists told of a new filter (median over a word typed and
 // erased letter by letter).
+//   bench_state [--moves]   (with --moves every file records its moves, as files this program
+//                            writes now do; without, as those of the versions before it)
 
 #include "services/app_support_directory.h"
 #include "services/settings_preference_store.h"
@@ -39,12 +41,13 @@ public:
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    const bool moves = app.arguments().contains(QStringLiteral("--moves"));
     std::printf("%8s %10s %10s %7s %14s %12s %10s %10s %11s %10s\n", "tasks", "floor ms",
                 "start ms", "ratio", "column ms", "reminders ms", "move ms", "rescan ms",
                 "watched ms", "filter ms");
     for (int count : {10'000, 100'000}) {
         QTemporaryDir dir;
-        generateWorkspace(dir.path(), count);
+        generateWorkspace(dir.path(), count, false, moves);
         auto prefs = std::make_shared<SettingsPreferenceStore>(dir.filePath("prefs.ini"));
         prefs->setValue("tv_workspaceDir", dir.path());
         prefs->setValue("tv_workspaceChosen", true);

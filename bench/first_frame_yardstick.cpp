@@ -5,6 +5,7 @@
 // ApplicationWindow with one label, in the controls style Trevik uses, at Trevik's size). It
 // prints a line at its first frame, as `trevik --smoke-test` does, and quits.
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -13,9 +14,27 @@
 #include <cstdio>
 #include <utility>
 
+namespace {
+
+// With TREVIK_TRACE_STARTUP set, when each phase ends, as `trevik` says its own.
+void mark(const char *phase)
+{
+    static const bool on = qEnvironmentVariableIsSet("TREVIK_TRACE_STARTUP");
+    static QElapsedTimer clock;
+    if (!on)
+        return;
+    if (!clock.isValid())
+        clock.start();
+    std::fprintf(stderr, "yardstick %8.1f ms  %s\n", double(clock.nsecsElapsed()) / 1e6, phase);
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    mark("main");
     QGuiApplication app(argc, argv);
+    mark("application made");
     QQuickStyle::setStyle(QStringLiteral("Material"));
     QQmlApplicationEngine engine;
     engine.loadData(R"(import QtQuick
@@ -31,6 +50,7 @@ ApplicationWindow {
     }
 }
 )");
+    mark("window made");
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
     if (!window)
         return 1;
@@ -41,6 +61,7 @@ ApplicationWindow {
             static bool said = false;
             if (std::exchange(said, true))
                 return;
+            mark("first frame");
             std::printf("first frame\n");
             std::fflush(stdout);
             QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
