@@ -39,6 +39,79 @@
     </message>
 </context>
 <context>
+    <name>FlowFormat</name>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n hour</numerusform>
+            <numerusform>%n hours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No card finished in the last %n week(s).</source>
+        <translation>
+            <numerusform>No card finished in the last %n week.</numerusform>
+            <numerusform>No card finished in the last %n weeks.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n card(s) finished in the last %1 weeks, %2 a week on average.</source>
+        <translation>
+            <numerusform>%n card finished in the last %1 weeks, %2 a week on average.</numerusform>
+            <numerusform>%n cards finished in the last %1 weeks, %2 a week on average.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n card(s) in progress or blocked.</source>
+        <translation>
+            <numerusform>%n card in progress or blocked.</numerusform>
+            <numerusform>%n cards in progress or blocked.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n card(s) in progress or blocked; %1 past the time 85 % of finished cards took.</source>
+        <translation>
+            <numerusform>%n card in progress or blocked; %1 past the time 85 % of finished cards took.</numerusform>
+            <numerusform>%n cards in progress or blocked; %1 past the time 85 % of finished cards took.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Week of %1: %n finished</source>
+        <translation>
+            <numerusform>Week of %1: %n finished</numerusform>
+            <numerusform>Week of %1: %n finished</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n card(s) finished with a cycle time.</source>
+        <translation>
+            <numerusform>%n card finished with a cycle time.</numerusform>
+            <numerusform>%n cards finished with a cycle time.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The latest %n:</source>
+        <translation>
+            <numerusform>The latest %n:</numerusform>
+            <numerusform>The latest %n:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The oldest %n:</source>
+        <translation>
+            <numerusform>The oldest %n:</numerusform>
+            <numerusform>The oldest %n:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>KanbanColumn</name>
     <message numerus="yes">
         <source>%1, %n task(s)</source>
