@@ -290,5 +290,12 @@ TestCase {
         waitForItemPolished(bar)
         verify(findChild(bar, "flowButton").visible)
         verify(more.mapToItem(bar, more.width, 0).x <= bar.width)
+        // And the menu has no entry for it, shown or not: the keys go through what it shows.
+        mouseClick(more)
+        tryCompare(menu, "opened", true)
+        compare(menu.count, 3)
+        compare(menu.itemAt(0).text, "Help")
+        keyClick(Qt.Key_Escape)
+        tryCompare(menu, "visible", false)
     }
 }

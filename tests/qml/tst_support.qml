@@ -69,7 +69,7 @@ TestCase {
             mouseClick(more)
             const menu = findChild(more, "moreMenu")
             tryCompare(menu, "opened", true)
-            mouseClick(menu.itemAt(1))
+            mouseClick(findChild(menu, "moreSupport"))
         }
         tryVerify(() => findChild(shell, "supportScreen") !== null)
         const page = findChild(shell, "supportScreen")

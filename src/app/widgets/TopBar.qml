@@ -260,22 +260,40 @@ PageHeader {
                 id: moreMenuComponent
 
                 Menu {
+                    id: moreMenu
+
                     objectName: "moreMenu"
 
-                    // In the narrowest windows the Flow page is reached from here.
-                    MenuItem {
-                        objectName: "moreFlow"
-                        visible: bar.veryNarrow
-                        height: visible ? 40 : 0
-                        text: qsTr("Flow")
-                        contentItem: MenuEntry {
-                            iconName: "insights"
-                            text: qsTr("Flow")
-                            color: AppTheme.current.onSurface
+                    // In the narrowest windows the Flow page is reached from here: the entry is
+                    // there only then, so that the keys never land on one that is not shown.
+                    property MenuItem flowEntry: null
+
+                    onAboutToShow: {
+                        if (bar.veryNarrow && !flowEntry) {
+                            flowEntry = flowEntryComponent.createObject(moreMenu)
+                            insertItem(0, flowEntry)
+                        } else if (!bar.veryNarrow && flowEntry) {
+                            takeItem(0).destroy()
+                            flowEntry = null
                         }
-                        // Once the menu has closed and given the keyboard back, so that the page
-                        // opened takes it.
-                        onTriggered: Qt.callLater(bar.flowRequested)
+                    }
+
+                    Component {
+                        id: flowEntryComponent
+
+                        MenuItem {
+                            objectName: "moreFlow"
+                            height: 40
+                            text: qsTr("Flow")
+                            contentItem: MenuEntry {
+                                iconName: "insights"
+                                text: qsTr("Flow")
+                                color: AppTheme.current.onSurface
+                            }
+                            // Once the menu has closed and given the keyboard back, so that the
+                            // page opened takes it.
+                            onTriggered: Qt.callLater(bar.flowRequested)
+                        }
                     }
 
                     MenuItem {
