@@ -44,26 +44,12 @@ ChartFrame {
         width: chart.plot.width
         height: chart.plot.height
 
-        ShapePath {
-            strokeColor: "transparent"
-            // Dots that overlap fill each other's gap.
-            fillRule: ShapePath.WindingFill
-            fillColor: Qt.alpha(TaskColumnLabel.color(TaskColumn.InProgress), 0.9)
-
-            PathMultiline {
-                paths: chart.revision >= 0 ? FlowPlot.ageingDots(chart.model, TaskColumn.InProgress, chart.plot.width, chart.plot.height, chart.yMax, 5) : []
-            }
+        Dots {
+            column: TaskColumn.InProgress
         }
 
-        ShapePath {
-            strokeColor: "transparent"
-            // Dots that overlap fill each other's gap.
-            fillRule: ShapePath.WindingFill
-            fillColor: Qt.alpha(TaskColumnLabel.color(TaskColumn.Blocked), 0.9)
-
-            PathMultiline {
-                paths: chart.revision >= 0 ? FlowPlot.ageingDots(chart.model, TaskColumn.Blocked, chart.plot.width, chart.plot.height, chart.yMax, 5) : []
-            }
+        Dots {
+            column: TaskColumn.Blocked
         }
     }
 
@@ -91,6 +77,20 @@ ChartFrame {
         onOpened: index => {
             const card = chart.model.ageingCard(index)
             chart.cardChosen(card.key, card.column)
+        }
+    }
+
+    // The dots of one column's cards, in its accent colour.
+    component Dots: ShapePath {
+        required property int column
+
+        strokeColor: "transparent"
+        // Dots that overlap fill each other's gap.
+        fillRule: ShapePath.WindingFill
+        fillColor: Qt.alpha(TaskColumnLabel.color(column), 0.9)
+
+        PathMultiline {
+            paths: chart.revision >= 0 ? FlowPlot.ageingDots(chart.model, column, chart.plot.width, chart.plot.height, chart.yMax, 5) : []
         }
     }
 }

@@ -45,56 +45,25 @@ ColumnLayout {
             width: frame.plot.width
             height: frame.plot.height
 
-            ShapePath {
-                id: binBand
-
-                strokeColor: TaskColumnLabel.color(TaskColumn.Deleted)
-                strokeWidth: 1
-                fillColor: Qt.alpha(TaskColumnLabel.color(TaskColumn.Deleted), 0.55)
-
-                PathPolyline {
-                    path: chart.revision >= 0 ? FlowPlot.flowBand(chart.model, TaskColumn.Deleted, frame.plot.width, frame.plot.height, frame.yMax) : []
-                }
+            // Bottom to top, each band drawn over the one below.
+            Band {
+                column: TaskColumn.Deleted
             }
 
-            ShapePath {
-                strokeColor: TaskColumnLabel.color(TaskColumn.Done)
-                strokeWidth: 1
-                fillColor: Qt.alpha(TaskColumnLabel.color(TaskColumn.Done), 0.55)
-
-                PathPolyline {
-                    path: chart.revision >= 0 ? FlowPlot.flowBand(chart.model, TaskColumn.Done, frame.plot.width, frame.plot.height, frame.yMax) : []
-                }
+            Band {
+                column: TaskColumn.Done
             }
 
-            ShapePath {
-                strokeColor: TaskColumnLabel.color(TaskColumn.Blocked)
-                strokeWidth: 1
-                fillColor: Qt.alpha(TaskColumnLabel.color(TaskColumn.Blocked), 0.55)
-
-                PathPolyline {
-                    path: chart.revision >= 0 ? FlowPlot.flowBand(chart.model, TaskColumn.Blocked, frame.plot.width, frame.plot.height, frame.yMax) : []
-                }
+            Band {
+                column: TaskColumn.Blocked
             }
 
-            ShapePath {
-                strokeColor: TaskColumnLabel.color(TaskColumn.InProgress)
-                strokeWidth: 1
-                fillColor: Qt.alpha(TaskColumnLabel.color(TaskColumn.InProgress), 0.55)
-
-                PathPolyline {
-                    path: chart.revision >= 0 ? FlowPlot.flowBand(chart.model, TaskColumn.InProgress, frame.plot.width, frame.plot.height, frame.yMax) : []
-                }
+            Band {
+                column: TaskColumn.InProgress
             }
 
-            ShapePath {
-                strokeColor: TaskColumnLabel.color(TaskColumn.Enlisted)
-                strokeWidth: 1
-                fillColor: Qt.alpha(TaskColumnLabel.color(TaskColumn.Enlisted), 0.55)
-
-                PathPolyline {
-                    path: chart.revision >= 0 ? FlowPlot.flowBand(chart.model, TaskColumn.Enlisted, frame.plot.width, frame.plot.height, frame.yMax) : []
-                }
+            Band {
+                column: TaskColumn.Enlisted
             }
         }
 
@@ -156,6 +125,19 @@ ColumnLayout {
                     color: AppTheme.current.onSurfaceVariant
                 }
             }
+        }
+    }
+
+    // One column's band of the stack, in its accent colour.
+    component Band: ShapePath {
+        required property int column
+
+        strokeColor: TaskColumnLabel.color(column)
+        strokeWidth: 1
+        fillColor: Qt.alpha(TaskColumnLabel.color(column), 0.55)
+
+        PathPolyline {
+            path: chart.revision >= 0 ? FlowPlot.flowBand(chart.model, column, frame.plot.width, frame.plot.height, frame.yMax) : []
         }
     }
 }
