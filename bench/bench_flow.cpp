@@ -11,7 +11,6 @@
 
 #include "flow/flow_model.h"
 #include "models/task_moves.h"
-#include "services/app_support_directory.h"
 #include "services/settings_preference_store.h"
 #include "state/kanban_state.h"
 #include "workspace_generator.h"
@@ -23,16 +22,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
-
-namespace {
-
-class NoAppSupport final : public AppSupportDirectory
-{
-public:
-    QString path() const override { return QString(); }
-};
-
-} // namespace
 
 int main(int argc, char *argv[])
 {

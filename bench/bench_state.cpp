@@ -10,7 +10,6 @@
 //   bench_state [--moves]   (with --moves every file records its moves, as files this program
 //                            writes now do; without, as those of the versions before it)
 
-#include "services/app_support_directory.h"
 #include "services/settings_preference_store.h"
 #include "services/storage_service.h"
 #include "state/kanban_state.h"
@@ -27,16 +26,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
-
-namespace {
-
-class NoAppSupport final : public AppSupportDirectory
-{
-public:
-    QString path() const override { return QString(); }
-};
-
-} // namespace
 
 int main(int argc, char *argv[])
 {

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "services/app_support_directory.h"
+
 #include <QElapsedTimer>
 #include <QProcessEnvironment>
 #include <QString>
@@ -17,6 +19,13 @@
 // to the Bin) and its file records every move, as this program writes them; without, the files
 // hold no "moves" member, as those of the versions before it.
 void generateWorkspace(const QString &base, int count, bool extraKeys = false, bool moves = false);
+
+// The state's default folder, for benchmarks that always name their workspace: none.
+class NoAppSupport final : public AppSupportDirectory
+{
+public:
+    QString path() const override { return QString(); }
+};
 
 // Makes `home` a user's home whose settings open `workspace` as a chosen workspace, for the
 // benchmarks that start the built program in `homeEnvironment(home, …)`.
