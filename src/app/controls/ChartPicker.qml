@@ -109,9 +109,9 @@ Item {
         border.color: AppTheme.current.primary
     }
 
-    // The keyboard is on the chart, with no mark yet to show.
+    // The keyboard is on the chart (the mark it is on rings too, or shows itself).
     FocusRing {
-        shown: picker.activeFocus && picker.count === 0
+        shown: picker.activeFocus
         radius: AppTheme.radius.small
     }
 
