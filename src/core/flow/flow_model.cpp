@@ -28,6 +28,11 @@ FlowModel::FlowModel(QObject *parent)
     m_settle.setSingleShot(true);
     m_settle.setInterval(SettleMs);
     connect(&m_settle, &QTimer::timeout, this, &FlowModel::refresh);
+    // The properties a view sets as it is made (the state, whether it is shown) lead to one
+    // refresh once they are all set.
+    m_soon.setSingleShot(true);
+    m_soon.setInterval(0);
+    connect(&m_soon, &QTimer::timeout, this, &FlowModel::refresh);
     connect(&m_watcher, &QFutureWatcher<FlowFigures>::finished, this, &FlowModel::finished);
 }
 
@@ -57,7 +62,7 @@ void FlowModel::setState(KanbanState *state)
     }
     emit stateChanged();
     if (m_active)
-        refresh();
+        m_soon.start();
 }
 
 void FlowModel::setWeeks(int weeks)
@@ -87,10 +92,12 @@ void FlowModel::setActive(bool active)
         return;
     m_active = active;
     emit activeChanged();
-    if (m_active)
-        refresh();
-    else
+    if (m_active) {
+        m_soon.start();
+    } else {
         m_settle.stop();
+        m_soon.stop();
+    }
 }
 
 void FlowModel::boardChanged()
@@ -112,6 +119,7 @@ void FlowModel::clockTicked()
 void FlowModel::refresh()
 {
     m_settle.stop();
+    m_soon.stop();
     if (!m_state)
         return;
     if (m_busy) {

@@ -148,6 +148,7 @@ private:
     FlowFigures::Options m_options;
     QFutureWatcher<FlowFigures> m_watcher;
     QTimer m_settle;
+    QTimer m_soon;
     QMetaObject::Connection m_boardConnection;
     QMetaObject::Connection m_clockConnection;
 };
