@@ -31,6 +31,8 @@ struct FlowCard
     std::shared_ptr<const FileMembers> members;
 
     static FlowCard of(const Task &task);
+
+    friend bool operator==(const FlowCard &, const FlowCard &) = default;
 };
 
 // A card's way through the columns: each column it entered and when, oldest first, no two

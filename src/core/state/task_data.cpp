@@ -25,31 +25,35 @@ TaskData::TaskData(const Task &task)
     checklistDone = task.checklist.done;
     if (task.deletedAt)
         deletedAt = task.deletedAt->toQDateTime();
-    m_timeline.push_back({QCoreApplication::translate("TaskData", "Created"), createdAt});
-    // How long it spent in each column, when every move since it was made is on record: the
-    // stays that ended (the one under way grows with the clock, so views add it).
-    const CardPath path = CardPath::of(task);
-    std::array<qint64, 5> spent = {};
-    spent.fill(-1);
-    if (path.isComplete()) {
-        spent = path.timeIn(task.lastMovedAt.usecsSinceEpoch());
-        for (qint64 &usecs : spent)
-            usecs /= 1000;
-    }
-    for (TaskColumn c : TaskColumnLabel::all) {
-        if (const auto &entered = task.enteredAt(c)) {
-            m_timeline.push_back({TaskColumnLabel::label(c), entered->toQDateTime(),
-                                  spent[size_t(c)], c == task.column});
-        }
-    }
+    m_card = FlowCard::of(task);
 }
 
 QVariantList TaskData::timeline() const
 {
+    // Worked out when a view asks (the editor): the lists build a TaskData for every card.
+    const auto viewTime = [](qint64 usecs) {
+        return DateTime::fromUsecsSinceEpoch(usecs).toQDateTime();
+    };
     QVariantList rows;
-    rows.reserve(qsizetype(m_timeline.size()));
-    for (const TimelineEntry &entry : m_timeline)
-        rows << QVariant::fromValue(entry);
+    rows << QVariant::fromValue(
+        TimelineEntry {QCoreApplication::translate("TaskData", "Created"), createdAt});
+    // How long it spent in each column, when every move since it was made is on record: the
+    // stays that ended (the one under way grows with the clock, so views add it).
+    const CardPath path = CardPath::of(m_card);
+    std::array<qint64, 5> spent = {};
+    spent.fill(-1);
+    if (path.isComplete()) {
+        spent = path.timeIn(m_card.lastMovedAt);
+        for (qint64 &usecs : spent)
+            usecs /= 1000;
+    }
+    for (TaskColumn c : TaskColumnLabel::all) {
+        const qint64 entered = m_card.entered[size_t(c)];
+        if (entered != FlowCard::None) {
+            rows << QVariant::fromValue(TimelineEntry {TaskColumnLabel::label(c), viewTime(entered),
+                                                       spent[size_t(c)], c == m_card.column});
+        }
+    }
     return rows;
 }
 

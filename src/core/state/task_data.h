@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "flow/card_path.h"
 #include "models/task.h"
 
 #include <QDateTime>
@@ -87,5 +88,6 @@ public:
     QString version;
 
 private:
-    std::vector<TimelineEntry> m_timeline;
+    // What the timeline is made from.
+    FlowCard m_card;
 };
