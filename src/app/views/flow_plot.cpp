@@ -6,7 +6,6 @@
 #include "flow/flow_model.h"
 
 #include <QDateTime>
-#include <QHash>
 #include <QPolygonF>
 #include <QSet>
 #include <cmath>
@@ -61,10 +60,16 @@ QVariant dots(const std::vector<QPointF> &points, double radius)
 }
 
 // Where a card of the ageing chart stands across its column's half: by its key, the same
-// place every time.
+// place every time the program runs (FNV-1a over the key; Qt's own hashing is seeded anew in
+// every process).
 double spread(const QString &key)
 {
-    return double(qHash(key, 0x7e51u) % 1000) / 999.0;
+    quint32 hash = 2166136261u;
+    for (const QChar c : key) {
+        hash ^= c.unicode();
+        hash *= 16777619u;
+    }
+    return double(hash % 1000) / 999.0;
 }
 
 QPointF ageingPointOf(const FlowFigures::Ageing &card, double width, double height, double yMax)
