@@ -21,6 +21,18 @@ Item {
     default property alias content: plotArea.data
     readonly property alias plot: plotArea
     readonly property int gutter: 36
+    // The room a date under the plot takes.
+    readonly property int labelSpace: 56
+
+    // Labels for these week starts, as many as fit under the plot and the latest always, each
+    // where `at(index, start)` puts it (0 to 1 across the plot).
+    function weekLabels(starts, at) {
+        const every = Math.max(1, Math.ceil(starts.length * labelSpace / Math.max(1, plotArea.width)))
+        const labels = []
+        for (let i = starts.length - 1; i >= 0; i -= every)
+            labels.unshift({at: at(i, starts[i]), text: FlowFormat.shortDay(starts[i])})
+        return labels
+    }
 
     implicitHeight: 220
 

@@ -81,16 +81,10 @@ ChartFrame {
     }
 
     // The dots of one column's cards, in its accent colour.
-    component Dots: ShapePath {
+    component Dots: ChartDots {
         required property int column
 
-        strokeColor: "transparent"
-        // Dots that overlap fill each other's gap.
-        fillRule: ShapePath.WindingFill
-        fillColor: Qt.alpha(TaskColumnLabel.color(column), 0.9)
-
-        PathMultiline {
-            paths: chart.revision >= 0 ? FlowPlot.ageingDots(chart.model, column, chart.plot.width, chart.plot.height, chart.yMax, 5) : []
-        }
+        color: Qt.alpha(TaskColumnLabel.color(column), 0.9)
+        paths: chart.revision >= 0 ? FlowPlot.ageingDots(chart.model, column, chart.plot.width, chart.plot.height, chart.yMax, 5) : []
     }
 }

@@ -33,13 +33,7 @@ ColumnLayout {
         Layout.fillWidth: true
         implicitHeight: 220
         yMax: FlowPlot.niceMax(chart.model.flowMax, 4)
-        xLabels: {
-            const starts = chart.model.weekStarts
-            const days = chart.model.dayCount
-            const every = Math.max(1, Math.ceil(starts.length * 56 / Math.max(1, frame.plot.width)))
-            return starts.map((start, i) => ({at: days > 1 ? Math.min(1, 7 * i / (days - 1)) : 0, text: FlowFormat.shortDay(start)}))
-                         .filter((label, i) => (starts.length - 1 - i) % every === 0)
-        }
+        xLabels: weekLabels(chart.model.weekStarts, i => chart.model.dayCount > 1 ? Math.min(1, 7 * i / (chart.model.dayCount - 1)) : 0)
 
         Shape {
             width: frame.plot.width

@@ -20,26 +20,15 @@ ChartFrame {
 
     objectName: "cycleTimeChart"
     yMax: FlowPlot.niceMax(Math.max(model.cycleMax, model.cycleP85) * 1.1, 4)
-    xLabels: {
-        const starts = chart.model.weekStarts
-        const every = Math.max(1, Math.ceil(starts.length * 56 / Math.max(1, chart.plot.width)))
-        return starts.filter((start, i) => (starts.length - 1 - i) % every === 0)
-                     .map(start => ({at: FlowPlot.timeX(chart.model, start, 1), text: FlowFormat.shortDay(start)}))
-    }
+    xLabels: weekLabels(model.weekStarts, (i, start) => FlowPlot.timeX(chart.model, start, 1))
 
     Shape {
         width: chart.plot.width
         height: chart.plot.height
 
-        ShapePath {
-            strokeColor: "transparent"
-            // Dots that overlap fill each other's gap.
-            fillRule: ShapePath.WindingFill
-            fillColor: Qt.alpha(TaskColumnLabel.color(TaskColumn.Done), 0.8)
-
-            PathMultiline {
-                paths: chart.revision >= 0 ? FlowPlot.cycleDots(chart.model, chart.plot.width, chart.plot.height, chart.yMax, 4) : []
-            }
+        ChartDots {
+            color: Qt.alpha(TaskColumnLabel.color(TaskColumn.Done), 0.8)
+            paths: chart.revision >= 0 ? FlowPlot.cycleDots(chart.model, chart.plot.width, chart.plot.height, chart.yMax, 4) : []
         }
     }
 

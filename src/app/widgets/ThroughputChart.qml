@@ -15,13 +15,10 @@ ChartFrame {
     readonly property var counts: model.finishedPerWeek
     readonly property var starts: model.weekStarts
     readonly property real slot: plot.width / Math.max(1, counts.length)
-    // Every how many weeks a date fits under the bars.
-    readonly property int _labelEvery: Math.max(1, Math.ceil(52 / Math.max(1, slot)))
 
     objectName: "throughputChart"
     yMax: FlowPlot.niceMax(Math.max(0, ...counts), 4)
-    xLabels: starts.map((start, i) => ({at: (i + 0.5) / starts.length, text: FlowFormat.shortDay(start)}))
-                   .filter((label, i) => (starts.length - 1 - i) % _labelEvery === 0)
+    xLabels: weekLabels(starts, i => (i + 0.5) / starts.length)
 
     Repeater {
         model: chart.counts.length
