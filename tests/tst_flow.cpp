@@ -340,7 +340,8 @@ void TestFlow::timeInEachColumn()
                             {'B', "2024-03-12T21:00"},
                             {'P', "2024-03-13T09:00"},
                             {'D', "2024-03-14T09:00"}});
-    const auto spent = CardPath::of(task).timeIn(at("2024-03-15T09:00").usecsSinceEpoch());
+    const auto spent
+        = CardPath::of(FlowCard::of(task)).timeIn(at("2024-03-15T09:00").usecsSinceEpoch());
     QCOMPARE(spent[size_t(TaskColumn::Enlisted)], Day);
     QCOMPARE(spent[size_t(TaskColumn::InProgress)], Day + Day / 2);
     QCOMPARE(spent[size_t(TaskColumn::Blocked)], Day / 2);
@@ -420,6 +421,8 @@ void TestFlow::cycleTimes()
              QStringList({"A=2.0000", "D=2.0000", "B=7.0000", "C=9.0000", "E=1.4375", "F=5.6042"}));
     QCOMPARE(figures.cycleP50, 2.0);
     QCOMPARE(figures.cycleP85, 9.0);
+    QCOMPARE(figures.cycleShortest, 1.4375);
+    QCOMPARE(figures.cycleLongest, 9.0);
     QCOMPARE(figures.cycleTimes.back().column, TaskColumn::Done);
 }
 

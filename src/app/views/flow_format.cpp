@@ -158,9 +158,7 @@ QString FlowFormat::cycleNumbers(FlowModel *model)
     const int count = model->cycleCount();
     for (int i = std::max(0, count - MostListed); i < count; ++i)
         cards << cycleDot(model, i);
-    double shortest = model->cycleMax();
-    for (const FlowFigures::Finish &finish : model->figures().cycleTimes)
-        shortest = std::min(shortest, finish.days);
+    const double shortest = model->figures().cycleShortest.value_or(0);
     const QString text = tr("%n card(s) finished with a cycle time.", nullptr, count) + u' '
         + cycleSummary(model) + u' '
         + tr("Shortest %1, longest %2.").arg(days(shortest), days(model->cycleMax()));

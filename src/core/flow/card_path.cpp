@@ -50,11 +50,6 @@ FlowCard FlowCard::of(const Task &task)
     return card;
 }
 
-CardPath CardPath::of(const Task &task)
-{
-    return of(FlowCard::of(task));
-}
-
 CardPath CardPath::of(const FlowCard &card)
 {
     constexpr qint64 Earliest = std::numeric_limits<qint64>::min();

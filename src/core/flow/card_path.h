@@ -48,7 +48,6 @@ struct CardPath
     qint64 exactFrom = std::numeric_limits<qint64>::min();
 
     static CardPath of(const FlowCard &card);
-    static CardPath of(const Task &task);
 
     bool isComplete() const { return exactFrom == std::numeric_limits<qint64>::min(); }
     // How long the card has spent in each column up to `nowUsecs`, in microseconds.

@@ -246,6 +246,10 @@ FlowFigures FlowFigures::compute(const std::vector<FlowCard> &cards, const Optio
     std::sort(days.begin(), days.end());
     figures.cycleP50 = percentile(days, 50);
     figures.cycleP85 = percentile(days, 85);
+    if (!days.empty()) {
+        figures.cycleShortest = days.front();
+        figures.cycleLongest = days.back();
+    }
 
     std::sort(figures.ageing.begin(), figures.ageing.end(), [](const Ageing &a, const Ageing &b) {
         return a.days != b.days ? a.days > b.days : a.key < b.key;

@@ -77,9 +77,12 @@ public:
     std::vector<Finish> cycleTimes;
     // Cards finished in the period that never passed In Progress.
     int finishedWithoutStart = 0;
-    // The 50th and 85th percentile of the cycle times (nearest rank); none without any.
+    // The 50th and 85th percentile of the cycle times (nearest rank), the shortest and the
+    // longest; none without any.
     std::optional<double> cycleP50;
     std::optional<double> cycleP85;
+    std::optional<double> cycleShortest;
+    std::optional<double> cycleLongest;
     // Oldest first.
     std::vector<Ageing> ageing;
     std::vector<Day> days;

@@ -188,14 +188,6 @@ QList<int> FlowModel::finishedPerWeek() const
     return counts;
 }
 
-double FlowModel::cycleMax() const
-{
-    double most = 0;
-    for (const FlowFigures::Finish &finish : m_figures.cycleTimes)
-        most = std::max(most, finish.days);
-    return most;
-}
-
 double FlowModel::ageingMax() const
 {
     return m_figures.ageing.empty() ? 0 : m_figures.ageing.front().days;

@@ -96,7 +96,7 @@ public:
     int cycleCount() const { return int(m_figures.cycleTimes.size()); }
     double cycleP50() const { return m_figures.cycleP50.value_or(-1); }
     double cycleP85() const { return m_figures.cycleP85.value_or(-1); }
-    double cycleMax() const;
+    double cycleMax() const { return m_figures.cycleLongest.value_or(0); }
     int finishedWithoutStart() const { return m_figures.finishedWithoutStart; }
     int ageingCount() const { return int(m_figures.ageing.size()); }
     double ageingMax() const;
