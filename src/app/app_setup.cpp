@@ -29,6 +29,18 @@ std::future<void> &iconFonts()
 
 } // namespace
 
+void prepareGraphics()
+{
+    // The scene graph packs small pictures into one texture, 2048x1024 by default (8 MB, made
+    // with the first frame: tens of milliseconds with a software renderer). The program shows a
+    // few small pictures (the logo, the QR code), which a quarter of it holds; a larger one gets a
+    // texture of its own, drawn the same. A size the user set stays.
+    for (const char *name : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"}) {
+        if (!qEnvironmentVariableIsSet(name))
+            qputenv(name, "512");
+    }
+}
+
 void nameApplication()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Orvane"));

@@ -16,6 +16,8 @@ class QGuiApplication;
 // What the program, the screen gallery and the QML tests set up alike before loading QML.
 namespace AppSetup {
 
+// Before the application object is made: how the scene graph is set up (see the definition).
+void prepareGraphics();
 // Organisation and application names and the version (they place settings and data).
 void nameApplication();
 // The translations: English's plural forms, and the user's language where there is one.

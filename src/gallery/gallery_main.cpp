@@ -103,8 +103,11 @@ void ensureDisplay()
         dup2(null, 1);
         dup2(null, 2);
         close(fds[0]);
+        // -noreset: by default the server starts over when its last client leaves, which the
+        // check that its socket takes connections is, and the gallery's own connection made
+        // during that reset fails.
         execl(xvfb.constData(), xvfb.constData(), "-displayfd", fd.c_str(), "-screen", "0",
-              "1600x1000x24", "-nolisten", "tcp", static_cast<char *>(nullptr));
+              "1600x1000x24", "-nolisten", "tcp", "-noreset", static_cast<char *>(nullptr));
         _exit(127);
     }
     close(fds[1]);
@@ -324,6 +327,7 @@ int main(int argc, char *argv[])
                      "       trevik-gallery --check-translated QM [SCENE...]\n");
         return 2;
     }
+    AppSetup::prepareGraphics();
     ensureDisplay();
     QGuiApplication app(argc, argv);
     AppSetup::prepareApplication();

@@ -92,6 +92,7 @@ int main(int argc, char *argv[])
         return runCommand(first);
     }
 
+    AppSetup::prepareGraphics();
     QGuiApplication app(argc, argv);
     StartupTrace::mark("application made");
     AppSetup::prepareApplication();
