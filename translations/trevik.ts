@@ -4,7 +4,7 @@
 <context>
     <name>AgeingChart</name>
     <message>
-        <location filename="../src/app/widgets/AgeingChart.qml" line="+77"/>
+        <location filename="../src/app/widgets/AgeingChart.qml" line="+63"/>
         <source>85 % finish within %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -173,6 +173,51 @@
     </message>
 </context>
 <context>
+    <name>CardMenu</name>
+    <message numerus="yes">
+        <location filename="../src/app/widgets/CardMenu.qml" line="+49"/>
+        <source>The other %n cop(ies), %1, will be deleted from the tasks folder; &quot;%2&quot; is kept. This cannot be undone.</source>
+        <extracomment>%1: the copies to delete, each a quoted title and its column; %2: the title of the one kept.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+4"/>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+3"/>
+        <source>Move to Bin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+3"/>
+        <source>Keep Both Copies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+3"/>
+        <source>Keep Only This One</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Keep only this copy?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete Others</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ChartCard</name>
     <message>
         <location filename="../src/app/widgets/ChartCard.qml" line="+61"/>
@@ -244,7 +289,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+57"/>
         <source>Cumulative flow</source>
         <translation type="unfinished"></translation>
     </message>
@@ -252,7 +297,7 @@
 <context>
     <name>CycleTimeChart</name>
     <message>
-        <location filename="../src/app/widgets/CycleTimeChart.qml" line="+54"/>
+        <location filename="../src/app/widgets/CycleTimeChart.qml" line="+43"/>
         <source>50 %: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -476,7 +521,7 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>FlowFigures</name>
     <message>
-        <location filename="../src/core/flow/flow_figures.cpp" line="+280"/>
+        <location filename="../src/core/flow/flow_figures.cpp" line="+284"/>
         <source>Week starting</source>
         <translation type="unfinished"></translation>
     </message>
@@ -622,7 +667,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+15"/>
+        <location line="+13"/>
         <source>%n card(s) finished with a cycle time.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -2209,16 +2254,8 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
 </context>
 <context>
     <name>TaskCard</name>
-    <message numerus="yes">
-        <location filename="../src/app/widgets/TaskCard.qml" line="+55"/>
-        <source>The other %n cop(ies), %1, will be deleted from the tasks folder; &quot;%2&quot; is kept. This cannot be undone.</source>
-        <extracomment>%1: the copies to delete, each a quoted title and its column; %2: the title of the one kept.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
-        <location line="+47"/>
+        <location filename="../src/app/widgets/TaskCard.qml" line="+64"/>
         <source>Actions for %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2239,41 +2276,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+157"/>
-        <location line="+4"/>
-        <source>Edit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <location line="+3"/>
-        <source>Move to Bin</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <location line="+3"/>
-        <source>Keep Both Copies</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <location line="+3"/>
-        <source>Keep Only This One</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>Keep only this copy?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Delete Others</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+138"/>
+        <location line="+268"/>
         <source>Another file carries this task&apos;s id (a sync conflict). Right-click to resolve.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2309,7 +2312,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
 <context>
     <name>TaskData</name>
     <message>
-        <location filename="../src/core/state/task_data.cpp" line="+28"/>
+        <location filename="../src/core/state/task_data.cpp" line="+39"/>
         <source>Created</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2483,7 +2486,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
 <context>
     <name>ThroughputChart</name>
     <message>
-        <location filename="../src/app/widgets/ThroughputChart.qml" line="+71"/>
+        <location filename="../src/app/widgets/ThroughputChart.qml" line="+68"/>
         <source>Finished per week</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2605,13 +2608,13 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
     </message>
     <message>
         <location line="+12"/>
-        <location line="+64"/>
+        <location line="+81"/>
         <location line="+3"/>
         <source>Flow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-66"/>
+        <location line="-83"/>
         <source>Flow: how work moves across the board</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2622,27 +2625,27 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+62"/>
+        <location line="+80"/>
         <location line="+3"/>
         <source>Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-57"/>
-        <location line="+66"/>
+        <location line="-75"/>
+        <location line="+84"/>
         <location line="+3"/>
         <source>Support Us</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-61"/>
-        <location line="+70"/>
+        <location line="-79"/>
+        <location line="+88"/>
         <location line="+3"/>
         <source>Send Feedback</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-81"/>
         <source>More</source>
         <translation type="unfinished"></translation>
     </message>

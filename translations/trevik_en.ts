@@ -12,6 +12,17 @@
     </message>
 </context>
 <context>
+    <name>CardMenu</name>
+    <message numerus="yes">
+        <source>The other %n cop(ies), %1, will be deleted from the tasks folder; &quot;%2&quot; is kept. This cannot be undone.</source>
+        <extracomment>%1: the copies to delete, each a quoted title and its column; %2: the title of the one kept.</extracomment>
+        <translation>
+            <numerusform>The other copy, %1, will be deleted from the tasks folder; &quot;%2&quot; is kept. This cannot be undone.</numerusform>
+            <numerusform>The other %n copies, %1, will be deleted from the tasks folder; &quot;%2&quot; is kept. This cannot be undone.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DueFormat</name>
     <message numerus="yes">
         <source>Overdue %n day(s)</source>
@@ -167,17 +178,6 @@
         <translation>
             <numerusform>%n day</numerusform>
             <numerusform>%n days</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>TaskCard</name>
-    <message numerus="yes">
-        <source>The other %n cop(ies), %1, will be deleted from the tasks folder; &quot;%2&quot; is kept. This cannot be undone.</source>
-        <extracomment>%1: the copies to delete, each a quoted title and its column; %2: the title of the one kept.</extracomment>
-        <translation>
-            <numerusform>The other copy, %1, will be deleted from the tasks folder; &quot;%2&quot; is kept. This cannot be undone.</numerusform>
-            <numerusform>The other %n copies, %1, will be deleted from the tasks folder; &quot;%2&quot; is kept. This cannot be undone.</numerusform>
         </translation>
     </message>
 </context>

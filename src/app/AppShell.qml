@@ -18,10 +18,9 @@ Item {
         Failed
     }
 
-    // The dialog asked for on a first run; it must close only through its own buttons.
-    property Component workspacePicker: Component {
-        WorkspacePickerDialog {}
-    }
+    // The dialog asked for on a first run; it must close only through its own buttons. Made from
+    // its file when a first run needs it (most starts do not, and the first frame need not wait).
+    property Component workspacePicker: null
     property bool _pickerShown: false
     // The picker while it exists.
     property Popup picker: null
@@ -43,7 +42,7 @@ Item {
     function _openPicker() {
         workspacePickerScheduled()
         if (!workspacePicker)
-            return
+            workspacePicker = Qt.createComponent("widgets/WorkspacePickerDialog.qml")
         picker = workspacePicker.createObject(shell)
         picker.open()
     }

@@ -93,8 +93,25 @@ ApplicationWindow {
     property bool _closeWhenWritten: false
     property bool _closeAnyway: false
     property int unwrittenWaitMs: 5000
-    // The question asked when the window is closed with changes still unwritten (made when asked).
-    property ConfirmDialog _unwrittenQuestion: null
+    // The question asked when the window is closed with changes still unwritten (made from its
+    // file when first asked: most runs never ask, and the first frame need not wait for it).
+    property Popup _unwrittenQuestion: null
+
+    function _askAboutUnwritten() {
+        if (!_unwrittenQuestion) {
+            _unwrittenQuestion = Qt.createComponent("controls/ConfirmDialog.qml").createObject(window, {
+                objectName: "unwrittenQuestion",
+                title: qsTr("Your last changes are not written yet"),
+                text: qsTr("The disk has not answered for a while. Closing now loses the changes still waiting to be written; Cancel keeps the window open and closes it once they are."),
+                confirmText: qsTr("Close Anyway")
+            })
+            _unwrittenQuestion.confirmed.connect(() => {
+                window._closeAnyway = true
+                window.close()
+            })
+        }
+        _unwrittenQuestion.open()
+    }
 
     onClosing: close => {
         if (!KanbanState.saving || _closeAnyway)
@@ -114,25 +131,7 @@ ApplicationWindow {
         onTriggered: {
             if (!window._closeWhenWritten || !KanbanState.saving)
                 return
-            // Made when it is first asked: most runs never ask, and the first frame need not wait.
-            if (!window._unwrittenQuestion)
-                window._unwrittenQuestion = unwrittenQuestionComponent.createObject(window)
-            window._unwrittenQuestion.open()
-        }
-    }
-
-    Component {
-        id: unwrittenQuestionComponent
-
-        ConfirmDialog {
-            objectName: "unwrittenQuestion"
-            title: qsTr("Your last changes are not written yet")
-            text: qsTr("The disk has not answered for a while. Closing now loses the changes still waiting to be written; Cancel keeps the window open and closes it once they are.")
-            confirmText: qsTr("Close Anyway")
-            onConfirmed: {
-                window._closeAnyway = true
-                window.close()
-            }
+            window._askAboutUnwritten()
         }
     }
 

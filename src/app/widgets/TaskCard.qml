@@ -18,8 +18,7 @@ Item {
     property bool _hovering: mouse.containsMouse
     property bool _dragging: false
     property real _nudge: 0.01
-    property var _conflictEntries: []
-    // Made at the first right-click: most cards never show it.
+    // Made at the first right-click (CardMenu): most cards never show it.
     property Menu _menu: null
     readonly property color accent: TaskColumnLabel.color(column)
     // The drag feedback, made at the card's first press (most cards are never dragged).
@@ -39,43 +38,6 @@ Item {
         _nudge = -_nudge
     }
 
-    // Keeps this card and deletes the other files carrying its id, once the user agrees. The
-    // question names exactly the copies it deletes, and is withdrawn (answered no) when any of
-    // them changes, or another arrives, while it is open.
-    function _keepOnlyThis() {
-        const key = taskKey
-        const others = KanbanState.conflictingKeys(key).map(other => KanbanState.task(other))
-        const seen = {}
-        seen[key] = task.version
-        others.forEach(other => seen[other.key] = other.version)
-        const named = others.map(other => "\"" + TextBlocks.preview(other.title, 0) + "\" ("
-                                          + TaskColumnLabel.label(other.column) + ")")
-        const dialog = keepOnlyComponent.createObject(card.Window.window.contentItem, {
-            //: %1: the copies to delete, each a quoted title and its column; %2: the title of the one kept.
-            text: qsTr("The other %n cop(ies), %1, will be deleted from the tasks folder; \"%2\" is kept. This cannot be undone.", "", others.length)
-                  .arg(named.join(", ")).arg(TextBlocks.preview(task.title, 0)),
-            seen: seen,
-            keptKey: key
-        })
-        dialog.confirmed.connect(() => KanbanState.keepOnlyCopy(key, seen))
-        dialog.open()
-    }
-
-    // The entries that resolve a conflict copy, in the menu only while two files carry the id
-    // (hidden entries would still take a place in the keyboard's path through the menu).
-    function _syncConflictEntries() {
-        if (task.conflicted === (_conflictEntries.length > 0))
-            return
-        if (task.conflicted) {
-            _conflictEntries = [conflictSeparator.createObject(null), keepBothEntry.createObject(null),
-                                keepOnlyEntry.createObject(null)]
-            _conflictEntries.forEach((entry, i) => _menu.insertItem(1 + i, entry))
-        } else {
-            _conflictEntries.forEach(entry => _menu.removeItem(entry))
-            _conflictEntries = []
-        }
-    }
-
     // The menu key and Shift+F10: the menu opens at the card's middle.
     function showContextMenuFromKeyboard() {
         _showContextMenu(width / 2, height / 2)
@@ -86,7 +48,7 @@ Item {
 
     function _showContextMenu(x, y) {
         if (!_menu) {
-            _menu = menuComponent.createObject(card)
+            _menu = Qt.createComponent("CardMenu.qml").createObject(card, { card: card })
             // A menu closed without opening anything else gives the keyboard back to the cards.
             _menu.closed.connect(() => Qt.callLater(() => {
                 // The card may have gone meanwhile (moved to the Bin from the menu).
@@ -98,7 +60,7 @@ Item {
                     view.forceActiveFocus(Qt.PopupFocusReason)
             }))
         }
-        _syncConflictEntries()
+        _menu.syncConflictEntries()
         _menu.contentItem.parent.Accessible.name = qsTr("Actions for %1").arg(TextBlocks.preview(task.title, 0))
         const window = card.Window.window
         const point = card.mapToItem(window.contentItem, x, y)
@@ -266,109 +228,6 @@ Item {
                     color: Qt.alpha("black", 0.22)
                     blur: 18
                     offsetY: 8
-                }
-            }
-        }
-    }
-
-    Component {
-        id: menuComponent
-
-        Menu {
-            objectName: "cardMenu"
-
-            MenuItem {
-                objectName: "editItem"
-                height: 40
-                text: qsTr("Edit")
-                icon.name: ""
-                contentItem: MenuEntry {
-                    iconName: "edit"
-                    text: qsTr("Edit")
-                    color: AppTheme.current.onSurface
-                }
-                onTriggered: card._openEditor()
-            }
-
-            MenuSeparator {}
-
-            MenuItem {
-                objectName: "deleteItem"
-                height: 40
-                text: qsTr("Move to Bin")
-                contentItem: MenuEntry {
-                    iconName: "delete_outline"
-                    text: qsTr("Move to Bin")
-                    color: AppTheme.colors.danger
-                }
-                onTriggered: TaskActions.moveToBin(card.taskKey)
-            }
-        }
-    }
-
-    Component {
-        id: conflictSeparator
-
-        MenuSeparator {}
-    }
-
-    Component {
-        id: keepBothEntry
-
-        MenuItem {
-            objectName: "keepBothItem"
-            height: 40
-            text: qsTr("Keep Both Copies")
-            contentItem: MenuEntry {
-                iconName: "call_split"
-                text: qsTr("Keep Both Copies")
-                color: AppTheme.current.onSurface
-            }
-            onTriggered: KanbanState.keepBothCopies(card.taskKey)
-        }
-    }
-
-    Component {
-        id: keepOnlyEntry
-
-        MenuItem {
-            objectName: "keepOnlyItem"
-            height: 40
-            text: qsTr("Keep Only This One")
-            contentItem: MenuEntry {
-                iconName: "done"
-                text: qsTr("Keep Only This One")
-                color: AppTheme.current.onSurface
-            }
-            onTriggered: card._keepOnlyThis()
-        }
-    }
-
-    Component {
-        id: keepOnlyComponent
-
-        ConfirmDialog {
-            id: keepOnly
-
-            // The copies the question names, by key and version, and the one kept.
-            property var seen: ({})
-            property string keptKey
-
-            objectName: "keepOnlyConfirmation"
-            title: qsTr("Keep only this copy?")
-            confirmText: qsTr("Delete Others")
-            onClosed: destroy()
-
-            Connections {
-                target: KanbanState
-
-                function onChangedOnDisk(keys) {
-                    const kept = KanbanState.task(keepOnly.keptKey)
-                    const now = kept.isValid ? [keepOnly.keptKey].concat(KanbanState.conflictingKeys(keepOnly.keptKey)) : []
-                    const same = now.length === Object.keys(keepOnly.seen).length
-                               && now.every(key => KanbanState.task(key).version === keepOnly.seen[key])
-                    if (!same)
-                        keepOnly.close()
                 }
             }
         }

@@ -1,0 +1,154 @@
+// SPDX-FileCopyrightText: 2026 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+import QtQuick
+import QtQuick.Controls
+import Trevik
+
+// A card's right-click menu: edit, move to the Bin and, while another file carries the card's
+// id, the two ways to resolve the conflict. Made at the card's first right-click (most cards
+// never show it, and the board's first frame need not wait for it).
+Menu {
+    id: menu
+
+    // The card it acts on (a TaskCard).
+    required property Item card
+    // The entries that resolve a conflict, while they are in the menu.
+    property var _conflictEntries: []
+
+    // Puts the conflict's entries in, or takes them out, as the card stands: they are in the menu
+    // only while two files carry the id (hidden entries would still take a place in the
+    // keyboard's path through the menu).
+    function syncConflictEntries() {
+        if (card.task.conflicted === (_conflictEntries.length > 0))
+            return
+        if (card.task.conflicted) {
+            _conflictEntries = [conflictSeparator.createObject(null), keepBothEntry.createObject(null),
+                                keepOnlyEntry.createObject(null)]
+            _conflictEntries.forEach((entry, i) => insertItem(1 + i, entry))
+        } else {
+            _conflictEntries.forEach(entry => removeItem(entry))
+            _conflictEntries = []
+        }
+    }
+
+    // Keeps this card and deletes the other files carrying its id, once the user agrees. The
+    // question names exactly the copies it deletes, and is withdrawn (answered no) when any of
+    // them changes, or another arrives, while it is open.
+    function _keepOnlyThis() {
+        const key = card.taskKey
+        const task = card.task
+        const others = KanbanState.conflictingKeys(key).map(other => KanbanState.task(other))
+        const seen = {}
+        seen[key] = task.version
+        others.forEach(other => seen[other.key] = other.version)
+        const named = others.map(other => "\"" + TextBlocks.preview(other.title, 0) + "\" ("
+                                          + TaskColumnLabel.label(other.column) + ")")
+        const dialog = keepOnlyComponent.createObject(card.Window.window.contentItem, {
+            //: %1: the copies to delete, each a quoted title and its column; %2: the title of the one kept.
+            text: qsTr("The other %n cop(ies), %1, will be deleted from the tasks folder; \"%2\" is kept. This cannot be undone.", "", others.length)
+                  .arg(named.join(", ")).arg(TextBlocks.preview(task.title, 0)),
+            seen: seen,
+            keptKey: key
+        })
+        dialog.confirmed.connect(() => KanbanState.keepOnlyCopy(key, seen))
+        dialog.open()
+    }
+
+    objectName: "cardMenu"
+
+    MenuItem {
+        objectName: "editItem"
+        height: 40
+        text: qsTr("Edit")
+        icon.name: ""
+        contentItem: MenuEntry {
+            iconName: "edit"
+            text: qsTr("Edit")
+            color: AppTheme.current.onSurface
+        }
+        onTriggered: TaskActions.open(menu.card.taskKey, menu.card.column)
+    }
+
+    MenuSeparator {}
+
+    MenuItem {
+        objectName: "deleteItem"
+        height: 40
+        text: qsTr("Move to Bin")
+        contentItem: MenuEntry {
+            iconName: "delete_outline"
+            text: qsTr("Move to Bin")
+            color: AppTheme.colors.danger
+        }
+        onTriggered: TaskActions.moveToBin(menu.card.taskKey)
+    }
+
+    Component {
+        id: conflictSeparator
+
+        MenuSeparator {}
+    }
+
+    Component {
+        id: keepBothEntry
+
+        MenuItem {
+            objectName: "keepBothItem"
+            height: 40
+            text: qsTr("Keep Both Copies")
+            contentItem: MenuEntry {
+                iconName: "call_split"
+                text: qsTr("Keep Both Copies")
+                color: AppTheme.current.onSurface
+            }
+            onTriggered: KanbanState.keepBothCopies(menu.card.taskKey)
+        }
+    }
+
+    Component {
+        id: keepOnlyEntry
+
+        MenuItem {
+            objectName: "keepOnlyItem"
+            height: 40
+            text: qsTr("Keep Only This One")
+            contentItem: MenuEntry {
+                iconName: "done"
+                text: qsTr("Keep Only This One")
+                color: AppTheme.current.onSurface
+            }
+            onTriggered: menu._keepOnlyThis()
+        }
+    }
+
+    Component {
+        id: keepOnlyComponent
+
+        ConfirmDialog {
+            id: keepOnly
+
+            // The copies the question names, by key and version, and the one kept.
+            property var seen: ({})
+            property string keptKey
+
+            objectName: "keepOnlyConfirmation"
+            title: qsTr("Keep only this copy?")
+            confirmText: qsTr("Delete Others")
+            onClosed: destroy()
+
+            Connections {
+                target: KanbanState
+
+                function onChangedOnDisk(keys) {
+                    const kept = KanbanState.task(keepOnly.keptKey)
+                    const now = kept.isValid ? [keepOnly.keptKey].concat(KanbanState.conflictingKeys(keepOnly.keptKey)) : []
+                    const same = now.length === Object.keys(keepOnly.seen).length
+                               && now.every(key => KanbanState.task(key).version === keepOnly.seen[key])
+                    if (!same)
+                        keepOnly.close()
+                }
+            }
+        }
+    }
+}
