@@ -7,7 +7,7 @@ import QtTest
 import Trevik
 
 // The shared dialog pieces: the confirmation's three answers and the frame's closing and
-// scrolling.
+// scrolling; the soft shadow's layers.
 TestCase {
     id: testCase
 
@@ -96,6 +96,55 @@ TestCase {
         dialog.open()
         tryCompare(dialog, "opened", true)
         return dialog
+    }
+
+    Component {
+        id: shadowComponent
+
+        SoftShadow {
+            width: 100
+            height: 50
+            offsetY: 2
+            color: Qt.rgba(0, 0, 0, 0.5)
+        }
+    }
+
+    // The shadow's drawn layers, however they are made.
+    function shadowLayers(item) {
+        let layers = []
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i]
+            if (!child.visible)
+                continue
+            if (child instanceof Rectangle)
+                layers.push(child)
+            layers = layers.concat(shadowLayers(child))
+        }
+        return layers
+    }
+
+    function test_shadowSpreadsByItsBlurInLayers_data() {
+        return [
+            { tag: "sharp", blur: 1, layers: 1 },
+            { tag: "a card at rest", blur: 4, layers: 2 },
+            { tag: "a card lifted", blur: 6, layers: 3 },
+            { tag: "a dragged card", blur: 18, layers: 9 }
+        ]
+    }
+
+    function test_shadowSpreadsByItsBlurInLayers(data) {
+        const shadow = createTemporaryObject(shadowComponent, testCase, { blur: data.blur })
+        const layers = shadowLayers(shadow).sort((a, b) => a.width - b.width)
+        compare(layers.length, data.layers)
+        layers.forEach((layer, i) => {
+            const spread = data.blur * (i + 1) / data.layers
+            const at = layer.mapToItem(shadow, 0, 0)
+            compare(at.x, -spread / 2)
+            compare(at.y, 2 - spread / 2)
+            compare(layer.width, 100 + spread)
+            compare(layer.height, 50 + spread)
+            fuzzyCompare(layer.color.a, 0.5 * 1.6 / data.layers, 0.01)
+        })
     }
 
     function test_confirmationAnswers_data() {

@@ -15,19 +15,43 @@ Item {
 
     readonly property int _layers: Math.max(1, Math.ceil(blur / 2))
 
-    Repeater {
-        model: root._layers
+    // The first two layers are items of their own and the rest are repeated: every card on the
+    // board rests on a two-layer shadow, and a Repeater costs more to make than the layers.
+    ShadowLayer {
+        step: 0
+    }
 
-        Rectangle {
-            required property int index
-            readonly property real spread: root.blur * (index + 1) / root._layers
+    ShadowLayer {
+        step: 1
+        visible: root._layers > 1
+    }
 
-            x: -spread / 2
-            y: root.offsetY - spread / 2
-            width: root.width + spread
-            height: root.height + spread
-            radius: root.radius + spread / 2
-            color: Qt.alpha(root.color, root.color.a * 1.6 / root._layers)
+    Loader {
+        anchors.fill: parent
+        active: root._layers > 2
+
+        sourceComponent: Item {
+            Repeater {
+                model: root._layers - 2
+
+                ShadowLayer {
+                    required property int index
+
+                    step: index + 2
+                }
+            }
         }
+    }
+
+    component ShadowLayer: Rectangle {
+        property int step
+        readonly property real spread: root.blur * (step + 1) / root._layers
+
+        x: -spread / 2
+        y: root.offsetY - spread / 2
+        width: root.width + spread
+        height: root.height + spread
+        radius: root.radius + spread / 2
+        color: Qt.alpha(root.color, root.color.a * 1.6 / root._layers)
     }
 }
