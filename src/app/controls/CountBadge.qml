@@ -23,7 +23,7 @@ Rectangle {
     border.width: 2
     border.color: AppTheme.current.windowBackground
 
-    Label {
+    ColoredLabel {
         id: text
 
         anchors.centerIn: parent

@@ -7,7 +7,7 @@ import Trevik
 
 // A plain-text label with the filter's words marked: the text is never read as markup; the
 // marks are fills laid behind it where the words are (TextMarks).
-Label {
+ColoredLabel {
     id: label
 
     // The folded words to mark (KanbanState.filterWords); none marks nothing.

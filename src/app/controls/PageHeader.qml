@@ -34,7 +34,7 @@ Rectangle {
             onClicked: bar.back()
         }
 
-        Label {
+        ColoredLabel {
             objectName: "pageHeaderTitle"
             Layout.fillWidth: true
             text: bar.title

@@ -377,7 +377,7 @@ Item {
                 }
             }
 
-            Label {
+            ColoredLabel {
                 objectName: "columnLabel"
                 Layout.fillWidth: true
                 text: TaskColumnLabel.label(header.column)
@@ -393,7 +393,7 @@ Item {
                 radius: AppTheme.radius.medium
                 color: Qt.alpha(header.accent, AppTheme.alpha.medium)
 
-                Label {
+                ColoredLabel {
                     id: countLabel
 
                     objectName: "columnCount"
@@ -460,7 +460,7 @@ Item {
                 color: Qt.alpha(emptyState.muted, AppTheme.alpha.shadow)
             }
 
-            Label {
+            ColoredLabel {
                 anchors.horizontalCenter: parent.horizontalCenter
                 objectName: "emptyText"
                 text: emptyState.noMatch ? qsTr("No matching cards") : qsTr("Drop tasks here")

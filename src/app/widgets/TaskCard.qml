@@ -401,7 +401,7 @@ Item {
                     }
                 }
 
-                Label {
+                ColoredLabel {
                     objectName: "moreTags"
                     visible: body.task.tags.length > 3
                     height: 20
@@ -445,7 +445,7 @@ Item {
                             color: body.muted
                         }
 
-                        Label {
+                        ColoredLabel {
                             anchors.verticalCenter: parent.verticalCenter
                             text: body.task.checklistDone + "/" + body.task.checklistTotal
                             Accessible.ignored: true
@@ -467,7 +467,7 @@ Item {
                     color: Qt.alpha(body.muted, 0.55)
                 }
 
-                Label {
+                ColoredLabel {
                     objectName: "cardAge"
                     Accessible.ignored: true
                     Layout.fillWidth: true

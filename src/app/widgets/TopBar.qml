@@ -94,7 +94,7 @@ PageHeader {
             Layout.minimumWidth: 0
             spacing: AppTheme.spacing.tiny
 
-            Label {
+            ColoredLabel {
                 objectName: "greeting"
                 Layout.fillWidth: true
                 text: bar.greetingText
@@ -110,7 +110,7 @@ PageHeader {
                 Layout.fillWidth: true
                 implicitHeight: dateLine.implicitHeight
 
-                Label {
+                ColoredLabel {
                     id: dateLine
 
                     objectName: "dateLine"
@@ -123,7 +123,7 @@ PageHeader {
 
                 // Shown when a change takes a noticeable time to reach the disk; the card
                 // moves once it is there.
-                Label {
+                ColoredLabel {
                     id: savingIndicator
 
                     objectName: "savingIndicator"
