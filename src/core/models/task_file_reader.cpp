@@ -383,42 +383,37 @@ private:
             if (c == '\\') {
                 if (++m_at >= m_end)
                     return false;
+                char decoded;
                 switch (*m_at++) {
                 case '"':
-                    if (out)
-                        *out += '"';
+                    decoded = '"';
                     break;
                 case '\\':
-                    if (out)
-                        *out += '\\';
+                    decoded = '\\';
                     break;
                 case '/':
-                    if (out)
-                        *out += '/';
+                    decoded = '/';
                     break;
                 case 'b':
-                    if (out)
-                        *out += '\b';
+                    decoded = '\b';
                     break;
                 case 'f':
-                    if (out)
-                        *out += '\f';
+                    decoded = '\f';
                     break;
                 case 'n':
-                    if (out)
-                        *out += '\n';
+                    decoded = '\n';
                     break;
                 case 'r':
-                    if (out)
-                        *out += '\r';
+                    decoded = '\r';
                     break;
                 case 't':
-                    if (out)
-                        *out += '\t';
+                    decoded = '\t';
                     break;
                 default:
                     return false; // \u and anything invalid
                 }
+                if (out)
+                    *out += decoded;
                 continue;
             }
             if (c < 0x20)
