@@ -12,6 +12,7 @@
 #include "state/kanban_state.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -71,6 +72,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void windowHasTheProgramsIcon();
     void quitKeysCloseTheWindow();
     void closingWaitsForTheLastChanges();
     void closingAnywayWhenTheDiskDoesNotAnswer();
@@ -130,6 +132,14 @@ void TestMainWindow::cleanup()
         m_state->drain(5000);
     KanbanState::setInstance(nullptr);
     m_state.reset();
+}
+
+// The icon is decoded on a thread while the program starts, and given before the window shows.
+void TestMainWindow::windowHasTheProgramsIcon()
+{
+    const QIcon icon = window()->icon();
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(128, 128)});
 }
 
 void TestMainWindow::quitKeysCloseTheWindow()

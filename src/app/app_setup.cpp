@@ -11,6 +11,8 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QTranslator>
@@ -20,10 +22,10 @@ namespace AppSetup {
 
 namespace {
 
-// The icon fonts being read (see prepareApplication).
-std::future<void> &iconFonts()
+// The icon fonts and the window's icon being read (see prepareApplication).
+std::future<QImage> &assets()
 {
-    static std::future<void> loading;
+    static std::future<QImage> loading;
     return loading;
 }
 
@@ -73,17 +75,23 @@ void prepareApplication()
     installTranslations();
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Trevik"));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.orvane.Trevik"));
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/qt/qml/Trevik/assets/trevik.png")));
     QQuickStyle::setStyle(QStringLiteral("Material"));
     // The outlined set draws most icons; the filled one the few drawn solid. They are read on
     // a thread of their own while the program sets up the rest (the font database may be used
-    // from any thread); prepareEngine waits for them (waitForIconFonts) before any QML is made.
-    iconFonts() = std::async(std::launch::async, [] {
+    // from any thread), and then the window's icon is decoded there (decoding it, and loading
+    // the picture plugins the first time, would hold up the user-interface thread for several
+    // milliseconds). prepareEngine waits for both before any QML is made.
+    assets() = std::async(std::launch::async, [] {
         for (const char *font : {":/qt/qml/Trevik/fonts/MaterialIconsOutlined-Regular.otf",
                                  ":/qt/qml/Trevik/fonts/MaterialIcons-Regular.ttf"}) {
             if (QFontDatabase::addApplicationFont(QString::fromLatin1(font)) < 0)
                 qWarning("Trevik: the icon font %s could not be loaded", font);
         }
+        // 128 pixels: window managers show it at task-bar and switcher sizes (docks take the
+        // desktop entry's larger ones). In the pixel format windows draw with, so that making
+        // the icon from it is a copy.
+        return QImage(QStringLiteral(":/qt/qml/Trevik/assets/trevik.png"))
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     });
 }
 
@@ -101,13 +109,17 @@ PlatformServices makePlatformServices(QQmlEngine *engine)
 
 void waitForIconFonts()
 {
-    if (iconFonts().valid())
-        iconFonts().wait();
+    if (assets().valid())
+        assets().wait();
 }
 
 void prepareEngine(QQmlEngine &engine)
 {
-    waitForIconFonts();
+    if (assets().valid()) {
+        const QImage icon = assets().get();
+        if (!icon.isNull())
+            QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+    }
     // Qt 6.4 does not add the module's resource path to the import paths by itself.
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
 }

@@ -22,8 +22,9 @@ void prepareGraphics();
 void nameApplication();
 // The translations: English's plural forms, and the user's language where there is one.
 void installTranslations();
-// The names, the translations, then the window's style and fonts (the icon fonts are read on a
-// thread of their own; waitForIconFonts, which prepareEngine calls, waits for them).
+// The names, the translations, then the window's style, fonts and icon (the icon fonts and the
+// window's icon are read on a thread of their own; prepareEngine waits for them, and
+// waitForIconFonts for a program that ends before it).
 void prepareApplication();
 void waitForIconFonts();
 // Makes one service; if that fails, writes one diagnostic line and gives none, so start-up goes on.
@@ -40,6 +41,8 @@ std::shared_ptr<Service> registerService(const char *name, Make make)
 
 // The real platform services.
 PlatformServices makePlatformServices(QQmlEngine *engine);
+// Just before the first QML is loaded: waits for the icon fonts, gives the windows their icon
+// and lets the engine find the module.
 void prepareEngine(QQmlEngine &engine);
 QUrl mainUrl();
 

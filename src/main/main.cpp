@@ -138,7 +138,6 @@ int main(int argc, char *argv[])
         });
 
     QQmlApplicationEngine engine;
-    AppSetup::prepareEngine(engine);
     Platform::setServices(AppSetup::makePlatformServices(&engine));
     StartupTrace::mark("engine prepared");
 
@@ -168,6 +167,8 @@ int main(int argc, char *argv[])
     const auto makeWindow = [&engine, &windowMade, newTask, openNewTask] {
         if (std::exchange(windowMade, true))
             return;
+        // The icon fonts and the window's icon have been read on their thread meanwhile.
+        AppSetup::prepareEngine(engine);
         StartupTrace::mark("window: loading its QML");
         engine.load(AppSetup::mainUrl());
         StartupTrace::mark("window: made");
