@@ -139,7 +139,7 @@ int main(int argc, char *argv[])
 
     QQmlApplicationEngine engine;
     Platform::setServices(AppSetup::makePlatformServices(&engine));
-    StartupTrace::mark("engine prepared");
+    StartupTrace::mark("engine made");
 
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
