@@ -103,11 +103,17 @@ Item {
         onLoadingChanged: slow = false
     }
 
-    BusyIndicator {
+    // Made only while it shows: an indicator that stops still animates its fading out, and the
+    // window would go on drawing frames for it after the board is loaded.
+    Loader {
         objectName: "loadingIndicator"
         anchors.centerIn: parent
         visible: shell.phase === AppShell.Loading && !slowLoad.slow
-        running: visible
+        active: visible
+
+        sourceComponent: BusyIndicator {
+            running: true
+        }
     }
 
     // A start-up that failed, or takes long: what is wrong, the folder, and a way on. Its content

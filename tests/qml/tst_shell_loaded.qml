@@ -34,13 +34,17 @@ TestCase {
         TestSupport.writeTask("a", "Alpha", "", "enlisted", 10)
         const shell = createTemporaryObject(shellComponent, testCase)
         pickerSpy.target = shell
-        verify(findChild(shell, "loadingIndicator").visible)
+        const indicator = findChild(shell, "loadingIndicator")
+        verify(indicator.visible)
+        verify(indicator.item.running)
         verify(!findChild(shell, "pageStack").visible)
         verify(!findChild(shell, "startupError").visible)
 
         KanbanState.initialize()
         tryCompare(KanbanState, "isLoaded", true)
-        verify(!findChild(shell, "loadingIndicator").visible)
+        verify(!indicator.visible)
+        // Gone, not only hidden: a stopped indicator animates its fading out, frames nobody sees.
+        compare(indicator.item, null)
         tryVerify(() => findChild(shell, "homeScreen") !== null)
         verify(findChild(shell, "pageStack").visible)
         wait(50)
