@@ -28,6 +28,13 @@ TestCase {
         }
     }
 
+    // Made without a size, as a page in a stack view is, and sized after.
+    Component {
+        id: unsizedHomeComponent
+
+        HomeScreen {}
+    }
+
     property HomeScreen home: null
 
     function initTestCase() {
@@ -128,6 +135,20 @@ TestCase {
         mouseRelease(home, 3, 300)
         wait(50)
         compare(TestSupport.readTask("b0").column, "blocked")
+    }
+
+    // A board that fits never turns its scroll bar on, not even while it is made: turned off
+    // again, the bar fades out over seconds and the window draws frames all that while.
+    function test_boardThatFitsNeverShowsItsScrollBar() {
+        const wide = createTemporaryObject(unsizedHomeComponent, testCase)
+        wide.width = 1280
+        wide.height = 800
+        waitForItemPolished(wide)
+        const bar = findChild(wide, "boardScrollBar")
+        compare(bar.policy, ScrollBar.AlwaysOff)
+        verify(!bar.visible)
+        compare(bar.state, "")
+        compare(bar.contentItem.opacity, 0)
     }
 
     function test_wheelScrollsTheBoardSideways() {

@@ -158,7 +158,9 @@ Item {
         ScrollBar.horizontal: ScrollBar {
             Accessible.name: qsTr("Scroll the board")
             objectName: "boardScrollBar"
-            policy: board.contentWidth > board.width ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            // Not before the board has its width: the bar would turn on while the page is made and
+            // off again, and fading out after that keeps the window drawing frames for seconds.
+            policy: board.width > 0 && board.contentWidth > board.width ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
         }
 
         Row {
