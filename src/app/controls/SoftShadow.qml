@@ -30,15 +30,14 @@ Item {
         anchors.fill: parent
         active: root._layers > 2
 
-        sourceComponent: Item {
-            Repeater {
-                model: root._layers - 2
+        // The layers are the Loader's children, placed as the first two are.
+        sourceComponent: Repeater {
+            model: root._layers - 2
 
-                ShadowLayer {
-                    required property int index
+            ShadowLayer {
+                required property int index
 
-                    step: index + 2
-                }
+                step: index + 2
             }
         }
     }

@@ -91,9 +91,10 @@ Page {
         contentHeight: content.implicitHeight + 2 * AppTheme.spacing.page
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {
+        ScrollBar.vertical: OverflowScrollBar {
             Accessible.name: qsTr("Scroll the charts")
-            policy: scroller.contentHeight > scroller.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            contentLength: scroller.contentHeight
+            viewLength: scroller.height
         }
 
         ColumnLayout {

@@ -202,10 +202,10 @@ Page {
         contentHeight: content.implicitHeight + 48
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        // Shown while there is more page than window, so that it is plain there is.
-        ScrollBar.vertical: ScrollBar {
+        ScrollBar.vertical: OverflowScrollBar {
             Accessible.name: qsTr("Scroll the settings")
-            policy: scroller.contentHeight > scroller.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            contentLength: scroller.contentHeight
+            viewLength: scroller.height
         }
 
         ColumnLayout {

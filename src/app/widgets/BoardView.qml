@@ -155,12 +155,11 @@ Item {
         interactive: contentWidth > width
         clip: true
         // Always shown while there is more board than window, so that it is plain there is.
-        ScrollBar.horizontal: ScrollBar {
+        ScrollBar.horizontal: OverflowScrollBar {
             Accessible.name: qsTr("Scroll the board")
             objectName: "boardScrollBar"
-            // Not before the board has its width: the bar would turn on while the page is made and
-            // off again, and fading out after that keeps the window drawing frames for seconds.
-            policy: board.width > 0 && board.contentWidth > board.width ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            contentLength: board.contentWidth
+            viewLength: board.width
         }
 
         Row {
