@@ -124,10 +124,18 @@ int main(int argc, char *argv[])
     if (StartupTrace::enabled()) {
         QObject::connect(&state, &KanbanState::settingsReadChanged, &state,
                          [] { StartupTrace::mark("settings read"); });
+        // The loading ends just before the board is said to be loaded: the window's QML hears
+        // that first, and a window made by then shows and makes the board's items before the
+        // load is reported finished.
+        QObject::connect(&state, &KanbanState::busyChanged, &state, [&state] {
+            if (!state.isBusy())
+                StartupTrace::mark(state.startupError().isEmpty() ? "board loaded into memory"
+                                                                  : "loading failed");
+        });
         QObject::connect(&state, &KanbanState::finished, &state,
                          [](KanbanState::Operation operation) {
                              if (operation == KanbanState::Operation::Initialize)
-                                 StartupTrace::mark("board loaded into memory");
+                                 StartupTrace::mark("load handled (the board's items made)");
                          });
     }
     state.initialize();
@@ -174,6 +182,13 @@ int main(int argc, char *argv[])
         StartupTrace::mark("window: made");
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
         if (window && StartupTrace::enabled()) {
+            // Shown as it was made when the board was loaded first.
+            if (window->isVisible())
+                StartupTrace::mark("window: shown");
+            QObject::connect(window, &QWindow::visibleChanged, window, [](bool visible) {
+                if (visible)
+                    StartupTrace::mark("window: shown");
+            });
             // Frames are reported from the render thread: several may be queued before the
             // first report runs.
             auto seen = std::make_shared<bool>(false);
