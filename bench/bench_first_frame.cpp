@@ -7,7 +7,9 @@
 // process to its first frame (for Trevik, the loaded board's), with workspaces of 0, 1,000 and
 // 10,000 tasks. Prints the medians and their ratio. Other builds of `trevik` given after the
 // number of runs (an earlier version, say) are started in the same turns, each with its ratio.
-//   bench_first_frame [runs] [other trevik…]   (9 runs by default)
+// With --phases every program is started with TREVIK_TRACE_STARTUP set, and the medians of the
+// phases it reports (milliseconds from its `main`) follow each line.
+//   bench_first_frame [--phases] [runs] [other trevik…]   (9 runs by default)
 // Linux only: it starts Xvfb.
 
 #include "workspace_generator.h"
@@ -17,9 +19,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -56,16 +60,36 @@ private:
     std::unique_ptr<QProcess> m_server;
 };
 
+// The phases a started program reported, in the order it said them, with the milliseconds
+// since its `main`.
+using Phases = std::vector<std::pair<QString, double>>;
+
+// The phases in the start-up trace's lines ("startup   42.0 ms  engine made").
+Phases parsePhases(const QByteArray &trace)
+{
+    static const QRegularExpression lineExpression(QStringLiteral("^\\S+\\s+([0-9.]+) ms  (.+)$"),
+                                                   QRegularExpression::MultilineOption);
+    Phases phases;
+    for (const QRegularExpressionMatch &match :
+         lineExpression.globalMatch(QString::fromUtf8(trace))) {
+        phases.emplace_back(match.captured(2).trimmed(), match.captured(1).toDouble());
+    }
+    return phases;
+}
+
 // Starts `program` with its own home on `display`; returns the milliseconds from the start to
-// the line that says its first frame, or -1.
+// the line that says its first frame, or -1. With `phases`, it is traced, and its phases kept.
 double firstFrameMs(const QString &program, const QStringList &arguments, const QString &home,
-                    const QString &display, const QString &bus, const QByteArray &line)
+                    const QString &display, const QString &bus, const QByteArray &line,
+                    Phases *phases = nullptr)
 {
     QProcess process;
     QProcessEnvironment env = homeEnvironment(home, QStringLiteral("xcb"));
     env.insert("DISPLAY", display);
     if (!bus.isEmpty())
         env.insert("DBUS_SESSION_BUS_ADDRESS", bus);
+    if (phases)
+        env.insert("TREVIK_TRACE_STARTUP", "1");
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::SeparateChannels);
     QElapsedTimer timer;
@@ -80,6 +104,8 @@ double firstFrameMs(const QString &program, const QStringList &arguments, const 
     }
     process.kill();
     process.waitForFinished(5000);
+    if (phases)
+        *phases = parsePhases(process.readAllStandardError());
     return ms;
 }
 
@@ -89,12 +115,38 @@ double median(std::vector<double> values)
     return values.empty() ? -1 : values[values.size() / 2];
 }
 
+// The phases of one program over the runs: their medians, in the order they were first said.
+class PhaseTimes
+{
+public:
+    void add(const Phases &phases)
+    {
+        for (const auto &[name, ms] : phases) {
+            if (!m_times.contains(name))
+                m_order << name;
+            m_times[name].push_back(ms);
+        }
+    }
+    void print(const char *label) const
+    {
+        std::printf("    %s\n", label);
+        for (const QString &name : m_order)
+            std::printf("      %8.1f  %s\n", median(m_times.at(name)), qPrintable(name));
+    }
+
+private:
+    QStringList m_order;
+    std::map<QString, std::vector<double>> m_times;
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+    QStringList arguments = app.arguments().mid(1);
+    const bool tracePhases = arguments.removeAll(QStringLiteral("--phases")) > 0;
+    const int runs = arguments.isEmpty() ? 9 : std::max(1, arguments.takeFirst().toInt());
     // Xvfb writes the display's number once it accepts clients; the bus daemon its address.
     const DesktopService display(
         "DISPLAY", QStringLiteral("Xvfb"),
@@ -108,20 +160,19 @@ int main(int argc, char *argv[])
                              {"--session", "--nofork", "--print-address=1"});
     QTemporaryDir dir;
     const QString home = dir.filePath("home");
-    const auto yardstick = [&] {
+    const auto yardstick = [&](Phases *phases = nullptr) {
         return firstFrameMs(QStringLiteral(TREVIK_YARDSTICK), {}, home, display.name(), bus.name(),
-                            "first frame");
+                            "first frame", phases);
     };
-    QStringList programs = {QStringLiteral(TREVIK_BINARY)};
-    for (int i = 2; i < argc; ++i)
-        programs << QString::fromLocal8Bit(argv[i]);
-    const auto trevik = [&](const QString &program) {
+    const QStringList programs = QStringList {QStringLiteral(TREVIK_BINARY)} + arguments;
+    const auto trevik = [&](const QString &program, Phases *phases = nullptr) {
         return firstFrameMs(program, {QStringLiteral("--smoke-test")}, home, display.name(),
-                            bus.name(), "board loaded");
+                            bus.name(), "board loaded", phases);
     };
 
-    std::printf("display %s, session bus %s, %d runs each, medians\n", qPrintable(display.name()),
-                bus.name().isEmpty() ? "none" : "yes", runs);
+    std::printf("display %s, session bus %s, %d runs each, medians%s\n", qPrintable(display.name()),
+                bus.name().isEmpty() ? "none" : "yes", runs,
+                tracePhases ? ", start-up traced" : "");
     for (qsizetype p = 1; p < programs.size(); ++p)
         std::printf("trevik %lld: %s\n", qlonglong(p + 1), qPrintable(programs[p]));
     std::printf("%8s %14s", "tasks", "yardstick ms");
@@ -140,10 +191,17 @@ int main(int argc, char *argv[])
             trevik(program);
         std::vector<double> base;
         std::vector<std::vector<double>> ours(size_t(programs.size()));
+        PhaseTimes basePhases;
+        std::vector<PhaseTimes> ourPhases(size_t(programs.size()));
         for (int i = 0; i < runs; ++i) {
-            base.push_back(yardstick());
-            for (qsizetype p = 0; p < programs.size(); ++p)
-                ours[size_t(p)].push_back(trevik(programs[p]));
+            Phases phases;
+            base.push_back(yardstick(tracePhases ? &phases : nullptr));
+            basePhases.add(phases);
+            for (qsizetype p = 0; p < programs.size(); ++p) {
+                phases.clear();
+                ours[size_t(p)].push_back(trevik(programs[p], tracePhases ? &phases : nullptr));
+                ourPhases[size_t(p)].add(phases);
+            }
         }
         const double b = median(base);
         std::printf("%8d %14.1f", count, b);
@@ -157,6 +215,12 @@ int main(int argc, char *argv[])
             std::printf(" %11.1f %7.2f", o, o / b);
         }
         std::printf("\n");
+        if (tracePhases) {
+            basePhases.print("yardstick, ms from main:");
+            for (qsizetype p = 0; p < programs.size(); ++p)
+                ourPhases[size_t(p)].print(
+                    qPrintable(QStringLiteral("trevik %1, ms from main:").arg(p + 1)));
+        }
         std::fflush(stdout);
     }
     return 0;
