@@ -182,13 +182,13 @@ int main(int argc, char *argv[])
         StartupTrace::mark("window: made");
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
         if (window && StartupTrace::enabled()) {
-            // Shown as it was made when the board was loaded first.
-            if (window->isVisible())
-                StartupTrace::mark("window: shown");
-            QObject::connect(window, &QWindow::visibleChanged, window, [](bool visible) {
+            // Already shown when the board was loaded before the window was made.
+            const auto markShown = [](bool visible) {
                 if (visible)
                     StartupTrace::mark("window: shown");
-            });
+            };
+            markShown(window->isVisible());
+            QObject::connect(window, &QWindow::visibleChanged, window, markShown);
             // Frames are reported from the render thread: several may be queued before the
             // first report runs.
             auto seen = std::make_shared<bool>(false);
