@@ -94,7 +94,7 @@ int main(int argc, char *argv[])
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    AppSetup::prepareApplication();
+    const auto prepared = AppSetup::prepareApplication();
 
     measure(100); // warm-up: QML types are loaded and compiled once per process
     std::printf("%8s %16s %10s %13s %16s\n", "tasks", "first frame ms", "drop ms", "notified ms",

@@ -48,7 +48,8 @@ public slots:
     void applicationAvailable()
     {
         countWarnings();
-        AppSetup::prepareApplication();
+        // Waited for here, before any test makes QML.
+        const auto prepared = AppSetup::prepareApplication();
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)

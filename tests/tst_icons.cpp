@@ -26,8 +26,8 @@ private slots:
 
 void TestIcons::initTestCase()
 {
-    AppSetup::prepareApplication();
-    AppSetup::waitForIconFonts();
+    // Waited for here: the glyphs are looked up next.
+    const auto prepared = AppSetup::prepareApplication();
 }
 
 void TestIcons::everyNamedIconIsOneGlyph_data()

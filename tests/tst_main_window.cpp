@@ -93,7 +93,8 @@ private:
 
 void TestMainWindow::initTestCase()
 {
-    AppSetup::prepareApplication();
+    // Waited for at the end of this function, before any window is made.
+    const auto prepared = AppSetup::prepareApplication();
     // The test goes on after the window closes.
     QGuiApplication::setQuitOnLastWindowClosed(false);
 }

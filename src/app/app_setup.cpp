@@ -29,6 +29,12 @@ std::future<QImage> &assets()
     return loading;
 }
 
+void waitForAssets()
+{
+    if (assets().valid())
+        assets().wait();
+}
+
 } // namespace
 
 void prepareGraphics()
@@ -69,7 +75,12 @@ void installTranslations()
     }
 }
 
-void prepareApplication()
+PreparedApplication::~PreparedApplication()
+{
+    waitForAssets();
+}
+
+PreparedApplication prepareApplication()
 {
     nameApplication();
     installTranslations();
@@ -93,6 +104,7 @@ void prepareApplication()
         return QImage(QStringLiteral(":/qt/qml/Trevik/assets/trevik.png"))
             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     });
+    return {};
 }
 
 PlatformServices makePlatformServices(QQmlEngine *engine)
@@ -105,12 +117,6 @@ PlatformServices makePlatformServices(QQmlEngine *engine)
     services.folderChooser = registerService<FolderChooser>(
         "folder chooser", [engine] { return std::make_shared<QuickFolderChooser>(engine); });
     return services;
-}
-
-void waitForIconFonts()
-{
-    if (assets().valid())
-        assets().wait();
 }
 
 void prepareEngine(QQmlEngine &engine)

@@ -22,11 +22,20 @@ void prepareGraphics();
 void nameApplication();
 // The translations: English's plural forms, and the user's language where there is one.
 void installTranslations();
+// Kept while the application object lives: the reading prepareApplication starts on a thread of
+// its own uses the application, so it is waited for when this goes, also in a program that ends
+// before loading any QML.
+class [[nodiscard]] PreparedApplication
+{
+public:
+    PreparedApplication() = default;
+    PreparedApplication(const PreparedApplication &) = delete;
+    PreparedApplication &operator=(const PreparedApplication &) = delete;
+    ~PreparedApplication();
+};
 // The names, the translations, then the window's style, fonts and icon (the icon fonts and the
-// window's icon are read on a thread of their own; prepareEngine waits for them, and
-// waitForIconFonts for a program that ends before it).
-void prepareApplication();
-void waitForIconFonts();
+// window's icon are read on a thread of their own; prepareEngine waits for them).
+PreparedApplication prepareApplication();
 // Makes one service; if that fails, writes one diagnostic line and gives none, so start-up goes on.
 template<typename Service, typename Make>
 std::shared_ptr<Service> registerService(const char *name, Make make)

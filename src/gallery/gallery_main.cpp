@@ -330,7 +330,7 @@ int main(int argc, char *argv[])
     AppSetup::prepareGraphics();
     ensureDisplay();
     QGuiApplication app(argc, argv);
-    AppSetup::prepareApplication();
+    const auto prepared = AppSetup::prepareApplication();
     // The pictures in another language: TREVIK_GALLERY_TRANSLATION names its .qm file.
     QTranslator translation;
     const QString translationFile = checkTranslated

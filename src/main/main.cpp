@@ -14,7 +14,6 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
-#include <QScopeGuard>
 #include <QTimer>
 #include <QWindow>
 #include <QtQml/qqmlextensionplugin.h>
@@ -95,10 +94,9 @@ int main(int argc, char *argv[])
     AppSetup::prepareGraphics();
     QGuiApplication app(argc, argv);
     StartupTrace::mark("application made");
-    AppSetup::prepareApplication();
-    // The icon fonts are still being read on their thread: whichever way main ends, it waits for
-    // them before the application object goes.
-    const auto iconFontsRead = qScopeGuard([] { AppSetup::waitForIconFonts(); });
+    // The icon fonts and the icon are still being read on their thread: whichever way main ends,
+    // they are waited for before the application object goes.
+    const auto prepared = AppSetup::prepareApplication();
     StartupTrace::mark("application prepared (style, fonts)");
     const CommandLine line = CommandLine::parse(app.arguments());
     if (!line.needsWindow())
