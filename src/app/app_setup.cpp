@@ -119,6 +119,12 @@ PlatformServices makePlatformServices(QQmlEngine *engine)
     return services;
 }
 
+void addModule(QQmlEngine &engine)
+{
+    // Qt 6.4 does not add the module's resource path to the import paths by itself.
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+}
+
 void prepareEngine(QQmlEngine &engine)
 {
     if (assets().valid()) {
@@ -126,8 +132,7 @@ void prepareEngine(QQmlEngine &engine)
         if (!icon.isNull())
             QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
     }
-    // Qt 6.4 does not add the module's resource path to the import paths by itself.
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    addModule(engine);
 }
 
 QUrl mainUrl()

@@ -50,7 +50,9 @@ std::shared_ptr<Service> registerService(const char *name, Make make)
 
 // The real platform services.
 PlatformServices makePlatformServices(QQmlEngine *engine);
-// Just before the first QML is loaded: waits for the icon fonts, gives the windows their icon
+// Lets the engine find the module: its types can then be compiled.
+void addModule(QQmlEngine &engine);
+// Just before the first QML is made: waits for the icon fonts, gives the windows their icon
 // and lets the engine find the module.
 void prepareEngine(QQmlEngine &engine);
 QUrl mainUrl();

@@ -12,6 +12,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -53,10 +54,19 @@ void SmokeTest::loaded(const QString &error)
     };
     auto *window = qobject_cast<QQuickWindow *>(m_engine.rootObjects().value(0));
     if (!window) {
-        if (reportFrame())
-            settle();
+        // Loaded before the window was made: the window shows the board from its first frame.
+        connect(&m_engine, &QQmlApplicationEngine::objectCreated, this,
+                [this, settle](QObject *object) {
+                    if (auto *made = qobject_cast<QQuickWindow *>(object))
+                        watchFrames(made, settle);
+                });
         return;
     }
+    watchFrames(window, settle);
+}
+
+void SmokeTest::watchFrames(QQuickWindow *window, const std::function<void()> &settle)
+{
     // The board is among the window's items now: the next synchronisation takes it to the render
     // thread, and the frame swapped after it shows it.
     connect(

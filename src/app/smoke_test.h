@@ -5,9 +5,11 @@
 
 #include <QObject>
 #include <atomic>
+#include <functional>
 
 class KanbanState;
 class QQmlApplicationEngine;
+class QQuickWindow;
 
 // `trevik --smoke-test`: starts as usual, and once the first frame of the loaded board is on
 // screen prints "Trevik: board loaded (N tasks)"; a second later it prints the resident memory
@@ -24,6 +26,8 @@ public:
 
 private:
     void loaded(const QString &error);
+    // Says the first frame that shows the loaded board, or after a while a window drawing none.
+    void watchFrames(QQuickWindow *window, const std::function<void()> &settle);
     // Says the board is on screen; once only, from whichever thread gets there first.
     bool reportFrame();
     void reportMemory();

@@ -3,6 +3,7 @@
 
 #include "app_setup.h"
 #include "command_line.h"
+#include "graphics_check.h"
 #include "platform/single_instance.h"
 #include "services/settings_preference_store.h"
 #include "services/standard_app_support_directory.h"
@@ -13,6 +14,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QWindow>
@@ -113,9 +115,12 @@ int main(int argc, char *argv[])
     if (!smokeTest && !instance.claim())
         return 0;
     StartupTrace::mark("single instance claimed");
+    // The question the first window would ask, and the graphics driver it loads, on a thread of
+    // their own while the workspace, the engine and the window's QML are set up.
+    GraphicsCheck graphics;
 
-    // The workspace starts loading first: it runs on while the window is made and then shows
-    // its progress indicator.
+    // The workspace starts loading first: it runs on while the window is made (a board that
+    // takes long to load shows its progress indicator).
     KanbanState state(std::make_shared<SettingsPreferenceStore>(),
                       std::make_shared<StandardAppSupportDirectory>());
     KanbanState::setInstance(&state);
@@ -130,11 +135,6 @@ int main(int argc, char *argv[])
                 StartupTrace::mark(state.startupError().isEmpty() ? "board loaded into memory"
                                                                   : "loading failed");
         });
-        QObject::connect(&state, &KanbanState::finished, &state,
-                         [](KanbanState::Operation operation) {
-                             if (operation == KanbanState::Operation::Initialize)
-                                 StartupTrace::mark("load handled (the board's items made)");
-                         });
     }
     state.initialize();
     StartupTrace::mark("loading begun");
@@ -146,6 +146,17 @@ int main(int argc, char *argv[])
     QQmlApplicationEngine engine;
     Platform::setServices(AppSetup::makePlatformServices(&engine));
     StartupTrace::mark("engine made");
+    if (StartupTrace::enabled()) {
+        QObject::connect(&state, &KanbanState::finished, &engine,
+                         [&engine](KanbanState::Operation operation) {
+                             if (operation != KanbanState::Operation::Initialize)
+                                 return;
+                             // Loaded before the window, the board is made with it.
+                             StartupTrace::mark(engine.rootObjects().isEmpty()
+                                                    ? "load handled (before the window)"
+                                                    : "load handled (the board's items made)");
+                         });
+    }
 
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
@@ -166,14 +177,22 @@ int main(int argc, char *argv[])
     std::unique_ptr<SmokeTest> check;
     if (smokeTest)
         check = std::make_unique<SmokeTest>(state, engine);
-    // The window is made once the settings are read, which is when the workspace's loading has
-    // begun (or after a short wait, when the disk is slow to answer): making it takes the
-    // user-interface thread a while, and the loading should not wait for that.
+    // The window's types are compiled from here on by the engine's loading thread, alongside the
+    // graphics check. The window is made once they are, and the settings are read (which is
+    // when the workspace's loading has begun), or after a short wait when the disk is slow to
+    // answer: making it takes the user-interface thread a while, and the loading should not
+    // wait for that.
+    AppSetup::addModule(engine);
+    QQmlComponent compiled(&engine, AppSetup::mainUrl(), QQmlComponent::Asynchronous);
+    bool windowWanted = false;
     bool windowMade = false;
-    const auto makeWindow = [&engine, &windowMade, newTask, openNewTask] {
-        if (std::exchange(windowMade, true))
+    const auto makeWindow = [&engine, &compiled, &windowWanted, &windowMade, &graphics, newTask,
+                             openNewTask] {
+        if (!windowWanted || compiled.isLoading() || std::exchange(windowMade, true))
             return;
-        // The icon fonts and the window's icon have been read on their thread meanwhile.
+        StartupTrace::mark("window: its QML compiled");
+        // Making it needs the graphics check's answer and the icon fonts.
+        graphics.wait();
         AppSetup::prepareEngine(engine);
         StartupTrace::mark("window: loading its QML");
         engine.load(AppSetup::mainUrl());
@@ -198,9 +217,14 @@ int main(int argc, char *argv[])
         if (newTask)
             openNewTask();
     };
-    QObject::connect(&state, &KanbanState::settingsReadChanged, &engine, makeWindow,
+    const auto wantWindow = [&windowWanted, makeWindow] {
+        windowWanted = true;
+        makeWindow();
+    };
+    QObject::connect(&state, &KanbanState::settingsReadChanged, &engine, wantWindow,
                      Qt::QueuedConnection);
-    QTimer::singleShot(WindowWaitMs, &engine, makeWindow);
+    QTimer::singleShot(WindowWaitMs, &engine, wantWindow);
+    QObject::connect(&compiled, &QQmlComponent::statusChanged, &engine, makeWindow);
     const int status = app.exec();
     // Changes asked for just before closing are still written; a disk that hangs does not keep
     // the program from ending.
