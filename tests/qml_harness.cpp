@@ -196,6 +196,11 @@ void TestSupport::setNow(const QString &iso)
     m_state->clock()->tick();
 }
 
+qint64 TestSupport::nextClockTickUsecs() const
+{
+    return m_state->clock()->nextTickUsecs();
+}
+
 QString TestSupport::writeTask(const QString &id, const QString &title, const QString &details,
                                const QString &columnKey, int ageMinutes, int deletedAgeMinutes)
 {

@@ -74,6 +74,8 @@ public:
     Q_INVOKABLE bool restartWouldAskForWorkspace();
     // "2024-06-15T12:00:00": the local time the program sees as now.
     Q_INVOKABLE void setNow(const QString &iso);
+    // When the board clock next ticks by itself, in microseconds since the epoch.
+    Q_INVOKABLE qint64 nextClockTickUsecs() const;
     // A task file entered into its column `ageMinutes` ago. A Bin entry was deleted then too,
     // unless `deletedAgeMinutes` says otherwise (-1: it has no deletedAt).
     Q_INVOKABLE QString writeTask(const QString &id, const QString &title, const QString &details,

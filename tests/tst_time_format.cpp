@@ -117,6 +117,10 @@ void TestTimeFormat::ageChangesWhenItsLabelDoes()
     const QDateTime now = localTime("2024-06-15T12:00:00");
     QCOMPARE(TimeFormat::ageChangesAt(now.addMSecs(-ago / 1000), now),
              now.addMSecs(wait / 1000));
+    // The cards' form in microseconds says the same, to the same moment.
+    const qint64 nowUsecs = now.toMSecsSinceEpoch() * 1000;
+    QCOMPARE(TimeFormat::ageSince(nowUsecs - ago, nowUsecs), TimeFormat::ageOfUsecs(ago));
+    QCOMPARE(TimeFormat::ageChangesAtUsecs(nowUsecs - ago, nowUsecs), nowUsecs + wait);
 }
 
 void TestTimeFormat::timelineTimes_data()

@@ -6,6 +6,7 @@
 #include "platform/desktop_link_opener.h"
 #include "platform/quick_folder_chooser.h"
 #include "platform/system_clipboard.h"
+#include "theme/theme_definition.h"
 #include "views/ui_locale.h"
 
 #include <QFontDatabase>
@@ -89,10 +90,15 @@ PreparedApplication prepareApplication()
     QQuickStyle::setStyle(QStringLiteral("Material"));
     // The outlined set draws most icons; the filled one the few drawn solid. They are read on
     // a thread of their own while the program sets up the rest (the font database may be used
-    // from any thread), and then the window's icon is decoded there (decoding it, and loading
-    // the picture plugins the first time, would hold up the user-interface thread for several
-    // milliseconds). prepareEngine waits for both before any QML is made.
+    // from any thread), after the themes' colours and before the window's icon is decoded
+    // (decoding it, and loading the picture plugins the first time, would hold up the
+    // user-interface thread for several milliseconds). prepareEngine waits for all of it before
+    // any QML is made.
     assets() = std::async(std::launch::async, [] {
+        // The themes' colour schemes, worked out from the seed once (about 2 ms): the theme the
+        // window is made with reads them.
+        ThemeDefinition::light();
+        ThemeDefinition::dark();
         for (const char *font : {":/qt/qml/Trevik/fonts/MaterialIconsOutlined-Regular.otf",
                                  ":/qt/qml/Trevik/fonts/MaterialIcons-Regular.ttf"}) {
             if (QFontDatabase::addApplicationFont(QString::fromLatin1(font)) < 0)

@@ -33,8 +33,9 @@ public:
     PreparedApplication &operator=(const PreparedApplication &) = delete;
     ~PreparedApplication();
 };
-// The names, the translations, then the window's style, fonts and icon (the icon fonts and the
-// window's icon are read on a thread of their own; prepareEngine waits for them).
+// The names, the translations, then the window's style, fonts and icon (the themes' colours,
+// the icon fonts and the window's icon are worked out and read on a thread of their own;
+// prepareEngine waits for them).
 PreparedApplication prepareApplication();
 // Makes one service; if that fails, writes one diagnostic line and gives none, so start-up goes on.
 template<typename Service, typename Make>

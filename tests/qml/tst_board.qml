@@ -307,6 +307,25 @@ TestCase {
         compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
     }
 
+    // Between the minute's ticks, a card's age wakes the clock the moment it next reads
+    // differently: moved at 08:59:30, it says "just now" until 09:00:30.
+    function test_ageWakesTheClockWhenItChanges() {
+        TestSupport.setNow("2024-06-15T08:59:30")
+        TestSupport.writeTask("half", "Half a minute", "", "done", 0)
+        TestSupport.setNow("2024-06-15T09:00:00")
+        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
+        tryVerify(() => card("done", "half") !== undefined)
+        const age = findChild(card("done", "half"), "cardAge")
+        compare(age.text, "just now")
+        compare(TestSupport.nextClockTickUsecs(), BoardClock.nowUsecs + 30 * 1000 * 1000)
+        TestSupport.setNow("2024-06-15T09:00:30")
+        compare(age.text, "1m ago")
+
+        TestSupport.setNow("2024-06-15T09:00:00")
+        TestSupport.removeOutside("half")
+        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
+    }
+
     function test_badges() {
         const bin = findChild(home, "binButton")
         const reminders = findChild(home, "remindersButton")

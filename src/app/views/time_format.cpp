@@ -52,6 +52,18 @@ QDateTime TimeFormat::ageChangesAt(const QDateTime &time, const QDateTime &now)
     return QDateTime::fromMSecsSinceEpoch((usecsOf(now) + nextAgeChangeUsecs(ago) + 999) / 1000);
 }
 
+QString TimeFormat::ageSince(qint64 usecs, qint64 nowUsecs)
+{
+    return ageOfUsecs(nowUsecs - usecs);
+}
+
+qint64 TimeFormat::ageChangesAtUsecs(qint64 usecs, qint64 nowUsecs)
+{
+    // On a whole millisecond, at or after the change, as ageChangesAt says it.
+    const qint64 at = nowUsecs + nextAgeChangeUsecs(nowUsecs - usecs);
+    return (at + 999) / 1000 * 1000;
+}
+
 qint64 TimeFormat::nextAgeChangeUsecs(qint64 usecsAgo)
 {
     // The label counts whole units of its own size: it changes when the next one is complete.

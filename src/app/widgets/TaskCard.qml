@@ -81,7 +81,7 @@ Item {
     }
     Accessible.role: Accessible.ListItem
     //: A card as a screen reader names it: %3 its title, %1 its column, %2 how long ago it moved.
-    Accessible.name: qsTr("%3, %1, moved %2").arg(TaskColumnLabel.label(column)).arg(TimeFormat.age(task.lastMovedAt, BoardClock.now))
+    Accessible.name: qsTr("%3, %1, moved %2").arg(TaskColumnLabel.label(column)).arg(TimeFormat.ageSince(task.lastMovedUsecs, BoardClock.nowUsecs))
                      .arg(TextBlocks.preview(task.title, 0))
     Accessible.description: (task.due !== "" ? DueFormat.label(task.due, BoardClock.now, column) + ". " : "")
                             + (task.checklistTotal > 0 ? qsTr("%1 of %2 checklist items done. ").arg(task.checklistDone).arg(task.checklistTotal) : "")
@@ -472,9 +472,9 @@ Item {
                     Accessible.ignored: true
                     Layout.fillWidth: true
                     // Follows the clock; it wakes when this label is next due to change.
-                    text: TimeFormat.age(body.task.lastMovedAt, BoardClock.now)
-                    onTextChanged: BoardClock.wakeAt(TimeFormat.ageChangesAt(body.task.lastMovedAt, BoardClock.now))
-                    Component.onCompleted: BoardClock.wakeAt(TimeFormat.ageChangesAt(body.task.lastMovedAt, BoardClock.now))
+                    text: TimeFormat.ageSince(body.task.lastMovedUsecs, BoardClock.nowUsecs)
+                    onTextChanged: BoardClock.wakeAtUsecs(TimeFormat.ageChangesAtUsecs(body.task.lastMovedUsecs, BoardClock.nowUsecs))
+                    Component.onCompleted: BoardClock.wakeAtUsecs(TimeFormat.ageChangesAtUsecs(body.task.lastMovedUsecs, BoardClock.nowUsecs))
                     font.pixelSize: AppTheme.sizes.caption
                     color: Qt.alpha(body.muted, AppTheme.alpha.strong)
                 }

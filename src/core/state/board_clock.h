@@ -19,6 +19,8 @@ class BoardClock : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QDateTime now READ now NOTIFY ticked)
+    // The same in microseconds since the epoch (see TimeFormat.ageSince).
+    Q_PROPERTY(qint64 nowUsecs READ nowUsecs NOTIFY ticked)
 
 public:
     // More wake-ups than this are not kept (the latest go): a minute's tick comes anyway.
@@ -32,7 +34,7 @@ public:
 
     // Asks for a tick at this moment as well; a moment already past is ignored.
     Q_INVOKABLE void wakeAt(const QDateTime &when);
-    void wakeAtUsecs(qint64 usecs);
+    Q_INVOKABLE void wakeAtUsecs(qint64 usecs);
     // Reads the clock now and tells the views.
     Q_INVOKABLE void tick();
     // When the next tick is due, for tests.

@@ -17,6 +17,7 @@ TaskData::TaskData(const Task &task)
     , column(int(task.column))
     , createdAt(task.createdAt.toQDateTime())
     , lastMovedAt(task.lastMovedAt.toQDateTime())
+    , lastMovedUsecs(task.lastMovedAt.usecsSinceEpoch())
     , version(versionOf(task.stamp))
 {
     if (task.due)

@@ -51,6 +51,8 @@ class TaskData
     Q_PROPERTY(int column MEMBER column CONSTANT)
     Q_PROPERTY(QDateTime createdAt MEMBER createdAt CONSTANT)
     Q_PROPERTY(QDateTime lastMovedAt MEMBER lastMovedAt CONSTANT)
+    // The same in microseconds since the epoch, for what every card binds to (its age).
+    Q_PROPERTY(qint64 lastMovedUsecs MEMBER lastMovedUsecs CONSTANT)
     Q_PROPERTY(QDateTime deletedAt MEMBER deletedAt CONSTANT)
     // When the task went into the Bin: its deletedAt, or its last move when it has none.
     Q_PROPERTY(QDateTime binnedAt READ binnedAt CONSTANT)
@@ -83,6 +85,7 @@ public:
     int column = 0;
     QDateTime createdAt;
     QDateTime lastMovedAt;
+    qint64 lastMovedUsecs = 0;
     QDateTime deletedAt;
     bool conflicted = false;
     QString version;
