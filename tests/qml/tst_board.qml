@@ -69,6 +69,11 @@ TestCase {
         return cards(key).find(c => c && c.taskKey === taskKey)
     }
 
+    // A button's count badge, made only while it has a count to show (else null).
+    function badge(button) {
+        return findChild(button, "badge")
+    }
+
     function centerOf(item) {
         return item.mapToItem(home, item.width / 2, item.height / 2)
     }
@@ -282,14 +287,14 @@ TestCase {
         const reminders = findChild(home, "remindersButton")
         tryVerify(() => card("inProgress", "nearly") !== undefined)
         const age = findChild(card("inProgress", "nearly"), "cardAge")
-        verify(!findChild(reminders, "badge").visible)
+        compare(badge(reminders), null)
         compare(age.text, "2d ago")
         compare(findChild(home, "greeting").text, "Good Morning!")
 
         // A minute later, with nothing changed on the board: the bell rings.
         TestSupport.setNow("2024-06-15T09:01:00")
-        tryCompare(findChild(reminders, "badge"), "visible", true)
-        compare(findChild(reminders, "badge").label, "1")
+        tryVerify(() => badge(reminders) !== null && badge(reminders).visible)
+        compare(badge(reminders).label, "1")
         compare(reminders.iconName, "notifications_active")
         compare(age.text, "3d ago")
 
@@ -329,27 +334,29 @@ TestCase {
     function test_badges() {
         const bin = findChild(home, "binButton")
         const reminders = findChild(home, "remindersButton")
-        compare(findChild(bin, "badge").visible, KanbanState.deletedCount > 0)
+        compare(badge(bin) !== null, KanbanState.deletedCount > 0)
         compare(reminders.iconName, "notifications_none")
-        verify(!findChild(reminders, "badge").visible)
+        compare(badge(reminders), null)
 
         // Ten stale tasks: "9+".
         for (let i = 0; i < 10; ++i)
             TestSupport.writeTask("stale" + i, "Stale " + i, "", "blocked", 5 * 24 * 60)
         compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
         tryCompare(KanbanState, "reminderCount", 10)
-        tryCompare(findChild(reminders, "badge"), "label", "9+")
+        tryVerify(() => badge(reminders) !== null && badge(reminders).label === "9+")
+        verify(badge(reminders).visible)
         compare(reminders.iconName, "notifications_active")
         compare(reminders.iconColor, "#ff9800")
 
         compare(TestSupport.await(KanbanState.moveTask("stale0", TaskColumn.Deleted)), "")
-        compare(findChild(reminders, "badge").label, "9")
+        compare(badge(reminders).label, "9")
         compare(bin.iconName, "delete")
-        compare(findChild(bin, "badge").label, "1")
+        compare(badge(bin).label, "1")
         for (let i = 0; i < 10; ++i)
             compare(TestSupport.await(KanbanState.purgeTask("stale" + i)), "")
-        compare(findChild(reminders, "badge").visible, false)
+        compare(badge(reminders), null)
         compare(bin.iconName, "delete_outline")
+        compare(badge(bin), null)
     }
 
     function test_narrowWindowScrollsSideways() {
@@ -366,7 +373,8 @@ TestCase {
     function test_logoFallsBack() {
         const image = findChild(home, "logoImage")
         compare(image.status, Image.Ready)
-        verify(!findChild(home, "logoFallback").visible)
+        // Made only when it is needed.
+        compare(findChild(home, "logoFallback"), null)
         TestSupport.expectWarning("Cannot open: qrc:/missing/logo.png")
         ignoreWarning(/Cannot open: qrc:\/missing\/logo.png/)
         image.source = "qrc:/missing/logo.png"

@@ -120,12 +120,13 @@ TestCase {
         verify(field().activeFocus)
         type("book")
         tryCompare(column("enlisted"), "count", 1)
+        // The cross is there while there is text (and made only then).
         const clear = findChild(field(), "clearFilterButton")
         verify(clear.visible)
         mouseClick(clear)
         compare(KanbanState.filterText, "")
         verify(field().activeFocus)
-        verify(!clear.visible)
+        tryVerify(() => findChild(field(), "clearFilterButton") === null)
     }
 
     function test_keyboardMovesAmongShownCardsOnly() {
@@ -235,9 +236,10 @@ TestCase {
         for (let i = 0; i < list.count; ++i) {
             const card = list.itemAtIndex(i)
             if (card && card.task.title === title) {
+                // Made only while there are words to mark.
                 const marks = findChild(findChild(card, part), "marks")
                 const found = []
-                for (let j = 0; j < marks.count; ++j)
+                for (let j = 0; marks && j < marks.count; ++j)
                     found.push(marks.itemAt(j))
                 return found
             }

@@ -51,13 +51,18 @@ ToolButton {
         }
     }
 
-    CountBadge {
-        objectName: "badge"
-        count: button.badgeCount
-        fill: button.badgeColor
+    // Made while there is a count to show: most buttons never have one.
+    Loader {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.rightMargin: AppTheme.spacing.hairline
         anchors.topMargin: AppTheme.spacing.hairline
+        active: button.badgeCount > 0
+
+        sourceComponent: CountBadge {
+            objectName: "badge"
+            count: button.badgeCount
+            fill: button.badgeColor
+        }
     }
 }

@@ -19,28 +19,32 @@ Rectangle {
     implicitHeight: 60
     color: AppTheme.current.topBarBackground
 
-    RowLayout {
+    // Made for the pages with a title: the home screen's bar has none.
+    Loader {
         anchors.fill: parent
         anchors.leftMargin: AppTheme.spacing.medium
         anchors.rightMargin: AppTheme.spacing.xlarge
-        visible: bar.title !== ""
-        spacing: AppTheme.spacing.medium
+        active: bar.title !== ""
 
-        IconButton {
-            objectName: "backButton"
-            iconName: "arrow_back"
-            iconColor: AppTheme.current.topBarForeground
-            tooltip: qsTr("Back")
-            onClicked: bar.back()
-        }
+        sourceComponent: RowLayout {
+            spacing: AppTheme.spacing.medium
 
-        ColoredLabel {
-            objectName: "pageHeaderTitle"
-            Layout.fillWidth: true
-            text: bar.title
-            font.pixelSize: AppTheme.sizes.largeTitle
-            font.bold: true
-            color: AppTheme.current.topBarForeground
+            IconButton {
+                objectName: "backButton"
+                iconName: "arrow_back"
+                iconColor: AppTheme.current.topBarForeground
+                tooltip: qsTr("Back")
+                onClicked: bar.back()
+            }
+
+            ColoredLabel {
+                objectName: "pageHeaderTitle"
+                Layout.fillWidth: true
+                text: bar.title
+                font.pixelSize: AppTheme.sizes.largeTitle
+                font.bold: true
+                color: AppTheme.current.topBarForeground
+            }
         }
     }
 

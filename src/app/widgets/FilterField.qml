@@ -28,6 +28,12 @@ AppTextField {
         selectAll()
     }
 
+    function _clear() {
+        text = ""
+        KanbanState.filterText = ""
+        forceActiveFocus(Qt.MouseFocusReason)
+    }
+
     function _leave() {
         text = ""
         KanbanState.filterText = ""
@@ -79,22 +85,23 @@ AppTextField {
         }
     }
 
-    IconButton {
-        objectName: "clearFilterButton"
+    // The clear cross, made while there is text (the button goes with it: the field clears
+    // itself).
+    Loader {
         anchors.right: parent.right
         anchors.rightMargin: AppTheme.spacing.xsmall
         anchors.verticalCenter: parent.verticalCenter
-        visible: field.text !== ""
-        implicitWidth: 30
-        implicitHeight: 30
-        iconName: "close"
-        iconSize: 16
-        tooltip: qsTr("Clear filter")
-        focusPolicy: Qt.NoFocus
-        onClicked: {
-            field.text = ""
-            KanbanState.filterText = ""
-            field.forceActiveFocus(Qt.MouseFocusReason)
+        active: field.text !== ""
+
+        sourceComponent: IconButton {
+            objectName: "clearFilterButton"
+            implicitWidth: 30
+            implicitHeight: 30
+            iconName: "close"
+            iconSize: 16
+            tooltip: qsTr("Clear filter")
+            focusPolicy: Qt.NoFocus
+            onClicked: field._clear()
         }
     }
 

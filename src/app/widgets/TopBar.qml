@@ -77,13 +77,17 @@ PageHeader {
                 visible: status === Image.Ready
             }
 
-            Icon {
-                objectName: "logoFallback"
+            // Made when the logo cannot be read.
+            Loader {
                 anchors.centerIn: parent
-                visible: logoImage.status !== Image.Ready
-                name: "dashboard_customize"
-                size: 32
-                color: AppTheme.current.primary
+                active: logoImage.status === Image.Error
+
+                sourceComponent: Icon {
+                    objectName: "logoFallback"
+                    name: "dashboard_customize"
+                    size: 32
+                    color: AppTheme.current.primary
+                }
             }
         }
 
@@ -114,37 +118,40 @@ PageHeader {
                     id: dateLine
 
                     objectName: "dateLine"
-                    width: Math.min(implicitWidth, parent.width - (savingIndicator.visible ? savingIndicator.width + AppTheme.spacing.regular : 0))
+                    width: Math.min(implicitWidth, parent.width - (savingNote.item ? savingNote.item.width + AppTheme.spacing.regular : 0))
                     text: bar.dateText
                     elide: Text.ElideRight
                     font.pixelSize: AppTheme.sizes.label
                     color: AppTheme.current.onSurfaceVariant
                 }
 
-                // Shown when a change takes a noticeable time to reach the disk; the card
-                // moves once it is there.
-                ColoredLabel {
-                    id: savingIndicator
+                // Shown (and made) when a change takes a noticeable time to reach the disk; the
+                // card moves once it is there.
+                Loader {
+                    id: savingNote
 
-                    objectName: "savingIndicator"
                     x: dateLine.width + AppTheme.spacing.regular
-                    visible: savingDelay.shown
-                    text: qsTr("Saving…")
-                    font.pixelSize: AppTheme.sizes.label
-                    font.italic: true
-                    color: AppTheme.current.onSurfaceVariant
+                    active: savingDelay.shown
 
-                    Timer {
-                        id: savingDelay
-
-                        readonly property bool saving: KanbanState.saving
-                        property bool shown: false
-
-                        interval: AppTheme.motion.savingNoticeDelay
-                        running: saving
-                        onTriggered: shown = true
-                        onSavingChanged: shown = false
+                    sourceComponent: ColoredLabel {
+                        objectName: "savingIndicator"
+                        text: qsTr("Saving…")
+                        font.pixelSize: AppTheme.sizes.label
+                        font.italic: true
+                        color: AppTheme.current.onSurfaceVariant
                     }
+                }
+
+                Timer {
+                    id: savingDelay
+
+                    readonly property bool saving: KanbanState.saving
+                    property bool shown: false
+
+                    interval: AppTheme.motion.savingNoticeDelay
+                    running: saving
+                    onTriggered: shown = true
+                    onSavingChanged: shown = false
                 }
             }
         }
@@ -164,14 +171,19 @@ PageHeader {
             }
         }
 
-        IconButton {
-            objectName: "filterButton"
-            visible: bar.filterAsButton && !bar._filterOpen
-            tooltip: qsTr("Filter cards")
-            Accessible.name: KanbanState.filterText === "" ? qsTr("Filter cards") : qsTr("Filter cards, %1").arg(KanbanState.filterText)
-            iconName: KanbanState.filterText === "" ? "search" : "manage_search"
-            iconColor: KanbanState.filterText === "" ? AppTheme.current.onSurfaceVariant : AppTheme.current.primary
-            onClicked: bar.activateFilter()
+        // The buttons only narrow windows show are made only there.
+        Loader {
+            active: bar.filterAsButton && !bar._filterOpen
+            visible: active
+
+            sourceComponent: IconButton {
+                objectName: "filterButton"
+                tooltip: qsTr("Filter cards")
+                Accessible.name: KanbanState.filterText === "" ? qsTr("Filter cards") : qsTr("Filter cards, %1").arg(KanbanState.filterText)
+                iconName: KanbanState.filterText === "" ? "search" : "manage_search"
+                iconColor: KanbanState.filterText === "" ? AppTheme.current.onSurfaceVariant : AppTheme.current.primary
+                onClicked: bar.activateFilter()
+            }
         }
 
         IconButton {
@@ -240,96 +252,100 @@ PageHeader {
             onClicked: bar.feedbackRequested()
         }
 
-        IconButton {
-            id: moreButton
+        Loader {
+            active: bar.narrow
+            visible: active
 
-            objectName: "moreButton"
-            visible: bar.narrow
-            tooltip: qsTr("More")
-            iconName: "more_vert"
-            // The menu is made when first opened: most windows are wide enough never to need it.
-            property Menu menu: null
+            sourceComponent: IconButton {
+                id: moreButton
 
-            onClicked: {
-                if (!menu)
-                    menu = moreMenuComponent.createObject(moreButton)
-                menu.popup(moreButton, 0, moreButton.height)
-            }
+                objectName: "moreButton"
+                tooltip: qsTr("More")
+                iconName: "more_vert"
+                // The menu is made when first opened: most windows are wide enough never to need it.
+                property Menu menu: null
 
-            Component {
-                id: moreMenuComponent
+                onClicked: {
+                    if (!menu)
+                        menu = moreMenuComponent.createObject(moreButton)
+                    menu.popup(moreButton, 0, moreButton.height)
+                }
 
-                Menu {
-                    id: moreMenu
+                Component {
+                    id: moreMenuComponent
 
-                    objectName: "moreMenu"
+                    Menu {
+                        id: moreMenu
 
-                    // In the narrowest windows the Flow page is reached from here: the entry is
-                    // there only then, so that the keys never land on one that is not shown.
-                    property MenuItem flowEntry: null
+                        objectName: "moreMenu"
 
-                    onAboutToShow: {
-                        if (bar.veryNarrow && !flowEntry) {
-                            flowEntry = flowEntryComponent.createObject(moreMenu)
-                            insertItem(0, flowEntry)
-                        } else if (!bar.veryNarrow && flowEntry) {
-                            takeItem(0).destroy()
-                            flowEntry = null
+                        // In the narrowest windows the Flow page is reached from here: the entry is
+                        // there only then, so that the keys never land on one that is not shown.
+                        property MenuItem flowEntry: null
+
+                        onAboutToShow: {
+                            if (bar.veryNarrow && !flowEntry) {
+                                flowEntry = flowEntryComponent.createObject(moreMenu)
+                                insertItem(0, flowEntry)
+                            } else if (!bar.veryNarrow && flowEntry) {
+                                takeItem(0).destroy()
+                                flowEntry = null
+                            }
                         }
-                    }
 
-                    Component {
-                        id: flowEntryComponent
+                        Component {
+                            id: flowEntryComponent
+
+                            MenuItem {
+                                objectName: "moreFlow"
+                                height: 40
+                                text: qsTr("Flow")
+                                contentItem: MenuEntry {
+                                    iconName: "insights"
+                                    text: qsTr("Flow")
+                                    color: AppTheme.current.onSurface
+                                }
+                                // Once the menu has closed and given the keyboard back, so that the
+                                // page opened takes it.
+                                onTriggered: Qt.callLater(bar.flowRequested)
+                            }
+                        }
 
                         MenuItem {
-                            objectName: "moreFlow"
+                            objectName: "moreHelp"
                             height: 40
-                            text: qsTr("Flow")
+                            text: qsTr("Help")
                             contentItem: MenuEntry {
-                                iconName: "insights"
-                                text: qsTr("Flow")
+                                iconName: "help_outline"
+                                text: qsTr("Help")
                                 color: AppTheme.current.onSurface
                             }
-                            // Once the menu has closed and given the keyboard back, so that the
-                            // page opened takes it.
-                            onTriggered: Qt.callLater(bar.flowRequested)
+                            onTriggered: bar.helpRequested()
                         }
-                    }
 
-                    MenuItem {
-                        objectName: "moreHelp"
-                        height: 40
-                        text: qsTr("Help")
-                        contentItem: MenuEntry {
-                            iconName: "help_outline"
-                            text: qsTr("Help")
-                            color: AppTheme.current.onSurface
-                        }
-                        onTriggered: bar.helpRequested()
-                    }
-
-                    MenuItem {
-                        objectName: "moreSupport"
-                        height: 40
-                        text: qsTr("Support Us")
-                        contentItem: MenuEntry {
-                            iconName: "favorite_border"
+                        MenuItem {
+                            objectName: "moreSupport"
+                            height: 40
                             text: qsTr("Support Us")
-                            color: AppTheme.current.onSurface
+                            contentItem: MenuEntry {
+                                iconName: "favorite_border"
+                                text: qsTr("Support Us")
+                                color: AppTheme.current.onSurface
+                            }
+                            onTriggered: bar.supportRequested()
                         }
-                        onTriggered: bar.supportRequested()
-                    }
 
-                    MenuItem {
-                        objectName: "moreFeedback"
-                        height: 40
-                        text: qsTr("Send Feedback")
-                        contentItem: MenuEntry {
-                            iconName: "mail_outline"
+                        MenuItem {
+                            objectName: "moreFeedback"
+                            height: 40
                             text: qsTr("Send Feedback")
-                            color: AppTheme.current.onSurface
+                            contentItem: MenuEntry {
+                                iconName: "mail_outline"
+                                text: qsTr("Send Feedback")
+                                color: AppTheme.current.onSurface
+                            }
+                            onTriggered: bar.feedbackRequested()
                         }
-                        onTriggered: bar.feedbackRequested()
                     }
                 }
             }
