@@ -236,11 +236,13 @@ TestCase {
         for (let i = 0; i < list.count; ++i) {
             const card = list.itemAtIndex(i)
             if (card && card.task.title === title) {
-                // Made only while there are words to mark.
+                // Made only while there are words to mark: the ones in sight.
                 const marks = findChild(findChild(card, part), "marks")
                 const found = []
-                for (let j = 0; marks && j < marks.count; ++j)
-                    found.push(marks.itemAt(j))
+                for (let j = 0; marks && j < marks.count; ++j) {
+                    if (marks.itemAt(j).visible)
+                        found.push(marks.itemAt(j))
+                }
                 return found
             }
         }
@@ -326,7 +328,11 @@ TestCase {
             fuzzyCompare(mark.x + AppTheme.spacing.hairline, begin.x, 1.5)
             fuzzyCompare(mark.x + mark.width - AppTheme.spacing.hairline, end.x, 1.5)
             fuzzyCompare(mark.y, begin.y, 1.5)
-            verify(mark.z < 0)
+            // Behind the text: whatever holds the mark lies under the label's own content.
+            let holder = mark
+            while (holder.parent !== label)
+                holder = holder.parent
+            verify(holder.z < 0)
         }
     }
 

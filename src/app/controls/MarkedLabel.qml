@@ -15,25 +15,33 @@ ColoredLabel {
 
     textFormat: Text.PlainText
 
-    Repeater {
-        objectName: "marks"
-        model: label.words.length > 0 && label.width > 0
-               ? TextMarks.rects(label.text, label.words, label.font,
-                                 label.width - label.leftPadding - label.rightPadding,
-                                 label.maximumLineCount)
-               : []
+    // Made while there are words to mark: most of the time no filter is on. Held in an item of
+    // their own, so that they go out of sight at once when the words do.
+    Loader {
+        // Behind the label's own text.
+        z: -1
+        active: label.words.length > 0
 
-        Rectangle {
-            required property rect modelData
+        sourceComponent: Item {
+            Repeater {
+                objectName: "marks"
+                model: label.width > 0
+                       ? TextMarks.rects(label.text, label.words, label.font,
+                                         label.width - label.leftPadding - label.rightPadding,
+                                         label.maximumLineCount)
+                       : []
 
-            // Behind the label's own text.
-            z: -1
-            x: label.leftPadding + modelData.x - AppTheme.spacing.hairline
-            y: label.topPadding + modelData.y
-            width: modelData.width + 2 * AppTheme.spacing.hairline
-            height: modelData.height
-            radius: AppTheme.radius.mark
-            color: AppTheme.current.matchFill
+                Rectangle {
+                    required property rect modelData
+
+                    x: label.leftPadding + modelData.x - AppTheme.spacing.hairline
+                    y: label.topPadding + modelData.y
+                    width: modelData.width + 2 * AppTheme.spacing.hairline
+                    height: modelData.height
+                    radius: AppTheme.radius.mark
+                    color: AppTheme.current.matchFill
+                }
+            }
         }
     }
 }

@@ -248,6 +248,9 @@ Item {
 
         // The tag of the chip at this point of the body, or "".
         function tagAt(point) {
+            const tagFlow = tagsLoader.item
+            if (!tagFlow)
+                return ""
             for (let i = 0; i < tagFlow.children.length; ++i) {
                 const chip = tagFlow.children[i]
                 if (chip.tag === undefined || !chip.visible)
@@ -380,37 +383,43 @@ Item {
             }
 
             // Up to three tags, then how many more; a click on one shows the cards tagged so.
-            Flow {
-                id: tagFlow
+            // Made only for the cards that have tags.
+            Loader {
+                id: tagsLoader
 
-                objectName: "cardTags"
                 Layout.fillWidth: true
                 Layout.topMargin: AppTheme.spacing.tiny
-                visible: body.task.tags.length > 0
-                spacing: AppTheme.spacing.xsmall
-                Repeater {
-                    model: body.task.tags.slice(0, 3)
+                active: body.task.tags.length > 0
+                visible: active
 
-                    // Clicked through the card's own mouse area (see tagAt).
-                    TagBadge {
-                        required property string modelData
+                sourceComponent: Flow {
+                    objectName: "cardTags"
+                    spacing: AppTheme.spacing.xsmall
 
-                        tag: modelData
-                        outlined: body.hovered && body.hoveredTag === modelData
-                        Accessible.ignored: true
+                    Repeater {
+                        model: body.task.tags.slice(0, 3)
+
+                        // Clicked through the card's own mouse area (see tagAt).
+                        TagBadge {
+                            required property string modelData
+
+                            tag: modelData
+                            outlined: body.hovered && body.hoveredTag === modelData
+                            Accessible.ignored: true
+                        }
                     }
-                }
 
-                ColoredLabel {
-                    objectName: "moreTags"
-                    visible: body.task.tags.length > 3
-                    height: 20
-                    verticalAlignment: Text.AlignVCenter
-                    text: "+" + (body.task.tags.length - 3)
-                    Accessible.ignored: true
-                    font.pixelSize: AppTheme.sizes.caption
-                    font.weight: Font.DemiBold
-                    color: body.muted
+                    ColoredLabel {
+                        objectName: "moreTags"
+                        visible: body.task.tags.length > 3
+                        height: 20
+                        verticalAlignment: Text.AlignVCenter
+                        text: "+" + (body.task.tags.length - 3)
+                        Accessible.ignored: true
+                        font.pixelSize: AppTheme.sizes.caption
+                        font.weight: Font.DemiBold
+                        color: body.muted
+                    }
                 }
             }
 
