@@ -6,6 +6,7 @@
 #include "platform/desktop_link_opener.h"
 #include "platform/quick_folder_chooser.h"
 #include "platform/system_clipboard.h"
+#include "prepared_images.h"
 #include "theme/theme_definition.h"
 #include "views/ui_locale.h"
 
@@ -90,11 +91,14 @@ PreparedApplication prepareApplication()
     QQuickStyle::setStyle(QStringLiteral("Material"));
     // The outlined set draws most icons; the filled one the few drawn solid. They are read on
     // a thread of their own while the program sets up the rest (the font database may be used
-    // from any thread), after the themes' colours and before the window's icon is decoded
-    // (decoding it, and loading the picture plugins the first time, would hold up the
-    // user-interface thread for several milliseconds). prepareEngine waits for all of it before
-    // any QML is made.
-    assets() = std::async(std::launch::async, [] {
+    // from any thread), after the themes' colours and before the top bar's logo and the window's
+    // icon are decoded (decoding them, and loading the picture plugins the first time, would hold
+    // up the user-interface thread for several milliseconds). prepareEngine waits for all of it
+    // before any QML is made.
+    // The logo at the size the top bar asks for on this screen.
+    const QSize logoSize = QSize(PreparedImages::LogoSize, PreparedImages::LogoSize)
+        * qApp->devicePixelRatio();
+    assets() = std::async(std::launch::async, [logoSize] {
         // The themes' colour schemes, worked out from the seed once (about 2 ms): the theme the
         // window is made with reads them.
         ThemeDefinition::light();
@@ -104,6 +108,9 @@ PreparedApplication prepareApplication()
             if (QFontDatabase::addApplicationFont(QString::fromLatin1(font)) < 0)
                 qWarning("Trevik: the icon font %s could not be loaded", font);
         }
+        // The pictures the first frame shows.
+        PreparedImages::prepare(QStringLiteral("logo"),
+                                PreparedImages::decode(QStringLiteral("logo"), logoSize));
         // 128 pixels: window managers show it at task-bar and switcher sizes (docks take the
         // desktop entry's larger ones). In the pixel format windows draw with, so that making
         // the icon from it is a copy.
@@ -139,6 +146,7 @@ void prepareEngine(QQmlEngine &engine)
             QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
     }
     addModule(engine);
+    engine.addImageProvider(QStringLiteral("prepared"), new PreparedImages);
 }
 
 QUrl mainUrl()

@@ -34,8 +34,8 @@ public:
     ~PreparedApplication();
 };
 // The names, the translations, then the window's style, fonts and icon (the themes' colours,
-// the icon fonts and the window's icon are worked out and read on a thread of their own;
-// prepareEngine waits for them).
+// the icon fonts, the top bar's logo and the window's icon are worked out and read on a thread
+// of their own; prepareEngine waits for them).
 PreparedApplication prepareApplication();
 // Makes one service; if that fails, writes one diagnostic line and gives none, so start-up goes on.
 template<typename Service, typename Make>
@@ -53,8 +53,9 @@ std::shared_ptr<Service> registerService(const char *name, Make make)
 PlatformServices makePlatformServices(QQmlEngine *engine);
 // Lets the engine find the module: its types can then be compiled.
 void addModule(QQmlEngine &engine);
-// Just before the first QML is made: waits for the icon fonts, gives the windows their icon
-// and lets the engine find the module.
+// Just before the first QML is made: waits for the icon fonts and the pictures read ahead,
+// gives the windows their icon, lets the engine find the module and the prepared pictures
+// ("image://prepared/…").
 void prepareEngine(QQmlEngine &engine);
 QUrl mainUrl();
 

@@ -370,6 +370,43 @@ TestCase {
         compare(column("done").width, 284)
     }
 
+    Component {
+        id: logoComponent
+
+        Image {
+            property int size
+
+            width: 40
+            height: 40
+            fillMode: Image.PreserveAspectFit
+            sourceSize: Qt.size(size, size)
+        }
+    }
+
+    // The picture an Image of the top bar's logo shows from this source, in the same place.
+    function logoFrom(source, size) {
+        const logo = createTemporaryObject(logoComponent, testCase, {size: size, source: source})
+        tryCompare(logo, "status", Image.Ready)
+        waitForRendering(logo)
+        const picture = grabImage(logo)
+        logo.destroy()
+        return picture
+    }
+
+    function test_preparedLogoIsTheFileDecoded_data() {
+        // The top bar's size, decoded ahead; another, decoded when asked.
+        return [{tag: "prepared", size: 80}, {tag: "other size", size: 56}]
+    }
+
+    // The logo decoded ahead is the same picture as the file decoded by Qt Quick itself.
+    function test_preparedLogoIsTheFileDecoded(data) {
+        const fromFile = logoFrom("qrc:/qt/qml/Trevik/assets/ovlogo.png", data.size)
+        const prepared = logoFrom("image://prepared/logo", data.size)
+        verify(fromFile.equals(prepared))
+        // Not a blank picture: the logo's rounded corner shows what lies behind, its middle not.
+        verify(!Qt.colorEqual(fromFile.pixel(0, 0), fromFile.pixel(20, 20)))
+    }
+
     function test_logoFallsBack() {
         const image = findChild(home, "logoImage")
         compare(image.status, Image.Ready)

@@ -71,7 +71,8 @@ PageHeader {
                 Accessible.role: Accessible.Graphic
                 Accessible.name: qsTr("Orvane logo")
                 anchors.fill: parent
-                source: "qrc:/qt/qml/Trevik/assets/ovlogo.png"
+                // Decoded ahead (PreparedImages), at this size.
+                source: "image://prepared/logo"
                 fillMode: Image.PreserveAspectFit
                 sourceSize: Qt.size(80, 80)
                 visible: status === Image.Ready
