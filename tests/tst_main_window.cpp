@@ -214,6 +214,8 @@ void TestMainWindow::deleteThenUndoBringsTheCardBack()
     QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
     QTRY_COMPARE(m_state->findTask("a")->column, TaskColumn::Enlisted);
     QCOMPARE(readFile(taskFile()), before);
+    // The message line is made with the first message.
+    QTRY_VERIFY(window()->findChild<QObject *>("transientMessage"));
     QObject *message = window()->findChild<QObject *>("transientMessage");
     QTRY_COMPARE(message->property("text").toString(),
                  QString("Undid move of \"Alpha\" to the Bin"));

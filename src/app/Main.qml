@@ -21,8 +21,14 @@ ApplicationWindow {
     // a disk that is slow to answer delays the window by at most revealDelayMs.
     visible: false
     title: qsTr("Trevik")
-    // The message line every screen uses.
-    readonly property alias message: message
+    // The message line every screen uses (through Messages), made with the first message.
+    property TransientMessage message: null
+
+    function showMessage(text, undoStep) {
+        if (!message)
+            message = messageComponent.createObject(contentItem)
+        message.show(text, undoStep)
+    }
     property int revealDelayMs: 1000
     property int loadWaitMs: 150
     property bool _loadWaited: false
@@ -142,11 +148,13 @@ ApplicationWindow {
         anchors.fill: parent
     }
 
-    TransientMessage {
-        id: message
+    Component {
+        id: messageComponent
 
-        objectName: "transientMessage"
-        onUndoRequested: TaskActions.undo()
+        TransientMessage {
+            objectName: "transientMessage"
+            onUndoRequested: TaskActions.undo()
+        }
     }
 
     Announcer {
@@ -157,7 +165,7 @@ ApplicationWindow {
         target: Messages
 
         function onRequested(text, undoStep) {
-            message.show(text, undoStep)
+            window.showMessage(text, undoStep)
         }
 
         function onAnnouncementRequested(text) {

@@ -150,13 +150,12 @@ void moveToBinWithUndo(QQuickWindow *window)
     KanbanState *state = KanbanState::instance();
     state->moveTask(QStringLiteral("demo-03"), TaskColumn::Deleted);
     settle();
-    if (QObject *message = window->findChild<QObject *>("transientMessage"))
-        QMetaObject::invokeMethod(
-            message, "show",
-            Q_ARG(QVariant,
-                  QCoreApplication::translate("TaskActions", "\"%1\" moved to the Bin")
-                      .arg(QStringLiteral("Renew passport"))),
-            Q_ARG(QVariant, state->undoStep()));
+    QMetaObject::invokeMethod(
+        window, "showMessage",
+        Q_ARG(QVariant,
+              QCoreApplication::translate("TaskActions", "\"%1\" moved to the Bin")
+                  .arg(QStringLiteral("Renew passport"))),
+        Q_ARG(QVariant, state->undoStep()));
     settle();
 }
 
@@ -446,14 +445,13 @@ int main(int argc, char *argv[])
          {1280, 800},
          [](QQuickWindow *window) {
              // The message line, as a keyboard move says it.
-             if (QObject *message = window->findChild<QObject *>("transientMessage"))
-                 QMetaObject::invokeMethod(
-                     message, "show",
-                     Q_ARG(QVariant,
-                           QCoreApplication::translate("TaskActions", "\"%2\" moved to %1")
-                               .arg(TaskColumnLabel::label(TaskColumn::InProgress),
-                                    QStringLiteral("Renew passport"))),
-                     Q_ARG(QVariant, 0));
+             QMetaObject::invokeMethod(
+                 window, "showMessage",
+                 Q_ARG(QVariant,
+                       QCoreApplication::translate("TaskActions", "\"%2\" moved to %1")
+                           .arg(TaskColumnLabel::label(TaskColumn::InProgress),
+                                QStringLiteral("Renew passport"))),
+                 Q_ARG(QVariant, 0));
              settle();
          }},
         {"home-message-undo", demo, true, {1280, 800}, moveToBinWithUndo},

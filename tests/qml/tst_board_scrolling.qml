@@ -144,11 +144,19 @@ TestCase {
         wide.width = 1280
         wide.height = 800
         waitForItemPolished(wide)
+        // Not even made: it would turn on while the page has no width yet, then off again.
+        compare(findChild(wide, "boardScrollBar"), null)
+        // A window too narrow for the board has it, on.
+        wide.width = 700
+        waitForItemPolished(wide)
         const bar = findChild(wide, "boardScrollBar")
+        compare(bar.policy, ScrollBar.AlwaysOn)
+        verify(bar.visible)
+        // And it goes off again once the board fits.
+        wide.width = 1280
+        waitForItemPolished(wide)
         compare(bar.policy, ScrollBar.AlwaysOff)
         verify(!bar.visible)
-        compare(bar.state, "")
-        compare(bar.contentItem.opacity, 0)
     }
 
     function test_wheelScrollsTheBoardSideways() {

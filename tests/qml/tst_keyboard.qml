@@ -62,6 +62,13 @@ TestCase {
         return testCase.Window.activeFocusItem
     }
 
+    // Whether the item shows the ring that says the keyboard is on it (a card makes its ring only
+    // while it shows).
+    function ringShown(item) {
+        const ring = findChild(item, "focusRing")
+        return ring !== null && ring.visible
+    }
+
     // The key of the card the keyboard is on, or "" when it is not on a card.
     function focusedKey() {
         const item = focused()
@@ -94,12 +101,12 @@ TestCase {
         tryVerify(() => home.editor === null)
         tryVerify(() => focusedKey() === "e3")
         // A click alone shows no ring; the keys act on that card, and the ring shows then.
-        verify(!findChild(focused(), "focusRing").visible)
+        verify(!ringShown(focused()))
         keyClick(Qt.Key_Right, Qt.ControlModifier)
         tryVerify(() => TestSupport.readTask("e3").column === "inProgress")
         compare(TestSupport.readTask("e1").column, "enlisted")
         tryVerify(() => focusedKey() === "e3")
-        verify(findChild(focused(), "focusRing").visible)
+        verify(ringShown(focused()))
 
         // A single click is enough: with none on the board before.
         mouseClick(card("enlisted", "e2"), 40, 20)
@@ -110,7 +117,7 @@ TestCase {
     function test_arrowsMoveBetweenCardsAndColumns() {
         focusColumn("enlisted")
         compare(focusedKey(), "e1")
-        verify(findChild(focused(), "focusRing").visible)
+        verify(ringShown(focused()))
         keyClick(Qt.Key_Down)
         compare(focusedKey(), "e2")
         keyClick(Qt.Key_End)
@@ -125,7 +132,7 @@ TestCase {
         compare(focusedKey(), "p1")
         keyClick(Qt.Key_Right)
         compare(focused().objectName, "emptyState")
-        verify(findChild(focused(), "focusRing").visible)
+        verify(ringShown(focused()))
         keyClick(Qt.Key_Right)
         compare(focused().objectName, "emptyState")
         verify(column("blocked").holdsFocus)

@@ -154,12 +154,29 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         interactive: contentWidth > width
         clip: true
-        // Always shown while there is more board than window, so that it is plain there is.
-        ScrollBar.horizontal: OverflowScrollBar {
-            Accessible.name: qsTr("Scroll the board")
-            objectName: "boardScrollBar"
-            contentLength: board.contentWidth
-            viewLength: board.width
+        // Always shown while there is more board than window, so that it is plain there is; made
+        // the first time there is (most windows hold the whole board).
+        property ScrollBar _bar: null
+        readonly property bool _overflows: width > 0 && contentWidth > width
+
+        function _makeBarIfNeeded() {
+            if (_overflows && !_bar)
+                _bar = barComponent.createObject(board)
+        }
+
+        on_OverflowsChanged: _makeBarIfNeeded()
+        Component.onCompleted: _makeBarIfNeeded()
+        ScrollBar.horizontal: _bar
+
+        Component {
+            id: barComponent
+
+            OverflowScrollBar {
+                Accessible.name: qsTr("Scroll the board")
+                objectName: "boardScrollBar"
+                contentLength: board.contentWidth
+                viewLength: board.width
+            }
         }
 
         Row {

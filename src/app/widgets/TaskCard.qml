@@ -109,12 +109,18 @@ Item {
         }
     }
 
-    // The keyboard is on this card.
-    FocusRing {
-        // A click alone shows no ring: only once a key is used there.
-        shown: card.ListView.isCurrentItem && card.ListView.view !== null && card.ListView.view.activeFocus
-               && !card.ListView.view.byMouse
-        radius: AppTheme.radius.large
+    // The keyboard is on this card: a ring, made while it shows. A click alone shows none: only
+    // once a key is used there.
+    Loader {
+        active: card.ListView.isCurrentItem && card.ListView.view !== null && card.ListView.view.activeFocus
+                && !card.ListView.view.byMouse
+
+        sourceComponent: FocusRing {
+            // Around the card, over its body.
+            parent: card
+            shown: true
+            radius: AppTheme.radius.large
+        }
     }
 
     MouseArea {
