@@ -101,7 +101,8 @@ QList<SearchText::Span> SearchText::find(const QString &text, const QStringList 
     return merged;
 }
 
-QString SearchText::ofTask(const QString &title, const QString &details, const QStringList &tags)
+QByteArray SearchText::ofTask(const QString &title, const QString &details,
+                              const QStringList &tags)
 {
     // A file could hold the marks themselves: they must not make a word or a tag match.
     const auto unmarked = [](QString text) {
@@ -117,7 +118,10 @@ QString SearchText::ofTask(const QString &title, const QString &details, const Q
         text += unmarked(fold(tag));
         text += TagMark;
     }
-    return text;
+    QByteArray utf8 = text.toUtf8();
+    // Converted with room for three bytes a character: what is kept is trimmed to its size.
+    utf8.squeeze();
+    return utf8;
 }
 
 QString TaskFilter::tagWord(const QString &tag)
@@ -176,16 +180,17 @@ TaskFilter::TaskFilter(const QString &query)
             m_words << folded;
     }
     for (const QString &word : std::as_const(m_words))
-        m_matchers.emplace_back(word);
+        m_matchers.emplace_back(word.toUtf8());
     for (const QString &tag : std::as_const(m_tags))
-        m_matchers.emplace_back(tag);
+        m_matchers.emplace_back(tag.toUtf8());
 }
 
 bool TaskFilter::matches(const Task &task) const
 {
-    return std::all_of(m_matchers.begin(), m_matchers.end(), [&](const QStringMatcher &matcher) {
-        return matcher.indexIn(task.searchText) >= 0;
-    });
+    return std::all_of(m_matchers.begin(), m_matchers.end(),
+                       [&](const QByteArrayMatcher &matcher) {
+                           return matcher.indexIn(task.searchText) >= 0;
+                       });
 }
 
 bool TaskFilter::narrows(const TaskFilter &before) const

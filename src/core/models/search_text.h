@@ -3,9 +3,9 @@
 
 #pragma once
 
+#include <QByteArrayMatcher>
 #include <QString>
 #include <QStringList>
-#include <QStringMatcher>
 #include <vector>
 
 class Task;
@@ -28,8 +28,10 @@ struct Span
 QList<Span> find(const QString &text, const QStringList &words);
 
 // A task's text as the filter searches it: its title, details and tags, folded, apart from one
-// another so that no word runs from one into the next, and each tag whole.
-QString ofTask(const QString &title, const QString &details, const QStringList &tags);
+// another so that no word runs from one into the next, and each tag whole. In UTF-8, taking no
+// more room than it needs: every task keeps one, and most text is ASCII, one byte a character
+// (a word in UTF-8 is found in text in UTF-8 only where it starts a character).
+QByteArray ofTask(const QString &title, const QString &details, const QStringList &tags);
 
 } // namespace SearchText
 
@@ -64,5 +66,5 @@ private:
     // Each folded tag between the marks that stand around every tag in the searched text.
     QStringList m_tags;
     // The words and the tags, each ready to be looked for in text after text.
-    std::vector<QStringMatcher> m_matchers;
+    std::vector<QByteArrayMatcher> m_matchers;
 };

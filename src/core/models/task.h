@@ -9,6 +9,7 @@
 #include "file_stamp.h"
 #include "task_column.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -63,7 +64,7 @@ public:
     // Title, details and tags as the quick filter searches them (SearchText::ofTask), and the
     // details' checklist count; made again whenever one of them changes, so that neither a
     // keystroke of the filter nor a card's redraw works them out.
-    QString searchText;
+    QByteArray searchText;
     DetailsText::ChecklistCount checklist;
 
     void refreshFromTexts();
