@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-FileCopyrightText: 2026 Orvane
+# SPDX-FileCopyrightText: 2027 Orvane
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the built app on a display of its own (Xvfb), as a desktop starts it, until its loaded
 # board is on screen: the question about drawing from a render thread of its own is answered
@@ -21,14 +21,9 @@ printf '[General]\ntv_workspaceDir=%s\ntv_workspaceChosen=true\n' "$home/workspa
     > "$XDG_CONFIG_HOME/Orvane/Trevik.conf"
 cp "$(dirname "$0")/fixtures/task_full.json" "$home/workspace/tasks/3f2b8c1e-9d4a-4c6b-8e2f-1a5d7c9b0e34.json"
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$home/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-    [[ -s "$home/display" ]] && break
-    sleep 0.1
-done
-[[ -s "$home/display" ]] || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -n1 "$home/display")"
+# shellcheck source=x_display.sh
+source "$(dirname "$0")/x_display.sh"
+start_x_display "$home" || exit 1
 
 failed=0
 fail() {

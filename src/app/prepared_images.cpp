@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2026 Orvane
+// SPDX-FileCopyrightText: 2027 Orvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "prepared_images.h"

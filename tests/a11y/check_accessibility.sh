@@ -55,16 +55,9 @@ task("b1", "Tax return", "blocked", 200, "Waiting for the bank")
 task("d1", "Old notes", "deleted", 5)
 EOF
 
-# Xvfb picks a free display and says which.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$home/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-    [[ -s "$home/display" ]] && break
-    sleep 0.1
-done
-[[ -s "$home/display" ]] || { echo "Xvfb did not start"; exit 1; }
-display=":$(head -n1 "$home/display")"
-export DISPLAY="$display"
+# shellcheck source=../x_display.sh
+source "$here/../x_display.sh"
+start_x_display "$home" || exit 1
 
 # Not exec'd: the trap above ends the display and removes the home when the walk is done.
 dbus-run-session -- bash -c '
