@@ -109,8 +109,7 @@ PreparedApplication prepareApplication()
                 qWarning("Trevik: the icon font %s could not be loaded", font);
         }
         // The pictures the first frame shows.
-        PreparedImages::prepare(QStringLiteral("logo"),
-                                PreparedImages::decode(QStringLiteral("logo"), logoSize));
+        PreparedImages::prepare(QStringLiteral("logo"), logoSize);
         // 128 pixels: window managers show it at task-bar and switcher sizes (docks take the
         // desktop entry's larger ones). In the pixel format windows draw with, so that making
         // the icon from it is a copy.

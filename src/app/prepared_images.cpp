@@ -33,8 +33,9 @@ QImage PreparedImages::decode(const QString &id, const QSize &size)
     return reader.read();
 }
 
-void PreparedImages::prepare(const QString &id, const QImage &image)
+void PreparedImages::prepare(const QString &id, const QSize &size)
 {
+    const QImage image = decode(id, size);
     Prepared &store = prepared();
     const QMutexLocker lock(&store.mutex);
     store.images.insert(id, image);

@@ -19,8 +19,8 @@ public:
     // Decodes the picture `id` ("logo") at `size`, as Qt Quick decodes a picture file given a
     // source size. A null image for an unknown id or an unreadable file.
     static QImage decode(const QString &id, const QSize &size);
-    // Keeps a picture decoded ahead for the requests of its id at its size.
-    static void prepare(const QString &id, const QImage &image);
+    // Decodes `id` at `size` now, for the requests of it at that size.
+    static void prepare(const QString &id, const QSize &size);
 
     PreparedImages();
     QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;

@@ -41,15 +41,14 @@ CivilTime civilOf(const QDateTime &time)
 
 QString TimeFormat::age(const QDateTime &time, const QDateTime &now)
 {
-    return ageOfUsecs(usecsOf(now) - usecsOf(time));
+    return ageSince(usecsOf(time), usecsOf(now));
 }
 
 QDateTime TimeFormat::ageChangesAt(const QDateTime &time, const QDateTime &now)
 {
     if (!time.isValid() || !now.isValid())
         return QDateTime();
-    const qint64 ago = usecsOf(now) - usecsOf(time);
-    return QDateTime::fromMSecsSinceEpoch((usecsOf(now) + nextAgeChangeUsecs(ago) + 999) / 1000);
+    return QDateTime::fromMSecsSinceEpoch(ageChangesAtUsecs(usecsOf(time), usecsOf(now)) / 1000);
 }
 
 QString TimeFormat::ageSince(qint64 usecs, qint64 nowUsecs)
@@ -59,7 +58,7 @@ QString TimeFormat::ageSince(qint64 usecs, qint64 nowUsecs)
 
 qint64 TimeFormat::ageChangesAtUsecs(qint64 usecs, qint64 nowUsecs)
 {
-    // On a whole millisecond, at or after the change, as ageChangesAt says it.
+    // On a whole millisecond, at or after the change.
     const qint64 at = nowUsecs + nextAgeChangeUsecs(nowUsecs - usecs);
     return (at + 999) / 1000 * 1000;
 }

@@ -28,15 +28,19 @@ AppTextField {
         selectAll()
     }
 
-    function _clear() {
+    function _empty() {
         text = ""
         KanbanState.filterText = ""
+    }
+
+    // The clear cross: emptied, the keyboard stays here.
+    function _clear() {
+        _empty()
         forceActiveFocus(Qt.MouseFocusReason)
     }
 
     function _leave() {
-        text = ""
-        KanbanState.filterText = ""
+        _empty()
         const back = _returnTo
         _returnTo = null
         if (back && back.visible)
