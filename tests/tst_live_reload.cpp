@@ -43,6 +43,8 @@ private slots:
     void ownSavesAreNotReadBack();
     void changedFileIsNotOverwritten_data();
     void changedFileIsNotOverwritten();
+    void rewriteInPlaceDuringASaveIsKept_data();
+    void rewriteInPlaceDuringASaveIsKept();
     void conflictCopyIsMarkedLive();
     void keepBothCopies();
     void keepOnlyOneCopy_data();
@@ -280,6 +282,53 @@ void TestLiveReload::changedFileIsNotOverwritten()
         else
             QCOMPARE(this->onDisk("a")->column, TaskColumn::Done);
     }
+}
+
+void TestLiveReload::rewriteInPlaceDuringASaveIsKept_data()
+{
+    QTest::addColumn<bool>("edit");
+    QTest::newRow("moved") << false;
+    // The editor's save merges onto their version: their title, the details typed here.
+    QTest::newRow("edited") << true;
+}
+
+void TestLiveReload::rewriteInPlaceDuringASaveIsKept()
+{
+    // An editor (another process) rewrites the file in place while the folder is flushed after
+    // a save, a window that lasts long on a slow stick or a network share: its version is the
+    // last one written, and it stays, on disk and on the board.
+    QFETCH(bool, edit);
+    outside({"write", "a", "a", "Alpha", "enlisted"});
+    KanbanState &state = start();
+    StorageService::TestHooks hooks;
+    std::atomic<int> rewrites = 0;
+    hooks.afterFlush = [&](const QString &key) {
+        if (key == "a" && rewrites++ == 0)
+            QProcess::execute(QStringLiteral(TREVIK_SYNC_CLIENT),
+                              {m_workspace, "inplace", "a", "Alpha from nano"});
+    };
+    StorageService::setTestHooks(&hooks);
+    const OperationResult result(edit ? editTask(state, "a", "Alpha", "Typed here")
+                                      : state.moveTask("a", TaskColumn::Done));
+    result.wait();
+    StorageService::setTestHooks(nullptr);
+    // The other program read our version and wrote its own over it.
+    QCOMPARE(rewrites.load(), 1);
+    QCOMPARE(onDisk("a")->title, "Alpha from nano");
+    QCOMPARE(state.findTask("a")->title, "Alpha from nano");
+    if (edit) {
+        QCOMPARE(result.outcome(), PendingOperation::Outcome::Done);
+        QCOMPARE(onDisk("a")->details, "Typed here");
+    } else {
+        QCOMPARE(result.outcome(), PendingOperation::Outcome::ChangedElsewhere);
+        QCOMPARE(onDisk("a")->column, TaskColumn::Done);
+    }
+    // The next save starts from their version and keeps it.
+    QCOMPARE(awaitOperation(state.moveTask("a", TaskColumn::Blocked)), QString());
+    settle();
+    QCOMPARE(onDisk("a")->title, "Alpha from nano");
+    QCOMPARE(onDisk("a")->column, TaskColumn::Blocked);
+    QCOMPARE(state.findTask("a")->title, "Alpha from nano");
 }
 
 void TestLiveReload::conflictCopyIsMarkedLive()

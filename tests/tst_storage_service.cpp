@@ -79,6 +79,8 @@ private slots:
     void saveRefusesAFileChangedElsewhere_data();
     void saveRefusesAFileChangedElsewhere();
     void stampIsTheFileWritten();
+    void rewriteInPlaceAfterASaveIsKept_data();
+    void rewriteInPlaceAfterASaveIsKept();
     void workspaceReplacedWhileRunningIsNotWrittenInto();
     void onlyTheDefaultWorkspaceIsCreated();
     void deleteTakesOnlyItsOwnFile();
@@ -419,8 +421,9 @@ void TestStorageService::saveRefusesAFileChangedElsewhere()
 
 void TestStorageService::stampIsTheFileWritten()
 {
-    // Another program's version lands just after the save put its file in place: the save's
-    // stamp is of its own file, so the next save finds the other version and leaves it alone.
+    // Another program's version lands by rename just after the save put its file in place: the
+    // save says so, and its stamp is never taken for theirs, so the next save finds the other
+    // version and leaves it alone.
     QVERIFY(QDir().mkpath(m_tasks));
     writeFile(m_tasks + "/a.json", validTask("a"));
     StorageService storage(m_base);
@@ -434,12 +437,62 @@ void TestStorageService::stampIsTheFileWritten()
     };
     StorageService::setTestHooks(&hooks);
     task.title = "Mine";
-    task.stamp = storage.saveTask(task);
+    QVERIFY_THROWS_EXCEPTION(ChangedElsewhereError, storage.saveTask(task));
     StorageService::setTestHooks(nullptr);
     QCOMPARE(readFile(m_tasks + "/a.json"), theirs);
     task.title = "Mine again";
     QVERIFY_THROWS_EXCEPTION(ChangedElsewhereError, storage.saveTask(task));
     QCOMPARE(readFile(m_tasks + "/a.json"), theirs);
+}
+
+void TestStorageService::rewriteInPlaceAfterASaveIsKept_data()
+{
+    QTest::addColumn<QString>("moment");
+    QTest::addColumn<bool>("sameSize");
+    // Just after the rename, and while the folder is flushed (on a slow stick that takes long).
+    QTest::newRow("after rename") << "afterRename" << false;
+    QTest::newRow("during flush") << "afterFlush" << false;
+    // The same size and the old modification time put back, as `rsync --inplace -t` does.
+    QTest::newRow("during flush, same size and time") << "afterFlush" << true;
+}
+
+void TestStorageService::rewriteInPlaceAfterASaveIsKept()
+{
+    // An editor writes the file in place (the same inode) just after the save put it at its
+    // name: the save must not take that version as its own, or the next save overwrites it.
+    QFETCH(QString, moment);
+    QFETCH(bool, sameSize);
+    QVERIFY(QDir().mkpath(m_tasks));
+    const QString path = m_tasks + "/a.json";
+    writeFile(path, validTask("a"));
+    StorageService storage(m_base);
+    Task task = storage.loadAllTasks().front();
+    task.title = "Mine";
+    const QByteArray mine = task.toJsonString().c_str();
+    QByteArray theirs = QByteArray(mine).replace("\"Mine\"", "\"Ours\"");
+    QCOMPARE(theirs.size(), mine.size());
+    if (!sameSize)
+        theirs.replace("\"Ours\"", "\"Theirs, longer\"");
+    StorageService::TestHooks hooks;
+    auto rewrite = [&](const QString &) {
+        struct stat before;
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &before), 0);
+        writeFile(path, theirs);
+        if (sameSize) {
+            const struct timespec times[2] = {before.st_atim, before.st_mtim};
+            QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+        }
+    };
+    (moment == "afterRename" ? hooks.afterRename : hooks.afterFlush) = rewrite;
+    StorageService::setTestHooks(&hooks);
+    QVERIFY_THROWS_EXCEPTION(ChangedElsewhereError, storage.saveTask(task));
+    StorageService::setTestHooks(nullptr);
+    QCOMPARE(readFile(path), theirs);
+    QCOMPARE(entries(m_tasks), QStringList({"a.json"}));
+    // Nothing of theirs is taken for ours: a save from the old version is still refused.
+    task.title = "Mine again";
+    QVERIFY_THROWS_EXCEPTION(ChangedElsewhereError, storage.saveTask(task));
+    QCOMPARE(readFile(path), theirs);
 }
 
 void TestStorageService::workspaceReplacedWhileRunningIsNotWrittenInto()

@@ -81,6 +81,15 @@ FileStamp entryStamp(int dirFd, const QByteArray &name, const QString &path, str
     return FileStamp::of(st);
 }
 
+// The stamp of an open file.
+FileStamp stampOf(int fd, const QString &path)
+{
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        throw StorageError(path, errno);
+    return FileStamp::of(st);
+}
+
 // Reads a regular file whole, up to StorageService::MaxTaskFileSize. Anything else (a pipe or
 // link swapped in after listing, a device, a folder, a larger file) is refused, after a
 // non-blocking open, so nothing can make loading wait or take memory beyond that size.
@@ -735,6 +744,7 @@ FileStamp StorageService::writeTaskBytes(const QString &key, std::string_view co
 
     // The temporary name never ends in ".json", so a leftover is never loaded as a task.
     const QByteArray tmpName = temporaryNameFor(key);
+    struct stat written;
     FileDescriptor fd(::openat(dirFd.get(), tmpName.constData(),
                                O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
     if (!fd)
@@ -746,6 +756,9 @@ FileStamp StorageService::writeTaskBytes(const QString &key, std::string_view co
             throw StorageError(finalPath, errno);
         writeAll(fd.get(), content, finalPath);
         if (::fsync(fd.get()) != 0)
+            throw StorageError(finalPath, errno);
+        // The file as written, while only this program knows its name.
+        if (::fstat(fd.get(), &written) != 0)
             throw StorageError(finalPath, errno);
         runHook(&TestHooks::beforeRename, key);
         if (!expected.exists()) {
@@ -761,18 +774,24 @@ FileStamp StorageService::writeTaskBytes(const QString &key, std::string_view co
         ::unlinkat(dirFd.get(), tmpName.constData(), 0);
         throw;
     }
+    // Once at its name, another program may rewrite the file in place (an editor, `cat >`,
+    // `rsync --inplace`): its version then sits in the very file written, and taking that as
+    // ours would lose it at the next save. The file must still hold what was written: at once
+    // (the rename changes the change time alone), and after the folder's flush, however long
+    // that takes (a slow stick, a network share).
+    const FileStamp placed = stampOf(fd.get(), finalPath);
+    if (!placed.sameContentAs(FileStamp::of(written)))
+        throw ChangedElsewhereError(finalPath);
     runHook(&TestHooks::afterRename, key);
 
     // Make the rename itself durable; some file systems refuse fsync on a folder, which is fine.
     ::fsync(dirFd.get());
-    // The stamp of the file written, from the file itself: whatever another program may have put
-    // at its name since, this is the version this program knows.
-    struct stat written;
-    if (::fstat(fd.get(), &written) != 0)
-        throw StorageError(finalPath, errno);
+    runHook(&TestHooks::afterFlush, key);
+    if (stampOf(fd.get(), finalPath) != placed)
+        throw ChangedElsewhereError(finalPath);
     if (fd.close() != 0)
         throw StorageError(finalPath, errno);
-    return FileStamp::of(written);
+    return placed;
 }
 
 void StorageService::replaceFile(int dirFd, const QByteArray &tmpName, const QByteArray &finalName,

@@ -77,7 +77,9 @@ public:
     // `task.stamp` (none for a new task); if another program changed or removed it, nothing is
     // written and ChangedElsewhereError is thrown. Where the file system can swap two names in
     // one step (Linux, macOS), a version another program writes even between that check and
-    // the swap is found and put back. Returns the new file's stamp, taken from the file written.
+    // the swap is found and put back. Returns the new file's stamp, taken from the file written
+    // before it had its name; if another program rewrote it in place before the save ended,
+    // that version stays and ChangedElsewhereError is thrown.
     FileStamp saveTask(const Task &task) const;
     // The same for bytes made elsewhere (a version of the file kept to be put back): `content`
     // becomes "<key>.json" if that file is still the one of `expected` (none: the name is free).
@@ -107,8 +109,10 @@ public:
         std::function<void(const QString &key)> beforeRename;
         // A save has looked at the file a last time and is about to swap the new one in.
         std::function<void(const QString &key)> beforeSwap;
-        // A save has put the new file in place and is about to take its stamp.
+        // A save has put the new file in place, checked it, and is about to flush the folder.
         std::function<void(const QString &key)> afterRename;
+        // A save has flushed the folder and is about to check the file once more.
+        std::function<void(const QString &key)> afterFlush;
         // A delete is about to look at the file.
         std::function<void(const QString &key)> beforeDelete;
         // A delete has checked the file and is about to move it aside and remove it.
