@@ -12,6 +12,7 @@
 #include "services/storage_service.h"
 #include "models/task_moves.h"
 #include "state/kanban_state.h"
+#include "state/task_list_model.h"
 
 #include <QDir>
 #include <QFile>
@@ -91,6 +92,8 @@ private slots:
     void everyMoveIsRecorded();
     void recordedMovesAreKeptByEveryOtherChange();
     void manualPurgeEmptiesBin();
+    void purgeTakesExactlyWhatWasShown_data();
+    void purgeTakesExactlyWhatWasShown();
 
     void autoPurgeBoundaries_data();
     void autoPurgeBoundaries();
@@ -976,7 +979,7 @@ void TestKanbanState::manualPurgeEmptiesBin()
     writeTask(m_workspace, "keep", TaskColumn::Done, Day);
     KanbanState &state = start();
     QSignalSpy changed(&state.board(), &Board::changed);
-    QCOMPARE(awaitOperation(state.manualPurgeDeleted()), QString());
+    QCOMPARE(awaitOperation(state.manualPurgeDeleted(state.binVersions())), QString());
     // An empty Bin: nothing changed, so nothing is said.
     QCOMPARE(changed.count(), 0);
 
@@ -984,9 +987,68 @@ void TestKanbanState::manualPurgeEmptiesBin()
     writeTask(m_workspace, "b2", TaskColumn::Deleted, 2 * Day);
     KanbanState &again = start();
     QCOMPARE(again.deletedCount(), 2);
-    QCOMPARE(awaitOperation(again.manualPurgeDeleted()), QString());
+    QCOMPARE(awaitOperation(again.manualPurgeDeleted(again.binVersions())), QString());
     QCOMPARE(again.deletedCount(), 0);
     QCOMPARE(QDir(tasksDir()).entryList(QDir::Files), QStringList({"keep.json"}));
+}
+
+void TestKanbanState::purgeTakesExactlyWhatWasShown_data()
+{
+    // What happens between the question and the answer.
+    QTest::addColumn<QString>("meanwhile");
+    // The files left afterwards, and whether the purge went ahead.
+    QTest::addColumn<QStringList>("left");
+    QTest::addColumn<bool>("done");
+
+    const QString board = "keep.json";
+    QTest::newRow("nothing") << "" << QStringList {"b2.json", "b3.json", board} << true;
+    // A sync client brings another entry: it was not counted, so it stays.
+    QTest::newRow("an entry arrives")
+        << "arrives" << QStringList {"b2.json", "b3.json", "b4.json", board} << true;
+    // The entry asked about is now another version: the question no longer describes it.
+    QTest::newRow("the shown entry changes")
+        << "changes" << QStringList {"b1.json", "b2.json", "b3.json", board} << false;
+    QTest::newRow("the shown entry is restored")
+        << "restored" << QStringList {"b1.json", "b2.json", "b3.json", board} << false;
+}
+
+void TestKanbanState::purgeTakesExactlyWhatWasShown()
+{
+    // Three tasks in the Bin, a filter that matches one of them: the Bin lists one, and its
+    // "Purge All" deletes that one alone, never the two the filter hides.
+    QFETCH(QString, meanwhile);
+    QFETCH(QStringList, left);
+    QFETCH(bool, done);
+    writeTask(m_workspace, "keep", TaskColumn::Done, Day);
+    for (const QString id : {"b1", "b2", "b3"})
+        writeTask(m_workspace, id, TaskColumn::Deleted, Day, Day);
+    KanbanState &state = start();
+    state.setFilterText("b1");
+    TaskListModel bin;
+    bin.setSource(TaskListModel::Source::Bin);
+    bin.setState(&state);
+    QCOMPARE(bin.rowCount(), 1);
+    QCOMPARE(bin.total(), 3);
+    const QVariantMap shown = bin.shownVersions();
+    QCOMPARE(shown.keys(), QStringList({"b1"}));
+
+    if (meanwhile == "arrives") {
+        writeTask(m_workspace, "b4", TaskColumn::Deleted, Day, Day);
+        state.checkForChanges();
+        QTRY_COMPARE(state.deletedCount(), 4);
+    } else if (meanwhile == "changes") {
+        QCOMPARE(awaitOperation(editTask(state, "b1", "Task b1, renamed", "")), QString());
+    } else if (meanwhile == "restored") {
+        QCOMPARE(awaitOperation(state.moveTask("b1", TaskColumn::Enlisted)), QString());
+    }
+    const OperationResult purge(state.manualPurgeDeleted(shown));
+    purge.wait();
+    QCOMPARE(purge.outcome(), done ? PendingOperation::Outcome::Done
+                                   : PendingOperation::Outcome::ChangedElsewhere);
+    QStringList files = QDir(tasksDir()).entryList(QDir::Files);
+    files.sort();
+    QCOMPARE(files, left);
+    QCOMPARE(state.deletedCount(), int(left.size()) - (meanwhile == "restored" ? 2 : 1));
 }
 
 // Purge and reminder rules ---------------------------------------------------------------------
@@ -1269,7 +1331,7 @@ void TestKanbanState::failedChangeLeavesMemoryAndFiles()
         writeFile(tasksDir() + "/binned.json",
                   readFile(tasksDir() + "/binned.json").replace("Task binned", "Changed"));
         error = awaitOperation(change == "purge" ? state.purgeTask("binned")
-                                                 : state.manualPurgeDeleted());
+                                                 : state.manualPurgeDeleted(state.binVersions()));
     } else {
         FileSizeLimit full(16); // the disk "fills up"
         if (change == "create")
@@ -1314,7 +1376,7 @@ void TestKanbanState::failedBinPurgeStopsAtFailure()
     const QStringList order = keys(state.tasks());
     const qsizetype stuckAt = order.indexOf("stuck");
     QSignalSpy saveFailed(&state, &KanbanState::failureReported);
-    QVERIFY(!awaitOperation(state.manualPurgeDeleted()).isEmpty());
+    QVERIFY(!awaitOperation(state.manualPurgeDeleted(state.binVersions())).isEmpty());
     QCOMPARE(saveFailed.count(), 1);
     QTRY_COMPARE(state.task("stuck").title, "Rewritten");
     QCOMPARE(state.deletedCount(), int(order.size() - stuckAt));

@@ -426,35 +426,62 @@ void TestLiveReload::keepOnlyDeletesOnlyWhatWasShown_data()
 {
     using Outcome = PendingOperation::Outcome;
     QTest::addColumn<QStringList>("meanwhile");
+    // Whether the board has looked at the folder since, or the answer comes first.
+    QTest::addColumn<bool>("seen");
     QTest::addColumn<Outcome>("outcome");
     // While the question is open, another program adds a third copy, rewrites the copy to be
     // deleted, or removes the copy to keep.
     QTest::newRow("a third copy arrives")
-        << QStringList {"write", "x (copy 2)", "x", "Gamma", "done"} << Outcome::ChangedElsewhere;
+        << QStringList {"write", "x (copy 2)", "x", "Gamma", "done"} << true
+        << Outcome::ChangedElsewhere;
     QTest::newRow("the other copy is rewritten")
-        << QStringList {"inplace", "x (conflicted copy)", "Beta, newer"} << Outcome::ChangedElsewhere;
+        << QStringList {"inplace", "x (conflicted copy)", "Beta, newer"} << true
+        << Outcome::ChangedElsewhere;
     QTest::newRow("the copy to keep goes")
-        << QStringList {"remove", "x"} << Outcome::RemovedElsewhere;
+        << QStringList {"remove", "x"} << true << Outcome::RemovedElsewhere;
+    // The same before the board has heard of it: the last copy must not be deleted too.
+    QTest::newRow("the copy to keep goes, unseen")
+        << QStringList {"remove", "x"} << false << Outcome::RemovedElsewhere;
+    QTest::newRow("the copy to keep is rewritten, unseen")
+        << QStringList {"inplace", "x", "Alpha, newer"} << false << Outcome::ChangedElsewhere;
+    QTest::newRow("the copy to keep is replaced, unseen")
+        << QStringList {"write", "x", "x", "Alpha, replaced", "done"} << false
+        << Outcome::ChangedElsewhere;
 }
 
 void TestLiveReload::keepOnlyDeletesOnlyWhatWasShown()
 {
     QFETCH(QStringList, meanwhile);
+    QFETCH(bool, seen);
     QFETCH(PendingOperation::Outcome, outcome);
     outside({"write", "x", "x", "Alpha", "enlisted"});
     outside({"write", "x (conflicted copy)", "x", "Beta", "blocked"});
+    if (!seen) {
+        // No report from the folder, and no look at it before the answer.
+        qputenv("TREVIK_NO_FOLDER_WATCH", "1");
+        m_state->setFolderPollInterval(60 * 60 * 1000);
+    }
     KanbanState &state = start();
+    qunsetenv("TREVIK_NO_FOLDER_WATCH");
     const QVariantMap shown = shownGroup(state, "x");
     QCOMPARE(shown.size(), 2);
+    const QByteArray other = readFile(fileOf("x (conflicted copy)"));
 
     outside(meanwhile);
-    settle();
+    if (seen)
+        settle();
     const QStringList before = QDir(tasksDir()).entryList(QDir::Files);
     const OperationResult result(state.keepOnlyCopy("x", shown));
     QVERIFY(!result.wait().isEmpty());
     QCOMPARE(result.outcome(), outcome);
-    // Nothing was deleted.
+    // Nothing was deleted, and the board shows the folder as it is.
     QCOMPARE(QDir(tasksDir()).entryList(QDir::Files), before);
+    if (!seen) {
+        QCOMPARE(readFile(fileOf("x (conflicted copy)")), other);
+        QCOMPARE(bool(state.findTask("x")), outcome != PendingOperation::Outcome::RemovedElsewhere);
+        if (state.findTask("x"))
+            QCOMPARE(state.findTask("x")->title, onDisk("x")->title);
+    }
 }
 
 void TestLiveReload::unwatchedFolderIsLookedAtNowAndThen()

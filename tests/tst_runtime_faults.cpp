@@ -196,7 +196,7 @@ void TestRuntimeFaults::readOnlyWorkspaceFailsVisibly()
     QSignalSpy saveFailed(m_state.get(), &KanbanState::failureReported);
     QVERIFY(!awaitOperation(m_state->moveTask("task-3", TaskColumn::Blocked)).isEmpty());
     QVERIFY(!awaitOperation(m_state->purgeTask("task-0")).isEmpty());
-    QVERIFY(!awaitOperation(m_state->manualPurgeDeleted()).isEmpty());
+    QVERIFY(!awaitOperation(m_state->manualPurgeDeleted(m_state->binVersions())).isEmpty());
     QVERIFY(!awaitOperation(m_state->createTask("New", "", TaskColumn::Enlisted)).isEmpty());
 
     QCOMPARE(saveFailed.count(), 4);

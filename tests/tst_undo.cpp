@@ -173,7 +173,7 @@ void TestUndo::everyActionUndoesAndRedoesByteForByte()
         case 5:
             return state.purgeTask("old");
         case 6:
-            return state.manualPurgeDeleted();
+            return state.manualPurgeDeleted(state.binVersions());
         case 7:
             return state.keepBothCopies("twin (copy)");
         case 9: {

@@ -17,7 +17,7 @@
 <context>
     <name>AppShell</name>
     <message>
-        <location filename="../src/app/AppShell.qml" line="+156"/>
+        <location filename="../src/app/AppShell.qml" line="+161"/>
         <source>Still opening your board…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -82,17 +82,24 @@
 <context>
     <name>BinDialog</name>
     <message>
-        <location filename="../src/app/widgets/BinDialog.qml" line="+63"/>
+        <location filename="../src/app/widgets/BinDialog.qml" line="+68"/>
         <source>Bin</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Empty</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+0"/>
+        <location line="+1"/>
+        <source>%1 of %n deleted task(s) shown</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%n deleted task(s)</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -101,6 +108,11 @@
     <message>
         <location line="+26"/>
         <source>Purge All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Purge Shown</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -167,7 +179,7 @@
 <context>
     <name>BoardView</name>
     <message>
-        <location filename="../src/app/widgets/BoardView.qml" line="+159"/>
+        <location filename="../src/app/widgets/BoardView.qml" line="+175"/>
         <source>Scroll the board</source>
         <translation type="unfinished"></translation>
     </message>
@@ -494,26 +506,26 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>FilterField</name>
     <message>
-        <location filename="../src/app/widgets/FilterField.qml" line="+48"/>
+        <location filename="../src/app/widgets/FilterField.qml" line="+58"/>
         <location line="+2"/>
         <source>Filter cards</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>%n card(s) match</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-15"/>
         <source>Clear filter</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+14"/>
         <source>No matching cards</source>
         <translation type="unfinished"></translation>
     </message>
@@ -727,7 +739,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Period</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1364,7 +1376,7 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>KanbanState</name>
     <message>
-        <location filename="../src/core/state/kanban_state.cpp" line="+24"/>
+        <location filename="../src/core/state/kanban_state.cpp" line="+25"/>
         <source>The workspace is still loading</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1439,12 +1451,17 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+24"/>
+        <source>The Bin changed while you were asked, so nothing was deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>emptying of the Bin</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+42"/>
         <source>keeping both copies of %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1545,17 +1562,17 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>This folder cannot be watched for changes: changes from other devices may take a few seconds to show.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+90"/>
         <source>Saving your last changes before closing…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="-19"/>
         <source>Your last changes are not written yet</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1570,7 +1587,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+117"/>
         <source>Could not save changes: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1578,7 +1595,7 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>PageHeader</name>
     <message>
-        <location filename="../src/app/controls/PageHeader.qml" line="+33"/>
+        <location filename="../src/app/controls/PageHeader.qml" line="+36"/>
         <source>Back</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1586,7 +1603,7 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>PurgeConfirmDialog</name>
     <message>
-        <location filename="../src/app/widgets/PurgeConfirmDialog.qml" line="+25"/>
+        <location filename="../src/app/widgets/PurgeConfirmDialog.qml" line="+29"/>
         <source>Delete permanently?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1596,8 +1613,13 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Purge everything?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Purge the tasks shown?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1605,18 +1627,41 @@ default mail client. No data is sent automatically.</source>
         <source>&quot;%1&quot; will be gone forever.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>All tasks in the Deleted column will be permanently removed.</source>
+        <source>All %n task(s) in the Deleted column will be permanently removed.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>The %n task(s) the filter shows will be permanently deleted. This cannot be undone.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n task(s) hidden by the filter stay in the Bin.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>All %n task(s) in the Bin will be permanently deleted. This cannot be undone.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Purge Shown</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>All tasks in the Bin will be permanently deleted. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="-2"/>
         <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1626,7 +1671,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Purge All</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1839,7 +1884,7 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>SettingsScreen</name>
     <message>
-        <location filename="../src/app/screens/SettingsScreen.qml" line="+91"/>
+        <location filename="../src/app/screens/SettingsScreen.qml" line="+94"/>
         <location line="+102"/>
         <source>Settings</source>
         <translation type="unfinished"></translation>
@@ -1870,12 +1915,12 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+37"/>
         <source>Scroll the settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Personal</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1947,8 +1992,15 @@ default mail client. No data is sent automatically.</source>
         <source>Purge after</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+21"/>
+        <source>Saving deletes %n task(s) that have been in the Bin longer than that.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+14"/>
+        <location line="+9"/>
         <source>Purge Deleted Now</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1974,7 +2026,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-261"/>
+        <location line="-277"/>
         <source>Theme</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1994,7 +2046,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+277"/>
+        <location line="+293"/>
         <source>Fewer days</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2044,7 +2096,7 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>StorageService</name>
     <message>
-        <location filename="../src/core/services/storage_service.cpp" line="+457"/>
+        <location filename="../src/core/services/storage_service.cpp" line="+466"/>
         <source>The workspace folder was replaced by a link while Trevik was running; nothing is written there</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2247,7 +2299,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Bin emptied</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2276,7 +2328,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+268"/>
+        <location line="+277"/>
         <source>Another file carries this task&apos;s id (a sync conflict). Right-click to resolve.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2312,7 +2364,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
 <context>
     <name>TaskData</name>
     <message>
-        <location filename="../src/core/state/task_data.cpp" line="+39"/>
+        <location filename="../src/core/state/task_data.cpp" line="+40"/>
         <source>Created</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2494,7 +2546,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
 <context>
     <name>TimeFormat</name>
     <message>
-        <location filename="../src/app/views/time_format.cpp" line="+78"/>
+        <location filename="../src/app/views/time_format.cpp" line="+89"/>
         <source>just now</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2557,12 +2609,12 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+67"/>
         <source>Saving…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+43"/>
         <location line="+1"/>
         <source>Filter cards</source>
         <translation type="unfinished"></translation>
@@ -2573,7 +2625,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Reminders</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2608,13 +2660,13 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
     </message>
     <message>
         <location line="+12"/>
-        <location line="+81"/>
+        <location line="+84"/>
         <location line="+3"/>
         <source>Flow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-86"/>
         <source>Flow: how work moves across the board</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2625,21 +2677,21 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+80"/>
+        <location line="+83"/>
         <location line="+3"/>
         <source>Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-75"/>
-        <location line="+84"/>
+        <location line="-78"/>
+        <location line="+87"/>
         <location line="+3"/>
         <source>Support Us</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-79"/>
-        <location line="+88"/>
+        <location line="-82"/>
+        <location line="+91"/>
         <location line="+3"/>
         <source>Send Feedback</source>
         <translation type="unfinished"></translation>

@@ -10,6 +10,13 @@
             <numerusform>%n deleted tasks</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 of %n deleted task(s) shown</source>
+        <translation>
+            <numerusform>%1 of %n deleted task shown</numerusform>
+            <numerusform>%1 of %n deleted tasks shown</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CardMenu</name>
@@ -133,6 +140,37 @@
     </message>
 </context>
 <context>
+    <name>PurgeConfirmDialog</name>
+    <message numerus="yes">
+        <source>All %n task(s) in the Deleted column will be permanently removed.</source>
+        <translation>
+            <numerusform>The task in the Deleted column will be permanently removed.</numerusform>
+            <numerusform>All %n tasks in the Deleted column will be permanently removed.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n task(s) the filter shows will be permanently deleted. This cannot be undone.</source>
+        <translation>
+            <numerusform>The task the filter shows will be permanently deleted. This cannot be undone.</numerusform>
+            <numerusform>The %n tasks the filter shows will be permanently deleted. This cannot be undone.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n task(s) hidden by the filter stay in the Bin.</source>
+        <translation>
+            <numerusform>%n task hidden by the filter stays in the Bin.</numerusform>
+            <numerusform>%n tasks hidden by the filter stay in the Bin.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n task(s) in the Bin will be permanently deleted. This cannot be undone.</source>
+        <translation>
+            <numerusform>The task in the Bin will be permanently deleted. This cannot be undone.</numerusform>
+            <numerusform>All %n tasks in the Bin will be permanently deleted. This cannot be undone.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ReminderPanel</name>
     <message numerus="yes">
         <source>Tasks due soon or stale for %n+ day(s)</source>
@@ -178,6 +216,13 @@
         <translation>
             <numerusform>%n day</numerusform>
             <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Saving deletes %n task(s) that have been in the Bin longer than that.</source>
+        <translation>
+            <numerusform>Saving deletes %n task that has been in the Bin longer than that.</numerusform>
+            <numerusform>Saving deletes %n tasks that have been in the Bin longer than that.</numerusform>
         </translation>
     </message>
 </context>

@@ -47,9 +47,10 @@ QtObject {
         return pending
     }
 
-    // Deletes every Bin entry's file for good; the same.
-    function emptyBin() {
-        const pending = KanbanState.manualPurgeDeleted()
+    // Deletes for good the files of the Bin entries the user was asked about (`shown`: key to
+    // version, as TaskListModel.shownVersions or KanbanState.binVersions give them); the same.
+    function emptyBin(shown) {
+        const pending = KanbanState.manualPurgeDeleted(shown)
         pending.finished.connect(() => {
             if (pending.succeeded && pending.undoStep !== 0)
                 Messages.showUndoable(qsTr("Bin emptied"), pending)

@@ -42,6 +42,10 @@ TestCase {
         tryCompare(KanbanState, "isLoaded", true)
     }
 
+    function cleanup() {
+        KanbanState.filterText = ""
+    }
+
     // A workspace of exactly these Bin entries and one working task.
     function reload(entries) {
         TestSupport.clearTasks()
@@ -191,7 +195,8 @@ TestCase {
         tryCompare(question, "opened", true)
         compare(findChild(question.contentItem, "confirmTitle").text, "Purge everything?")
         compare(findChild(question.contentItem, "confirmText").text,
-                "All tasks in the Bin will be permanently deleted. This cannot be undone.")
+                "All 3 tasks in the Bin will be permanently deleted. This cannot be undone.")
+        compare(findChild(question.contentItem, "confirmButton").text, "Purge All")
         mouseClick(findChild(question.contentItem, "confirmButton"))
         tryCompare(KanbanState, "deletedCount", 0)
         compare(TestSupport.taskFileCount(), 1)
@@ -199,6 +204,37 @@ TestCase {
         verify(findChild(bin.contentItem, "emptyBin").visible)
         verify(!findChild(bin.contentItem, "purgeAllButton").visible)
         verify(bin.opened)
+        bin.close()
+    }
+
+    function test_purgeAllWithAFilterTakesOnlyWhatItShows() {
+        reload([{key: "b1", title: "Invoice for March"}, {key: "b2", title: "Two"},
+                {key: "b3", title: "Three"}])
+        KanbanState.filterText = "invoice"
+        const bin = openBin()
+        tryCompare(findChild(bin.contentItem, "binList"), "count", 1)
+        compare(findChild(bin.contentItem, "dialogSubtitle").text, "1 of 3 deleted tasks shown")
+        compare(clickIn(bin, "purgeAllButton").text, "Purge Shown")
+        const question = bin.confirmation
+        tryCompare(question, "opened", true)
+        compare(findChild(question.contentItem, "confirmTitle").text, "Purge the tasks shown?")
+        compare(findChild(question.contentItem, "confirmText").text,
+                "The task the filter shows will be permanently deleted. This cannot be undone. "
+                + "2 tasks hidden by the filter stay in the Bin.")
+        // A sync client brings another matching entry while the question is open: not counted,
+        // so not deleted.
+        TestSupport.writeTask("b4", "Invoice for April", "", "deleted", 60, -2)
+        KanbanState.checkForChanges()
+        tryCompare(KanbanState, "deletedCount", 4)
+        mouseClick(findChild(question.contentItem, "confirmButton"))
+        tryCompare(KanbanState, "deletedCount", 3)
+        verify(!TestSupport.fileExists("b1"))
+        for (const key of ["b2", "b3", "b4", "keep"])
+            verify(TestSupport.fileExists(key), key)
+        compare(findChild(bin.contentItem, "dialogSubtitle").text, "1 of 3 deleted tasks shown")
+        KanbanState.filterText = ""
+        compare(findChild(bin.contentItem, "dialogSubtitle").text, "3 deleted tasks")
+        compare(findChild(bin.contentItem, "purgeAllButton").text, "Purge All")
         bin.close()
     }
 

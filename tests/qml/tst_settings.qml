@@ -302,6 +302,7 @@ TestCase {
     }
 
     function test_8_purgeDeletedNow(data) {
+        TestSupport.clearTasks()
         TestSupport.writeTask("bin-1", "Deleted one", "", "deleted", 5)
         TestSupport.writeTask("bin-2", "Deleted two", "", "deleted", 5)
         compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
@@ -312,7 +313,7 @@ TestCase {
         tryCompare(question, "opened", true)
         compare(findChild(question.contentItem, "confirmTitle").text, "Purge deleted tasks?")
         compare(findChild(question.contentItem, "confirmText").text,
-                "All tasks in the Deleted column will be permanently removed.")
+                "All 2 tasks in the Deleted column will be permanently removed.")
         compare(findChild(question.contentItem, "confirmButton").text, "Purge")
         mouseClick(findChild(question.contentItem, data.answer))
         tryVerify(() => page.confirmation === null)
@@ -337,6 +338,37 @@ TestCase {
         verify(!closed())
         click(page, "backButton")
         tryVerify(closed)
+    }
+
+    function test_8_autoPurgeSaysWhatSavingDeletes() {
+        TestSupport.clearTasks()
+        TestSupport.writeTask("bin-10", "Deleted ten days ago", "", "deleted", 5, 10 * 24 * 60)
+        TestSupport.writeTask("bin-20", "Deleted twenty days ago", "", "deleted", 5, 20 * 24 * 60)
+        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
+        // The filter hides both: the automatic purge is a rule of the whole Bin all the same, and
+        // the page says what it takes.
+        KanbanState.filterText = "nothing matches this"
+        const page = openSettings()
+        const note = findChild(page, "autoPurgeNote")
+        page._s.autoPurgeEnabled = true
+        page._s.autoPurgeDays = 45
+        verify(!note.visible)
+        page._s.autoPurgeDays = 15
+        verify(note.visible)
+        compare(note.text, "Saving deletes 1 task that has been in the Bin longer than that.")
+        page._s.autoPurgeDays = 5
+        compare(note.text, "Saving deletes 2 tasks that have been in the Bin longer than that.")
+        page._s.autoPurgeEnabled = false
+        verify(!note.visible)
+        page._s.autoPurgeEnabled = true
+        page._s.autoPurgeDays = 15
+        click(page, "saveButton")
+        tryVerify(closed)
+        compare(KanbanState.deletedCount, 1)
+        verify(!TestSupport.fileExists("bin-20"))
+        verify(TestSupport.fileExists("bin-10"))
+        KanbanState.filterText = ""
+        TestSupport.clearTasks()
     }
 
     function test_9_keyboardAlone() {

@@ -54,7 +54,7 @@ TestCase {
         // Further notifications redraw the shell but never ask again.
         compare(TestSupport.await(KanbanState.createTask("One", "", TaskColumn.Enlisted)), "")
         compare(TestSupport.await(KanbanState.createTask("Two", "", TaskColumn.Done)), "")
-        compare(TestSupport.await(KanbanState.manualPurgeDeleted()), "")
+        compare(TestSupport.await(KanbanState.manualPurgeDeleted(KanbanState.binVersions())), "")
         wait(50)
         compare(pickerSpy.count, 1)
 

@@ -47,10 +47,13 @@ Page {
     }
 
     function _purgeNow() {
-        confirmation = purgeComponent.createObject(page, {use: PurgeConfirmDialog.DeletedColumn})
+        // The Bin as it is when asked: an entry that arrives while the question is open stays.
+        const shown = KanbanState.binVersions()
+        confirmation = purgeComponent.createObject(page, {use: PurgeConfirmDialog.DeletedColumn,
+                                                          count: Object.keys(shown).length})
         confirmation.confirmed.connect(() => {
             if (page.StackView.status === StackView.Active)
-                page._purging = KanbanState.manualPurgeDeleted()
+                page._purging = KanbanState.manualPurgeDeleted(shown)
         })
         confirmation.open()
     }
@@ -351,6 +354,22 @@ Page {
                         maximum: 365
                         onStepped: value => page._s.autoPurgeDays = value
                     }
+                }
+
+                // Saving runs the purge at once: say how many it takes, from the whole Bin (the
+                // board's filter plays no part in it).
+                Label {
+                    id: autoPurgeNote
+
+                    readonly property int count: KanbanState.deletedCount >= 0 ? KanbanState.autoPurgeCount(page._s) : 0
+
+                    objectName: "autoPurgeNote"
+                    Layout.fillWidth: true
+                    visible: count > 0
+                    wrapMode: Text.Wrap
+                    color: AppTheme.colors.danger
+                    font.pixelSize: AppTheme.sizes.caption
+                    text: qsTr("Saving deletes %n task(s) that have been in the Bin longer than that.", "", count)
                 }
 
                 AppButton {

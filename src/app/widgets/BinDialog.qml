@@ -21,8 +21,13 @@ DialogFrame {
 
     function _purgeAll() {
         _askedAbout = null
-        confirmation = confirmComponent.createObject(bin.contentItem, {use: PurgeConfirmDialog.WholeBin})
-        confirmation.confirmed.connect(() => TaskActions.emptyBin())
+        // Exactly the rows shown, as they are now: the filter's hidden entries and any that
+        // arrive while the question is open stay.
+        const shown = binModel.shownVersions()
+        confirmation = confirmComponent.createObject(bin.contentItem, {use: PurgeConfirmDialog.WholeBin,
+                                                            count: binModel.count,
+                                                            hidden: binModel.total - binModel.count})
+        confirmation.confirmed.connect(() => TaskActions.emptyBin(shown))
         confirmation.open()
     }
 
@@ -62,7 +67,11 @@ DialogFrame {
     iconTile: AppTheme.colors.binRule
     title: qsTr("Bin")
     titleColor: AppTheme.colors.binTitle
-    subtitle: count === 0 ? qsTr("Empty") : qsTr("%n deleted task(s)", "", count)
+    // While the filter hides some, the count says so, as the columns' do.
+    readonly property int hiddenCount: binModel.total - binModel.count
+    subtitle: binModel.total === 0 ? qsTr("Empty")
+            : hiddenCount > 0 ? qsTr("%1 of %n deleted task(s) shown", "", binModel.total).arg(count)
+            : qsTr("%n deleted task(s)", "", count)
     subtitleColor: AppTheme.colors.danger
     headerTint: AppTheme.colors.binTint
     headerRule: AppTheme.colors.binRule
@@ -88,7 +97,7 @@ DialogFrame {
         kind: AppButton.Text
         color: AppTheme.colors.danger
         iconName: "delete_forever"
-        text: qsTr("Purge All")
+        text: bin.hiddenCount > 0 ? qsTr("Purge Shown") : qsTr("Purge All")
         onClicked: bin._purgeAll()
     }
 

@@ -142,6 +142,7 @@ void ConflictResolver::keepBoth(PendingOperation *operation, const TaskPtr &task
 void ConflictResolver::keepOnly(PendingOperation *operation, const TaskPtr &task,
                                 std::vector<Task> others)
 {
-    Q_UNUSED(task);
-    m_writer.deleteFiles(operation, std::move(others));
+    // The copy kept must be on disk as the user saw it when the others go, or there may be
+    // none left.
+    m_writer.deleteFiles(operation, std::move(others), task);
 }

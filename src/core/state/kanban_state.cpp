@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QSet>
 
 namespace {
 
@@ -713,14 +714,54 @@ PendingOperation *KanbanState::purgeTask(const QString &key)
     return operation;
 }
 
-PendingOperation *KanbanState::manualPurgeDeleted()
+PendingOperation *KanbanState::manualPurgeDeleted(const QVariantMap &shown)
 {
     PendingOperation *operation = m_operations.begin(Operation::ManualPurgeDeleted);
     if (refuseWhileLoading(operation))
         return operation;
-    record(operation, tr("emptying of the Bin"));
-    m_writer.deleteFiles(operation, binSnapshot(std::nullopt));
+    std::vector<Task> entries;
+    TaskList tasks;
+    for (auto it = shown.begin(); it != shown.end(); ++it) {
+        const TaskPtr task = m_board.find(it.key());
+        if (!task || task->column != TaskColumn::Deleted
+            || TaskData::versionOf(task->stamp) != it.value().toString()) {
+            m_operations.finishLater(
+                operation, Outcome::ChangedElsewhere,
+                tr("The Bin changed while you were asked, so nothing was deleted."));
+            return operation;
+        }
+        tasks.push_back(task);
+    }
+    if (refuseWhileSaving(operation, tasks))
+        return operation;
+    // In the board's order of tasks: a purge stops at the first file it cannot delete.
+    QSet<const Task *> chosen;
+    for (const TaskPtr &task : tasks)
+        chosen.insert(task.get());
+    for (const TaskPtr &task : m_board.tasks())
+        if (chosen.contains(task.get()))
+            entries.push_back(*task);
+    if (!entries.empty())
+        record(operation, tr("emptying of the Bin"));
+    m_writer.deleteFiles(operation, std::move(entries));
     return operation;
+}
+
+QVariantMap KanbanState::binVersions() const
+{
+    QVariantMap versions;
+    for (const TaskPtr &task : m_board.column(TaskColumn::Deleted))
+        versions.insert(task->key, TaskData::versionOf(task->stamp));
+    return versions;
+}
+
+int KanbanState::autoPurgeCount(const AppSettings &settings) const
+{
+    const AppSettings normalized = settings.normalized();
+    if (!normalized.autoPurgeEnabled)
+        return 0;
+    const auto cutOff = purgeCutOff(normalized);
+    return cutOff ? int(binSnapshot(cutOff).size()) : 0;
 }
 
 std::vector<Task> KanbanState::binSnapshot(std::optional<DateTime> deletedBefore) const

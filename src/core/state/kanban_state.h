@@ -191,7 +191,15 @@ public:
                                                      const QStringList &tags);
     Q_INVOKABLE PendingOperation *moveTask(const QString &key, TaskColumns::TaskColumn target);
     Q_INVOKABLE PendingOperation *purgeTask(const QString &key);
-    Q_INVOKABLE PendingOperation *manualPurgeDeleted();
+    // Deletes for good exactly the Bin entries the user was asked about, `shown` giving each
+    // one's key and version (TaskData::version), as the question counted them: an entry the
+    // filter hid or that arrived since is not among them and stays. If any of them changed or
+    // left the Bin since, nothing is deleted and the operation ends with ChangedElsewhere.
+    Q_INVOKABLE PendingOperation *manualPurgeDeleted(const QVariantMap &shown);
+    // Every Bin entry by key and version: what a question about the whole Bin counts.
+    Q_INVOKABLE QVariantMap binVersions() const;
+    // How many Bin entries saving these settings would purge automatically.
+    Q_INVOKABLE int autoPurgeCount(const AppSettings &settings) const;
     // Conflict copies: keeps every card carrying this card's id, the copies (files not named
     // after the id) under new ids of their own, each written to its new file before its old file
     // is removed. The new key of this card is the operation's result.

@@ -370,3 +370,11 @@ int TaskListModel::indexOfKey(const QString &key) const
     }
     return -1;
 }
+
+QVariantMap TaskListModel::shownVersions() const
+{
+    QVariantMap versions;
+    for (const TaskPtr &task : m_rows)
+        versions.insert(task->key, TaskData::versionOf(task->stamp));
+    return versions;
+}

@@ -55,6 +55,9 @@ public:
     QHash<int, QByteArray> roleNames() const override;
     // The row of the task with this key, or -1.
     Q_INVOKABLE int indexOfKey(const QString &key) const;
+    // The tasks shown, by key and version (TaskData::version): what a question about every row
+    // shown counts, and what its action must then act on alone.
+    Q_INVOKABLE QVariantMap shownVersions() const;
 
 signals:
     void stateChanged();

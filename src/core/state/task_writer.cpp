@@ -34,6 +34,8 @@ struct Purged
     // The files deleted, as they were, for an operation that is recorded.
     std::vector<FileChange> changes;
     bool recordLost = false;
+    // The card that had to stay was not on disk as the board has it: nothing was deleted.
+    bool keptChanged = false;
 };
 
 
@@ -243,7 +245,8 @@ void TaskWriter::write(PendingOperation *operation, const TaskPtr &task, Task ne
         });
 }
 
-void TaskWriter::deleteFiles(PendingOperation *operation, std::vector<Task> entries)
+void TaskWriter::deleteFiles(PendingOperation *operation, std::vector<Task> entries,
+                             const TaskPtr &kept)
 {
     // The entries' own objects stay busy while their files are deleted.
     std::vector<TaskPtr> objects;
@@ -256,8 +259,20 @@ void TaskWriter::deleteFiles(PendingOperation *operation, std::vector<Task> entr
     const quint64 workspace = m_workspace->id();
     const bool record = operation->isRecorded();
     m_workspace->post(
-        [storage = m_workspace->storage(), index = m_workspace->index(), entries, record]() {
+        [storage = m_workspace->storage(), index = m_workspace->index(), entries, record,
+         keptKey = kept ? kept->key : QString(), keptStamp = kept ? kept->stamp : FileStamp()]() {
             Purged purged;
+            if (!keptKey.isEmpty()) {
+                std::optional<StorageService::TaskBytes> now;
+                try {
+                    now = storage->readTaskBytes(keptKey);
+                } catch (const StorageError &) {
+                }
+                if (!now || now->stamp != keptStamp) {
+                    purged.keptChanged = true;
+                    return purged;
+                }
+            }
             for (const Task &entry : entries) {
                 try {
                     std::optional<std::string> before;
@@ -281,8 +296,14 @@ void TaskWriter::deleteFiles(PendingOperation *operation, std::vector<Task> entr
             }
             return purged;
         },
-        [this, operation, objects, workspace](Purged purged) {
+        [this, operation, objects, workspace, kept](Purged purged) {
             writeEnded();
+            if (purged.keptChanged) {
+                for (const TaskPtr &task : objects)
+                    release(task);
+                keptChangedElsewhere(operation, kept);
+                return;
+            }
             for (FileChange &change : purged.changes)
                 operation->recordChange(std::move(change));
             if (purged.recordLost)
@@ -321,6 +342,28 @@ void TaskWriter::deleteFiles(PendingOperation *operation, std::vector<Task> entr
                                             : removedElsewhereMessage(title));
             });
         });
+}
+
+void TaskWriter::keptChangedElsewhere(PendingOperation *operation, const TaskPtr &kept)
+{
+    const QString title = kept->title;
+    auto finish = [this, operation, title](bool present) {
+        m_operations.finish(
+            operation, present ? Outcome::ChangedElsewhere : Outcome::RemovedElsewhere,
+            present ? tr("\"%1\" was changed by another program while you were asked, so no "
+                         "copy was deleted.")
+                          .arg(title)
+                    : tr("The copy to keep was removed by another program (a sync client, "
+                         "another device), so no copy was deleted."));
+    };
+    if (!m_board.contains(kept)) {
+        finish(false);
+        return;
+    }
+    reread(kept, [this, kept, finish](bool present) {
+        release(kept);
+        finish(present);
+    });
 }
 
 void TaskWriter::reread(const TaskPtr &task, std::function<void(bool present)> then)

@@ -60,8 +60,11 @@ public:
     // otherwise such a change is refused.
     void change(PendingOperation *operation, const TaskPtr &task, Build build, bool retry = false);
     // Deletes the files of these cards in order, up to the first that fails, then takes them off
-    // the board. Each must be on the board and not being written.
-    void deleteFiles(PendingOperation *operation, std::vector<Task> entries);
+    // the board. Each must be on the board and not being written. With `kept`, nothing is
+    // deleted unless that card's file is, in the same step, still the version the board has (the
+    // one copy of a task that stays must be there before the others go).
+    void deleteFiles(PendingOperation *operation, std::vector<Task> entries,
+                     const TaskPtr &kept = {});
 
     // Runs `change` now, or once the writes of this task already under way are over.
     void whenIdle(const TaskPtr &task, std::function<void()> change);
@@ -73,6 +76,9 @@ public:
     // `then(present)` runs, `present` false when the file is gone. The task is held from now
     // on: `then` releases it, or hands it on to another write.
     void reread(const TaskPtr &task, std::function<void(bool present)> then);
+    // The card a deletion had to leave was changed or removed by another program: the board
+    // shows the file as it is, and the operation ends saying nothing was deleted.
+    void keptChangedElsewhere(PendingOperation *operation, const TaskPtr &kept);
     void writeStarted();
     void writeEnded();
     bool isCurrent(quint64 workspaceId) const;
