@@ -314,6 +314,14 @@ void TestCommandLine::requestsCrossTheChannelIntact()
     QVERIFY(!QuickAdd::decode(R"({"title":"x"})"));
     QVERIFY(!QuickAdd::decode("add everything"));
 
+    // A title cut inside an emoji: what the message says and what the file holds agree.
+    const auto cut = QuickAdd::decode(R"({"title":"sur\ud800","details":"","column":"done"})");
+    QVERIFY(cut);
+    const QString shown = QStringLiteral("sur") + QChar(QChar::ReplacementCharacter);
+    QCOMPARE(cut->title, shown);
+    QVERIFY(QuickAdd::addedMessage(*cut).contains(shown));
+    QCOMPARE(QString::fromStdString(QuickAdd::makeTask(*cut).toJsonString()).contains(shown), true);
+
     const QuickAdd::Result answer {true, "Added \"x\" to Done."};
     const QuickAdd::Result back = QuickAdd::decodeResult(QuickAdd::encodeResult(answer));
     QCOMPARE(back.ok, true);

@@ -166,6 +166,7 @@ void TestHostileWorkspace::loadsValidTasksAndSkipsTheRest()
     writeFile(m_tasks + "/bad-utf8.json", taskJson("bad-utf8", "caf\xC3\x28"));
     writeFile(m_tasks + "/overlong-utf8.json", taskJson("overlong", "\xC0\xAF"));
     writeFile(m_tasks + "/surrogate.json", taskJson("surrogate", "\\ud800"));
+    expected << "surrogate"; // shown with U+FFFD, the file as written
     writeFile(m_tasks + "/bom.json", "\xEF\xBB\xBF" + taskJson("bom"));
     writeFile(m_tasks + "/nul-inside.json", taskJson("nul-raw", QByteArray("a\0b", 3)));
     writeFile(m_tasks + "/nul-after.json", taskJson("nul-after") + QByteArray(1, '\0'));

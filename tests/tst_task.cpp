@@ -60,6 +60,9 @@ private slots:
     void tagsWrittenInPlace();
     void dueReadAndWrittenInPlace_data();
     void dueReadAndWrittenInPlace();
+    void loneSurrogatesShowAndStayAsWritten_data();
+    void loneSurrogatesShowAndStayAsWritten();
+    void loneSurrogatesTypedAreWrittenAsShown();
     void utcTimestampsRoundTrip();
     void plainReaderAgreesWithTheParser_data();
     void plainReaderAgreesWithTheParser();
@@ -443,6 +446,99 @@ void TestTask::keepsUnknownKeys()
     std::string hugeTitle = validObject().dump();
     hugeTitle.replace(hugeTitle.find(R"("Title")"), 7, "1e400");
     QVERIFY(!read(hugeTitle));
+}
+
+void TestTask::loneSurrogatesShowAndStayAsWritten_data()
+{
+    // The file's text (each `R` replaced in the valid object's "Title", "Some details" or
+    // as a member of its own), how its title, details and tags show, and whether the parser
+    // needs to be told about it at all.
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("escape");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("details");
+    QTest::addColumn<QStringList>("tags");
+
+    const QString fffd(QChar::ReplacementCharacter);
+    QTest::newRow("high in the title") << "title" << R"(sur\ud800)" << "sur" + fffd
+                                       << "Some details" << QStringList();
+    QTest::newRow("low in the title, upper case")
+        << "title" << R"(\uDC01 end)" << fffd + " end" << "Some details" << QStringList();
+    QTest::newRow("two highs before a pair")
+        << "title" << R"(\ud83d\ud83d\ude00)" << fffd + QString::fromUtf8("\xf0\x9f\x98\x80")
+        << "Some details" << QStringList();
+    QTest::newRow("in the details") << "details" << R"(cut \ud83d)" << "Title"
+                                    << "cut " + fffd << QStringList();
+    QTest::newRow("in a tag") << "tags" << R"(["ok","cut\ud83d"])" << "Title" << "Some details"
+                              << QStringList({"ok", "cut" + fffd});
+    QTest::newRow("in a key we do not read")
+        << "unknown" << R"({"note\udfff":"x\ud800"})" << "Title" << "Some details"
+        << QStringList();
+}
+
+void TestTask::loneSurrogatesShowAndStayAsWritten()
+{
+    // JavaScript writes such escapes when it cuts a string inside an emoji: the task shows,
+    // loading changes nothing, and a save keeps what the user did not edit as it was written.
+    QFETCH(QString, where);
+    QFETCH(QString, escape);
+    QFETCH(QString, title);
+    QFETCH(QString, details);
+    QFETCH(QStringList, tags);
+    std::string file = validObject().dump();
+    const std::string value = escape.toStdString();
+    if (where == "title")
+        file.replace(file.find("Title"), 5, value);
+    else if (where == "details")
+        file.replace(file.find("Some details"), 12, value);
+    else
+        file.insert(file.size() - 1, std::string(where == "tags" ? R"(,"tags":)" : R"(,"x":)")
+                                         + value);
+    const auto task = read(file);
+    QVERIFY(task);
+    QCOMPARE(task->title, title);
+    QCOMPARE(task->details, details);
+    QCOMPARE(task->tags, tags);
+    QCOMPARE(task->toJsonString(), file);
+    QVERIFY(task->searchText.contains(title.toLower().toUtf8()));
+
+    // A move keeps every text as written.
+    Task moved = *task;
+    moved.moveTo(TaskColumn::Blocked);
+    const std::string afterMove = moved.toJsonString();
+    QVERIFY(afterMove.find(value) != std::string::npos);
+    QCOMPARE(read(afterMove)->title, title);
+
+    // The text the user edits is written as they left it; the others as they were.
+    Task edited = *task;
+    edited.title = where == "title" ? "Fixed" : title;
+    edited.details = where == "details" ? "Fixed" : details;
+    const std::string afterEdit = edited.toJsonString();
+    if (where == "title" || where == "details") {
+        QVERIFY(afterEdit.find(value) == std::string::npos);
+        QVERIFY(afterEdit.find(R"("Fixed")") != std::string::npos);
+    } else {
+        QCOMPARE(afterEdit, file);
+    }
+    QVERIFY(read(afterEdit));
+}
+
+void TestTask::loneSurrogatesTypedAreWrittenAsShown()
+{
+    // A title that arrives with a lone surrogate (the command line, the single-instance
+    // channel) is the same on the board and on disk: U+FFFD in its place, not '?'.
+    const QString cut = QStringLiteral("sur") + QChar(0xD800);
+    const Task task = Task::create(cut, QChar(0xDC00) + QStringLiteral("x"));
+    const QString fffd(QChar::ReplacementCharacter);
+    QCOMPARE(task.title, "sur" + fffd);
+    QCOMPARE(task.details, fffd + "x");
+    const auto back = read(task.toJsonString());
+    QVERIFY(back);
+    QCOMPARE(back->title, task.title);
+    QCOMPARE(back->details, task.details);
+    Task edited = task;
+    edited.title = cut;
+    QCOMPARE(read(edited.toJsonString())->title, "sur" + fffd);
 }
 
 void TestTask::utcTimestampsRoundTrip()

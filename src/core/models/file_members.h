@@ -19,6 +19,17 @@ struct FileMembers
     // after another (one text, so that a task holds at most two more allocations).
     std::string top;
     std::string metadata;
+    // A text the program reads ("title", "details") that the file wrote with an escape no text
+    // can hold (see LoneSurrogates): the string as written, and as shown (UTF-8, U+FFFD in the
+    // escape's place). It is written back as it was while the task's text is the one shown.
+    struct WrittenText
+    {
+        std::string literal;
+        std::string shown;
+        friend bool operator==(const WrittenText &, const WrittenText &) = default;
+    };
+    std::optional<WrittenText> title;
+    std::optional<WrittenText> details;
 
     static void add(std::string &into, std::string_view key, std::string_view value)
     {
@@ -29,7 +40,7 @@ struct FileMembers
         into += value;
     }
 
-    bool empty() const { return top.empty() && metadata.empty(); }
+    bool empty() const { return top.empty() && metadata.empty() && !title && !details; }
     friend bool operator==(const FileMembers &, const FileMembers &) = default;
 
     // Walks members written as above (`top` or `metadata`): each one's key as written, decoded,

@@ -3,6 +3,7 @@
 
 #include "task.h"
 
+#include "lone_surrogates.h"
 #include "search_text.h"
 #include "task_due.h"
 #include "task_moves.h"
@@ -12,6 +13,7 @@
 #include "task_file_fields.h"
 
 #include <QUuid>
+
 #include <nlohmann/json.hpp>
 
 using nlohmann::ordered_json;
@@ -25,8 +27,27 @@ QString toQString(const std::string &text)
 
 std::string toStdString(const QString &text)
 {
-    const QByteArray utf8 = text.toUtf8();
+    // A lone surrogate has no UTF-8 form (Qt would write '?'): it is written as U+FFFD, as shown.
+    const QByteArray utf8 = LoneSurrogates::cleaned(text).toUtf8();
     return std::string(utf8.constData(), size_t(utf8.size()));
+}
+
+// A text member as the file wrote it, while the task's text is the one shown for it.
+const std::string *writtenLiteral(const std::optional<FileMembers::WrittenText> &written,
+                                  const std::string &text)
+{
+    return written && written->shown == text ? &written->literal : nullptr;
+}
+
+// Puts the literal in the place of the placeholder the text member was dumped with.
+void putLiteral(std::string &text, std::string_view key, std::string_view placeholder,
+                const std::string &literal)
+{
+    const std::string member = ',' + ordered_json(std::string(key)).dump() + ':';
+    const std::string value = ordered_json(std::string(placeholder)).dump();
+    const size_t at = text.find(member + value);
+    if (at != std::string::npos)
+        text.replace(at + member.size(), value.size(), literal);
 }
 
 ordered_json timestampJson(const std::optional<DateTime> &value)
@@ -61,8 +82,8 @@ Task Task::create(const QString &title, const QString &details)
     const DateTime now = Clock::current().now();
     Task task;
     task.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    task.title = title;
-    task.details = details;
+    task.title = LoneSurrogates::cleaned(title);
+    task.details = LoneSurrogates::cleaned(details);
     task.column = TaskColumn::Enlisted;
     task.createdAt = now;
     task.lastMovedAt = now;
@@ -154,14 +175,28 @@ std::string Task::toJsonString() const
     for (TaskColumn c : TaskColumnLabel::all)
         metadata[TaskFileFields::TimestampKeys[2 + size_t(c)]] = timestampJson(enteredAt(c));
 
+    // A title or details the file wrote with a lone surrogate goes back as written while it is
+    // the text shown: dumped as a placeholder (control characters, which no key holds
+    // unescaped), then put in its place.
+    static constexpr std::string_view Placeholder = "\x01trevik-written\x01";
+    const std::string titleText = toStdString(title);
+    const std::string detailsText = toStdString(details);
+    const std::string *titleLiteral = unknown ? writtenLiteral(unknown->title, titleText) : nullptr;
+    const std::string *detailsLiteral
+        = unknown ? writtenLiteral(unknown->details, detailsText) : nullptr;
+
     ordered_json object = ordered_json::object();
     object["id"] = toStdString(id);
-    object["title"] = toStdString(title);
-    object["details"] = toStdString(details);
+    object["title"] = titleLiteral ? std::string(Placeholder) : titleText;
+    object["details"] = detailsLiteral ? std::string(Placeholder) : detailsText;
     object["column"] = std::string(TaskColumnLabel::key(column));
     object["metadata"] = std::move(metadata);
     // Compact, characters as themselves; only '"', '\' and control codes are escaped.
     std::string text = object.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+    if (titleLiteral)
+        putLiteral(text, "title", Placeholder, *titleLiteral);
+    if (detailsLiteral)
+        putLiteral(text, "details", Placeholder, *detailsLiteral);
     if (!unknown || unknown->empty())
         return text;
     // The members this program does not read go after the known ones, as they were written:

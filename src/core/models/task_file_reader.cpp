@@ -3,6 +3,7 @@
 
 #include "task_file_reader.h"
 
+#include "lone_surrogates.h"
 #include "raw_json.h"
 #include "task_due.h"
 #include "task_file_fields.h"
@@ -561,8 +562,11 @@ FileMembers::withTopValue(const std::shared_ptr<const FileMembers> &members, std
                           const std::optional<std::string> &value)
 {
     auto next = std::make_shared<FileMembers>();
-    if (members)
+    if (members) {
         next->metadata = members->metadata;
+        next->title = members->title;
+        next->details = members->details;
+    }
     bool placed = false;
     each(members ? members->top : std::string(),
          [&](std::string_view rawKey, const std::string &name, std::string_view rawValue) {
@@ -603,7 +607,7 @@ std::optional<Task> TaskFileReader::readWithParser(std::string_view content)
     if (json::sax_parse(content, &collector) && collector.rootIsObject())
         return withUnknown(collector.hasUnknown());
     if (!collector.overflow())
-        return std::nullopt;
+        return readWithLoneSurrogates(content);
 
     // A huge number counts as a number like any other: no member the task reads may be one, and
     // anywhere else it is ignored. Read again with each such number written as 0.
@@ -623,4 +627,34 @@ std::optional<Task> TaskFileReader::readWithParser(std::string_view content)
             return std::nullopt;
     }
     return std::nullopt;
+}
+
+std::optional<Task> TaskFileReader::readWithLoneSurrogates(std::string_view content)
+{
+    const std::optional<std::string> patched = LoneSurrogates::replaced(content);
+    if (!patched)
+        return std::nullopt;
+    TaskFileFields fields;
+    FieldCollector collector(fields);
+    if (!json::sax_parse(*patched, &collector) || !collector.rootIsObject())
+        return std::nullopt;
+    // Every offset of the patched text is one of the file's: the members kept, and the title and
+    // details where they hold such an escape, are taken as the file writes them.
+    FileMembers unknown;
+    if (collector.hasUnknown() && !FileMembers::scan(content, unknown))
+        return std::nullopt;
+    RawJson::eachMember(content, [&](std::string_view, const std::string &key,
+                                     std::string_view rawValue) {
+        std::optional<FileMembers::WrittenText> *kept = key == "title" ? &unknown.title
+            : key == "details"                                       ? &unknown.details
+                                                                     : nullptr;
+        if (!kept)
+            return;
+        // The last one, as the parser takes it.
+        kept->reset();
+        const TaskFileFields::Value &value = key == "title" ? fields.title : fields.details;
+        if (value.kind == TaskFileFields::Kind::String && LoneSurrogates::replaced(rawValue))
+            kept->emplace(FileMembers::WrittenText {std::string(rawValue), value.text});
+    });
+    return taskOf(fields, std::move(unknown));
 }

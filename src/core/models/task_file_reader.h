@@ -19,4 +19,9 @@ public:
     // The general JSON parser alone. `read` gives the same for every input, reading the plain
     // files most workspaces hold without it; tests compare the two.
     static std::optional<Task> readWithParser(std::string_view content);
+
+private:
+    // A file the parser refused for escapes of lone surrogates alone, read with U+FFFD in their
+    // place; its title and details are kept as written for writing back (FileMembers).
+    static std::optional<Task> readWithLoneSurrogates(std::string_view content);
 };

@@ -3,6 +3,8 @@
 
 #include "task_tags.h"
 
+#include "lone_surrogates.h"
+
 #include <nlohmann/json.hpp>
 
 using json = nlohmann::json;
@@ -31,8 +33,14 @@ Parsed parse(const std::string &raw)
 {
     Parsed parsed;
     json value = json::parse(raw, nullptr, false);
-    if (value.is_discarded())
-        return parsed;
+    if (value.is_discarded()) {
+        // A tag cut inside an emoji shows with U+FFFD; the value stays in the file as written.
+        const auto patched = LoneSurrogates::replaced(raw);
+        if (patched)
+            value = json::parse(*patched, nullptr, false);
+        if (value.is_discarded())
+            return parsed;
+    }
     if (!value.is_array()) {
         parsed.hidden.push_back(std::move(value));
         return parsed;

@@ -4,6 +4,7 @@
 #include "kanban_state.h"
 
 #include "models/details_text.h"
+#include "models/lone_surrogates.h"
 #include "models/task_due.h"
 #include "models/task_tags.h"
 
@@ -616,9 +617,9 @@ PendingOperation *KanbanState::updateTaskFields(const QString &key, const QVaria
         }
         Task next = current;
         if (title.isEdited())
-            next.title = title.edited.toString();
+            next.title = LoneSurrogates::cleaned(title.edited.toString());
         if (details.isEdited())
-            next.details = details.edited.toString();
+            next.details = LoneSurrogates::cleaned(details.edited.toString());
         if (due.isEdited() && currentDue != due.edited)
             next.setDue(dueOf(due.edited));
         // New tags make the searched text anew; new words in the title or details here.

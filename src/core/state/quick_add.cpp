@@ -3,6 +3,7 @@
 
 #include "quick_add.h"
 
+#include "models/lone_surrogates.h"
 #include "models/app_settings.h"
 #include "models/task.h"
 #include "services/app_support_directory.h"
@@ -46,8 +47,10 @@ Parsed parse(const QString &title, const QString &details, const QString &column
 {
     Parsed parsed;
     Request request;
-    request.title = title.trimmed();
-    request.details = details.trimmed();
+    // What the message says is what the file holds: a lone surrogate (a title cut inside an
+    // emoji) is U+FFFD in both.
+    request.title = LoneSurrogates::cleaned(title).trimmed();
+    request.details = LoneSurrogates::cleaned(details).trimmed();
     if (request.title.isEmpty()) {
         parsed.error = QCoreApplication::translate("QuickAdd", "Title cannot be empty.");
         return parsed;
