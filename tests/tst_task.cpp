@@ -63,6 +63,7 @@ private slots:
     void loneSurrogatesShowAndStayAsWritten_data();
     void loneSurrogatesShowAndStayAsWritten();
     void loneSurrogatesTypedAreWrittenAsShown();
+    void repeatedKeysKeepTheirEarlierCopies();
     void utcTimestampsRoundTrip();
     void plainReaderAgreesWithTheParser_data();
     void plainReaderAgreesWithTheParser();
@@ -539,6 +540,39 @@ void TestTask::loneSurrogatesTypedAreWrittenAsShown()
     Task edited = task;
     edited.title = cut;
     QCOMPARE(read(edited.toJsonString())->title, "sur" + fffd);
+}
+
+void TestTask::repeatedKeysKeepTheirEarlierCopies()
+{
+    // A file with `moves` and `due` twice (two tools merged it, a hand edit): the program reads
+    // the last of each, changes only that one, and keeps the earlier ones as written.
+    const std::string first = R"(,"moves":[{"column":"blocked","at":"2024-01-01T00:00:00.000"}])";
+    const std::string second = R"(,"moves":[{"column":"done","at":"2024-03-06T09:00:00.000"}])";
+    std::string file = validObject().dump();
+    file.insert(file.size() - 1, first + R"(,"due":"2024-01-01")" + second + R"(,"due":"2024-05-01")");
+    const auto task = read(file);
+    QVERIFY(task);
+    QCOMPARE(task->due, QDate(2024, 5, 1));
+    QCOMPARE(task->toJsonString(), file);
+
+    Task moved = *task;
+    moved.moveTo(TaskColumn::Blocked);
+    const std::string afterMove = moved.toJsonString();
+    QVERIFY2(afterMove.find(first) != std::string::npos, afterMove.c_str());
+    QVERIFY(afterMove.find(R"(,"due":"2024-01-01")") != std::string::npos);
+    // The last one has the move appended, in its place.
+    const size_t last = afterMove.rfind(R"(,"moves":[{"column":"done","at":"2024-03-06T09:00:00.000"},{"column":"blocked")");
+    QVERIFY(last != std::string::npos && last > afterMove.find(first));
+
+    Task due = *task;
+    due.setDue(QDate(2024, 6, 1));
+    const std::string afterDue = due.toJsonString();
+    QVERIFY(afterDue.find(R"(,"due":"2024-01-01")") != std::string::npos);
+    QCOMPARE(read(afterDue)->due, QDate(2024, 6, 1));
+    // Taken away, every repeat goes, so that none of them shows instead.
+    due.setDue(std::nullopt);
+    QVERIFY(due.toJsonString().find(R"("due")") == std::string::npos);
+    QCOMPARE(read(due.toJsonString())->due, std::nullopt);
 }
 
 void TestTask::utcTimestampsRoundTrip()

@@ -53,8 +53,8 @@ struct FileMembers
     // (of its last one, should the key repeat); none without members or without that member.
     static std::optional<std::string> topValue(const FileMembers *members, std::string_view key);
     // The members with the top-level member `key` given this raw value: replaced where it stands
-    // (later repeats of it dropped), or added after the other members; with none, removed. Null
-    // when nothing is left.
+    // (the last of repeats, the one read; the earlier ones kept as written), or added after the
+    // other members; with none, removed with every repeat. Null when nothing is left.
     static std::shared_ptr<const FileMembers>
     withTopValue(const std::shared_ptr<const FileMembers> &members, std::string_view key,
                  const std::optional<std::string> &value);

@@ -567,16 +567,27 @@ FileMembers::withTopValue(const std::shared_ptr<const FileMembers> &members, std
         next->title = members->title;
         next->details = members->details;
     }
+    // The last of repeated keys is the one read (as JSON readers take it): that one is
+    // changed, the earlier ones stay as written. Without a value, every repeat goes, so that
+    // none of them is read instead.
+    const std::string top = members ? members->top : std::string();
+    size_t repeats = 0;
+    each(top, [&](std::string_view, const std::string &name, std::string_view) {
+        repeats += name == key;
+    });
     bool placed = false;
-    each(members ? members->top : std::string(),
-         [&](std::string_view rawKey, const std::string &name, std::string_view rawValue) {
-             if (name != key) {
-                 add(next->top, rawKey, rawValue);
-             } else if (!placed && value) {
-                 add(next->top, rawKey, *value);
-                 placed = true;
-             }
-         });
+    size_t seen = 0;
+    each(top, [&](std::string_view rawKey, const std::string &name, std::string_view rawValue) {
+        if (name != key) {
+            add(next->top, rawKey, rawValue);
+        } else if (++seen < repeats) {
+            if (value)
+                add(next->top, rawKey, rawValue);
+        } else if (value) {
+            add(next->top, rawKey, *value);
+            placed = true;
+        }
+    });
     if (!placed && value)
         add(next->top, '"' + std::string(key) + '"', *value);
     if (next->empty())
