@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QThread>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <cstring>
 #include <future>
@@ -34,6 +35,7 @@ private slots:
     void desktopOpenerAsksTheRegisteredHandler();
     void secondCopyActivatesTheFirst();
     void staleSocketIsTakenOver();
+    void secondRequestOnAConnectionIsRefusedAloud();
     void twoStartsAtOnceLeaveOneRunning();
     void onlyAPrivateFolderHoldsTheSocket_data();
     void onlyAPrivateFolderHoldsTheSocket();
@@ -157,6 +159,39 @@ void TestPlatform::secondCopyActivatesTheFirst()
     stranger.write("delete everything\n");
     QTest::qWait(200);
     QCOMPARE(activated.count(), 1);
+}
+
+void TestPlatform::secondRequestOnAConnectionIsRefusedAloud()
+{
+    // One request per connection: a second line sent on it is answered with a refusal, after the
+    // first one's answer, never dropped without a word.
+    QTemporaryDir dir;
+    const QString folder = privateFolder(dir);
+    SingleInstance window(folder);
+    QVERIFY(window.claim());
+    QStringList added;
+    window.setAddHandler([&added](const QuickAdd::Request &request, auto reply) {
+        added << request.title;
+        // Answered later, as the board does once the file is written.
+        QTimer::singleShot(50, [request, reply] { reply({true, "Added " + request.title}); });
+    });
+    const QByteArray first = "add " + QuickAdd::encode({"First", "", TaskColumn::Enlisted}) + '\n';
+    const QByteArray second = "add " + QuickAdd::encode({"Second", "", TaskColumn::Done}) + '\n';
+    QLocalSocket client;
+    client.connectToServer(folder + "/trevik.socket");
+    QVERIFY(client.waitForConnected(1000));
+    client.write(first + second);
+    QByteArray answers;
+    QTRY_VERIFY((answers += client.readAll()).count('\n') == 2
+                || client.state() == QLocalSocket::UnconnectedState);
+    answers += client.readAll();
+    const QList<QByteArray> lines = answers.trimmed().split('\n');
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(QuickAdd::decodeResult(lines[0]).ok, true);
+    QCOMPARE(QuickAdd::decodeResult(lines[0]).message, "Added First");
+    QCOMPARE(QuickAdd::decodeResult(lines[1]).ok, false);
+    QVERIFY(QuickAdd::decodeResult(lines[1]).message.contains("not carried out"));
+    QCOMPARE(added, QStringList({"First"}));
 }
 
 void TestPlatform::staleSocketIsTakenOver()

@@ -84,7 +84,67 @@ QString roffEscaped(QString text)
     return text;
 }
 
+// Whether this argument is one of the program's options (with or without a value after '=').
+bool namesAnOption(const Parser &p, const QString &argument)
+{
+    if (!argument.startsWith(QLatin1Char('-')))
+        return false;
+    const QString name
+        = argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1).section(QLatin1Char('='), 0, 0);
+    QList<QCommandLineOption> all = p.options.shown();
+    all << p.options.smokeTest << p.options.manPage << p.help << p.version;
+    return std::any_of(all.begin(), all.end(),
+                       [&](const QCommandLineOption &option) { return option.names().contains(name); });
+}
+
+// What is plain from the arguments but not what they say: an option given twice, an option
+// taken for another's value, actions that cannot go together. Empty when there is none.
+QString misuse(const Parser &p, const QStringList &arguments)
+{
+    for (const QCommandLineOption *option : {&p.options.add, &p.options.details, &p.options.column}) {
+        const QString name = option->names().constFirst();
+        const QStringList values = p.parser.values(*option);
+        if (values.size() > 1)
+            return QCoreApplication::translate("CommandLine", "--%1 may be given only once.")
+                .arg(name);
+        // "--add --column done" takes "--column" as the title: written so, it is a mistake;
+        // "--add=--column" says it is meant.
+        if (values.size() == 1 && namesAnOption(p, values.constFirst())
+            && !arguments.contains(QStringLiteral("--%1=%2").arg(name, values.constFirst())))
+            return QCoreApplication::translate(
+                       "CommandLine",
+                       "--%1 needs a value, and \"%2\" is an option. To mean it as the value, "
+                       "write --%1=%2.")
+                .arg(name, values.constFirst());
+    }
+    const bool add = p.parser.isSet(p.options.add);
+    if (add && p.parser.isSet(p.options.newTask))
+        return QCoreApplication::translate("CommandLine",
+                                           "--add and --new-task cannot be used together.");
+    if (add && p.parser.isSet(p.options.smokeTest))
+        return QStringLiteral("--add and --smoke-test cannot be used together.");
+    return QString();
+}
+
 } // namespace
+
+QString CommandLine::printable(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const ushort code = c.unicode();
+        const bool bidi = (code >= 0x200E && code <= 0x200F) || (code >= 0x202A && code <= 0x202E)
+            || (code >= 0x2066 && code <= 0x2069);
+        if ((c.category() == QChar::Other_Control && c != QLatin1Char('\n')
+             && c != QLatin1Char('\t'))
+            || bidi)
+            out += QStringLiteral("\\u%1").arg(code, 4, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
 
 CommandLine CommandLine::parse(const QStringList &arguments, bool lenient)
 {
@@ -116,6 +176,10 @@ CommandLine CommandLine::parse(const QStringList &arguments, bool lenient)
         line.m_action = Action::Version;
     } else if (p.parser.isSet(p.options.manPage)) {
         line.m_action = Action::ManPage;
+    } else if (const QString mistake = misuse(p, arguments); !mistake.isEmpty()) {
+        line.m_action = Action::Error;
+        line.m_error = mistake;
+        return line;
     } else if (p.parser.isSet(p.options.add)) {
         const auto parsedRequest
             = QuickAdd::parse(p.parser.value(p.options.add), p.parser.value(p.options.details),

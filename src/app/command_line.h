@@ -39,6 +39,11 @@ public:
     // Whether the action needs a window at all.
     bool needsWindow() const;
 
+    // A text to print on a terminal: control characters and the marks that turn the direction
+    // of text (which a title may hold) written as escapes, so that none acts on the terminal.
+    // Line breaks and tabs stay.
+    static QString printable(const QString &text);
+
     static QString helpText();
     static QString versionText();
     // The manual page in roff, from the same options as helpText.

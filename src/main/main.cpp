@@ -33,7 +33,8 @@ constexpr int WindowWaitMs = 100;
 
 void print(std::FILE *stream, const QString &text)
 {
-    std::fputs(text.toLocal8Bit().constData(), stream);
+    // Messages may carry a title, whose control characters would act on the terminal.
+    std::fputs(CommandLine::printable(text).toLocal8Bit().constData(), stream);
     if (!text.endsWith(QLatin1Char('\n')))
         std::fputc('\n', stream);
 }

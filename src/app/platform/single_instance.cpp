@@ -187,15 +187,21 @@ bool SingleInstance::listen()
         while (QLocalSocket *socket = m_server->nextPendingConnection()) {
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
             connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                // One request per connection; anything not understood is dropped.
-                if (socket->property("answered").toBool())
-                    return;
-                if (socket->canReadLine()) {
-                    socket->setProperty("answered", true);
-                    answer(socket, socket->readLine(MaxRequestBytes + 1));
-                } else if (socket->bytesAvailable() > MaxRequestBytes) {
-                    socket->disconnectFromServer();
+                // One request per connection: a further line is refused with an answer of its
+                // own, after the first one's.
+                while (socket->canReadLine()) {
+                    const QByteArray line = socket->readLine(MaxRequestBytes + 1);
+                    if (!socket->property("answered").toBool()) {
+                        socket->setProperty("answered", true);
+                        answer(socket, line);
+                    } else {
+                        socket->setProperty("refusals", socket->property("refusals").toInt() + 1);
+                        if (socket->property("closing").toBool())
+                            endConnection(socket);
+                    }
                 }
+                if (!socket->canReadLine() && socket->bytesAvailable() > MaxRequestBytes)
+                    socket->disconnectFromServer();
             });
         }
     });
@@ -217,19 +223,34 @@ void SingleInstance::answer(QLocalSocket *socket, const QByteArray &line)
                                         QCoreApplication::translate(
                                             "SingleInstance", "The request could not be read.")})
                 + '\n');
-            socket->disconnectFromServer();
+            endConnection(socket);
             return;
         }
         // The socket may go before the task is written: the answer then goes nowhere.
         QPointer<QLocalSocket> guarded(socket);
-        m_addHandler(*request, [guarded](const QuickAdd::Result &result) {
+        m_addHandler(*request, [this, guarded](const QuickAdd::Result &result) {
             if (!guarded)
                 return;
             guarded->write(QuickAdd::encodeResult(result) + '\n');
-            guarded->disconnectFromServer();
+            endConnection(guarded);
         });
         return;
     }
+    endConnection(socket);
+}
+
+void SingleInstance::endConnection(QLocalSocket *socket)
+{
+    // Every line after the first is answered too, refused, so that nothing sent is lost unsaid.
+    socket->setProperty("closing", true);
+    for (int i = socket->property("refusals").toInt(); i > 0; --i)
+        socket->write(QuickAdd::encodeResult(
+                          {false, QCoreApplication::translate(
+                                      "SingleInstance",
+                                      "Only one request is taken on a connection; this one "
+                                      "was not carried out.")})
+                      + '\n');
+    socket->setProperty("refusals", 0);
     socket->disconnectFromServer();
 }
 

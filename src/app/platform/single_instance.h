@@ -68,6 +68,8 @@ private:
     bool askRunningCopy(const QByteArray &request, int waitMs, QByteArray *answer = nullptr);
     bool listen();
     void answer(class QLocalSocket *socket, const QByteArray &line);
+    // The request is dealt with: refuses the lines that came after it, and closes.
+    void endConnection(class QLocalSocket *socket);
 
     AddHandler m_addHandler;
     QString m_folder;

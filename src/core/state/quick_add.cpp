@@ -29,8 +29,10 @@ const QString ColumnKey = QStringLiteral("column");
 
 std::optional<TaskColumn> workingColumn(const QString &key)
 {
+    // The key or the label, in any case: "done", "Done", "inprogress", "In Progress".
     for (TaskColumn column : TaskColumnLabel::working) {
-        if (QString::fromLatin1(TaskColumnLabel::key(column)) == key)
+        if (QString::fromLatin1(TaskColumnLabel::key(column)).compare(key, Qt::CaseInsensitive) == 0
+            || TaskColumnLabel::label(column).compare(key, Qt::CaseInsensitive) == 0)
             return column;
     }
     return std::nullopt;
