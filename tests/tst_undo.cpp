@@ -55,6 +55,8 @@ private slots:
     void everyActionUndoesAndRedoesByteForByte();
     void refusedWhereAFileChangedElsewhere_data();
     void refusedWhereAFileChangedElsewhere();
+    void purgeTakenBackBesideAFileAtItsName_data();
+    void purgeTakenBackBesideAFileAtItsName();
     void quickUndosTakeOneStepEach();
     void keepsTheLastHundredStepsOfOneWorkspace();
     void nothingToUndoChangesNothing();
@@ -231,7 +233,6 @@ void TestUndo::refusedWhereAFileChangedElsewhere_data()
     QTest::newRow("move, then changed") << 0 << false << "change" << changed;
     QTest::newRow("move, then removed") << 0 << false << "remove" << removed;
     QTest::newRow("create, then edited") << 1 << false << "change" << changed;
-    QTest::newRow("purge, then the name came back") << 2 << false << "create" << changed;
     QTest::newRow("undone move, then changed before redo") << 0 << true << "change" << changed;
     QTest::newRow("undone purge, then removed before redo") << 2 << true << "remove" << removed;
 }
@@ -289,6 +290,46 @@ void TestUndo::refusedWhereAFileChangedElsewhere()
     QCOMPARE(folder(), expected);
     QVERIFY(!state.canUndo());
     verifyBoardShowsFolder();
+}
+
+void TestUndo::purgeTakenBackBesideAFileAtItsName_data()
+{
+    QTest::addColumn<bool>("wholeBin");
+    QTest::newRow("one task purged") << false;
+    QTest::newRow("the Bin emptied") << true;
+}
+
+void TestUndo::purgeTakenBackBesideAFileAtItsName()
+{
+    // A sync client brings a file back at the name of one that was purged (the same task from
+    // another device, or another one): taken back, every purged task comes back, that one
+    // beside the newcomer as a file of its own, and the newcomer stays as it is.
+    QFETCH(bool, wholeBin);
+    KanbanState &state = start();
+    const Folder start = folder();
+    QCOMPARE(awaitOperation(wholeBin ? state.manualPurgeDeleted(state.binVersions())
+                                     : state.purgeTask("old")),
+             QString());
+    QVERIFY(!QFile::exists(fileOf("old")));
+    const QByteArray theirs = taskFile("old", "Old notes, from the laptop", "enlisted");
+    writeFile(fileOf("old"), theirs);
+
+    const OperationResult undone(state.undo());
+    QCOMPARE(undone.wait(), QString());
+    QCOMPARE(undone.outcome(), Outcome::Done);
+    QVERIFY2(undone.result().contains("came back beside another task file")
+                 && undone.result().contains("\"Old notes\""),
+             qPrintable(undone.result()));
+    Folder expected = start;
+    expected.insert("old.json", theirs);
+    expected.insert("old (restored).json", start.value("old.json"));
+    QCOMPARE(folder(), expected);
+    verifyBoardShowsFolder();
+    QCOMPARE(state.deletedCount(), 2);
+    // The two now carry one id, as conflict copies do: the board offers to resolve them.
+    QVERIFY(state.isConflicted(*state.findTask("old (restored)")));
+    // Done again as recorded it would delete the newcomer: it cannot be.
+    QVERIFY(!state.canRedo());
 }
 
 // Ctrl+Z pressed twice quickly takes back two steps, never the same one twice.

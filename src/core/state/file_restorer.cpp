@@ -19,14 +19,41 @@ struct Restored
     std::vector<std::pair<QString, std::optional<Task>>> shown;
 };
 
+// Writes a file that comes back beside another at its name: "<key> (restored)", or with a
+// number after it, whichever is free first. Its name and stamp.
+std::pair<QString, FileStamp> writeBeside(const StorageService &storage, const QString &key,
+                                          const std::string &content)
+{
+    for (int n = 1;; ++n) {
+        const QString candidate = n == 1 ? key + QStringLiteral(" (restored)")
+                                         : key + QStringLiteral(" (restored %1)").arg(n);
+        if (!StorageService::isPlainFileName(candidate) || n > 100)
+            throw StorageError(candidate, ENAMETOOLONG);
+        try {
+            return {candidate, storage.writeTaskBytes(candidate, content, FileStamp())};
+        } catch (const ChangedElsewhereError &) {
+            // Taken too: the next one.
+        }
+    }
+}
+
 // Puts each file in place, after checking them all; undoes what it did when one fails.
 void putInPlace(const StorageService &storage, const std::vector<FileRestorer::Replacement> &files,
                 FileRestorer::Result &result)
 {
     using Refusal = FileRestorer::Refusal;
     std::vector<FileStamp> found;
+    // Where each file goes: its own name, or one beside the file that took it.
+    std::vector<QString> keys;
     for (const FileRestorer::Replacement &file : files) {
+        keys.push_back(file.key);
         const std::optional<StorageService::TaskBytes> now = storage.readTaskBytes(file.key);
+        const bool taken = !file.expected && now;
+        if (taken && file.besideIfTaken && file.put) {
+            keys.back().clear(); // a free name is found when it is written
+            found.push_back(FileStamp());
+            continue;
+        }
         const bool expected
             = now ? file.expected && now->content == *file.expected : !file.expected;
         if (!expected) {
@@ -46,7 +73,12 @@ void putInPlace(const StorageService &storage, const std::vector<FileRestorer::R
     try {
         for (size_t i = 0; i < files.size(); ++i) {
             const FileRestorer::Replacement &file = files[i];
-            if (file.put) {
+            if (keys[i].isEmpty()) {
+                const auto [key, stamp] = writeBeside(storage, file.key, *file.put);
+                keys[i] = key;
+                written.push_back(stamp);
+                result.besides.emplace_back(file.key, key);
+            } else if (file.put) {
                 written.push_back(storage.writeTaskBytes(file.key, *file.put, found[i]));
             } else {
                 storage.deleteTaskFile(file.key, found[i]);
@@ -63,13 +95,14 @@ void putInPlace(const StorageService &storage, const std::vector<FileRestorer::R
         result.outcome = PendingOperation::Outcome::DiskError;
         result.error = error.message();
     }
+    result.besides.clear();
     for (size_t i = written.size(); i-- > 0;) {
         const FileRestorer::Replacement &file = files[i];
         try {
             if (file.expected)
                 storage.writeTaskBytes(file.key, *file.expected, written[i]);
             else
-                storage.deleteTaskFile(file.key, written[i]);
+                storage.deleteTaskFile(keys[i], written[i]);
         } catch (const StorageError &) {
             // Left as it is; the board shows what is there.
         }
@@ -143,19 +176,24 @@ void FileRestorer::start(std::vector<Replacement> files, Done done)
             Restored restored;
             putInPlace(*storage, files, restored.result);
             // Known from now on, so the watcher's report of these writes reads nothing more.
-            for (const Replacement &file : files) {
+            std::vector<QString> keys;
+            for (const Replacement &file : files)
+                keys.push_back(file.key);
+            for (const auto &[key, beside] : restored.result.besides)
+                keys.push_back(beside);
+            for (const QString &key : keys) {
                 std::optional<Task> task;
                 try {
-                    task = storage->loadTask(file.key);
+                    task = storage->loadTask(key);
                 } catch (const StorageError &) {
                 }
                 if (task) {
-                    index->loaded.insert(file.key, task->stamp);
-                    index->skipped.remove(file.key);
+                    index->loaded.insert(key, task->stamp);
+                    index->skipped.remove(key);
                 } else {
-                    index->loaded.remove(file.key);
+                    index->loaded.remove(key);
                 }
-                restored.shown.emplace_back(file.key, std::move(task));
+                restored.shown.emplace_back(key, std::move(task));
             }
             return restored;
         },

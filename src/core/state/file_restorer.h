@@ -33,6 +33,10 @@ public:
         QString key;
         std::optional<std::string> expected;
         std::optional<std::string> put;
+        // A file that must come back (a purge taken back) and whose name another file has
+        // taken since: it comes back beside that one, under a free name of its own, rather
+        // than the whole restore being refused.
+        bool besideIfTaken = false;
     };
 
     // Why a restore was refused, or Accepted.
@@ -53,6 +57,9 @@ public:
         // The file that refused, or the disk's words.
         QString key;
         QString error;
+        // The files that came back beside another at their name: their key, and the name they
+        // came back under.
+        std::vector<std::pair<QString, QString>> besides;
     };
     using Done = std::function<void(const Result &)>;
 

@@ -865,6 +865,9 @@ PendingOperation *KanbanState::replay(bool backwards)
         files.push_back(backwards
                             ? FileRestorer::Replacement {change.key, change.after, change.before}
                             : FileRestorer::Replacement {change.key, change.before, change.after});
+        // A purged file taken back whose name another file took since comes back beside it:
+        // the others of the step still come back, and nothing is lost.
+        files.back().besideIfTaken = backwards && !change.after && change.before;
     }
     if (backwards)
         std::reverse(files.begin(), files.end());
@@ -876,14 +879,29 @@ PendingOperation *KanbanState::replay(bool backwards)
         [this, operation, backwards, id, name](const FileRestorer::Result &result) {
             using Refusal = FileRestorer::Refusal;
             switch (result.outcome) {
-            case Outcome::Done:
-                if (backwards)
+            case Outcome::Done: {
+                QString said = (backwards ? tr("Undid %1") : tr("Redid %1")).arg(name);
+                if (!result.besides.empty()) {
+                    // Redone as recorded, it would delete the other file at that name: the step
+                    // goes, the ones before it stay.
+                    m_history.drop(id);
+                    QStringList titles;
+                    for (const auto &[key, beside] : result.besides)
+                        if (const TaskPtr task = m_board.find(beside))
+                            titles << quoted(task->title);
+                    said += u' '
+                        + tr("%n task(s) came back beside another task file that took the name "
+                             "meanwhile, as a copy of its own: %1.",
+                             "", int(result.besides.size()))
+                              .arg(titles.join(QStringLiteral(", ")));
+                } else if (backwards) {
                     m_history.undone(id);
-                else
+                } else {
                     m_history.redone(id);
-                m_operations.finish(operation, Outcome::Done, QString(),
-                                    (backwards ? tr("Undid %1") : tr("Redid %1")).arg(name));
+                }
+                m_operations.finish(operation, Outcome::Done, QString(), said);
                 return;
+            }
             case Outcome::ChangedElsewhere:
             case Outcome::RemovedElsewhere: {
                 // It can never be done again as it was recorded: the steps before it stay.
