@@ -75,6 +75,7 @@ private slots:
     void writesIntoTheStoredWorkspaceOnly();
     void addWithNoWindowWritesTheFileTheWindowThenShows();
     void addWithTheWindowRunningShowsTheCardAtOnce();
+    void checkListsWhatCannotBeReadAndChangesNothing();
 
 private:
     // Runs the program with its own settings, runtime folder and display-less platform.
@@ -519,6 +520,48 @@ void TestCommandLine::addWithTheWindowRunningShowsTheCardAtOnce()
     QCOMPARE(action.exitCode, 0);
     QCOMPARE(newTask.count(), 1);
     state.drain(5000);
+}
+
+void TestCommandLine::checkListsWhatCannotBeReadAndChangesNothing()
+{
+    const QString workspace = m_dir->filePath("workspace");
+    QVERIFY(QDir().mkpath(workspace + "/tasks"));
+    writeFile(
+        workspace + "/tasks/kept.json",
+        R"({"id":"kept","title":"Kept","details":"","column":"done","metadata":{"createdAt":"2024-06-01T09:00:00.000","lastMovedAt":"2024-06-01T09:00:00.000"}})");
+
+    // Nothing stored and nothing named: nothing to look at.
+    const Run none = run({"--check"});
+    QCOMPARE(none.exitCode, 1);
+    QVERIFY2(none.err.contains("No workspace has been chosen yet"), qPrintable(none.err));
+
+    const Run clean = run({"--check", workspace});
+    QCOMPARE(clean.exitCode, 0);
+    QCOMPARE(clean.out, workspace + "/tasks: the one task file can be read.\n");
+
+    writeFile(workspace + "/tasks/cut.json", R"({"id":"cut","title":"Cu)");
+    writeFile(workspace + "/tasks/z-escape\x1b[2J.json", "{");
+    const auto before = filesUnder(m_dir->path());
+    storeWorkspace(workspace);
+    const auto stored = filesUnder(m_dir->path());
+    for (const QStringList &arguments : {QStringList {"--check", workspace}, QStringList {"--check"}}) {
+        const Run damaged = run(arguments);
+        QCOMPARE(damaged.exitCode, 1);
+        const QStringList lines = damaged.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0], workspace + "/tasks: 2 task files cannot be read, and 1 can:");
+        QVERIFY2(lines[1].startsWith("  cut.json: It is not valid JSON"), qPrintable(lines[1]));
+        // A file's name is printed safely too.
+        QVERIFY2(lines[2].startsWith("  z-escape\\u001b[2J.json: "), qPrintable(lines[2]));
+    }
+    QCOMPARE(filesUnder(m_dir->path()), stored);
+    Q_UNUSED(before);
+
+    const Run gone = run({"--check", m_dir->filePath("not-there")});
+    QCOMPARE(gone.exitCode, 1);
+    QVERIFY(gone.out.contains("is not there"));
+    QCOMPARE(run({"--check", "a", "b"}).exitCode, 2);
+    QCOMPARE(run({"--check", workspace, "--add", "x"}).exitCode, 2);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

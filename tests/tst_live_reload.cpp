@@ -45,6 +45,7 @@ private slots:
     void changedFileIsNotOverwritten();
     void rewriteInPlaceDuringASaveIsKept_data();
     void rewriteInPlaceDuringASaveIsKept();
+    void unreadableFilesAreNamedNeverChanged();
     void conflictCopyIsMarkedLive();
     void keepBothCopies();
     void keepOnlyOneCopy_data();
@@ -329,6 +330,56 @@ void TestLiveReload::rewriteInPlaceDuringASaveIsKept()
     QCOMPARE(onDisk("a")->title, "Alpha from nano");
     QCOMPARE(onDisk("a")->column, TaskColumn::Blocked);
     QCOMPARE(state.findTask("a")->title, "Alpha from nano");
+}
+
+void TestLiveReload::unreadableFilesAreNamedNeverChanged()
+{
+    // A sync client cut one file short, an editor saved another in Latin-1, a script wrote
+    // JSON that is no task: the board says which and why, changes none of them, and takes each
+    // in once it can be read.
+    outside({"write", "a", "a", "Alpha", "enlisted"});
+    writeFile(fileOf("cut"), R"({"id":"cut","title":"Cut sh)");
+    writeFile(fileOf("latin"), "{\"id\":\"latin\",\"title\":\"caf\xe9\"}");
+    writeFile(fileOf("script"), R"({"name":"not a task"})");
+    const QMap<QString, QByteArray> before = [&] {
+        QMap<QString, QByteArray> files;
+        for (const QString &name : QDir(tasksDir()).entryList(QDir::Files))
+            files.insert(name, readFile(tasksDir() + '/' + name));
+        return files;
+    }();
+    KanbanState &state = start();
+    QSignalSpy listChanged(&state, &KanbanState::unreadableFilesChanged);
+    QCOMPARE(state.tasks().size(), 1u);
+    QCOMPARE(state.unreadableFiles(), QStringList({"cut.json", "latin.json", "script.json"}));
+    QCOMPARE(awaitOperation(state.describeUnreadable()), QString());
+    const QVariantList reasons = state.unreadableReasons();
+    QCOMPARE(reasons.size(), 3);
+    const auto reasonOf = [&](int i) { return reasons[i].toMap().value("reason").toString(); };
+    QCOMPARE(reasons[0].toMap().value("name").toString(), "cut.json");
+    QVERIFY2(reasonOf(0).contains("not valid JSON"), qPrintable(reasonOf(0)));
+    QVERIFY2(reasonOf(1).contains("not UTF-8"), qPrintable(reasonOf(1)));
+    QVERIFY2(reasonOf(2).contains("not a task"), qPrintable(reasonOf(2)));
+
+    // Looked at again and again: still named, never changed.
+    state.checkForChanges();
+    settle();
+    QCOMPARE(state.unreadableFiles(), QStringList({"cut.json", "latin.json", "script.json"}));
+    QCOMPARE(listChanged.count(), 0);
+    for (auto it = before.begin(); it != before.end(); ++it)
+        QCOMPARE(readFile(tasksDir() + '/' + it.key()), it.value());
+
+    // Mended in the folder, a file joins the board; a newly damaged one joins the list.
+    outside({"write", "cut", "cut", "Cut short, mended", "done"});
+    writeFile(fileOf("new"), "{");
+    QTRY_COMPARE_WITH_TIMEOUT(state.unreadableFiles(),
+                              QStringList({"latin.json", "new.json", "script.json"}), ReloadWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(state.tasks().size(), 2u, ReloadWaitMs);
+    QCOMPARE(state.task("cut").title, "Cut short, mended");
+    // Gone from the folder, gone from the list.
+    QVERIFY(QFile::remove(fileOf("latin")));
+    state.checkForChanges();
+    QTRY_COMPARE_WITH_TIMEOUT(state.unreadableFiles(), QStringList({"new.json", "script.json"}),
+                              ReloadWaitMs);
 }
 
 void TestLiveReload::conflictCopyIsMarkedLive()

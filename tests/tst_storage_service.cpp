@@ -79,6 +79,8 @@ private slots:
     void saveRefusesAFileChangedElsewhere_data();
     void saveRefusesAFileChangedElsewhere();
     void stampIsTheFileWritten();
+    void unreadableFilesAreNamedWithWhy_data();
+    void unreadableFilesAreNamedWithWhy();
     void rewriteInPlaceAfterASaveIsKept_data();
     void rewriteInPlaceAfterASaveIsKept();
     void workspaceReplacedWhileRunningIsNotWrittenInto();
@@ -443,6 +445,41 @@ void TestStorageService::stampIsTheFileWritten()
     task.title = "Mine again";
     QVERIFY_THROWS_EXCEPTION(ChangedElsewhereError, storage.saveTask(task));
     QCOMPARE(readFile(m_tasks + "/a.json"), theirs);
+}
+
+void TestStorageService::unreadableFilesAreNamedWithWhy_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    // A piece of the reason given; empty: the file can be read.
+    QTest::addColumn<QString>("why");
+    QTest::newRow("a task") << QByteArray(validTask("t")) << "";
+    QTest::newRow("cut short") << QByteArray(R"({"id":"t","title":"Cut)") << "not valid JSON";
+    QTest::newRow("empty") << QByteArray() << "empty";
+    QTest::newRow("Latin-1") << QByteArray("{\"id\":\"t\",\"title\":\"caf\xe9\"}") << "not UTF-8";
+    QTest::newRow("JSON, no task") << QByteArray(R"([1,2,3])") << "not a task";
+    QTest::newRow("a task without its times")
+        << QByteArray(R"({"id":"t","title":"T","details":"","column":"done"})") << "not a task";
+    QTest::newRow("too large") << QByteArray(StorageService::MaxTaskFileSize + 1, ' ')
+                               << "larger than 16 MB";
+}
+
+void TestStorageService::unreadableFilesAreNamedWithWhy()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, why);
+    QVERIFY(QDir().mkpath(m_tasks));
+    writeFile(m_tasks + "/t.json", content);
+    writeFile(m_tasks + "/good.json", validTask("good"));
+    const StorageService storage(m_base);
+    std::vector<QString> unreadable;
+    const auto tasks = storage.loadAllSharedTasks(&unreadable);
+    QCOMPARE(tasks.size(), why.isEmpty() ? 2u : 1u);
+    QCOMPARE(unreadable, why.isEmpty() ? std::vector<QString>() : std::vector<QString>({"t"}));
+    const QString said = storage.whyUnreadable("t");
+    QVERIFY2(why.isEmpty() ? said.isEmpty() : said.contains(why), qPrintable(said));
+    // Reading never changes a file, whatever it holds.
+    QCOMPARE(readFile(m_tasks + "/t.json"), content);
+    QCOMPARE(storage.whyUnreadable("missing"), QString());
 }
 
 void TestStorageService::rewriteInPlaceAfterASaveIsKept_data()

@@ -275,12 +275,42 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+93"/>
-        <source>--details and --column go with --add.</source>
+        <location line="+4"/>
+        <source>List the task files of the workspace (the one named after it, else the one in use) that cannot be read, and why, and end: exit status 1 when there is one. Nothing is changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>--%1 may be given only once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--%1 needs a value, and &quot;%2&quot; is an option. To mean it as the value, write --%1=%2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+8"/>
+        <source>--add and --new-task cannot be used together.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--add and --check cannot be used together.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>--details and --column go with --add.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--check takes one workspace folder, or none for the one in use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Unexpected argument &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1321,6 +1351,18 @@ default mail client. No data is sent automatically.</source>
         <source>Board</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+93"/>
+        <source>%n task file(s) in the workspace could not be read, so they are not on the board. Trevik leaves them as they are.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Show Files</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KanbanColumn</name>
@@ -1376,7 +1418,7 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>KanbanState</name>
     <message>
-        <location filename="../src/core/state/kanban_state.cpp" line="+25"/>
+        <location filename="../src/core/state/kanban_state.cpp" line="+28"/>
         <source>The workspace is still loading</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1396,7 +1438,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+108"/>
         <source>&quot;%1&quot; is still being saved; try again in a moment</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1406,7 +1448,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+158"/>
+        <location line="+159"/>
         <source>creation of %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1491,7 +1533,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+24"/>
         <source>Undid %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1500,8 +1542,15 @@ default mail client. No data is sent automatically.</source>
         <source>Redid %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+10"/>
+        <source>%n task(s) came back beside another task file that took the name meanwhile, as a copy of its own: %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+7"/>
+        <location line="+17"/>
         <source>a task file of the same name has appeared since</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1543,6 +1592,11 @@ default mail client. No data is sent automatically.</source>
     <message>
         <location line="+0"/>
         <source>Could not redo the %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>It can be read now: it shows at the next look at the folder.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1679,7 +1733,7 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>QuickAdd</name>
     <message>
-        <location filename="../src/core/state/quick_add.cpp" line="+52"/>
+        <location filename="../src/core/state/quick_add.cpp" line="+57"/>
         <source>Title cannot be empty.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2080,8 +2134,13 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+81"/>
         <source>The request could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Only one request is taken on a connection; this one was not carried out.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2096,14 +2155,24 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>StorageService</name>
     <message>
-        <location filename="../src/core/services/storage_service.cpp" line="+466"/>
+        <location filename="../src/core/services/storage_service.cpp" line="+469"/>
         <source>The workspace folder was replaced by a link while Trevik was running; nothing is written there</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../src/core/state/workspace.cpp" line="+96"/>
+        <location filename="../src/core/state/workspace.cpp" line="+99"/>
         <source>The tasks folder is a link; Trevik reads and writes only a real folder inside the workspace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+110"/>
+        <source>It is larger than %1 MB, the most a task file may hold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>It cannot be opened: %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2525,13 +2594,23 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
 <context>
     <name>TaskWriter</name>
     <message>
-        <location filename="../src/core/state/task_writer.cpp" line="+74"/>
+        <location filename="../src/core/state/task_writer.cpp" line="+76"/>
         <source>&quot;%1&quot; was changed by another program (a sync client, another device), so this change was not made. The board now shows the task as it is on disk.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;%1&quot; was removed by another program (a sync client, another device), so this change was not made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+267"/>
+        <source>&quot;%1&quot; was changed by another program while you were asked, so no copy was deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The copy to keep was removed by another program (a sync client, another device), so no copy was deleted.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2707,6 +2786,78 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
     <message>
         <location filename="../src/app/controls/TransientMessage.qml" line="+95"/>
         <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UnreadableFilesDialog</name>
+    <message>
+        <location filename="../src/app/widgets/UnreadableFilesDialog.qml" line="+24"/>
+        <source>Files That Could Not Be Read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n task file(s) not on the board</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Trevik leaves these files as they are. Open the tasks folder to mend or remove them; a file that can be read again shows on the board by itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Check Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Open Tasks Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceCheck</name>
+    <message>
+        <location filename="../src/core/state/workspace_check.cpp" line="+33"/>
+        <source>%1: no task files yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The workspace folder &quot;%1&quot; is not there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+12"/>
+        <source>%1: all %n task file(s) can be read.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%1: %n task file(s) cannot be read, and %2 can:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The workspace folder cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>The settings could not be read: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

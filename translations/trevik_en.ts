@@ -130,12 +130,32 @@
     </message>
 </context>
 <context>
+    <name>HomeScreen</name>
+    <message numerus="yes">
+        <source>%n task file(s) in the workspace could not be read, so they are not on the board. Trevik leaves them as they are.</source>
+        <translation>
+            <numerusform>A task file in the workspace could not be read, so it is not on the board. Trevik leaves it as it is.</numerusform>
+            <numerusform>%n task files in the workspace could not be read, so they are not on the board. Trevik leaves them as they are.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>KanbanColumn</name>
     <message numerus="yes">
         <source>%1, %n task(s)</source>
         <translation>
             <numerusform>%1, %n task</numerusform>
             <numerusform>%1, %n tasks</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>KanbanState</name>
+    <message numerus="yes">
+        <source>%n task(s) came back beside another task file that took the name meanwhile, as a copy of its own: %1.</source>
+        <translation>
+            <numerusform>One task came back beside another task file that took its name meanwhile, as a copy of its own: %1.</numerusform>
+            <numerusform>%n tasks came back beside other task files that took their names meanwhile, each as a copy of its own: %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -240,6 +260,33 @@
         <translation>
             <numerusform>Bin, %n deleted task</numerusform>
             <numerusform>Bin, %n deleted tasks</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>UnreadableFilesDialog</name>
+    <message numerus="yes">
+        <source>%n task file(s) not on the board</source>
+        <translation>
+            <numerusform>%n task file not on the board</numerusform>
+            <numerusform>%n task files not on the board</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceCheck</name>
+    <message numerus="yes">
+        <source>%1: all %n task file(s) can be read.</source>
+        <translation>
+            <numerusform>%1: the one task file can be read.</numerusform>
+            <numerusform>%1: all %n task files can be read.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n task file(s) cannot be read, and %2 can:</source>
+        <translation>
+            <numerusform>%1: %n task file cannot be read, and %2 can:</numerusform>
+            <numerusform>%1: %n task files cannot be read, and %2 can:</numerusform>
         </translation>
     </message>
 </context>

@@ -39,6 +39,12 @@ struct Options
         QStringLiteral("new-task"),
         QCoreApplication::translate("CommandLine",
                                     "Open the board with the editor for a new task.")};
+    QCommandLineOption check {
+        QStringLiteral("check"),
+        QCoreApplication::translate("CommandLine",
+                                    "List the task files of the workspace (the one named after "
+                                    "it, else the one in use) that cannot be read, and why, and "
+                                    "end: exit status 1 when there is one. Nothing is changed.")};
     QCommandLineOption smokeTest {QStringLiteral("smoke-test"),
                                   QStringLiteral("Start, report the first frame and end.")};
     QCommandLineOption manPage {QStringLiteral("man-page"),
@@ -51,7 +57,7 @@ struct Options
     }
 
     // The options a user is told of.
-    QList<QCommandLineOption> shown() const { return {add, details, column, newTask}; }
+    QList<QCommandLineOption> shown() const { return {add, details, column, newTask, check}; }
 };
 
 struct Parser
@@ -121,6 +127,9 @@ QString misuse(const Parser &p, const QStringList &arguments)
     if (add && p.parser.isSet(p.options.newTask))
         return QCoreApplication::translate("CommandLine",
                                            "--add and --new-task cannot be used together.");
+    if (add && p.parser.isSet(p.options.check))
+        return QCoreApplication::translate("CommandLine",
+                                           "--add and --check cannot be used together.");
     if (add && p.parser.isSet(p.options.smokeTest))
         return QStringLiteral("--add and --smoke-test cannot be used together.");
     return QString();
@@ -195,6 +204,17 @@ CommandLine CommandLine::parse(const QStringList &arguments, bool lenient)
         line.m_action = Action::Error;
         line.m_error
             = QCoreApplication::translate("CommandLine", "--details and --column go with --add.");
+    } else if (p.parser.isSet(p.options.check)) {
+        const QStringList folders = p.parser.positionalArguments();
+        if (folders.size() > 1 || p.parser.isSet(p.options.newTask)) {
+            line.m_action = Action::Error;
+            line.m_error = QCoreApplication::translate(
+                "CommandLine", "--check takes one workspace folder, or none for the one in use.");
+            return line;
+        }
+        line.m_action = Action::Check;
+        line.m_checkFolder = folders.value(0);
+        return line;
     } else if (p.parser.isSet(p.options.smokeTest)) {
         line.m_action = Action::SmokeTest;
     } else if (p.parser.isSet(p.options.newTask)) {

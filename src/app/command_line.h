@@ -23,6 +23,7 @@ public:
         Help,
         Version,
         ManPage,
+        Check, // list the task files that cannot be read and end: `checkFolder`, or the stored one
         Error, // unusable arguments: `error` says why
     };
 
@@ -35,6 +36,8 @@ public:
     const QString &error() const { return m_error; }
     // For Add: the task, checked.
     const std::optional<QuickAdd::Request> &request() const { return m_request; }
+    // For Check: the workspace named, or empty for the one the settings name.
+    const QString &checkFolder() const { return m_checkFolder; }
 
     // Whether the action needs a window at all.
     bool needsWindow() const;
@@ -53,4 +56,5 @@ private:
     Action m_action = Action::Window;
     QString m_error;
     std::optional<QuickAdd::Request> m_request;
+    QString m_checkFolder;
 };

@@ -10,6 +10,7 @@
 #include "smoke_test.h"
 #include "startup_trace.h"
 #include "state/kanban_state.h"
+#include "state/workspace_check.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -64,6 +65,23 @@ int runCommand(const CommandLine &line)
         }
         print(result->ok ? stdout : stderr, result->message);
         return result->ok ? 0 : 1;
+    }
+    case CommandLine::Action::Check: {
+        QString folder = line.checkFolder();
+        bool isDefault = false;
+        if (folder.isEmpty()) {
+            QString error;
+            folder = WorkspaceCheck::storedWorkspace(SettingsPreferenceStore(),
+                                                     StandardAppSupportDirectory(), error,
+                                                     isDefault);
+            if (folder.isEmpty()) {
+                print(stderr, QStringLiteral("trevik: %1").arg(error));
+                return 1;
+            }
+        }
+        const WorkspaceCheck::Report report = WorkspaceCheck::check(folder, isDefault);
+        print(stdout, report.text);
+        return report.exitCode;
     }
     default:
         print(stderr, QStringLiteral("trevik: %1\nTry \"trevik --help\".").arg(line.error()));

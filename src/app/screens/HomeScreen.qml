@@ -20,6 +20,7 @@ Page {
     readonly property alias reminderPanel: host.reminderPanel
     readonly property alias helpDialog: host.helpDialog
     readonly property alias feedbackDialog: host.feedbackDialog
+    readonly property alias unreadableDialog: host.unreadableDialog
 
     function openEditor(taskKey, column) {
         host.openEditor(taskKey, column)
@@ -85,10 +86,44 @@ Page {
         onFeedbackRequested: host.openFeedback()
     }
 
+    // Task files that cannot be read are never hidden without a word: the board says so, and
+    // the list names each with why.
+    Loader {
+        id: unreadableNote
+
+        objectName: "unreadableNote"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: active ? AppTheme.spacing.medium : 0
+        active: KanbanState.unreadableFiles.length > 0
+        visible: active
+        height: active ? implicitHeight : 0
+
+        sourceComponent: NoticeBar {
+            iconName: "error_outline"
+            accent: AppTheme.colors.conflict
+            text: qsTr("%n task file(s) in the workspace could not be read, so they are not on the board. Trevik leaves them as they are.",
+                       "", KanbanState.unreadableFiles.length)
+
+            AppButton {
+                objectName: "showUnreadableButton"
+                kind: AppButton.Outlined
+                color: AppTheme.current.onSurface
+                iconName: "list"
+                text: qsTr("Show Files")
+                onClicked: host.openUnreadable()
+            }
+        }
+    }
+
     BoardView {
         id: boardView
 
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.top: unreadableNote.active ? unreadableNote.bottom : parent.top
     }
 
     DialogHost {

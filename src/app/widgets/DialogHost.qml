@@ -17,8 +17,10 @@ Item {
     property Popup reminderPanel: null
     property Popup helpDialog: null
     property Popup feedbackDialog: null
+    property Popup unreadableDialog: null
     readonly property bool modalOpen: editor !== null || binDialog !== null || reminderPanel !== null
                                       || helpDialog !== null || feedbackDialog !== null
+                                      || unreadableDialog !== null
 
     // Each dialog's QML is compiled the first time it opens, not while the board starts.
     property var _components: ({})
@@ -65,5 +67,9 @@ Item {
 
     function openFeedback() {
         feedbackDialog = _open(_component("FeedbackDialog.qml"))
+    }
+
+    function openUnreadable() {
+        unreadableDialog = _open(_component("UnreadableFilesDialog.qml"))
     }
 }

@@ -12,11 +12,14 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSet>
+#include <QStringDecoder>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <dirent.h>
+#include <nlohmann/json.hpp>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
@@ -544,7 +547,8 @@ std::vector<Task> StorageService::loadAllTasks() const
     return tasks;
 }
 
-std::vector<std::shared_ptr<Task>> StorageService::loadAllSharedTasks() const
+std::vector<std::shared_ptr<Task>>
+StorageService::loadAllSharedTasks(std::vector<QString> *unreadable) const
 {
     // No "tasks" folder, or a file in its place, is an empty board, not an error.
     bool missing = false;
@@ -573,11 +577,67 @@ std::vector<std::shared_ptr<Task>> StorageService::loadAllSharedTasks() const
         for (std::thread &worker : workers)
             worker.join();
     }
+    if (unreadable) {
+        for (size_t i = 0; i < names.size(); ++i)
+            if (!decoded[i])
+                unreadable->push_back(keyOf(names[i]));
+    }
     std::erase(decoded, nullptr);
     return decoded;
 }
 
+QString StorageService::whyUnreadable(const QString &key) const
+{
+    const auto say = [](const char *text) { return QCoreApplication::translate("StorageService", text); };
+    FileDescriptor dirFd(openTasksDirFor(key));
+    if (!dirFd)
+        return QString();
+    const QByteArray name = fileNameOf(key);
+    struct stat st;
+    if (::fstatat(dirFd.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return QString();
+    if (!S_ISREG(st.st_mode))
+        return say("It is not a plain file (a link, a folder or a device): links are never followed.");
+    if (st.st_size > MaxTaskFileSize)
+        return QCoreApplication::translate("StorageService",
+                                           "It is larger than %1 MB, the most a task file may hold.")
+            .arg(MaxTaskFileSize / (1024 * 1024));
+    FileDescriptor fd(::openat(dirFd.get(), name.constData(),
+                               O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW));
+    if (!fd)
+        return QCoreApplication::translate("StorageService", "It cannot be opened: %1.")
+            .arg(QString::fromLocal8Bit(std::strerror(errno)));
+    std::string content;
+    FileStamp stamp;
+    if (!readTaskFile(dirFd.get(), name.constData(), content, stamp))
+        return say("It cannot be read.");
+    if (content.empty())
+        return say("It is empty.");
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8.decode(QByteArrayView(content.data(), qsizetype(content.size())));
+    if (utf8.hasError())
+        return say("It is not UTF-8 text.");
+    if (!nlohmann::json::accept(content) && !decodeTaskFile(content))
+        return say("It is not valid JSON: a sync client or an editor may have cut it short or "
+                   "mixed two versions.");
+    const std::optional<Task> task = decodeTaskFile(content);
+    if (!task)
+        return say("It is JSON, but not a task: a key a task needs (id, title, column, "
+                   "metadata with createdAt and lastMovedAt) is missing or not of its kind.");
+    if (!taskOf(name.toStdString(), content, stamp))
+        return say("Its name cannot be used for a task's file.");
+    return QString();
+}
+
 namespace {
+
+FolderChanges withUnreadable(FolderChanges changes, const FolderIndex &index)
+{
+    const QList<QString> keys = index.skipped.keys();
+    changes.unreadable.assign(keys.begin(), keys.end());
+    std::sort(changes.unreadable.begin(), changes.unreadable.end());
+    return changes;
+}
 
 // Where a rescan found one file: known and unchanged or read anew, as a task or as unusable.
 enum class Rescanned { Loaded, Skipped };
@@ -647,7 +707,7 @@ FolderChanges StorageService::rescan(FolderIndex &index) const
         }
     }
     if (metLoaded == index.loaded.size() && metSkipped == index.skipped.size())
-        return changes;
+        return withUnreadable(std::move(changes), index);
     QSet<QString> present;
     present.reserve(qsizetype(names.size()));
     for (const std::string &name : names) {
@@ -663,7 +723,7 @@ FolderChanges StorageService::rescan(FolderIndex &index) const
         it = index.loaded.erase(it);
     }
     index.skipped.removeIf([&](const auto &entry) { return !present.contains(entry.key()); });
-    return changes;
+    return withUnreadable(std::move(changes), index);
 }
 
 FolderChanges StorageService::rescanFiles(FolderIndex &index,
@@ -691,7 +751,7 @@ FolderChanges StorageService::rescanFiles(FolderIndex &index,
             changes.removed.push_back(key);
         index.skipped.remove(key);
     }
-    return changes;
+    return withUnreadable(std::move(changes), index);
 }
 
 int StorageService::openTasksDirFor(const QString &key) const

@@ -30,6 +30,8 @@ struct FolderChanges
 {
     std::vector<Task> changed;
     std::vector<QString> removed;
+    // The task files that cannot be read, by key, sorted, as the index has them afterwards.
+    std::vector<QString> unreadable;
 };
 
 // The task files of one workspace folder: "<basePath>/tasks/<key>.json". It reads and writes only
@@ -61,8 +63,13 @@ public:
     // skipped and left alone; temporary files of interrupted saves older than
     // StaleTemporarySecs are removed.
     std::vector<Task> loadAllTasks() const;
-    // The same, each task in its own shared allocation (what the board keeps).
-    std::vector<std::shared_ptr<Task>> loadAllSharedTasks() const;
+    // The same, each task in its own shared allocation (what the board keeps); with
+    // `unreadable`, the keys of the task files that could not be read, in listing order.
+    std::vector<std::shared_ptr<Task>>
+    loadAllSharedTasks(std::vector<QString> *unreadable = nullptr) const;
+    // Why the task file "<key>.json" cannot be read, in the user's words; empty when it can be
+    // (or is not there).
+    QString whyUnreadable(const QString &key) const;
     // Compares the folder with `index`, reads only the task files that are new or whose stamp
     // differs, and brings `index` up to date. Costs a listing and one stat per file, plus the
     // reading of what changed.

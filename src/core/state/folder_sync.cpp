@@ -146,6 +146,9 @@ void FolderSync::rescan()
                 m_board.commit();
                 emit changedOnDisk(keys);
             }
+            if (!scanned.failed)
+                emit unreadableFound(QStringList(scanned.changes.unreadable.begin(),
+                                                 scanned.changes.unreadable.end()));
             if (m_again) {
                 m_again = false;
                 schedule();

@@ -49,6 +49,8 @@ public:
 signals:
     // Changes made by another program are on the board now.
     void changedOnDisk(const QStringList &keys);
+    // The task files that cannot be read, by key, sorted: after every look at the folder.
+    void unreadableFound(const QStringList &keys);
     void watchingChanged();
 
 private:

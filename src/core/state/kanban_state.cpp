@@ -11,11 +11,13 @@
 #include "services/app_support_directory.h"
 #include "services/clock.h"
 #include "services/disk_queue.h"
+#include "services/storage_service.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QSet>
+#include <QUrl>
 
 namespace {
 
@@ -80,6 +82,7 @@ KanbanState::KanbanState(std::shared_ptr<PreferenceStore> preferences,
     connect(&m_writer, &TaskWriter::savingChanged, this, &KanbanState::savingChanged);
     connect(&m_writer, &TaskWriter::changedOnDisk, this, &KanbanState::changedOnDisk);
     connect(&m_folderSync, &FolderSync::changedOnDisk, this, &KanbanState::changedOnDisk);
+    connect(&m_folderSync, &FolderSync::unreadableFound, this, &KanbanState::setUnreadable);
     connect(&m_folderSync, &FolderSync::watchingChanged, this, &KanbanState::folderWatchedChanged);
     m_folderSync.setPausedWhile([this] { return isBusy(); });
 }
@@ -495,6 +498,7 @@ void KanbanState::adopt(WorkspaceLoader::Result &&result)
     m_history.clear();
     m_board.reset(std::move(result.loaded.board));
     m_board.commit();
+    setUnreadable(QStringList(result.loaded.unreadable.begin(), result.loaded.unreadable.end()));
     if (workspacePath() != before || forNowBefore != m_usingDefaultForNow)
         emit workspacePathChanged();
     if (workspacePath() != before)
@@ -942,6 +946,54 @@ PendingOperation *KanbanState::replay(bool backwards)
 void KanbanState::checkForChanges()
 {
     m_folderSync.checkNow();
+}
+
+void KanbanState::setUnreadable(const QStringList &keys)
+{
+    QStringList names;
+    names.reserve(keys.size());
+    for (const QString &key : keys)
+        names << key + QStringLiteral(".json");
+    if (names == m_unreadable)
+        return;
+    m_unreadable = names;
+    emit unreadableFilesChanged();
+}
+
+QString KanbanState::tasksFolderLink() const
+{
+    return m_workspace ? QUrl::fromLocalFile(m_workspace->storage()->_tasksDir()).toString()
+                       : QString();
+}
+
+PendingOperation *KanbanState::describeUnreadable()
+{
+    PendingOperation *operation = m_operations.begin(Operation::DescribeUnreadable);
+    if (refuseWhileLoading(operation))
+        return operation;
+    QStringList keys;
+    for (const QString &name : std::as_const(m_unreadable))
+        keys << name.chopped(5);
+    QPointer<PendingOperation> pending(operation);
+    m_workspace->post(
+        [storage = m_workspace->storage(), keys]() {
+            QVariantList described;
+            for (const QString &key : keys) {
+                QString reason = storage->whyUnreadable(key);
+                if (reason.isEmpty())
+                    reason = tr("It can be read now: it shows at the next look at the folder.");
+                described.append(QVariantMap {{QStringLiteral("name"), key + QStringLiteral(".json")},
+                                              {QStringLiteral("reason"), reason}});
+            }
+            return described;
+        },
+        [this, pending](QVariantList described) {
+            m_unreadableReasons = described;
+            emit unreadableReasonsChanged();
+            if (pending)
+                m_operations.finish(pending, Outcome::Done);
+        });
+    return operation;
 }
 
 // Notifications -------------------------------------------------------------------------------

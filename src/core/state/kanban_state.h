@@ -95,6 +95,15 @@ class KanbanState : public QObject
     // Which action an undo takes back now (0: none): a view offering to undo one action offers
     // it only while it is still the next.
     Q_PROPERTY(int undoStep READ undoStep NOTIFY historyChanged)
+    // The task files of the workspace that cannot be read (not JSON, not a task, too large, …),
+    // by file name, sorted: the board says so, and never changes or deletes them. A file that
+    // becomes readable joins the board at the next look at the folder.
+    Q_PROPERTY(QStringList unreadableFiles READ unreadableFiles NOTIFY unreadableFilesChanged)
+    // Why each of them cannot be read, as `describeUnreadable` last found: {name, reason} each.
+    Q_PROPERTY(QVariantList unreadableReasons READ unreadableReasons NOTIFY
+                   unreadableReasonsChanged)
+    // The workspace's "tasks" folder, as a link the file manager opens.
+    Q_PROPERTY(QString tasksFolderLink READ tasksFolderLink NOTIFY workspacePathChanged)
 
 public:
     using Operation = PendingOperation::Kind;
@@ -228,6 +237,13 @@ public:
     // next reports one (for instance when the window becomes active again).
     Q_INVOKABLE void checkForChanges();
 
+    QStringList unreadableFiles() const { return m_unreadable; }
+    QString tasksFolderLink() const;
+    // Works out why each file of `unreadableFiles` cannot be read, reading it again off this
+    // thread, into `unreadableReasons` (in the same order).
+    Q_INVOKABLE PendingOperation *describeUnreadable();
+    QVariantList unreadableReasons() const { return m_unreadableReasons; }
+
     // Waits up to `ms` milliseconds for the writes asked for so far, the ones waiting behind
     // others included (the program's exit); whether all were written.
     bool drain(int ms);
@@ -279,8 +295,11 @@ signals:
                          const QString &message);
     // Changes made by another program are on the board now.
     void changedOnDisk(const QStringList &keys);
+    void unreadableFilesChanged();
+    void unreadableReasonsChanged();
 
 private:
+    void setUnreadable(const QStringList &keys);
     // Refuses board operations while a workspace is loading or none is open; true when it did.
     bool refuseWhileLoading(PendingOperation *operation);
     // Refuses an operation on these cards while a change of one of them is being written.
@@ -356,4 +375,7 @@ private:
     int m_notifiedReminderCount = 0;
     // The due list as last told, to tell when the day's change changes it.
     std::vector<const Task *> m_notifiedDue;
+    // File names ("<key>.json").
+    QStringList m_unreadable;
+    QVariantList m_unreadableReasons;
 };

@@ -44,6 +44,8 @@ public:
         OpenLink,
         Undo,
         Redo,
+        // Says why each task file that cannot be read cannot be.
+        DescribeUnreadable,
     };
     Q_ENUM(Kind)
 

@@ -27,10 +27,13 @@ Workspace::Workspace(quint64 id, Loaded &loaded, std::unique_ptr<DiskQueue> queu
 {
     // The file index, only ever used on the queue's thread, is built there, first thing.
     m_queue->post(
-        [index = m_index, stamps = std::move(loaded.stamps)] {
+        [index = m_index, stamps = std::move(loaded.stamps), unreadable = loaded.unreadable] {
             index->loaded.reserve(qsizetype(stamps.size()));
             for (const auto &[key, stamp] : stamps)
                 index->loaded.insert(key, stamp);
+            // Known as unreadable, with no stamp: the first look at the folder reads them again.
+            for (const QString &key : unreadable)
+                index->skipped.insert(key, FileStamp());
             return true;
         },
         [](bool) {});
@@ -131,7 +134,8 @@ WorkspaceLoader::Result WorkspaceLoader::read(const LoadRequest &request)
         // Only the default folder may be created, by the first save.
         auto storage = std::make_shared<StorageService>(loaded.folder, isDefault);
         loaded.watch = FolderWatcher::Watch(loaded.folder);
-        TaskList tasks = storage->loadAllSharedTasks();
+        TaskList tasks = storage->loadAllSharedTasks(&loaded.unreadable);
+        std::sort(loaded.unreadable.begin(), loaded.unreadable.end());
         loaded.storage = storage;
         if (request.purgeBefore) {
             QSet<QString> gone;

@@ -34,6 +34,8 @@ public:
         Board::Contents board;
         // What the file index starts from; made into it on the queue's thread.
         std::vector<std::pair<QString, FileStamp>> stamps;
+        // The task files that could not be read, by key, sorted.
+        std::vector<QString> unreadable;
         // The automatic purge stopped at a file it could not delete.
         QString purgeError;
         // Begun before the folder was listed.
