@@ -41,8 +41,9 @@ packages=(
     dpkg-dev lintian
     # Fonts and time zones the tests rely on; colour emoji for task titles
     fonts-dejavu-core tzdata fonts-noto-color-emoji
-    # Two real sync devices for the sync-engine test, in a network of their own
-    syncthing util-linux iproute2
+    # Two real sync engines for the sync tests: Syncthing's devices in a network of their own,
+    # Unison's replicas on this machine
+    syncthing unison util-linux iproute2
     # Reading the app from outside as a screen reader does: a display, a D-Bus session with
     # its own accessibility bus, and Python's AT-SPI client
     xvfb xdotool dbus-daemon dbus-bin at-spi2-core python3-pyatspi
