@@ -12,6 +12,7 @@
 #include "services/storage_service.h"
 #include "models/task_moves.h"
 #include "state/kanban_state.h"
+#include "state/quick_add.h"
 #include "state/task_list_model.h"
 
 #include <QDir>
@@ -59,6 +60,7 @@ private slots:
     void cleanup();
 
     void firstRunLoadsDefaultFolderOnce();
+    void defaultFolderChosenIsNoMissingFolderAtTheNextStart();
     void storedFolderMissingOrRelativeFallsBackToDefault_data();
     void storedFolderMissingOrRelativeFallsBackToDefault();
     void autoPurgeRunsBeforeFirstNotification();
@@ -219,6 +221,40 @@ void TestKanbanState::firstRunLoadsDefaultFolderOnce()
     QCOMPARE(m_state->workspacePath(), m_defaultFolder);
     QVERIFY(m_state->tasks().empty());
     QVERIFY(!QFileInfo::exists(m_defaultFolder));
+}
+
+void TestKanbanState::defaultFolderChosenIsNoMissingFolderAtTheNextStart()
+{
+    // "Use Default & Get Started", then quit before the first task: the default folder, made
+    // only by the first save, is not there at the next start, and that is no failure.
+    QCOMPARE(awaitOperation(m_state->initialize()), QString());
+    QCOMPARE(awaitOperation(m_state->useDefaultWorkspace()), QString());
+    QVERIFY(!m_state->needsWorkspaceChoice());
+    QVERIFY(!QFileInfo::exists(m_defaultFolder));
+    m_state.reset();
+
+    m_state = std::make_unique<KanbanState>(
+        m_prefs, std::make_shared<FakeAppSupportDirectory>(m_dir->filePath("support")));
+    const OperationResult again(m_state->initialize());
+    QCOMPARE(again.wait(), QString());
+    QVERIFY(m_state->startupError().isEmpty());
+    QVERIFY(!m_state->startupFolderUnavailable());
+    QVERIFY(!m_state->needsWorkspaceChoice());
+    QCOMPARE(m_state->workspacePath(), m_defaultFolder);
+    // `--add` writes into it, making it; the board's first task too.
+    const QuickAdd::Result added = QuickAdd::writeIntoStoredWorkspace(
+        {"From the terminal", "", TaskColumn::Enlisted}, *m_prefs,
+        FakeAppSupportDirectory(m_dir->filePath("support")));
+    QVERIFY2(added.ok, qPrintable(added.message));
+    QCOMPARE(awaitOperation(m_state->createTask("First", "", TaskColumn::Enlisted)), QString());
+    QCOMPARE(QDir(m_defaultFolder + "/tasks").entryList(QDir::Files).size(), 2);
+
+    // A folder the user chose that is gone is still said.
+    m_prefs->setValue("tv_workspaceDir", m_dir->filePath("chosen-and-gone"));
+    m_state = std::make_unique<KanbanState>(
+        m_prefs, std::make_shared<FakeAppSupportDirectory>(m_dir->filePath("support")));
+    QVERIFY(!awaitOperation(m_state->initialize()).isEmpty());
+    QVERIFY(m_state->startupFolderUnavailable());
 }
 
 void TestKanbanState::storedFolderMissingOrRelativeFallsBackToDefault_data()

@@ -196,8 +196,10 @@ PendingOperation *KanbanState::initialize()
         request.fallback = defaultFolder();
         if (m_settings.workspaceDir && QDir::isAbsolutePath(*m_settings.workspaceDir)) {
             request.preferred = m_settings.workspaceDir;
-            // A folder the user chose that is not there is said, not silently replaced.
-            request.strict = stored.chosen;
+            // A folder the user chose that is not there is said, not silently replaced; the
+            // default folder, stored by "Use Default", is made by the first save as ever.
+            request.strict = stored.chosen
+                && QDir::cleanPath(*m_settings.workspaceDir) != QDir::cleanPath(request.fallback);
         }
         if (m_settings.autoPurgeEnabled)
             request.purgeBefore = purgeCutOff(m_settings);

@@ -147,6 +147,9 @@ Result writeIntoStoredWorkspace(const Request &request, const PreferenceStore &p
         bool mayCreate = false;
         if (settings.workspaceDir && QDir::isAbsolutePath(*settings.workspaceDir)) {
             folder = QDir::cleanPath(*settings.workspaceDir);
+            // The default folder, stored by "Use Default", is made when first needed.
+            mayCreate = !appSupport.defaultWorkspace().isEmpty()
+                && folder == QDir::cleanPath(appSupport.defaultWorkspace());
         } else {
             // The default folder, which the program itself makes when it is missing.
             folder = appSupport.defaultWorkspace();

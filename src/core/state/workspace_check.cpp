@@ -87,8 +87,11 @@ QString storedWorkspace(const PreferenceStore &preferences, const AppSupportDire
             return QString();
         }
         const AppSettings settings = AppSettings::load(preferences);
-        if (settings.workspaceDir && QDir::isAbsolutePath(*settings.workspaceDir))
-            return QDir::cleanPath(*settings.workspaceDir);
+        if (settings.workspaceDir && QDir::isAbsolutePath(*settings.workspaceDir)) {
+            const QString folder = QDir::cleanPath(*settings.workspaceDir);
+            isDefault = folder == QDir::cleanPath(appSupport.defaultWorkspace());
+            return folder;
+        }
         const QString folder = appSupport.defaultWorkspace();
         isDefault = true;
         if (folder.isEmpty())
