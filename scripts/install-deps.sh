@@ -37,8 +37,9 @@ packages=(
     desktop-file-utils appstream reuse
     # Translations: lupdate and lrelease, and their CMake functions
     qt6-l10n-tools qt6-tools-dev
-    # Making the Debian package (its library dependencies from the binary) and checking it
-    dpkg-dev lintian
+    # Making the Debian package (its library dependencies from the binary) and checking it,
+    # also installed into a fresh Debian root as a new user would
+    dpkg-dev lintian debootstrap
     # Fonts and time zones the tests rely on; colour emoji for task titles
     fonts-dejavu-core tzdata fonts-noto-color-emoji
     # Two real sync engines for the sync tests: Syncthing's devices in a network of their own,
@@ -60,7 +61,17 @@ done
 if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
     sudo=""
-    [[ $(id -u) -eq 0 ]] || sudo=sudo
+    if [[ $(id -u) -ne 0 ]]; then
+        if ! command -v sudo >/dev/null; then
+            # Without root or sudo nothing can be installed: say what, and how, and stop cleanly.
+            echo "These Debian packages are needed and not installed:" >&2
+            echo "  ${missing[*]}" >&2
+            echo "Install them as root, then run this again:" >&2
+            echo "  su -c 'apt-get install ${missing[*]}'" >&2
+            exit 1
+        fi
+        sudo=sudo
+    fi
     $sudo apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi

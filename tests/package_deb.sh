@@ -6,6 +6,8 @@
 # database of its own, runs the installed program, removes the package and checks that nothing
 # of it is left. Skipped (77) where dpkg or its tools are missing.
 set -euo pipefail
+# dpkg runs ldconfig, which an ordinary user's PATH on Debian does not reach.
+export PATH="$PATH:/usr/sbin:/sbin"
 build_dir="$(cd "$1" && pwd)"
 fixtures="$(cd "$(dirname "$0")/fixtures" && pwd)"
 for tool in dpkg dpkg-deb dpkg-shlibdeps cpack; do

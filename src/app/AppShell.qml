@@ -201,14 +201,23 @@ Item {
                     color: AppTheme.colors.danger
                 }
 
-                // Side by side, or one under the other in a narrow window.
+                // Side by side where they fit, else one under the other, each whole.
                 GridLayout {
+                    id: startupActions
+
+                    readonly property real _sideBySide: retryButton.implicitWidth
+                        + (useDefaultForNowButton.visible ? useDefaultForNowButton.implicitWidth + columnSpacing : 0)
+                        + chooseFolderButton.implicitWidth + columnSpacing
+
+                    objectName: "startupActions"
                     Layout.alignment: Qt.AlignHCenter
-                    columns: shell.width < 640 ? 1 : 3
+                    columns: _sideBySide <= startupError.width ? 3 : 1
                     columnSpacing: AppTheme.spacing.large
                     rowSpacing: AppTheme.spacing.medium
 
                     AppButton {
+                        id: retryButton
+
                         objectName: "retryButton"
                         Layout.fillWidth: true
                         visible: parent.parent.failed
@@ -217,6 +226,8 @@ Item {
                     }
 
                     AppButton {
+                        id: useDefaultForNowButton
+
                         objectName: "useDefaultForNowButton"
                         Layout.fillWidth: true
                         visible: parent.parent.failed && KanbanState.startupFolderUnavailable
@@ -227,6 +238,8 @@ Item {
                     }
 
                     AppButton {
+                        id: chooseFolderButton
+
                         objectName: "chooseFolderButton"
                         Layout.fillWidth: true
                         kind: AppButton.Outlined

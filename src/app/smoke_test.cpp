@@ -3,6 +3,7 @@
 
 #include "smoke_test.h"
 
+#include "platform/quick_folder_chooser.h"
 #include "startup_trace.h"
 #include "state/kanban_state.h"
 
@@ -18,6 +19,25 @@ namespace {
 
 // How long the program runs on after the first frame, for its memory to settle.
 constexpr int SettleMs = 1000;
+// How long the folder chooser has to load what it needs.
+constexpr int ChooserWaitMs = 1500;
+
+// The QML modules found missing while the check runs, as the engine said it.
+QStringList &missingModules()
+{
+    static QStringList missing;
+    return missing;
+}
+
+QtMessageHandler previousHandler = nullptr;
+
+void noteMissingModules(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("is not installed")))
+        missingModules() << message;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
 // A window that draws nothing (no display to speak of) does not hold the check up.
 constexpr int FrameWaitMs = 5000;
 
@@ -28,6 +48,7 @@ SmokeTest::SmokeTest(KanbanState &state, QQmlApplicationEngine &engine, QObject 
     , m_state(state)
     , m_engine(engine)
 {
+    previousHandler = qInstallMessageHandler(noteMissingModules);
     connect(&m_state, &KanbanState::finished, this,
             [this](KanbanState::Operation operation, KanbanState::Outcome outcome) {
                 if (operation != KanbanState::Operation::Initialize)
@@ -113,5 +134,33 @@ void SmokeTest::reportMemory()
         std::fflush(stdout);
     }
 #endif
+    if (qEnvironmentVariableIsSet("TREVIK_SMOKE_FOLDER_CHOOSER"))
+        openFolderChooser();
+    else
+        finish();
+}
+
+void SmokeTest::openFolderChooser()
+{
+    m_chooser = std::make_shared<QuickFolderChooser>(&m_engine);
+    m_chooser->choose([](std::optional<QString>) {});
+    QTimer::singleShot(ChooserWaitMs, this, [this] {
+        if (missingModules().isEmpty()) {
+            std::printf("Trevik: folder chooser opened\n");
+            std::fflush(stdout);
+        }
+        finish();
+    });
+}
+
+void SmokeTest::finish()
+{
+    if (!missingModules().isEmpty()) {
+        for (const QString &missing : std::as_const(missingModules()))
+            std::printf("Trevik: a QML module is missing: %s\n", qPrintable(missing));
+        std::fflush(stdout);
+        QCoreApplication::exit(1);
+        return;
+    }
     QCoreApplication::exit(0);
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <atomic>
 #include <functional>
+#include <memory>
 
 class KanbanState;
 class QQmlApplicationEngine;
@@ -17,6 +18,9 @@ class QQuickWindow;
 // is printed on the render thread as that frame is swapped: the frame must be one synchronised
 // after the board was loaded (a progress indicator animating on the render thread swaps frames
 // of its own meanwhile), and the user-interface thread may be busy when it reaches the screen.
+// A QML module the window or its dialogs cannot find ends it with status 1 and names it; with
+// TREVIK_SMOKE_FOLDER_CHOOSER set it also opens the folder chooser (the installation checks:
+// Qt's own chooser loads modules of its own) and says "Trevik: folder chooser opened".
 class SmokeTest : public QObject
 {
     Q_OBJECT
@@ -31,10 +35,14 @@ private:
     // Says the board is on screen; once only, from whichever thread gets there first.
     bool reportFrame();
     void reportMemory();
+    // Opens the folder chooser, then ends.
+    void openFolderChooser();
+    void finish();
 
     KanbanState &m_state;
     QQmlApplicationEngine &m_engine;
     size_t m_taskCount = 0;
     std::atomic<bool> m_synced = false;
     std::atomic<bool> m_reported = false;
+    std::shared_ptr<class QuickFolderChooser> m_chooser;
 };

@@ -248,6 +248,13 @@ void setOnPicker(QQuickWindow *window, const QVariantMap &values)
 }
 
 // A click in the middle of the first item of that name.
+void writeFileIn(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(content);
+}
+
 void clickItem(QQuickWindow *window, const QString &name)
 {
     QQuickItem *item = findItem(window->contentItem(), name);
@@ -363,6 +370,11 @@ int main(int argc, char *argv[])
          true,
          {900, 560},
          nullptr},
+        // A folder chosen before that is not there now (a synced drive not mounted): three ways on.
+        {"shell-unavailable", nullptr, true, {1280, 800}, nullptr,
+         {{"tv_workspaceDir", "/nonexistent/Dropbox/Trevik"}}},
+        {"shell-unavailable-small", nullptr, true, {480, 360}, nullptr,
+         {{"tv_workspaceDir", "/nonexistent/Dropbox/Trevik"}}},
         {"home", demo, true, {1280, 800}, nullptr},
         {"home-narrow", demo, true, {760, 800}, nullptr},
         {"home-drag", demo, true, {1280, 800}, dragCardHalfway},
@@ -621,6 +633,48 @@ int main(int argc, char *argv[])
          [](QQuickWindow *window) {
              openFromHome(window, "openBin");
              clickItem(window, "purgeAllButton");
+         }},
+        {"bin-confirm-all-filtered",
+         demo,
+         true,
+         {1280, 800},
+         [](QQuickWindow *window) {
+             KanbanState::instance()->setFilterText(QStringLiteral("meeting"));
+             settle();
+             openFromHome(window, "openBin");
+             clickItem(window, "purgeAllButton");
+         }},
+        {"home-unreadable",
+         [](const QString &workspace) {
+             writeDemoBoard(workspace);
+             writeFileIn(workspace + "/tasks/cut-short.json", R"({"id":"cut-short","title":"Cal)");
+             writeFileIn(workspace + "/tasks/notes.json", "{\"title\":\"caf\xe9\"}");
+         },
+         true,
+         {1280, 800},
+         nullptr},
+        {"unreadable-list",
+         [](const QString &workspace) {
+             writeDemoBoard(workspace);
+             writeFileIn(workspace + "/tasks/cut-short.json", R"({"id":"cut-short","title":"Cal)");
+             writeFileIn(workspace + "/tasks/notes.json", "{\"title\":\"caf\xe9\"}");
+         },
+         true,
+         {1280, 800},
+         [](QQuickWindow *window) {
+             clickItem(window, "showUnreadableButton");
+             settle();
+         }},
+        {"unreadable-list-small",
+         [](const QString &workspace) {
+             writeDemoBoard(workspace);
+             writeFileIn(workspace + "/tasks/cut-short.json", R"({"id":"cut-short","title":"Cal)");
+         },
+         true,
+         {480, 360},
+         [](QQuickWindow *window) {
+             clickItem(window, "showUnreadableButton");
+             settle();
          }},
         {"reminders",
          demo,

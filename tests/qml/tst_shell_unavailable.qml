@@ -43,6 +43,31 @@ TestCase {
         // Nothing is written anywhere yet.
         compare(TestSupport.preference("tv_workspaceDir"), unplugged)
 
+        // The three buttons never overlap, and each shows its whole text, wide or narrow.
+        for (const size of [[1280, 800], [900, 600], [480, 360]]) {
+            shell.width = size[0]
+            shell.height = size[1]
+            waitForItemPolished(findChild(shell, "startupActions"))
+            const buttons = ["retryButton", "useDefaultForNowButton", "chooseFolderButton"]
+                .map(name => findChild(shell, name))
+            const boxes = buttons.map(button => button.mapToItem(shell, 0, 0, button.width, button.height))
+            for (let i = 0; i < buttons.length; ++i) {
+                verify(buttons[i].width >= buttons[i].implicitWidth - 0.5,
+                       buttons[i].objectName + " cut at " + size)
+                verify(boxes[i].x >= 0 && boxes[i].x + boxes[i].width <= size[0] + 0.5,
+                       buttons[i].objectName + " out of the window at " + size)
+                for (let j = i + 1; j < buttons.length; ++j) {
+                    const apart = boxes[i].x + boxes[i].width <= boxes[j].x + 0.5
+                        || boxes[j].x + boxes[j].width <= boxes[i].x + 0.5
+                        || boxes[i].y + boxes[i].height <= boxes[j].y + 0.5
+                        || boxes[j].y + boxes[j].height <= boxes[i].y + 0.5
+                    verify(apart, buttons[i].objectName + " over " + buttons[j].objectName + " at " + size)
+                }
+            }
+        }
+        shell.width = 900
+        shell.height = 600
+
         waitForRendering(shell)
         mouseClick(forNow)
         tryCompare(KanbanState, "isLoaded", true)

@@ -597,7 +597,7 @@ QString StorageService::whyUnreadable(const QString &key) const
     if (::fstatat(dirFd.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return QString();
     if (!S_ISREG(st.st_mode))
-        return say("It is not a plain file (a link, a folder or a device): links are never followed.");
+        return say(QT_TRANSLATE_NOOP("StorageService", "It is not a plain file (a link, a folder or a device): links are never followed."));
     if (st.st_size > MaxTaskFileSize)
         return QCoreApplication::translate("StorageService",
                                            "It is larger than %1 MB, the most a task file may hold.")
@@ -610,22 +610,22 @@ QString StorageService::whyUnreadable(const QString &key) const
     std::string content;
     FileStamp stamp;
     if (!readTaskFile(dirFd.get(), name.constData(), content, stamp))
-        return say("It cannot be read.");
+        return say(QT_TRANSLATE_NOOP("StorageService", "It cannot be read."));
     if (content.empty())
-        return say("It is empty.");
+        return say(QT_TRANSLATE_NOOP("StorageService", "It is empty."));
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString decoded = utf8.decode(QByteArrayView(content.data(), qsizetype(content.size())));
     if (utf8.hasError())
-        return say("It is not UTF-8 text.");
+        return say(QT_TRANSLATE_NOOP("StorageService", "It is not UTF-8 text."));
     if (!nlohmann::json::accept(content) && !decodeTaskFile(content))
-        return say("It is not valid JSON: a sync client or an editor may have cut it short or "
-                   "mixed two versions.");
+        return say(QT_TRANSLATE_NOOP("StorageService", "It is not valid JSON: a sync client or an editor may have cut it short or "
+                   "mixed two versions."));
     const std::optional<Task> task = decodeTaskFile(content);
     if (!task)
-        return say("It is JSON, but not a task: a key a task needs (id, title, column, "
-                   "metadata with createdAt and lastMovedAt) is missing or not of its kind.");
+        return say(QT_TRANSLATE_NOOP("StorageService", "It is JSON, but not a task: a key a task needs (id, title, column, "
+                   "metadata with createdAt and lastMovedAt) is missing or not of its kind."));
     if (!taskOf(name.toStdString(), content, stamp))
-        return say("Its name cannot be used for a task's file.");
+        return say(QT_TRANSLATE_NOOP("StorageService", "Its name cannot be used for a task's file."));
     return QString();
 }
 

@@ -64,7 +64,7 @@ Report check(const QString &workspace, bool isDefault)
         for (const QString &key : unreadable) {
             QString why = storage.whyUnreadable(key);
             if (why.isEmpty())
-                why = say("It can be read now.");
+                why = say(QT_TRANSLATE_NOOP("WorkspaceCheck", "It can be read now."));
             report.text += QStringLiteral("\n  %1.json: %2").arg(key, why);
         }
     } catch (const StorageError &error) {
@@ -82,8 +82,8 @@ QString storedWorkspace(const PreferenceStore &preferences, const AppSupportDire
     isDefault = false;
     try {
         if (!AppSettings::workspaceChosen(preferences)) {
-            error = say("No workspace has been chosen yet: name one, or start Trevik once and "
-                        "choose where its tasks are kept.");
+            error = say(QT_TRANSLATE_NOOP("WorkspaceCheck", "No workspace has been chosen yet: name one, or start Trevik once and "
+                        "choose where its tasks are kept."));
             return QString();
         }
         const AppSettings settings = AppSettings::load(preferences);
