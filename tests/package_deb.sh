@@ -38,8 +38,31 @@ done
 test "$(dpkg-deb -f "$deb" Package)" = trevik
 test "$(dpkg-deb -f "$deb" Version)" = "$version"
 
+# Made again, it is the same byte for byte (the files' times are the changelog's).
+if ! cpack -G DEB -B "$work/again" >"$work/cpack-again.log" 2>&1; then
+    cat "$work/cpack-again.log"
+    exit 1
+fi
+cmp "$deb" "$work/again/$(basename "$deb")" || { echo "two builds of the package differ"; exit 1; }
+
+# The binary as Debian ships programs: hardened, with no run path of its own.
+dpkg-deb -x "$deb" "$work/contents"
+binary="$work/contents/usr/bin/trevik"
+dynamic="$(readelf -d "$binary")"
+headers="$(readelf -lW "$binary")"
+symbols="$(readelf -sW --dyn-syms "$binary")"
+if grep -Eq 'RUNPATH|RPATH' <<<"$dynamic"; then echo "the binary carries a run path"; exit 1; fi
+grep -q 'BIND_NOW' <<<"$dynamic" || { echo "the binary is not bound at start"; exit 1; }
+grep -q 'GNU_RELRO' <<<"$headers" || { echo "the binary has no read-only relocations"; exit 1; }
+grep -q '__stack_chk_fail' <<<"$symbols" || { echo "no stack protector"; exit 1; }
+grep -Eq '__[a-z]+_chk@' <<<"$symbols" || { echo "not fortified"; exit 1; }
+for icon in scalable/apps/trevik.svg symbolic/apps/trevik-symbolic.svg; do
+    test -f "$work/contents/usr/share/icons/hicolor/$icon" || { echo "no $icon"; exit 1; }
+done
+
 if command -v lintian >/dev/null; then
-    lintian --allow-root --fail-on error --suppress-tags-from-file /dev/null "$deb"
+    # Pedantic, and clean of every tag.
+    lintian --allow-root --pedantic --fail-on error,warning,info,pedantic "$deb"
 else
     echo "lintian is not installed: not run"
 fi

@@ -3,6 +3,8 @@
 
 #include "command_line.h"
 
+#include "maker_config.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -283,10 +285,37 @@ QString CommandLine::manPage()
                                        "folder that cannot be used); 2 for unusable "
                                        "arguments."))
         + QLatin1Char('\n');
+    page += QStringLiteral(".SH FILES\n");
+    const auto file = [&page](const char *path, const char *what) {
+        page += QStringLiteral(".TP\n.I %1\n%2\n")
+                    .arg(roffEscaped(QString::fromLatin1(path)), roffEscaped(QString::fromLatin1(what)));
+    };
+    file("$XDG_CONFIG_HOME/Orvane/Trevik.conf",
+         "The settings: the name, the theme, the workspace folder, the reminder and purge days "
+         "(~/.config/Orvane/Trevik.conf when XDG_CONFIG_HOME is not set).");
+    file("$XDG_DATA_HOME/Orvane/Trevik/Trevik",
+         "The default workspace folder (~/.local/share/Orvane/Trevik/Trevik), made by the first "
+         "task saved in it.");
+    file("WORKSPACE/tasks/*.json",
+         "One task per file, in an open JSON format; other programs may read and write them.");
+    page += QStringLiteral(".SH ENVIRONMENT\n");
+    file("XDG_CONFIG_HOME, XDG_DATA_HOME",
+         "Where the settings and the default workspace are kept, as above.");
+    file("XDG_RUNTIME_DIR",
+         "Where the running copy listens for a second start, --add and --new-task.");
+    file("QT_QPA_PLATFORM",
+         "The window system Qt uses (xcb, wayland); offscreen runs the window without a display.");
+    page += QStringLiteral(".SH BUGS\n");
+    page += roffEscaped(QStringLiteral("Report bugs at %1, or by mail to %2.")
+                            .arg(QStringLiteral(TREVIK_BUGS_URL), QStringLiteral(TREVIK_FEEDBACK_EMAIL)))
+        + QLatin1Char('\n');
     page += QStringLiteral(".SH EXAMPLES\n.nf\n");
     page += roffEscaped(QStringLiteral("trevik --add \"Call the plumber\" --details \"Before "
                                        "Friday\" --column inProgress"))
         + QLatin1Char('\n');
+    page += roffEscaped(QStringLiteral("trevik --check ~/Dropbox/Tasks")) + QLatin1Char('\n');
     page += QStringLiteral(".fi\n");
+    page += QStringLiteral(".SH SEE ALSO\n");
+    page += QStringLiteral(".BR xdg\\-open (1),\n.BR unison (1),\n.BR syncthing (1)\n");
     return page;
 }
