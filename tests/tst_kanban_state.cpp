@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -94,6 +95,7 @@ private slots:
     void everyMoveIsRecorded();
     void recordedMovesAreKeptByEveryOtherChange();
     void manualPurgeEmptiesBin();
+    void changesThatWriteNothingHandTheCardOn();
     void purgeTakesExactlyWhatWasShown_data();
     void purgeTakesExactlyWhatWasShown();
 
@@ -1026,6 +1028,48 @@ void TestKanbanState::manualPurgeEmptiesBin()
     QCOMPARE(awaitOperation(again.manualPurgeDeleted(again.binVersions())), QString());
     QCOMPARE(again.deletedCount(), 0);
     QCOMPARE(QDir(tasksDir()).entryList(QDir::Files), QStringList({"keep.json"}));
+}
+
+void TestKanbanState::changesThatWriteNothingHandTheCardOn()
+{
+    // Changes of one card wait for the write under way. One that then has nothing to write (a
+    // move to where the card already is, a purge of a card gone meanwhile) must hand the card
+    // on, or the changes after it wait for ever and the card stays "being saved".
+    writeTask(m_workspace, "a", TaskColumn::Enlisted, Day);
+    writeTask(m_workspace, "b", TaskColumn::Deleted, Day, Day);
+    KanbanState &state = start();
+    QSemaphore writing;
+    QSemaphore mayGoOn;
+    StorageService::TestHooks hooks;
+    hooks.beforeRename = [&](const QString &key) {
+        // Another program removes "b" just as its save is about to land.
+        if (key == "b")
+            QFile::remove(tasksDir() + "/b.json");
+        writing.release();
+        mayGoOn.acquire();
+    };
+    StorageService::setTestHooks(&hooks);
+    const OperationResult first(state.moveTask("a", TaskColumn::Done));
+    QVERIFY(writing.tryAcquire(1, 5000));
+    const OperationResult same(state.moveTask("a", TaskColumn::Done));
+    const OperationResult after(state.moveTask("a", TaskColumn::Blocked));
+    mayGoOn.release(2);
+    for (const OperationResult *result : {&first, &same, &after})
+        QCOMPARE(result->wait(5000), QString());
+    QCOMPARE(state.findTask("a")->column, TaskColumn::Blocked);
+
+    const OperationResult restore(state.moveTask("b", TaskColumn::Enlisted));
+    QVERIFY(writing.tryAcquire(1, 5000));
+    const OperationResult purge(state.purgeTask("b"));
+    const OperationResult move(state.moveTask("b", TaskColumn::Done));
+    mayGoOn.release(2);
+    QVERIFY(restore.wait(5000) != "timed out");
+    QCOMPARE(restore.outcome(), PendingOperation::Outcome::RemovedElsewhere);
+    QCOMPARE(purge.wait(5000), QString());
+    QVERIFY(move.wait(5000) != "timed out");
+    StorageService::setTestHooks(nullptr);
+    QVERIFY(!state.findTask("b"));
+    QTRY_VERIFY(!state.isSaving());
 }
 
 void TestKanbanState::purgeTakesExactlyWhatWasShown_data()

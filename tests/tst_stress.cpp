@@ -104,7 +104,14 @@ private:
     std::map<QString, int> m_deletedAt;
     // The last step at which an undo or a redo, which may bring files back, was done.
     int m_lastReplay = -1;
-    std::vector<std::unique_ptr<OperationResult>> m_pending;
+    // The operations asked for and not yet waited for, with what each was and when.
+    struct Pending
+    {
+        std::unique_ptr<OperationResult> result;
+        QString what;
+        int step;
+    };
+    std::vector<Pending> m_pending;
     std::map<QString, int> m_outcomes;
 };
 
@@ -217,7 +224,7 @@ void TestStress::track(PendingOperation *operation, const QString &what, const Q
                          if (what == "undo" || what == "redo")
                              m_lastReplay = m_step;
                      });
-    m_pending.push_back(std::make_unique<OperationResult>(operation));
+    m_pending.push_back({std::make_unique<OperationResult>(operation), what, m_step});
 }
 
 void TestStress::boardStep()
@@ -293,8 +300,11 @@ void TestStress::boardStep()
 
 void TestStress::settle()
 {
-    for (const auto &pending : m_pending)
-        QVERIFY2(pending->wait(20000) != QStringLiteral("timed out"), "an operation never ended");
+    for (const Pending &pending : m_pending)
+        QVERIFY2(pending.result->wait(20000) != QStringLiteral("timed out"),
+                 qPrintable(QStringLiteral("the %1 asked at step %2 never ended")
+                                .arg(pending.what)
+                                .arg(pending.step)));
     m_pending.clear();
     m_state->drain(10000);
 }

@@ -713,6 +713,8 @@ PendingOperation *KanbanState::purgeTask(const QString &key)
     record(operation, tr("deletion of %1").arg(quoted(task->title)));
     m_writer.whenIdle(task, [this, operation, task] {
         if (!m_board.contains(task)) {
+            // Nothing to delete: the next change of this card waiting goes on.
+            m_writer.release(task);
             m_operations.finishLater(operation, Outcome::Done);
             return;
         }

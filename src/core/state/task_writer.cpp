@@ -122,6 +122,8 @@ void TaskWriter::release(const TaskPtr &task)
         return;
     if (writing->second.empty()) {
         m_writing.erase(writing);
+        // The last change of a card can end without a write of its own ("saving" ends here).
+        QTimer::singleShot(0, this, &TaskWriter::updateSaving);
         return;
     }
     // The next change waiting for this task starts from what is now on disk.
@@ -130,6 +132,7 @@ void TaskWriter::release(const TaskPtr &task)
     if (writing->second.empty())
         m_writing.erase(writing);
     next();
+    QTimer::singleShot(0, this, &TaskWriter::updateSaving);
 }
 
 void TaskWriter::whenIdle(const TaskPtr &task, std::function<void()> change)
@@ -150,14 +153,18 @@ void TaskWriter::create(PendingOperation *operation, Task task)
 void TaskWriter::change(PendingOperation *operation, const TaskPtr &task, Build build, bool retry)
 {
     whenIdle(task, [this, operation, task, build = std::move(build), retry] {
+        // A change that writes nothing hands the task on to the next one waiting, as a write
+        // does once it is done; else those would wait for ever.
         // Removed meanwhile (another program took its file away).
         if (!m_board.contains(task)) {
+            release(task);
             m_operations.finishLater(operation, Outcome::RemovedElsewhere,
                                      removedElsewhereMessage(task->title));
             return;
         }
         Built built = build(*task);
         if (!built.next) {
+            release(task);
             m_operations.finishLater(operation, built.outcome, built.message);
             return;
         }

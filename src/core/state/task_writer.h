@@ -66,7 +66,8 @@ public:
     void deleteFiles(PendingOperation *operation, std::vector<Task> entries,
                      const TaskPtr &kept = {});
 
-    // Runs `change` now, or once the writes of this task already under way are over.
+    // Runs `change` now, or once the writes of this task already under way are over. A change
+    // that then writes nothing must `release` the task, so that the next one waiting runs.
     void whenIdle(const TaskPtr &task, std::function<void()> change);
     // For other parts working on task files (conflict resolution): the task counts as being
     // written until released; changes asked for meanwhile wait.
