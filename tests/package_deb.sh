@@ -9,6 +9,8 @@ set -euo pipefail
 # dpkg runs ldconfig, which an ordinary user's PATH on Debian does not reach.
 export PATH="$PATH:/usr/sbin:/sbin"
 build_dir="$(cd "$1" && pwd)"
+# "release" checks the binary's hardening; a sanitizer or debug build has none to check.
+kind="${2:-release}"
 fixtures="$(cd "$(dirname "$0")/fixtures" && pwd)"
 for tool in dpkg dpkg-deb dpkg-shlibdeps cpack; do
     if ! command -v "$tool" >/dev/null; then
@@ -48,6 +50,7 @@ cmp "$deb" "$work/again/$(basename "$deb")" || { echo "two builds of the package
 # The binary as Debian ships programs: hardened, with no run path of its own.
 dpkg-deb -x "$deb" "$work/contents"
 binary="$work/contents/usr/bin/trevik"
+if [[ "$kind" == release ]]; then
 dynamic="$(readelf -d "$binary")"
 headers="$(readelf -lW "$binary")"
 symbols="$(readelf -sW --dyn-syms "$binary")"
@@ -56,13 +59,18 @@ grep -q 'BIND_NOW' <<<"$dynamic" || { echo "the binary is not bound at start"; e
 grep -q 'GNU_RELRO' <<<"$headers" || { echo "the binary has no read-only relocations"; exit 1; }
 grep -q '__stack_chk_fail' <<<"$symbols" || { echo "no stack protector"; exit 1; }
 grep -Eq '__[a-z]+_chk@' <<<"$symbols" || { echo "not fortified"; exit 1; }
+fi
 for icon in scalable/apps/trevik.svg symbolic/apps/trevik-symbolic.svg; do
     test -f "$work/contents/usr/share/icons/hicolor/$icon" || { echo "no $icon"; exit 1; }
 done
 
 if command -v lintian >/dev/null; then
     # Pedantic, and clean of every tag.
-    lintian --allow-root --pedantic --fail-on error,warning,info,pedantic "$deb"
+    if [[ "$kind" == release ]]; then
+        lintian --allow-root --pedantic --fail-on error,warning,info,pedantic "$deb"
+    else
+        lintian --allow-root --fail-on error "$deb"
+    fi
 else
     echo "lintian is not installed: not run"
 fi

@@ -302,6 +302,8 @@ void TestCommandLine::helpAndManualPageNameTheSameOptions()
     const QString page = CommandLine::manPage();
     QVERIFY(page.startsWith(".TH TREVIK 1 "));
     QVERIFY(page.contains(".SH OPTIONS\n"));
+    for (const char *section : {".SH FILES\n", ".SH ENVIRONMENT\n", ".SH BUGS\n", ".SH SEE ALSO\n"})
+        QVERIFY2(page.contains(section), section);
     // Every long option help lists is in the manual page (with roff's minus signs), and the
     // manual lists no other.
     static const QRegularExpression helpOption(QStringLiteral("  (?:-\\w, )?--([\\w-]+)"));
@@ -327,7 +329,8 @@ void TestCommandLine::helpAndManualPageNameTheSameOptions()
     for (const QString &pageLine : page.split('\n')) {
         if (!pageLine.startsWith(".TH") && !pageLine.startsWith(".SH")
             && !pageLine.startsWith(".TP") && !pageLine.startsWith(".PP")
-            && !pageLine.startsWith(".B ") && !pageLine.startsWith(".nf")
+            && !pageLine.startsWith(".B ") && !pageLine.startsWith(".BR ")
+            && !pageLine.startsWith(".I ") && !pageLine.startsWith(".nf")
             && !pageLine.startsWith(".fi"))
             QVERIFY2(!pageLine.startsWith('.') && !pageLine.startsWith('\''), qPrintable(pageLine));
     }

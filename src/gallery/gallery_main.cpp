@@ -307,6 +307,8 @@ QSet<QString> allowedWords(const KanbanState &state, QQmlEngine &engine, const S
                          "GPL-3.0-or-later"};
     for (const auto &task : state.tasks())
         texts << task->title << task->details << task->tags << task->key;
+    // The names of the files that cannot be read are the user's too.
+    texts << state.unreadableFiles();
     for (const QVariant &value : scene.preferences)
         texts << value.toString();
     texts << state.settings().recentWorkspaces;
