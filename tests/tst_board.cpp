@@ -82,6 +82,12 @@ void TestBoard::builtBoardIsSortedAndSaysReset()
     QCOMPARE(said(changed), QStringList({"reset"}));
     QCOMPARE(keys(board.column(TaskColumn::Done)), QStringList({"new", "mid", "old"}));
     QCOMPARE(board.count(TaskColumn::Deleted), 1);
+    // Cards moved at the same moment (a sync client's copies, an import) stand by key, so the
+    // order never changes from one start to the next.
+    Board tied;
+    tied.reset(Board::build({makeTask("b", TaskColumn::Done, Hour), makeTask("c", TaskColumn::Done, Hour),
+                             makeTask("a", TaskColumn::Done, Hour), makeTask("z", TaskColumn::Done, Day)}));
+    QCOMPARE(keys(tied.column(TaskColumn::Done)), QStringList({"a", "b", "c", "z"}));
     QCOMPARE(board.find("mid")->key, "mid");
     // Nothing more to say: a commit without changes is silent.
     board.commit();

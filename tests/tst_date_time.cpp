@@ -82,6 +82,9 @@ void TestDateTime::readsAcceptedShapes_data()
                                << "0000-01-01T00:00:00.000Z" << true;
     QTest::newRow("leap day") << "2024-02-29T23:59:59.999999"
                               << "2024-02-29T23:59:59.999999" << false;
+    // Every fourth century is a leap year after all.
+    QTest::newRow("leap day of a fourth century") << "2000-02-29T12:00:00"
+                                                  << "2000-02-29T12:00:00.000" << false;
 }
 
 void TestDateTime::readsAcceptedShapes()
@@ -127,6 +130,7 @@ void TestDateTime::rejectsOtherShapes_data()
     QTest::newRow("month 0") << "2024-00-10";
     QTest::newRow("30 February") << "2024-02-30";
     QTest::newRow("29 February of a common year") << "2023-02-29";
+    QTest::newRow("29 February of a century") << "1900-02-29";
     QTest::newRow("hour 25") << "2024-03-05T25:00";
     QTest::newRow("hour 24") << "2024-03-05T24:00";
     QTest::newRow("second 60") << "2024-03-05T09:07:60";

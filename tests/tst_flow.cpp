@@ -153,6 +153,7 @@ private slots:
 
     void finishedPerWeek_data();
     void finishedPerWeek();
+    void finishesAtThePeriodsEdges();
     void cycleTimes();
     void percentiles_data();
     void percentiles();
@@ -407,6 +408,37 @@ void TestFlow::finishedPerWeek()
     QCOMPARE(figures.finishedWithoutStart, 1); // G
     QCOMPARE(figures.periodStart,
              at("2024-03-10T00:00").usecsSinceEpoch() + (firstDay == Qt::Monday ? Day : 0));
+}
+
+void TestFlow::finishesAtThePeriodsEdges()
+{
+    // A finish at the very first microsecond of the period counts in its first week; one at
+    // its end (the next day's first moment, a clock ahead on another device) is outside it, and
+    // one a microsecond before the end counts in the last week.
+    const FlowFigures base = handFigures(Qt::Monday);
+    const auto finishedAt = [](const QString &key, qint64 usecs) {
+        FixedClock clock(at("2024-03-01T09:00"));
+        Task task = Task::create("Card " + key, QString());
+        task.key = key;
+        clock.set(at("2024-03-02T09:00"));
+        task.moveTo(TaskColumn::InProgress);
+        clock.set(DateTime::fromUsecsSinceEpoch(usecs));
+        task.moveTo(TaskColumn::Done);
+        return task;
+    };
+    QList<Task> board = handBoard();
+    board << finishedAt("first", base.periodStart) << finishedAt("end", base.periodEnd)
+          << finishedAt("last", base.periodEnd - 1);
+    FlowFigures::Options options;
+    options.nowUsecs = at("2024-04-03T12:00").usecsSinceEpoch();
+    options.weeks = 4;
+    options.firstDayOfWeek = Qt::Monday;
+    const FlowFigures figures = FlowFigures::compute(flowCards(board), options);
+    QList<int> counts;
+    for (const FlowFigures::Week &week : figures.weeks)
+        counts << week.finished;
+    QCOMPARE(counts, QList<int>({3, 3, 1, 2}));
+    QCOMPARE(figures.finishedTotal(), 9);
 }
 
 void TestFlow::cycleTimes()

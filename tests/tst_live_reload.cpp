@@ -244,6 +244,7 @@ void TestLiveReload::changedFileIsNotOverwritten()
     outside({"write", "b", "b", "Beta", "enlisted"});
     KanbanState &state = start();
     QSignalSpy saveFailed(&state, &KanbanState::failureReported);
+    QSignalSpy changedOnDisk(&state, &KanbanState::changedOnDisk);
     const QByteArray other = readFile(fileOf("b"));
 
     // The other program's change lands before the board has heard of it.
@@ -252,6 +253,11 @@ void TestLiveReload::changedFileIsNotOverwritten()
                                       : state.moveTask("a", TaskColumn::Done));
     const QString error = result.wait();
     QCOMPARE(result.outcome(), outcome);
+    // The file read again is said to have changed, by the time the operation ends: an editor
+    // open on it shows its notice.
+    QVERIFY(std::any_of(changedOnDisk.begin(), changedOnDisk.end(), [](const QList<QVariant> &call) {
+        return call.value(0).toStringList().contains("a");
+    }));
     QVERIFY2(error.contains("by another program"), qPrintable(error));
     // A conflict is the editor's to show; the others are said on the message line.
     QCOMPARE(saveFailed.count(), outcome == PendingOperation::Outcome::Conflict ? 0 : 1);

@@ -72,6 +72,7 @@ private slots:
     void loadSkipsUnusableIds();
     void sameIdInTwoFilesStaysTwoTasksEachInItsOwnFile();
     void loadFailsWhenFolderCannotBeListed();
+    void loadsManyFilesInListingOrder_data();
     void loadsManyFilesInListingOrder();
     void fixtureRoundTripsByteExactly();
     void saveReplacesAtomicallyAndKeepsPermissions();
@@ -210,12 +211,22 @@ void TestStorageService::loadFailsWhenFolderCannotBeListed()
     QCOMPARE(entries(m_dir->filePath("elsewhere")), QStringList({"a.json"}));
 }
 
+void TestStorageService::loadsManyFilesInListingOrder_data()
+{
+    QTest::addColumn<int>("count");
+    // Enough files for the loader to split the work between threads; a count that every
+    // number of threads divides, and counts that none does, whose last share is shorter.
+    QTest::newRow("1500") << 1500;
+    QTest::newRow("1499, a prime") << 1499;
+    QTest::newRow("513, just past sharing") << 513;
+}
+
 void TestStorageService::loadsManyFilesInListingOrder()
 {
-    // Enough files for the loader to split the work between threads.
+    QFETCH(int, count);
     QVERIFY(QDir().mkpath(m_tasks));
     QStringList expected;
-    for (int i = 0; i < 1500; ++i) {
+    for (int i = 0; i < count; ++i) {
         const QByteArray id = "task-" + QByteArray::number(i);
         writeFile(m_tasks + '/' + id + ".json", i % 100 == 7 ? "broken" : validTask(id));
         if (i % 100 != 7)
@@ -461,6 +472,15 @@ void TestStorageService::unreadableFilesAreNamedWithWhy_data()
         << QByteArray(R"({"id":"t","title":"T","details":"","column":"done"})") << "not a task";
     QTest::newRow("too large") << QByteArray(StorageService::MaxTaskFileSize + 1, ' ')
                                << "larger than 16 MB";
+    // Exactly the limit is still a task.
+    QByteArray full = validTask("t");
+    const QByteArray member = R"(,"notes":"")";
+    full.insert(full.size() - 1, member);
+    full.insert(full.size() - 2, QByteArray(StorageService::MaxTaskFileSize - full.size(), 'x'));
+    QTest::newRow("exactly the limit") << full << "";
+    QByteArray over = full;
+    over.insert(over.size() - 2, "x");
+    QTest::newRow("one byte past the limit") << over << "larger than 16 MB";
 }
 
 void TestStorageService::unreadableFilesAreNamedWithWhy()

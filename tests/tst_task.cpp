@@ -390,6 +390,8 @@ void TestTask::dueReadAndWrittenInPlace_data()
         << R"(,"a":1,"due":"2025-01-01","b":[1, 2])";
     QTest::newRow("cleared")
         << R"(,"a":1,"due":"2024-02-29")" << "2024-02-29" << "" << R"(,"a":1)";
+    QTest::newRow("the leap day of a fourth century")
+        << R"(,"due":"2000-02-29")" << "2000-02-29" << "2000-03-01" << R"(,"due":"2000-03-01")";
     QTest::newRow("a day that does not exist shows none, replaced when set")
         << R"(,"due":"2023-02-29")" << "" << "2023-03-01" << R"(,"due":"2023-03-01")";
     QTest::newRow("a date-time is not a day")
