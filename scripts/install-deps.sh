@@ -40,6 +40,8 @@ packages=(
     # Making the Debian package (its library dependencies from the binary) and checking it,
     # also installed into a fresh Debian root as a new user would
     dpkg-dev lintian debootstrap
+    # Tracing a save's system calls in their order
+    strace
     # Fonts and time zones the tests rely on; colour emoji for task titles
     fonts-dejavu-core tzdata fonts-noto-color-emoji
     # Two real sync engines for the sync tests: Syncthing's devices in a network of their own,
