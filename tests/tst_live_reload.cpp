@@ -14,6 +14,7 @@
 #include "state/kanban_state.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -53,6 +54,8 @@ private slots:
     void keepOnlyDeletesOnlyWhatWasShown_data();
     void keepOnlyDeletesOnlyWhatWasShown();
     void unwatchedFolderIsLookedAtNowAndThen();
+    void tasksFolderGoneKeepsTheBoard();
+    void keepBothWhoseNewCopyCannotBeWrittenChangesNothing();
     void resolutionThatFailsPartWayLosesNothing_data();
     void resolutionThatFailsPartWayLosesNothing();
 
@@ -553,6 +556,55 @@ void TestLiveReload::unwatchedFolderIsLookedAtNowAndThen()
     outside({"write", "b", "b", "Beta", "done"});
     QTRY_COMPARE_WITH_TIMEOUT(state.tasks().size(), 2u, 3000);
     QCOMPARE(state.task("b").title, "Beta");
+}
+
+void TestLiveReload::tasksFolderGoneKeepsTheBoard()
+{
+    // A synced drive unplugged, a folder moved away for a moment: the board is not emptied by a
+    // look at a folder that is not there, and nothing is written in its place.
+    outside({"write", "a", "a", "Alpha", "enlisted"});
+    outside({"write", "b", "b", "Beta", "done"});
+    KanbanState &state = start();
+    QVERIFY(QDir().rename(tasksDir(), tasksDir() + ".away"));
+    state.checkForChanges();
+    settle();
+    QCOMPARE(state.tasks().size(), 2u);
+    QVERIFY(!QFileInfo::exists(tasksDir()));
+    QVERIFY(QDir().rename(tasksDir() + ".away", tasksDir()));
+    state.checkForChanges();
+    settle();
+    QCOMPARE(state.tasks().size(), 2u);
+    QCOMPARE(state.task("b").title, "Beta");
+}
+
+void TestLiveReload::keepBothWhoseNewCopyCannotBeWrittenChangesNothing()
+{
+    // Keep Both writes the copy's new file first: when that fails, the board keeps both cards
+    // as they were (no card takes the other's key), and no file changes.
+    outside({"write", "x", "x", "Alpha", "enlisted"});
+    outside({"write", "x (conflicted copy)", "x", "Beta", "blocked"});
+    KanbanState &state = start();
+    const auto before = QDir(tasksDir()).entryList(QDir::Files);
+    const QByteArray original = readFile(fileOf("x"));
+    const QByteArray copy = readFile(fileOf("x (conflicted copy)"));
+    StorageService::TestHooks hooks;
+    hooks.beforeRename = [&](const QString &key) {
+        if (key != "x" && key != "x (conflicted copy)")
+            throw StorageError(fileOf(key), ENOSPC);
+    };
+    StorageService::setTestHooks(&hooks);
+    const OperationResult result(state.keepBothCopies("x (conflicted copy)"));
+    result.wait();
+    StorageService::setTestHooks(nullptr);
+    QCOMPARE(result.outcome(), PendingOperation::Outcome::DiskError);
+    QCOMPARE(QDir(tasksDir()).entryList(QDir::Files), before);
+    QCOMPARE(readFile(fileOf("x")), original);
+    QCOMPARE(readFile(fileOf("x (conflicted copy)")), copy);
+    QCOMPARE(state.tasks().size(), 2u);
+    QCOMPARE(state.task("x").title, "Alpha");
+    QCOMPARE(state.task("x (conflicted copy)").title, "Beta");
+    QVERIFY(state.task("x").conflicted);
+    QVERIFY(state.task("x (conflicted copy)").conflicted);
 }
 
 void TestLiveReload::resolutionThatFailsPartWayLosesNothing_data()

@@ -6,11 +6,13 @@
 #include "fakes/memory_preference_store.h"
 #include "fakes/operations.h"
 #include "fakes/test_files.h"
+#include "services/storage_error.h"
 #include "services/storage_service.h"
 #include "state/kanban_state.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -57,6 +59,8 @@ private slots:
     void refusedWhereAFileChangedElsewhere();
     void purgeTakenBackBesideAFileAtItsName_data();
     void purgeTakenBackBesideAFileAtItsName();
+    void aFailureMidwayTakesTheWholeStepBack();
+    void undoWaitsForAWriteUnderWay();
     void quickUndosTakeOneStepEach();
     void keepsTheLastHundredStepsOfOneWorkspace();
     void nothingToUndoChangesNothing();
@@ -330,6 +334,66 @@ void TestUndo::purgeTakenBackBesideAFileAtItsName()
     QVERIFY(state.isConflicted(*state.findTask("old (restored)")));
     // Done again as recorded it would delete the newcomer: it cannot be.
     QVERIFY(!state.canRedo());
+}
+
+void TestUndo::aFailureMidwayTakesTheWholeStepBack()
+{
+    // Keeping both copies wrote one file and removed another: taken back, the removed one is
+    // written again first; when removing the new one then fails, that write is taken back too,
+    // so the folder is as the step left it, not half undone.
+    KanbanState &state = start();
+    const OperationResult kept(state.keepBothCopies("twin (copy)"));
+    QCOMPARE(kept.wait(), QString());
+    const QString newKey = kept.result();
+    QVERIFY(QFile::exists(fileOf(newKey)));
+    const Folder afterKeep = folder();
+    StorageService::TestHooks hooks;
+    hooks.beforeDelete = [&](const QString &key) {
+        if (key == newKey)
+            throw StorageError(fileOf(key), EIO);
+    };
+    StorageService::setTestHooks(&hooks);
+    const OperationResult undone(state.undo());
+    undone.wait();
+    StorageService::setTestHooks(nullptr);
+    QCOMPARE(undone.outcome(), Outcome::DiskError);
+    QCOMPARE(folder(), afterKeep);
+    verifyBoardShowsFolder();
+    // The step is still there to be taken back once the disk lets it.
+    QVERIFY(state.canUndo());
+    QCOMPARE(awaitOperation(state.undo()), QString());
+    QVERIFY(!QFile::exists(fileOf(newKey)));
+    QVERIFY(QFile::exists(fileOf("twin (copy)")));
+}
+
+void TestUndo::undoWaitsForAWriteUnderWay()
+{
+    // Ctrl+Z while a change of the same card is still being written: the undo is refused for
+    // now (the card is busy), never run against the file being replaced.
+    KanbanState &state = start();
+    QCOMPARE(awaitOperation(state.moveTask("plan", TaskColumn::InProgress)), QString());
+    QSemaphore writing;
+    QSemaphore mayGoOn;
+    StorageService::TestHooks hooks;
+    hooks.beforeRename = [&](const QString &) {
+        writing.release();
+        mayGoOn.acquire();
+    };
+    StorageService::setTestHooks(&hooks);
+    const OperationResult moving(state.moveTask("plan", TaskColumn::Done));
+    QVERIFY(writing.tryAcquire(1, 5000));
+    const OperationResult undone(state.undo());
+    undone.wait(2000);
+    mayGoOn.release();
+    QCOMPARE(moving.wait(), QString());
+    StorageService::setTestHooks(nullptr);
+    QCOMPARE(undone.outcome(), Outcome::Busy);
+    QVERIFY(readFile(fileOf("plan")).contains("\"column\":\"done\""));
+    verifyBoardShowsFolder();
+    // Afterwards it takes back the move just made.
+    const OperationResult later(state.undo());
+    QCOMPARE(later.wait(), QString());
+    QCOMPARE(later.result(), QString("Undid move of \"Plan the week\" to Done"));
 }
 
 // Ctrl+Z pressed twice quickly takes back two steps, never the same one twice.
