@@ -231,7 +231,7 @@ void TestRuntimeFaults::autoPurgeOnAReadOnlyDiskStillOpensTheBoard()
     if (!fs.mounted())
         QSKIP("mounting a file system needs privileges this run does not have");
     seed(workspace);
-    Task old = StorageService(workspace).loadAllTasks().front();
+    Task old = TestFiles::firstOf(StorageService(workspace).loadAllTasks());
     old.moveTo(TaskColumn::Deleted);
     old.deletedAt = old.deletedAt->addUsecs(-60 * DateTime::UsecsPerDay);
     StorageService(workspace).saveTask(old);

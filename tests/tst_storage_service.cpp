@@ -293,7 +293,7 @@ void TestStorageService::saveReplacesAtomicallyAndKeepsPermissions()
 
     // Someone made the file group-writable; the replacement keeps that.
     QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0664), 0);
-    task.stamp = StorageService(m_base).loadAllTasks().front().stamp;
+    task.stamp = firstOf(StorageService(m_base).loadAllTasks()).stamp;
     task.title = "Second";
     task.moveTo(TaskColumn::Done);
     const FileStamp before = task.stamp;
@@ -396,7 +396,7 @@ void TestStorageService::saveRefusesAFileChangedElsewhere()
     start();
     StorageService storage(m_base);
     Task task = change == "taken" ? *StorageService::decodeTaskFile(validTask("a"))
-                                  : storage.loadAllTasks().front();
+                                  : firstOf(storage.loadAllTasks());
     if (change == "taken")
         task.key = "a";
     StorageService::TestHooks hooks;
@@ -417,7 +417,7 @@ void TestStorageService::saveRefusesAFileChangedElsewhere()
     if (change == "removed" || change == "taken")
         return;
     start();
-    task = storage.loadAllTasks().front();
+    task = firstOf(storage.loadAllTasks());
     hooks = {};
     if (moment == "before")
         changeIt();
@@ -440,7 +440,7 @@ void TestStorageService::stampIsTheFileWritten()
     QVERIFY(QDir().mkpath(m_tasks));
     writeFile(m_tasks + "/a.json", validTask("a"));
     StorageService storage(m_base);
-    Task task = storage.loadAllTasks().front();
+    Task task = firstOf(storage.loadAllTasks());
     const QByteArray theirs = QByteArray(validTask("a")).replace("\"T\"", "\"Theirs\"");
     StorageService::TestHooks hooks;
     hooks.afterRename = [&](const QString &) {
@@ -523,7 +523,7 @@ void TestStorageService::rewriteInPlaceAfterASaveIsKept()
     const QString path = m_tasks + "/a.json";
     writeFile(path, validTask("a"));
     StorageService storage(m_base);
-    Task task = storage.loadAllTasks().front();
+    Task task = firstOf(storage.loadAllTasks());
     task.title = "Mine";
     const QByteArray mine = task.toJsonString().c_str();
     QByteArray theirs = QByteArray(mine).replace("\"Mine\"", "\"Ours\"");
@@ -557,7 +557,7 @@ void TestStorageService::workspaceReplacedWhileRunningIsNotWrittenInto()
     QVERIFY(QDir().mkpath(m_tasks));
     writeFile(m_tasks + "/a.json", validTask("a"));
     StorageService storage(m_base);
-    Task task = storage.loadAllTasks().front();
+    Task task = firstOf(storage.loadAllTasks());
     // The folder is moved away and a link to another folder put in its place.
     const QString elsewhere = m_dir->filePath("elsewhere");
     QVERIFY(QDir().mkpath(elsewhere + "/tasks"));

@@ -26,6 +26,17 @@ inline QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The first of the tasks loaded; a test finding none fails there, instead of crashing.
+inline Task firstOf(const std::vector<Task> &tasks, const char *file = __builtin_FILE(),
+                    int line = __builtin_LINE())
+{
+    if (tasks.empty()) {
+        QTest::qFail("no task was loaded", file, line);
+        return Task();
+    }
+    return tasks.front();
+}
+
 inline QStringList sortedIds(const std::vector<Task> &tasks)
 {
     QStringList ids;
