@@ -5,6 +5,7 @@
 #include "fakes/fake_app_support_directory.h"
 #include "fakes/memory_preference_store.h"
 #include "fakes/operations.h"
+#include "fakes/test_files.h"
 #include "services/storage_service.h"
 #include "state/kanban_state.h"
 
