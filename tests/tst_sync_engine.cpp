@@ -85,7 +85,7 @@ private slots:
 
 private:
     void generate(Device &device, int port, int guiPort);
-    void configure(const Device &self, const Device &peer);
+    void configure(const Device &self, const Device &peer, bool dials);
     void start(Device &device);
     // Asks the device's REST interface; the reply's body.
     QByteArray rest(const Device &device, const QByteArray &verb, const QString &path);
@@ -100,6 +100,7 @@ private:
     Device m_a;
     Device m_b;
     QNetworkAccessManager m_network;
+    int m_round = 0;
     std::shared_ptr<MemoryPreferenceStore> m_prefs;
     std::unique_ptr<KanbanState> m_state;
 };
@@ -116,14 +117,22 @@ void TestSyncEngine::initTestCase()
 void TestSyncEngine::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    m_a = Device {"a"};
-    m_b = Device {"b"};
-    generate(m_a, 22001, 28001);
-    generate(m_b, 22002, 28002);
-    configure(m_a, m_b);
-    configure(m_b, m_a);
-    start(m_a);
+    m_a = Device {"a", {}, {}, {}, 0, 0, {}};
+    m_b = Device {"b", {}, {}, {}, 0, 0, {}};
+    // Ports of its own for each test: the last test's instances may still hold theirs while
+    // they shut down, and a device that cannot listen waits for its retries (or never meets).
+    const int round = 10 * m_round++;
+    generate(m_a, 22001 + round, 28001 + round);
+    generate(m_b, 22002 + round, 28002 + round);
+    // Only a dials, and only once b listens: a dial that finds nobody makes Syncthing wait
+    // longer and longer before the next (up to a minute), which made the test's time vary
+    // from 13 s to 113 s.
+    configure(m_a, m_b, true);
+    configure(m_b, m_a, false);
     start(m_b);
+    QTRY_VERIFY_WITH_TIMEOUT(!rest(m_b, "GET", "/rest/system/ping").isEmpty(), SyncWaitMs);
+    start(m_a);
+    QTRY_VERIFY_WITH_TIMEOUT(!rest(m_a, "GET", "/rest/system/ping").isEmpty(), SyncWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(connected(m_a, m_b) && connected(m_b, m_a), SyncWaitMs);
 }
 
@@ -158,7 +167,7 @@ void TestSyncEngine::generate(Device &device, int port, int guiPort)
     device.id = match.captured(1);
 }
 
-void TestSyncEngine::configure(const Device &self, const Device &peer)
+void TestSyncEngine::configure(const Device &self, const Device &peer, bool dials)
 {
     // Only what the test needs; Syncthing fills in the rest. Nothing leaves loopback: no global
     // or local discovery, no relays, no NAT traversal, no usage reports, no upgrades.
@@ -169,7 +178,7 @@ void TestSyncEngine::configure(const Device &self, const Device &peer)
         <maxConflicts>10</maxConflicts>
     </folder>
     <device id="%2" name="%4" compression="metadata"><address>dynamic</address></device>
-    <device id="%3" name="%5" compression="metadata"><address>tcp://127.0.0.1:%6</address></device>
+    <device id="%3" name="%5" compression="metadata"><address>%6</address></device>
     <gui enabled="true" tls="false"><address>127.0.0.1:%7</address><apikey>%8</apikey></gui>
     <options>
         <listenAddress>tcp://127.0.0.1:%9</listenAddress>
@@ -187,7 +196,8 @@ void TestSyncEngine::configure(const Device &self, const Device &peer)
 </configuration>
 )")
                                .arg(self.folder, self.id, peer.id, self.name, peer.name)
-                               .arg(peer.port)
+                               .arg(dials ? QStringLiteral("tcp://127.0.0.1:%1").arg(peer.port)
+                                          : QStringLiteral("dynamic"))
                                .arg(self.guiPort)
                                .arg(ApiKey)
                                .arg(self.port);
