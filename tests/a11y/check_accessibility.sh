@@ -53,6 +53,9 @@ task("e3", "Book flights", "enlisted", 2)
 task("p1", "Refactor settings", "inProgress", 3)
 task("b1", "Tax return", "blocked", 200, "Waiting for the bank")
 task("d1", "Old notes", "deleted", 5)
+# A file a sync client cut short: the board says so, and its list names it.
+with open("%s/cut-short.json" % sys.argv[1], "w") as f:
+    f.write('{"id": "cut-short", "title": "Cal')
 EOF
 
 # shellcheck source=../x_display.sh

@@ -374,6 +374,18 @@ def main():
                 app.keys("space", *then)
             return do
 
+        # The files that cannot be read: the note says so, its button opens the list, each
+        # row names the file and why.
+        note = app.named("A task file in the workspace could not be read, so it is not on the "
+                         "board. Trevik leaves it as it is.")
+        if note is None:
+            fail("home: the note about the file that cannot be read is not there")
+        opens(app, "unreadable files", from_top_bar("Show Files"))
+        row = find(app.window(), lambda node: role_of(node) == pyatspi.ROLE_LIST_ITEM
+                   and (node.name or "").startswith("cut-short.json: It is not valid JSON"))
+        if row is None:
+            fail("unreadable files: no row names cut-short.json and why")
+        closes(app, "unreadable files", "Show Files")
         opens(app, "reminders", from_top_bar("Reminders, 2 stale tasks"))
         closes(app, "reminders", "Reminders")
         opens(app, "bin", from_top_bar("Bin, 1 deleted task"))
