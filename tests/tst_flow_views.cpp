@@ -60,8 +60,21 @@ void TestFlowViews::lengthsOfTime_data()
     QTest::addColumn<double>("days");
     QTest::addColumn<QString>("said");
     QTest::addColumn<QString>("within");
-    QTest::newRow("minutes") << 0.01 << "1 hour"
+    // Made a moment ago: microseconds, seconds, minutes are said as they are.
+    QTest::newRow("microseconds") << 1e-11 << "under a minute"
+                                  << "1 day";
+    QTest::newRow("59 seconds") << 59.0 / 86400 << "under a minute"
+                                << "1 day";
+    QTest::newRow("a minute") << 60.0 / 86400 << "1 minute"
+                              << "1 day";
+    QTest::newRow("minutes") << 0.01 << "14 minutes"
                              << "1 day";
+    QTest::newRow("59 minutes") << 59.9 / 1440 << "59 minutes"
+                                << "1 day";
+    QTest::newRow("an hour") << 1.0 / 24 << "1 hour"
+                             << "1 day";
+    QTest::newRow("an hour and a half") << 1.5 / 24 << "2 hours"
+                                        << "1 day";
     QTest::newRow("five hours") << 5.0 / 24 << "5 hours"
                                 << "1 day";
     QTest::newRow("almost a day") << 23.9 / 24 << "1 day"

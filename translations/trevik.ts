@@ -48,17 +48,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+36"/>
         <source>Try Again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Use the Default Folder for Now</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Choose Another Folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -250,7 +250,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/app/command_line.cpp" line="+13"/>
+        <location filename="../src/app/command_line.cpp" line="+15"/>
         <source>A Kanban board for one person, kept as small files in a folder of your choice.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -614,7 +614,19 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
+        <source>under a minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n minute(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <location line="+4"/>
         <source>1 day</source>
         <translation type="unfinished"></translation>
@@ -1443,7 +1455,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+242"/>
+        <location line="+244"/>
         <source>automatic purge of the Bin</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1493,7 +1505,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>The Bin changed while you were asked, so nothing was deleted.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1758,7 +1770,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>The workspace folder &quot;%1&quot; is not there.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1778,7 +1790,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-57"/>
         <source>Added &quot;%1&quot; to %2 in the open window.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2166,13 +2178,48 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+108"/>
+        <source>It is not a plain file (a link, a folder or a device): links are never followed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>It is larger than %1 MB, the most a task file may hold.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+6"/>
         <source>It cannot be opened: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>It cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>It is not UTF-8 text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It is not valid JSON: a sync client or an editor may have cut it short or mixed two versions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>It is JSON, but not a task: a key a task needs (id, title, column, metadata with createdAt and lastMovedAt) is missing or not of its kind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Its name cannot be used for a task&apos;s file.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2604,7 +2651,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+267"/>
+        <location line="+274"/>
         <source>&quot;%1&quot; was changed by another program while you were asked, so no copy was deleted.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2851,12 +2898,22 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
         </translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+8"/>
+        <source>It can be read now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The workspace folder cannot be read: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+13"/>
+        <source>No workspace has been chosen yet: name one, or start Trevik once and choose where its tasks are kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>The settings could not be read: %1</source>
         <translation type="unfinished"></translation>
     </message>

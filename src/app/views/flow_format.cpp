@@ -51,6 +51,12 @@ QString FlowFormat::number(double value)
 
 QString FlowFormat::days(double days)
 {
+    // A short stay is said as it is: a card made a moment ago has not been there an hour.
+    const double minutes = days * 24 * 60;
+    if (minutes < 1)
+        return tr("under a minute");
+    if (minutes < 60)
+        return tr("%n minute(s)", nullptr, int(minutes));
     if (days < 1) {
         const int hours = std::max(1, int(std::lround(days * 24)));
         return hours >= 24 ? tr("1 day") : tr("%n hour(s)", nullptr, hours);
