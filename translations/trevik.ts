@@ -188,7 +188,7 @@
     <name>CardMenu</name>
     <message numerus="yes">
         <location filename="../src/app/widgets/CardMenu.qml" line="+49"/>
-        <source>The other %n cop(ies), %1, will be deleted from the tasks folder; &quot;%2&quot; is kept. This cannot be undone.</source>
+        <source>The other %n cop(ies), %1, will be deleted from the tasks folder; &quot;%2&quot; is kept. Undo can bring them back until Trevik closes or another workspace opens.</source>
         <extracomment>%1: the copies to delete, each a quoted title and its column; %2: the title of the one kept.</extracomment>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -1107,7 +1107,7 @@ default mail client. No data is sent automatically.</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>Click Purge on a single task to delete it forever, or use Purge All in the header to clear the entire Bin. Both actions ask for confirmation first.</source>
+        <source>Click Purge on a single task to delete its file, or use Purge All in the header to clear the entire Bin (with the filter on, the tasks it shows). Both ask first, and Ctrl+Z brings them back until Trevik closes or another workspace opens.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1669,7 +1669,7 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>PurgeConfirmDialog</name>
     <message>
-        <location filename="../src/app/widgets/PurgeConfirmDialog.qml" line="+29"/>
+        <location filename="../src/app/widgets/PurgeConfirmDialog.qml" line="+31"/>
         <source>Delete permanently?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1688,41 +1688,15 @@ default mail client. No data is sent automatically.</source>
         <source>Purge the tasks shown?</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <location line="+2"/>
-        <source>&quot;%1&quot; will be gone forever.</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message numerus="yes">
-        <location line="+1"/>
-        <source>All %n task(s) in the Deleted column will be permanently removed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+1"/>
-        <source>The %n task(s) the filter shows will be permanently deleted. This cannot be undone.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+1"/>
+        <location line="+5"/>
         <source>%n task(s) hidden by the filter stay in the Bin.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <location line="+1"/>
-        <source>All %n task(s) in the Bin will be permanently deleted. This cannot be undone.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Purge Shown</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1732,7 +1706,33 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="-5"/>
+        <source>&quot;%1&quot; will be deleted from the disk. Undo can bring it back until Trevik closes or another workspace opens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
         <location line="+1"/>
+        <source>All %n task(s) in the Deleted column will be deleted from the disk. Undo can bring them back until Trevik closes or another workspace opens.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>The %n task(s) the filter shows will be deleted from the disk. Undo can bring them back until Trevik closes or another workspace opens.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>All %n task(s) in the Bin will be deleted from the disk. Undo can bring them back until Trevik closes or another workspace opens.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Purge</source>
         <translation type="unfinished"></translation>
     </message>

@@ -21,11 +21,11 @@
 <context>
     <name>CardMenu</name>
     <message numerus="yes">
-        <source>The other %n cop(ies), %1, will be deleted from the tasks folder; &quot;%2&quot; is kept. This cannot be undone.</source>
+        <source>The other %n cop(ies), %1, will be deleted from the tasks folder; &quot;%2&quot; is kept. Undo can bring them back until Trevik closes or another workspace opens.</source>
         <extracomment>%1: the copies to delete, each a quoted title and its column; %2: the title of the one kept.</extracomment>
         <translation>
-            <numerusform>The other copy, %1, will be deleted from the tasks folder; &quot;%2&quot; is kept. This cannot be undone.</numerusform>
-            <numerusform>The other %n copies, %1, will be deleted from the tasks folder; &quot;%2&quot; is kept. This cannot be undone.</numerusform>
+            <numerusform>The other copy, %1, will be deleted from the tasks folder; &quot;%2&quot; is kept. Undo can bring it back until Trevik closes or another workspace opens.</numerusform>
+            <numerusform>The other %n copies, %1, will be deleted from the tasks folder; &quot;%2&quot; is kept. Undo can bring them back until Trevik closes or another workspace opens.</numerusform>
         </translation>
     </message>
 </context>
@@ -169,20 +169,6 @@
 <context>
     <name>PurgeConfirmDialog</name>
     <message numerus="yes">
-        <source>All %n task(s) in the Deleted column will be permanently removed.</source>
-        <translation>
-            <numerusform>The task in the Deleted column will be permanently removed.</numerusform>
-            <numerusform>All %n tasks in the Deleted column will be permanently removed.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>The %n task(s) the filter shows will be permanently deleted. This cannot be undone.</source>
-        <translation>
-            <numerusform>The task the filter shows will be permanently deleted. This cannot be undone.</numerusform>
-            <numerusform>The %n tasks the filter shows will be permanently deleted. This cannot be undone.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n task(s) hidden by the filter stay in the Bin.</source>
         <translation>
             <numerusform>%n task hidden by the filter stays in the Bin.</numerusform>
@@ -190,10 +176,24 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>All %n task(s) in the Bin will be permanently deleted. This cannot be undone.</source>
+        <source>All %n task(s) in the Deleted column will be deleted from the disk. Undo can bring them back until Trevik closes or another workspace opens.</source>
         <translation>
-            <numerusform>The task in the Bin will be permanently deleted. This cannot be undone.</numerusform>
-            <numerusform>All %n tasks in the Bin will be permanently deleted. This cannot be undone.</numerusform>
+            <numerusform>The task in the Deleted column will be deleted from the disk. Undo can bring it back until Trevik closes or another workspace opens.</numerusform>
+            <numerusform>All %n tasks in the Deleted column will be deleted from the disk. Undo can bring them back until Trevik closes or another workspace opens.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n task(s) the filter shows will be deleted from the disk. Undo can bring them back until Trevik closes or another workspace opens.</source>
+        <translation>
+            <numerusform>The task the filter shows will be deleted from the disk. Undo can bring it back until Trevik closes or another workspace opens.</numerusform>
+            <numerusform>The %n tasks the filter shows will be deleted from the disk. Undo can bring them back until Trevik closes or another workspace opens.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n task(s) in the Bin will be deleted from the disk. Undo can bring them back until Trevik closes or another workspace opens.</source>
+        <translation>
+            <numerusform>The task in the Bin will be deleted from the disk. Undo can bring it back until Trevik closes or another workspace opens.</numerusform>
+            <numerusform>All %n tasks in the Bin will be deleted from the disk. Undo can bring them back until Trevik closes or another workspace opens.</numerusform>
         </translation>
     </message>
 </context>

@@ -166,7 +166,7 @@ TestCase {
         const question = bin.confirmation
         tryCompare(question, "opened", true)
         compare(findChild(question.contentItem, "confirmTitle").text, "Delete permanently?")
-        compare(findChild(question.contentItem, "confirmText").text, "\"Purge me\" will be gone forever.")
+        compare(findChild(question.contentItem, "confirmText").text, "\"Purge me\" will be deleted from the disk. Undo can bring it back until Trevik closes or another workspace opens.")
         compare(findChild(question.contentItem, "confirmButton").text, "Delete")
         if (data.answer === "outside")
             mouseClick(testCase, 20, 780)
@@ -195,7 +195,7 @@ TestCase {
         tryCompare(question, "opened", true)
         compare(findChild(question.contentItem, "confirmTitle").text, "Purge everything?")
         compare(findChild(question.contentItem, "confirmText").text,
-                "All 3 tasks in the Bin will be permanently deleted. This cannot be undone.")
+                "All 3 tasks in the Bin will be deleted from the disk. Undo can bring them back until Trevik closes or another workspace opens.")
         compare(findChild(question.contentItem, "confirmButton").text, "Purge All")
         mouseClick(findChild(question.contentItem, "confirmButton"))
         tryCompare(KanbanState, "deletedCount", 0)
@@ -219,7 +219,7 @@ TestCase {
         tryCompare(question, "opened", true)
         compare(findChild(question.contentItem, "confirmTitle").text, "Purge the tasks shown?")
         compare(findChild(question.contentItem, "confirmText").text,
-                "The task the filter shows will be permanently deleted. This cannot be undone. "
+                "The task the filter shows will be deleted from the disk. Undo can bring it back until Trevik closes or another workspace opens. "
                 + "2 tasks hidden by the filter stay in the Bin.")
         // A sync client brings another matching entry while the question is open: not counted,
         // so not deleted.
@@ -245,7 +245,7 @@ TestCase {
         clickIn(bin, "purgeButton", item(bin, "Say \"hi\" to \"Ann\""))
         tryCompare(bin.confirmation, "opened", true)
         compare(findChild(bin.confirmation.contentItem, "confirmText").text,
-                "\"Say \"hi\" to \"Ann\"\" will be gone forever.")
+                "\"Say \"hi\" to \"Ann\"\" will be deleted from the disk. Undo can bring it back until Trevik closes or another workspace opens.")
         keyClick(Qt.Key_Escape)
         tryVerify(() => bin.confirmation === null)
         bin.close()

@@ -210,7 +210,7 @@ TestCase {
         let dialog = null
         tryVerify(() => (dialog = findChild(testCase.Window.window.contentItem, "keepOnlyConfirmation")) !== null && dialog.opened)
         compare(findChild(dialog.contentItem, "confirmText").text,
-                "The other copy, \"Enlisted one, other device\" (Enlisted), will be deleted from the tasks folder; \"Enlisted one\" is kept. This cannot be undone.")
+                "The other copy, \"Enlisted one, other device\" (Enlisted), will be deleted from the tasks folder; \"Enlisted one\" is kept. Undo can bring it back until Trevik closes or another workspace opens.")
         // A third copy arrives while the question is open: it no longer says what would be
         // deleted, so it is withdrawn and nothing is deleted.
         TestSupport.writeConflictCopy("e1", "e1 (copy 2)", "A third one")

@@ -313,7 +313,7 @@ TestCase {
         tryCompare(question, "opened", true)
         compare(findChild(question.contentItem, "confirmTitle").text, "Purge deleted tasks?")
         compare(findChild(question.contentItem, "confirmText").text,
-                "All 2 tasks in the Deleted column will be permanently removed.")
+                "All 2 tasks in the Deleted column will be deleted from the disk. Undo can bring them back until Trevik closes or another workspace opens.")
         compare(findChild(question.contentItem, "confirmButton").text, "Purge")
         mouseClick(findChild(question.contentItem, data.answer))
         tryVerify(() => page.confirmation === null)

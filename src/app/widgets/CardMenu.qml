@@ -46,7 +46,7 @@ Menu {
                                           + TaskColumnLabel.label(other.column) + ")")
         const dialog = keepOnlyComponent.createObject(card.Window.window.contentItem, {
             //: %1: the copies to delete, each a quoted title and its column; %2: the title of the one kept.
-            text: qsTr("The other %n cop(ies), %1, will be deleted from the tasks folder; \"%2\" is kept. This cannot be undone.", "", others.length)
+            text: qsTr("The other %n cop(ies), %1, will be deleted from the tasks folder; \"%2\" is kept. Undo can bring them back until Trevik closes or another workspace opens.", "", others.length)
                   .arg(named.join(", ")).arg(TextBlocks.preview(task.title, 0)),
             seen: seen,
             keptKey: key

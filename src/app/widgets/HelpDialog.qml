@@ -612,7 +612,7 @@ ModalCard {
                 iconName: "delete_forever"
                 accent: AppTheme.colors.tipRed
                 title: qsTr("Purging permanently")
-                text: qsTr("Click Purge on a single task to delete it forever, or use Purge All in the header to clear the entire Bin. Both actions ask for confirmation first.")
+                text: qsTr("Click Purge on a single task to delete its file, or use Purge All in the header to clear the entire Bin (with the filter on, the tasks it shows). Both ask first, and Ctrl+Z brings them back until Trevik closes or another workspace opens.")
             }
 
             Tip {
