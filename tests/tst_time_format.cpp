@@ -47,6 +47,8 @@ private slots:
     void dueLabels();
     void typedDays_data();
     void typedDays();
+    void whyATypedTextIsNoDay_data();
+    void whyATypedTextIsNoDay();
 };
 
 void TestTimeFormat::ageLabels_data()
@@ -304,6 +306,27 @@ void TestTimeFormat::typedDays()
     QFETCH(QString, typed);
     QFETCH(QString, day);
     QCOMPARE(DueFormat::parse(typed), day);
+}
+
+void TestTimeFormat::whyATypedTextIsNoDay_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("why");
+    // In the right form but not in the calendar: say what is wrong, not the form again.
+    QTest::newRow("30 February") << "2027-02-30" << "February 2027 has only 28 days.";
+    QTest::newRow("29 February, common year") << "29.2.2027" << "February 2027 has only 28 days.";
+    QTest::newRow("31 April") << "2027-04-31" << "April 2027 has only 30 days.";
+    QTest::newRow("day 0") << "2027-01-00" << "January 2027 has only 31 days.";
+    QTest::newRow("month 13") << "2027-13-01" << "There is no month 13: the month comes between 1 and 12.";
+    QTest::newRow("words") << "next friday" << "Not a day: type it as YYYY-MM-DD.";
+    QTest::newRow("a day") << "2028-02-29" << "";
+}
+
+void TestTimeFormat::whyATypedTextIsNoDay()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, why);
+    QCOMPARE(DueFormat::whyNotADay(typed), why);
 }
 
 QTEST_GUILESS_MAIN(TestTimeFormat)

@@ -407,11 +407,6 @@
         <source>No due date</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <location line="+12"/>
-        <source>Not a day: type it as YYYY-MM-DD.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>DueFormat</name>
@@ -441,6 +436,23 @@
     <message numerus="yes">
         <location line="+2"/>
         <source>Due in %n day(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>Not a day: type it as YYYY-MM-DD.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>There is no month %1: the month comes between 1 and 12.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1 has only %n day(s).</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
@@ -2493,8 +2505,8 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>The due date is not a day: type it as YYYY-MM-DD.</source>
+        <location line="+5"/>
+        <source>The due date cannot be saved: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -45,6 +45,13 @@
             <numerusform>Due in %n days</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 has only %n day(s).</source>
+        <translation>
+            <numerusform>%1 has only %n day.</numerusform>
+            <numerusform>%1 has only %n days.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FilterField</name>

@@ -321,9 +321,11 @@ TestCase {
         tryVerify(() => again.titleField.activeFocus)
         again.dueField.input.text = "31.2.2024"
         verify(!again.dueField.valid)
+        // In the right form, so the field says what is wrong with the day itself.
+        compare(findChild(again.dueField, "dueHint").text, "February 2024 has only 29 days.")
         messages.clear()
         mouseClick(findChild(again, "saveButton"))
-        compare(messages.signalArguments[0][0], "The due date is not a day: type it as YYYY-MM-DD.")
+        compare(messages.signalArguments[0][0], "The due date cannot be saved: February 2024 has only 29 days.")
         compare(TestSupport.readTask("later").due, "2024-07-10")
         // Cleared: the member goes.
         mouseClick(findChild(again.dueField, "dueClearButton"))

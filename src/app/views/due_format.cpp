@@ -88,3 +88,33 @@ QString DueFormat::parse(const QString &typed)
     }
     return QString();
 }
+
+QString DueFormat::whyNotADay(const QString &typed)
+{
+    const QString text = typed.trimmed();
+    // The forms with numbers: year, month and day, whichever way round they were typed.
+    static const QRegularExpression iso(QStringLiteral(R"(^(\d{4})-(\d{1,2})-(\d{1,2})$)"));
+    static const QRegularExpression numeric(
+        QStringLiteral(R"(^(\d{1,2})[./](\d{1,2})[./](\d{4})$)"));
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    if (const auto match = iso.match(text); match.hasMatch()) {
+        year = match.captured(1).toInt();
+        month = match.captured(2).toInt();
+        day = match.captured(3).toInt();
+    } else if (const auto match = numeric.match(text); match.hasMatch()) {
+        day = match.captured(1).toInt();
+        month = match.captured(2).toInt();
+        year = match.captured(3).toInt();
+    } else {
+        return tr("Not a day: type it as YYYY-MM-DD.");
+    }
+    if (month < 1 || month > 12)
+        return tr("There is no month %1: the month comes between 1 and 12.").arg(month);
+    const int days = QDate(year, month, 1).daysInMonth();
+    if (day < 1 || day > days)
+        return tr("%1 has only %n day(s).", nullptr, days)
+            .arg(UiLocale::current().toString(QDate(year, month, 1), QStringLiteral("MMMM yyyy")));
+    return QString();
+}

@@ -36,4 +36,7 @@ public:
     // A typed day in the forms the editor accepts ("2025-01-03", "3.1.2025", "3/1/2025" day
     // first, "3 Jan 2025"), as "YYYY-MM-DD"; empty when it is none of them.
     Q_INVOKABLE static QString parse(const QString &typed);
+    // Why a typed text is no day, in words the user can act on: a day the calendar lacks ("February
+    // 2027 has only 28 days."), a month that is none, or a form the editor does not read.
+    Q_INVOKABLE static QString whyNotADay(const QString &typed);
 };

@@ -81,7 +81,7 @@ ColumnLayout {
         objectName: "dueHint"
         Layout.fillWidth: true
         visible: input.text.trim() !== ""
-        text: field.valid ? DueFormat.day(field.due) : qsTr("Not a day: type it as YYYY-MM-DD.")
+        text: field.valid ? DueFormat.day(field.due) : DueFormat.whyNotADay(input.text)
         font.pixelSize: AppTheme.sizes.caption
         color: field.valid ? AppTheme.current.onSurfaceVariant : AppTheme.colors.danger
     }

@@ -72,7 +72,8 @@ DialogFrame {
             return
         }
         if (!dueField.valid) {
-            Messages.show(qsTr("The due date is not a day: type it as YYYY-MM-DD."))
+            // Said as the field says it: why what was typed is no day.
+            Messages.show(qsTr("The due date cannot be saved: %1").arg(DueFormat.whyNotADay(dueField.input.text)))
             return
         }
         // A tag still in its field is saved with the rest; one that cannot be has been explained.
