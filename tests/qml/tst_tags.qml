@@ -94,6 +94,9 @@ TestCase {
             {tag: "forty characters", has: [], keys: forty + "\n", tags: [forty], field: ""},
             {tag: "forty-one characters", has: [], keys: forty + "y\n", tags: [], field: forty + "y",
              message: "A tag can be at most 40 characters long."},
+            // Ended by a comma, a tag that cannot join stays in the field to be mended.
+            {tag: "forty-one characters and a comma", has: [], keys: "ok," + forty + "y,next",
+             tags: ["ok"], field: forty + "y,next", message: "A tag can be at most 40 characters long."},
             {tag: "the twenty-first", has: many, keys: "one more\n", tags: many, field: "one more",
              message: "A task can have at most 20 tags."},
         ]

@@ -181,16 +181,30 @@ FocusScope {
                                             ? qsTr("No tags. Type one and press Enter.")
                                             : field.tags.join(", ")
 
-                    // A comma ends a tag (a pasted list of several adds them all).
+                    // A comma ends a tag (a pasted list of several adds them all). One that
+                    // cannot join stays in the field, with what follows it, to be mended.
+                    // Only a comma just typed or pasted does it: one left in the field from a
+                    // refusal waits for the next.
+                    property int _commas: 0
                     onTextEdited: {
-                        if (!text.includes(","))
+                        const commas = text.split(",").length - 1
+                        const added = commas > _commas
+                        _commas = commas
+                        if (!added)
                             return
                         const parts = text.split(",")
                         const rest = parts.pop()
-                        for (const part of parts)
-                            field.add(part)
+                        for (let i = 0; i < parts.length; ++i) {
+                            if (!field.add(parts[i]) && parts[i].trim() !== "") {
+                                text = parts.slice(i).concat([rest]).join(",").replace(/^\s+/, "")
+                                _commas = text.split(",").length - 1
+                                return
+                            }
+                        }
                         text = rest.replace(/^\s+/, "")
+                        _commas = 0
                     }
+                    onTextChanged: if (text === "") _commas = 0
                     Keys.onReturnPressed: field._take()
                     Keys.onEnterPressed: field._take()
                     Keys.onPressed: event => {
