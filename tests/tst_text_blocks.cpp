@@ -14,6 +14,8 @@ class TestTextBlocks : public QObject
 private slots:
     void firstLineSaysWhenTheTextGoesOn_data();
     void firstLineSaysWhenTheTextGoesOn();
+    void previewsLeaveTheChecklistToItsCount_data();
+    void previewsLeaveTheChecklistToItsCount();
 };
 
 void TestTextBlocks::firstLineSaysWhenTheTextGoesOn_data()
@@ -34,6 +36,37 @@ void TestTextBlocks::firstLineSaysWhenTheTextGoesOn()
     QFETCH(QString, text);
     QFETCH(QString, shown);
     QCOMPARE(TextBlocks::firstLine(text), shown);
+}
+
+void TestTextBlocks::previewsLeaveTheChecklistToItsCount_data()
+{
+    QTest::addColumn<QString>("details");
+    // The card's preview (three lines at most) and the Bin's and reminders' one line.
+    QTest::addColumn<QString>("preview");
+    QTest::addColumn<QString>("firstLine");
+    QTest::newRow("only items") << "- [ ] Buy washer\n- [x] Call plumber" << ""
+                                << "";
+    QTest::newRow("text, then items") << "Before Friday\n- [ ] Buy washer\n  - [X] Nested"
+                                      << "Before Friday"
+                                      << "Before Friday";
+    QTest::newRow("items between text")
+        << "- [ ] Buy washer\nAsk Ana\n- [ ] Pay\nThen book\nAnd go\nAnd more"
+        << "Ask Ana\nThen book\nAnd go"
+        << "Ask Ana…";
+    QTest::newRow("a line that only looks like one") << "-[ ] not an item\n- [] nor this"
+                                                      << "-[ ] not an item\n- [] nor this"
+                                                      << "-[ ] not an item…";
+    QTest::newRow("no items") << "Plain notes" << "Plain notes"
+                              << "Plain notes";
+}
+
+void TestTextBlocks::previewsLeaveTheChecklistToItsCount()
+{
+    QFETCH(QString, details);
+    QFETCH(QString, preview);
+    QFETCH(QString, firstLine);
+    QCOMPARE(TextBlocks::detailsPreview(details), preview);
+    QCOMPARE(TextBlocks::detailsFirstLine(details), firstLine);
 }
 
 QTEST_GUILESS_MAIN(TestTextBlocks)

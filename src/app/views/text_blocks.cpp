@@ -51,6 +51,47 @@ QString TextBlocks::firstLine(const QString &text)
     return goesOn ? line.trimmed() + QStringLiteral("…") : line;
 }
 
+namespace {
+
+// The details' lines that are no checklist items, as far as `wanted` of them (one more tells
+// whether the text goes on), joined by line breaks.
+QString textLines(const QString &details, int wanted)
+{
+    QString kept;
+    int found = 0;
+    qsizetype start = 0;
+    // A preview never walks megabytes of items: what it has by then is what it shows.
+    for (int scanned = 0; start <= details.size() && found <= wanted && scanned < 1000; ++scanned) {
+        qsizetype end = details.indexOf(u'\n', start);
+        if (end < 0)
+            end = details.size();
+        const QStringView line = QStringView(details).mid(start, end - start);
+        if (!DetailsText::itemOf(line, 0)) {
+            if (found > 0)
+                kept += u'\n';
+            kept += line.left(PreviewLineLength + 1);
+            ++found;
+        }
+        start = end + 1;
+    }
+    // Lines of nothing but spaces at the end say nothing.
+    while (kept.endsWith(u'\n') || (!kept.isEmpty() && kept.back().isSpace()))
+        kept.chop(1);
+    return kept;
+}
+
+} // namespace
+
+QString TextBlocks::detailsPreview(const QString &details, int lines)
+{
+    return preview(textLines(details, lines), lines);
+}
+
+QString TextBlocks::detailsFirstLine(const QString &details)
+{
+    return firstLine(textLines(details, 1));
+}
+
 QStringList TextBlocks::blocks(const QString &text)
 {
     QStringList result;

@@ -36,6 +36,11 @@ public:
     // The first line of a text for a view that shows one, ending in "…" when the text goes on
     // (more lines, or a line cut at the preview's length), so that it is plain there is more.
     Q_INVOKABLE static QString firstLine(const QString &text);
+    // A task's details as the board's previews show them (cards, the Bin, the reminders): the
+    // lines of text without the checklist items, which the "done of all" count stands for.
+    // Empty when the details are all items. Looks no further than the lines it shows.
+    Q_INVOKABLE static QString detailsPreview(const QString &details, int lines = 2);
+    Q_INVOKABLE static QString detailsFirstLine(const QString &details);
     // The text in blocks of at most BlockLength characters: its lines, each long line cut into
     // pieces at a space where there is one near the limit. Shown one under the other they read
     // as the text, a long line wrapping where it was cut.

@@ -210,8 +210,9 @@ DialogFrame {
                 Label {
                     objectName: "binDetails"
                     Layout.fillWidth: true
-                    visible: item.task.details !== ""
-                    text: TextBlocks.firstLine(item.task.details)
+                    visible: text !== ""
+                    // The text lines; checklist items are not repeated here.
+                    text: TextBlocks.detailsFirstLine(item.task.details)
                     textFormat: Text.PlainText
                     maximumLineCount: 1
                     elide: Text.ElideRight

@@ -378,8 +378,9 @@ ModalCard {
                 Label {
                     objectName: "reminderDetails"
                     Layout.fillWidth: true
-                    visible: card.task.details !== ""
-                    text: TextBlocks.firstLine(card.task.details)
+                    visible: text !== ""
+                    // The text lines; checklist items are not repeated here.
+                    text: TextBlocks.detailsFirstLine(card.task.details)
                     textFormat: Text.PlainText
                     maximumLineCount: 1
                     elide: Text.ElideRight

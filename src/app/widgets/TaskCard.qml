@@ -250,6 +250,8 @@ Item {
         property string hoveredTag
 
         readonly property bool hasDetails: task.details.length > 0
+        // The details' text lines; the checklist's items are said by its count.
+        readonly property string detailsShown: hasDetails ? TextBlocks.detailsPreview(task.details) : ""
         readonly property color muted: AppTheme.current.onSurfaceVariant
 
         // The tag of the chip at this point of the body, or "".
@@ -378,8 +380,8 @@ Item {
                 objectName: "cardDetails"
                 Accessible.ignored: true
                 Layout.fillWidth: true
-                visible: body.hasDetails
-                text: TextBlocks.preview(body.task.details)
+                visible: body.detailsShown !== ""
+                text: body.detailsShown
                 words: KanbanState.filterWords
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
