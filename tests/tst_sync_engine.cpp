@@ -49,27 +49,6 @@ struct Device
     std::unique_ptr<QProcess> process;
 };
 
-// The texts of every task file of a folder, by file name: what a user would see there.
-QMap<QString, QByteArray> taskFiles(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    const QDir tasks(folder + "/tasks");
-    for (const QString &name : tasks.entryList({"*.json"}, QDir::Files))
-        files.insert(name, readFile(tasks.filePath(name)));
-    return files;
-}
-
-QStringList titlesIn(const QString &folder)
-{
-    QStringList titles;
-    for (const QByteArray &content : taskFiles(folder)) {
-        if (const auto task = StorageService::decodeTaskFile(content.toStdString()))
-            titles << task->title;
-    }
-    titles.sort();
-    return titles;
-}
-
 } // namespace
 
 class TestSyncEngine : public QObject
@@ -244,13 +223,13 @@ bool TestSyncEngine::inStep(int count)
 {
     QDeadlineTimer deadline(SyncWaitMs);
     while (!deadline.hasExpired()) {
-        if (taskFiles(m_a.folder).size() == count && taskFiles(m_a.folder) == taskFiles(m_b.folder))
+        if (taskFilesIn(m_a.folder).size() == count && taskFilesIn(m_a.folder) == taskFilesIn(m_b.folder))
             return true;
         QTest::qWait(100);
     }
     qWarning("not in step: a has %s; b has %s",
-             qPrintable(taskFiles(m_a.folder).keys().join(", ")),
-             qPrintable(taskFiles(m_b.folder).keys().join(", ")));
+             qPrintable(taskFilesIn(m_a.folder).keys().join(", ")),
+             qPrintable(taskFilesIn(m_b.folder).keys().join(", ")));
     return false;
 }
 
@@ -294,7 +273,7 @@ void TestSyncEngine::anEditKeepsWhatTheOtherDeviceChanged()
     QVERIFY(inStep(1));
     for (const QString &folder : {m_a.folder, m_b.folder}) {
         const auto task = StorageService::decodeTaskFile(
-            taskFiles(folder).value(key + ".json").toStdString());
+            taskFilesIn(folder).value(key + ".json").toStdString());
         QVERIFY(task);
         QCOMPARE(task->title, "Plan for A");
         QCOMPARE(task->details, "Notes from the other device");
@@ -336,7 +315,7 @@ void TestSyncEngine::concurrentEditsEndAsCopiesTheBoardResolves()
     for (const QString &folder : {m_a.folder, m_b.folder}) {
         QCOMPARE(titlesIn(folder), QStringList({"Title from A", "Title from B"}));
         QSet<QString> ids;
-        for (const QByteArray &content : taskFiles(folder))
+        for (const QByteArray &content : taskFilesIn(folder))
             ids.insert(StorageService::decodeTaskFile(content.toStdString())->id);
         QCOMPARE(ids.size(), 2);
     }

@@ -31,26 +31,6 @@ namespace {
 // Long enough for the watcher's report and the quiet time before a rescan, with room to spare.
 constexpr int ReloadWaitMs = 10'000;
 
-QMap<QString, QByteArray> taskFiles(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    const QDir tasks(folder + "/tasks");
-    for (const QString &name : tasks.entryList({"*.json"}, QDir::Files))
-        files.insert(name, readFile(tasks.filePath(name)));
-    return files;
-}
-
-QStringList titlesIn(const QString &folder)
-{
-    QStringList titles;
-    for (const QByteArray &content : taskFiles(folder)) {
-        const auto task = StorageService::decodeTaskFile(content.toStdString());
-        titles << (task ? task->title : QStringLiteral("<damaged>"));
-    }
-    titles.sort();
-    return titles;
-}
-
 } // namespace
 
 class TestUnison : public QObject
@@ -156,12 +136,12 @@ void TestUnison::anEditKeepsWhatTheOtherDeviceChanged()
     sync();
     for (const QString &folder : {m_a, m_b}) {
         const auto task
-            = StorageService::decodeTaskFile(taskFiles(folder).value(key + ".json").toStdString());
+            = StorageService::decodeTaskFile(taskFilesIn(folder).value(key + ".json").toStdString());
         QVERIFY(task);
         QCOMPARE(task->title, "Plan for A");
         QCOMPARE(task->details, "Notes from the other device");
     }
-    QCOMPARE(taskFiles(m_a), taskFiles(m_b));
+    QCOMPARE(taskFilesIn(m_a), taskFilesIn(m_b));
 }
 
 void TestUnison::concurrentEditsEndAsCopiesTheBoardResolves()
@@ -195,11 +175,11 @@ void TestUnison::concurrentEditsEndAsCopiesTheBoardResolves()
     for (const QString &folder : {m_a, m_b}) {
         QCOMPARE(titlesIn(folder), QStringList({"Title from A", "Title from B"}));
         QSet<QString> ids;
-        for (const QByteArray &content : taskFiles(folder))
+        for (const QByteArray &content : taskFilesIn(folder))
             ids.insert(StorageService::decodeTaskFile(content.toStdString())->id);
         QCOMPARE(ids.size(), 2);
     }
-    QCOMPARE(taskFiles(m_a), taskFiles(m_b));
+    QCOMPARE(taskFilesIn(m_a), taskFilesIn(m_b));
 }
 
 void TestUnison::aDeletionMeetsAnEdit()

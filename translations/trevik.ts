@@ -131,7 +131,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+62"/>
         <source>Deleted %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1527,17 +1527,12 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>keeping both copies of %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
-        <source>The copy to keep was removed by another program (a sync client, another device), so no copy was deleted.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+25"/>
         <source>The copies of &quot;%1&quot; changed while you were asked, so no copy was deleted.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1619,7 +1614,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>It can be read now: it shows at the next look at the folder.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1757,7 +1752,7 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>QuickAdd</name>
     <message>
-        <location filename="../src/core/state/quick_add.cpp" line="+57"/>
+        <location filename="../src/core/state/quick_add.cpp" line="+58"/>
         <source>Title cannot be empty.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1777,12 +1772,12 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>No workspace has been chosen yet: start Trevik once and choose where its tasks are kept.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+12"/>
         <source>The workspace folder &quot;%1&quot; is not there.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1802,7 +1797,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-48"/>
         <source>Added &quot;%1&quot; to %2 in the open window.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1913,7 +1908,7 @@ default mail client. No data is sent automatically.</source>
         </translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+58"/>
         <source>All caught up!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2215,22 +2210,22 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>It is not UTF-8 text.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>It is not valid JSON: a sync client or an editor may have cut it short or mixed two versions.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>It is JSON, but not a task: a key a task needs (id, title, column, metadata with createdAt and lastMovedAt) is missing or not of its kind.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Its name cannot be used for a task&apos;s file.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2371,7 +2366,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+65"/>
         <source>Add:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2456,7 +2451,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+277"/>
+        <location line="+279"/>
         <source>Another file carries this task&apos;s id (a sync conflict). Right-click to resolve.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2658,17 +2653,17 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+17"/>
         <source>&quot;%1&quot; was removed by another program (a sync client, another device), so this change was not made.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+274"/>
+        <location line="+273"/>
         <source>&quot;%1&quot; was changed by another program while you were asked, so no copy was deleted.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-280"/>
         <source>The copy to keep was removed by another program (a sync client, another device), so no copy was deleted.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2886,7 +2881,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
 <context>
     <name>WorkspaceCheck</name>
     <message>
-        <location filename="../src/core/state/workspace_check.cpp" line="+33"/>
+        <location filename="../src/core/state/workspace_check.cpp" line="+30"/>
         <source>%1: no task files yet.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2917,16 +2912,6 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
     <message>
         <location line="+5"/>
         <source>The workspace folder cannot be read: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>No workspace has been chosen yet: name one, or start Trevik once and choose where its tasks are kept.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>The settings could not be read: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

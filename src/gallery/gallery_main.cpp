@@ -265,6 +265,20 @@ void clickItem(QQuickWindow *window, const QString &name)
     settle();
 }
 
+// The demo board beside two files that cannot be read: one cut short, one in Latin-1.
+void demoWithUnreadableFiles(const QString &workspace)
+{
+    writeDemoBoard(workspace);
+    writeFileIn(workspace + "/tasks/cut-short.json", R"({"id":"cut-short","title":"Cal)");
+    writeFileIn(workspace + "/tasks/notes.json", "{\"title\":\"caf\xe9\"}");
+}
+
+void showUnreadableFiles(QQuickWindow *window)
+{
+    clickItem(window, "showUnreadableButton");
+    settle();
+}
+
 // A pointer press on the first card of Enlisted, then moves towards Done, left held down.
 void dragCardHalfway(QQuickWindow *window)
 {
@@ -646,38 +660,9 @@ int main(int argc, char *argv[])
              openFromHome(window, "openBin");
              clickItem(window, "purgeAllButton");
          }},
-        {"home-unreadable",
-         [](const QString &workspace) {
-             writeDemoBoard(workspace);
-             writeFileIn(workspace + "/tasks/cut-short.json", R"({"id":"cut-short","title":"Cal)");
-             writeFileIn(workspace + "/tasks/notes.json", "{\"title\":\"caf\xe9\"}");
-         },
-         true,
-         {1280, 800},
-         nullptr},
-        {"unreadable-list",
-         [](const QString &workspace) {
-             writeDemoBoard(workspace);
-             writeFileIn(workspace + "/tasks/cut-short.json", R"({"id":"cut-short","title":"Cal)");
-             writeFileIn(workspace + "/tasks/notes.json", "{\"title\":\"caf\xe9\"}");
-         },
-         true,
-         {1280, 800},
-         [](QQuickWindow *window) {
-             clickItem(window, "showUnreadableButton");
-             settle();
-         }},
-        {"unreadable-list-small",
-         [](const QString &workspace) {
-             writeDemoBoard(workspace);
-             writeFileIn(workspace + "/tasks/cut-short.json", R"({"id":"cut-short","title":"Cal)");
-         },
-         true,
-         {480, 360},
-         [](QQuickWindow *window) {
-             clickItem(window, "showUnreadableButton");
-             settle();
-         }},
+        {"home-unreadable", demoWithUnreadableFiles, true, {1280, 800}, nullptr},
+        {"unreadable-list", demoWithUnreadableFiles, true, {1280, 800}, showUnreadableFiles},
+        {"unreadable-list-small", demoWithUnreadableFiles, true, {480, 360}, showUnreadableFiles},
         {"reminders",
          demo,
          true,

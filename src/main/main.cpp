@@ -5,11 +5,13 @@
 #include "command_line.h"
 #include "graphics_check.h"
 #include "platform/single_instance.h"
+#include "services/app_support_directory.h"
 #include "services/settings_preference_store.h"
 #include "services/standard_app_support_directory.h"
 #include "smoke_test.h"
 #include "startup_trace.h"
 #include "state/kanban_state.h"
+#include "state/stored_workspace.h"
 #include "state/workspace_check.h"
 
 #include <QCoreApplication>
@@ -67,19 +69,27 @@ int runCommand(const CommandLine &line)
         return result->ok ? 0 : 1;
     }
     case CommandLine::Action::Check: {
-        QString folder = line.checkFolder();
-        bool isDefault = false;
-        if (folder.isEmpty()) {
-            QString error;
-            folder = WorkspaceCheck::storedWorkspace(SettingsPreferenceStore(),
-                                                     StandardAppSupportDirectory(), error,
-                                                     isDefault);
-            if (folder.isEmpty()) {
-                print(stderr, QStringLiteral("trevik: %1").arg(error));
+        StoredWorkspace workspace {true, line.checkFolder(), false};
+        if (workspace.folder.isEmpty()) {
+            try {
+                workspace = StoredWorkspace::read(SettingsPreferenceStore(),
+                                                  StandardAppSupportDirectory());
+            } catch (const std::exception &error) {
+                print(stderr, QStringLiteral("trevik: %1").arg(QString::fromUtf8(error.what())));
+                return 1;
+            }
+            if (!workspace.chosen || workspace.folder.isEmpty()) {
+                const QString why = workspace.chosen
+                    ? AppSupportDirectory::unknownMessage() + u'.'
+                    : QCoreApplication::translate(
+                          "WorkspaceCheck", "No workspace has been chosen yet: name one, or start "
+                                            "Trevik once and choose where its tasks are kept.");
+                print(stderr, QStringLiteral("trevik: %1").arg(why));
                 return 1;
             }
         }
-        const WorkspaceCheck::Report report = WorkspaceCheck::check(folder, isDefault);
+        const WorkspaceCheck::Report report = WorkspaceCheck::check(workspace.folder,
+                                                                    workspace.isDefault);
         print(stdout, report.text);
         return report.exitCode;
     }

@@ -4,8 +4,11 @@
 #pragma once
 
 #include "models/task.h"
+#include "services/storage_service.h"
 
+#include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QStringList>
 #include <QTest>
 #include <vector>
@@ -35,6 +38,28 @@ inline Task firstOf(const std::vector<Task> &tasks, const char *file = __builtin
         return Task();
     }
     return tasks.front();
+}
+
+// The texts of every task file of a workspace, by file name: what a user would see there.
+inline QMap<QString, QByteArray> taskFilesIn(const QString &workspace)
+{
+    QMap<QString, QByteArray> files;
+    const QDir tasks(workspace + "/tasks");
+    for (const QString &name : tasks.entryList({"*.json"}, QDir::Files))
+        files.insert(name, readFile(tasks.filePath(name)));
+    return files;
+}
+
+// The titles of a workspace's task files, sorted; "<damaged>" for one that cannot be read.
+inline QStringList titlesIn(const QString &workspace)
+{
+    QStringList titles;
+    for (const QByteArray &content : taskFilesIn(workspace)) {
+        const auto task = StorageService::decodeTaskFile(content.toStdString());
+        titles << (task ? task->title : QStringLiteral("<damaged>"));
+    }
+    titles.sort();
+    return titles;
 }
 
 inline QStringList sortedIds(const std::vector<Task> &tasks)

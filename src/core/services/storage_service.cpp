@@ -614,16 +614,17 @@ QString StorageService::whyUnreadable(const QString &key) const
     if (content.empty())
         return say(QT_TRANSLATE_NOOP("StorageService", "It is empty."));
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString decoded = utf8.decode(QByteArrayView(content.data(), qsizetype(content.size())));
+    // Decoded only to learn whether it can be.
+    (void)QString(utf8.decode(QByteArrayView(content.data(), qsizetype(content.size()))));
     if (utf8.hasError())
         return say(QT_TRANSLATE_NOOP("StorageService", "It is not UTF-8 text."));
-    if (!nlohmann::json::accept(content) && !decodeTaskFile(content))
-        return say(QT_TRANSLATE_NOOP("StorageService", "It is not valid JSON: a sync client or an editor may have cut it short or "
-                   "mixed two versions."));
-    const std::optional<Task> task = decodeTaskFile(content);
-    if (!task)
+    if (!decodeTaskFile(content)) {
+        if (!nlohmann::json::accept(content))
+            return say(QT_TRANSLATE_NOOP("StorageService", "It is not valid JSON: a sync client or an editor may have cut it short or "
+                       "mixed two versions."));
         return say(QT_TRANSLATE_NOOP("StorageService", "It is JSON, but not a task: a key a task needs (id, title, column, "
                    "metadata with createdAt and lastMovedAt) is missing or not of its kind."));
+    }
     if (!taskOf(name.toStdString(), content, stamp))
         return say(QT_TRANSLATE_NOOP("StorageService", "Its name cannot be used for a task's file."));
     return QString();

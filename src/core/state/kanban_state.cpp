@@ -758,19 +758,25 @@ PendingOperation *KanbanState::manualPurgeDeleted(const QVariantMap &shown)
 
 QVariantMap KanbanState::binVersions() const
 {
-    QVariantMap versions;
-    for (const TaskPtr &task : m_board.column(TaskColumn::Deleted))
-        versions.insert(task->key, TaskData::versionOf(task->stamp));
-    return versions;
+    return TaskData::versionsOf(m_board.column(TaskColumn::Deleted));
 }
 
 int KanbanState::autoPurgeCount(const AppSettings &settings) const
 {
     const AppSettings normalized = settings.normalized();
-    if (!normalized.autoPurgeEnabled)
+    const auto cutOff = normalized.autoPurgeEnabled ? purgeCutOff(normalized) : std::nullopt;
+    if (!cutOff)
         return 0;
-    const auto cutOff = purgeCutOff(normalized);
-    return cutOff ? int(binSnapshot(cutOff).size()) : 0;
+    const TaskList &bin = m_board.column(TaskColumn::Deleted);
+    return int(std::count_if(bin.begin(), bin.end(),
+                             [&](const TaskPtr &task) { return inBinSnapshot(*task, cutOff); }));
+}
+
+bool KanbanState::inBinSnapshot(const Task &task, std::optional<DateTime> deletedBefore) const
+{
+    if (task.column != TaskColumn::Deleted || m_writer.isWriting(&task))
+        return false;
+    return !deletedBefore || (task.deletedAt && *task.deletedAt < *deletedBefore);
 }
 
 std::vector<Task> KanbanState::binSnapshot(std::optional<DateTime> deletedBefore) const
@@ -778,11 +784,8 @@ std::vector<Task> KanbanState::binSnapshot(std::optional<DateTime> deletedBefore
     // In the board's order of tasks: a purge stops at the first file it cannot delete.
     std::vector<Task> entries;
     for (const TaskPtr &task : m_board.tasks()) {
-        if (task->column != TaskColumn::Deleted || m_writer.isWriting(task.get()))
-            continue;
-        if (deletedBefore && (!task->deletedAt || !(*task->deletedAt < *deletedBefore)))
-            continue;
-        entries.push_back(*task);
+        if (inBinSnapshot(*task, deletedBefore))
+            entries.push_back(*task);
     }
     return entries;
 }
@@ -805,10 +808,8 @@ PendingOperation *KanbanState::keepOnlyCopy(const QString &key, const QVariantMa
         return operation;
     const TaskPtr task = m_board.find(key);
     if (!task) {
-        m_operations.finishLater(
-            operation, Outcome::RemovedElsewhere,
-            tr("The copy to keep was removed by another program (a sync client, "
-               "another device), so no copy was deleted."));
+        m_operations.finishLater(operation, Outcome::RemovedElsewhere,
+                                 TaskWriter::keptRemovedMessage());
         return operation;
     }
     // Exactly the cards the user was asked about, each as it was then.
@@ -954,14 +955,19 @@ void KanbanState::checkForChanges()
 
 void KanbanState::setUnreadable(const QStringList &keys)
 {
-    QStringList names;
-    names.reserve(keys.size());
-    for (const QString &key : keys)
-        names << key + QStringLiteral(".json");
-    if (names == m_unreadable)
+    if (keys == m_unreadable)
         return;
-    m_unreadable = names;
+    m_unreadable = keys;
     emit unreadableFilesChanged();
+}
+
+QStringList KanbanState::unreadableFiles() const
+{
+    QStringList names;
+    names.reserve(m_unreadable.size());
+    for (const QString &key : m_unreadable)
+        names << key + QStringLiteral(".json");
+    return names;
 }
 
 QString KanbanState::tasksFolderLink() const
@@ -975,12 +981,9 @@ PendingOperation *KanbanState::describeUnreadable()
     PendingOperation *operation = m_operations.begin(Operation::DescribeUnreadable);
     if (refuseWhileLoading(operation))
         return operation;
-    QStringList keys;
-    for (const QString &name : std::as_const(m_unreadable))
-        keys << name.chopped(5);
     QPointer<PendingOperation> pending(operation);
     m_workspace->post(
-        [storage = m_workspace->storage(), keys]() {
+        [storage = m_workspace->storage(), keys = m_unreadable]() {
             QVariantList described;
             for (const QString &key : keys) {
                 QString reason = storage->whyUnreadable(key);

@@ -237,7 +237,7 @@ public:
     // next reports one (for instance when the window becomes active again).
     Q_INVOKABLE void checkForChanges();
 
-    QStringList unreadableFiles() const { return m_unreadable; }
+    QStringList unreadableFiles() const;
     QString tasksFolderLink() const;
     // Works out why each file of `unreadableFiles` cannot be read, reading it again off this
     // thread, into `unreadableReasons` (in the same order).
@@ -318,6 +318,7 @@ private:
     static std::optional<DateTime> purgeCutOff(const AppSettings &settings);
     // The Bin entries with no write under way; with `deletedBefore`, only those deleted earlier.
     std::vector<Task> binSnapshot(std::optional<DateTime> deletedBefore) const;
+    bool inBinSnapshot(const Task &task, std::optional<DateTime> deletedBefore) const;
 
     // A load of a workspace: the state is busy from its start to its end. A newer load
     // supersedes an older one, which then ends.
@@ -375,7 +376,7 @@ private:
     int m_notifiedReminderCount = 0;
     // The due list as last told, to tell when the day's change changes it.
     std::vector<const Task *> m_notifiedDue;
-    // File names ("<key>.json").
+    // By key.
     QStringList m_unreadable;
     QVariantList m_unreadableReasons;
 };

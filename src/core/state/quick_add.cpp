@@ -12,6 +12,7 @@
 #include "services/storage_service.h"
 #include "state/kanban_state.h"
 #include "state/pending_operation.h"
+#include "state/stored_workspace.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -136,27 +137,18 @@ Result writeIntoStoredWorkspace(const Request &request, const PreferenceStore &p
                                 const AppSupportDirectory &appSupport)
 {
     try {
-        if (!AppSettings::workspaceChosen(preferences))
+        const StoredWorkspace stored = StoredWorkspace::read(preferences, appSupport);
+        if (!stored.chosen)
             return {
                 false,
                 QCoreApplication::translate("QuickAdd",
                                             "No workspace has been chosen yet: start Trevik once "
                                             "and choose where its tasks are kept.")};
-        const AppSettings settings = AppSettings::load(preferences);
-        QString folder;
-        bool mayCreate = false;
-        if (settings.workspaceDir && QDir::isAbsolutePath(*settings.workspaceDir)) {
-            folder = QDir::cleanPath(*settings.workspaceDir);
-            // The default folder, stored by "Use Default", is made when first needed.
-            mayCreate = !appSupport.defaultWorkspace().isEmpty()
-                && folder == QDir::cleanPath(appSupport.defaultWorkspace());
-        } else {
-            // The default folder, which the program itself makes when it is missing.
-            folder = appSupport.defaultWorkspace();
-            if (folder.isEmpty())
-                return {false, AppSupportDirectory::unknownMessage() + u'.'};
-            mayCreate = true;
-        }
+        if (stored.folder.isEmpty())
+            return {false, AppSupportDirectory::unknownMessage() + u'.'};
+        const QString &folder = stored.folder;
+        // The default folder the program makes when it is missing; no other.
+        const bool mayCreate = stored.isDefault;
         // A chosen folder that is not there may be a synced drive not mounted: never made here.
         if (!mayCreate && !QDir(folder).exists())
             return {

@@ -58,6 +58,14 @@ QVariantList TaskData::timeline() const
     return rows;
 }
 
+QVariantMap TaskData::versionsOf(const std::vector<std::shared_ptr<Task>> &tasks)
+{
+    QVariantMap versions;
+    for (const auto &task : tasks)
+        versions.insert(task->key, versionOf(task->stamp));
+    return versions;
+}
+
 QString TaskData::versionOf(const FileStamp &stamp)
 {
     return QStringLiteral("%1:%2:%3:%4:%5")

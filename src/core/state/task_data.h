@@ -69,6 +69,9 @@ public:
 
     bool isValid() const { return !key.isEmpty(); }
     static QString versionOf(const FileStamp &stamp);
+    // These tasks by key and version: what a question about them counts, for its action to
+    // act on those alone.
+    static QVariantMap versionsOf(const std::vector<std::shared_ptr<Task>> &tasks);
     QDateTime binnedAt() const { return deletedAt.isValid() ? deletedAt : lastMovedAt; }
     QVariantList timeline() const;
 

@@ -373,8 +373,5 @@ int TaskListModel::indexOfKey(const QString &key) const
 
 QVariantMap TaskListModel::shownVersions() const
 {
-    QVariantMap versions;
-    for (const TaskPtr &task : m_rows)
-        versions.insert(task->key, TaskData::versionOf(task->stamp));
-    return versions;
+    return TaskData::versionsOf(m_rows);
 }

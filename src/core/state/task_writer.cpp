@@ -81,6 +81,13 @@ QString TaskWriter::changedElsewhereMessage(const QString &title)
         .arg(title);
 }
 
+QString TaskWriter::keptRemovedMessage()
+{
+    return QCoreApplication::translate("TaskWriter",
+                                       "The copy to keep was removed by another program (a sync "
+                                       "client, another device), so no copy was deleted.");
+}
+
 QString TaskWriter::removedElsewhereMessage(const QString &title)
 {
     return QCoreApplication::translate(
@@ -120,19 +127,18 @@ void TaskWriter::release(const TaskPtr &task)
     const auto writing = m_writing.find(task.get());
     if (writing == m_writing.end())
         return;
-    if (writing->second.empty()) {
-        m_writing.erase(writing);
-        // The last change of a card can end without a write of its own ("saving" ends here).
-        QTimer::singleShot(0, this, &TaskWriter::updateSaving);
-        return;
-    }
     // The next change waiting for this task starts from what is now on disk.
-    std::function<void()> next = std::move(writing->second.front());
-    writing->second.pop_front();
+    std::function<void()> next;
+    if (!writing->second.empty()) {
+        next = std::move(writing->second.front());
+        writing->second.pop_front();
+    }
     if (writing->second.empty())
         m_writing.erase(writing);
-    next();
+    // "Saving" may end here: the last change of a card can end without a write of its own.
     QTimer::singleShot(0, this, &TaskWriter::updateSaving);
+    if (next)
+        next();
 }
 
 void TaskWriter::whenIdle(const TaskPtr &task, std::function<void()> change)
@@ -360,8 +366,7 @@ void TaskWriter::keptChangedElsewhere(PendingOperation *operation, const TaskPtr
             present ? tr("\"%1\" was changed by another program while you were asked, so no "
                          "copy was deleted.")
                           .arg(title)
-                    : tr("The copy to keep was removed by another program (a sync client, "
-                         "another device), so no copy was deleted."));
+                    : keptRemovedMessage());
     };
     if (!m_board.contains(kept)) {
         finish(false);

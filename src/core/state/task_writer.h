@@ -93,6 +93,8 @@ public:
 
     static QString changedElsewhereMessage(const QString &title);
     static QString removedElsewhereMessage(const QString &title);
+    // "Keep Only This One" found the copy to keep gone: nothing was deleted.
+    static QString keptRemovedMessage();
 
 signals:
     void savingChanged();

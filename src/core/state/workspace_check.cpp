@@ -3,9 +3,6 @@
 
 #include "workspace_check.h"
 
-#include "models/app_settings.h"
-#include "services/app_support_directory.h"
-#include "services/preference_store.h"
 #include "services/storage_error.h"
 #include "services/storage_service.h"
 
@@ -74,34 +71,6 @@ Report check(const QString &workspace, bool isDefault)
                           .arg(error.message());
     }
     return report;
-}
-
-QString storedWorkspace(const PreferenceStore &preferences, const AppSupportDirectory &appSupport,
-                        QString &error, bool &isDefault)
-{
-    isDefault = false;
-    try {
-        if (!AppSettings::workspaceChosen(preferences)) {
-            error = say(QT_TRANSLATE_NOOP("WorkspaceCheck", "No workspace has been chosen yet: name one, or start Trevik once and "
-                        "choose where its tasks are kept."));
-            return QString();
-        }
-        const AppSettings settings = AppSettings::load(preferences);
-        if (settings.workspaceDir && QDir::isAbsolutePath(*settings.workspaceDir)) {
-            const QString folder = QDir::cleanPath(*settings.workspaceDir);
-            isDefault = folder == QDir::cleanPath(appSupport.defaultWorkspace());
-            return folder;
-        }
-        const QString folder = appSupport.defaultWorkspace();
-        isDefault = true;
-        if (folder.isEmpty())
-            error = AppSupportDirectory::unknownMessage() + u'.';
-        return folder;
-    } catch (const std::exception &failure) {
-        error = QCoreApplication::translate("WorkspaceCheck", "The settings could not be read: %1")
-                    .arg(QString::fromUtf8(failure.what()));
-        return QString();
-    }
 }
 
 } // namespace WorkspaceCheck

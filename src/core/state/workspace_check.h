@@ -5,9 +5,6 @@
 
 #include <QString>
 
-class AppSupportDirectory;
-class PreferenceStore;
-
 // `trevik --check`: which task files of a workspace cannot be read, and why, for scripts and
 // for a user whose sync client may have damaged a file. It reads only: nothing is written,
 // moved or deleted.
@@ -25,10 +22,5 @@ struct Report
 // `isDefault`: the folder is the default one, which is made only by the first save: missing, it
 // holds no task files yet, which is no failure.
 Report check(const QString &workspace, bool isDefault = false);
-// The workspace the stored settings name (the default folder when none is stored, with
-// `isDefault` set); empty with `error` set when no workspace was chosen yet or the settings
-// cannot be read.
-QString storedWorkspace(const PreferenceStore &preferences, const AppSupportDirectory &appSupport,
-                        QString &error, bool &isDefault);
 
 } // namespace WorkspaceCheck
