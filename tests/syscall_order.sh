@@ -26,9 +26,11 @@ if ! HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 fi
 
 # Checks one trace: every temporary file opened for writing is flushed before it is renamed or
-# linked, and the folder is flushed after the rename. Prints how many saves it saw.
+# linked, and the folder is flushed after the rename. Prints how many saves it saw. The second
+# argument is 1 when the traced program ended by itself; one that was stopped may have been
+# stopped between its last rename and that flush.
 check() {
-    awk '
+    awk -v complete="$2" '
     /openat\(.*"\.trevik-[^"]*\.tmp", O_WRONLY/ {
         match($0, /"\.trevik-[^"]*\.tmp"/); name = substr($0, RSTART, RLENGTH)
         match($0, /= [0-9]+$/); fd = substr($0, RSTART + 2) + 0
@@ -52,16 +54,16 @@ check() {
         pending = name; dirflushed = 0; saves++
     }
     END {
-        if (pending != "" && !dirflushed) { print "the folder was not flushed after " pending; bad = 1 }
+        if (complete && pending != "" && !dirflushed) { print "the folder was not flushed after " pending; bad = 1 }
         if (saves == 0) { print "no save seen"; bad = 1 }
         print saves " saves"
         exit bad
     }' "$1"
 }
-check "$work/add.trace"
+check "$work/add.trace" 1
 
 # Replacing existing files: the writer saves three tasks over and over until it is stopped.
 timeout 2 "${trace[@]}" -o "$work/replace.trace" "$writer" "$work/replacing" 3 >/dev/null 2>&1 || true
 pkill -f "$work/replacing" 2>/dev/null || true
-check "$work/replace.trace"
+check "$work/replace.trace" 0
 echo "every save flushes its file before the rename and the folder after it"
