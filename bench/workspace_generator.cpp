@@ -5,7 +5,7 @@
 
 #include "models/task.h"
 #include "models/task_moves.h"
-#include "services/clock.h"
+#include "models/clock.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,6 +4,7 @@
 // Reads the settings from an INI file as a freshly started program does and prints them on one
 // line: settings_probe INI. Used by the test that checks what a restarted app reads back.
 
+#include "services/stored_settings.h"
 #include "models/app_settings.h"
 #include "services/settings_preference_store.h"
 
@@ -17,11 +18,11 @@ int main(int argc, char *argv[])
         return 2;
     try {
         const SettingsPreferenceStore store(QString::fromLocal8Bit(argv[1]));
-        const AppSettings s = AppSettings::load(store);
+        const AppSettings s = StoredSettings::load(store);
         std::printf("%s|%d|%s|%d|%d|%d|%d|%s\n", qPrintable(s.userName.value_or("-")),
                     int(s.themeMode), qPrintable(s.workspaceDir.value_or("-")), s.reminderDays,
                     int(s.autoPurgeEnabled), s.autoPurgeDays,
-                    int(AppSettings::workspaceChosen(store)),
+                    int(StoredSettings::workspaceChosen(store)),
                     qPrintable(s.recentWorkspaces.join(QLatin1Char(';'))));
     } catch (const std::exception &error) {
         std::printf("error: %s\n", error.what());

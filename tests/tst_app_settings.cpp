@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Orvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "services/stored_settings.h"
 #include "fakes/memory_preference_store.h"
 #include "models/app_settings.h"
 #include "services/settings_preference_store.h"
@@ -33,7 +34,7 @@ private slots:
 void TestAppSettings::emptyStoreGivesDefaults()
 {
     MemoryPreferenceStore store;
-    const AppSettings settings = AppSettings::load(store);
+    const AppSettings settings = StoredSettings::load(store);
     QCOMPARE(settings, AppSettings());
     QVERIFY(!settings.userName);
     QCOMPARE(settings.themeMode, ThemeMode::System);
@@ -64,8 +65,8 @@ void TestAppSettings::saveAndLoadRoundTrip()
     saved.recentWorkspaces = {"/tmp/w s", "/b,c \"d\""};
     {
         SettingsPreferenceStore store(ini);
-        saved.save(store);
-        AppSettings::markWorkspaceChosen(store);
+        StoredSettings::save(saved, store);
+        StoredSettings::markWorkspaceChosen(store);
     }
     QCOMPARE(readBack(), " Ada |2|/tmp/w s|7|1|400|1|/tmp/w s;/b,c \"d\"");
 
@@ -76,7 +77,7 @@ void TestAppSettings::saveAndLoadRoundTrip()
     saved.autoPurgeEnabled = false;
     {
         SettingsPreferenceStore store(ini);
-        saved.save(store);
+        StoredSettings::save(saved, store);
     }
     QCOMPARE(readBack(), "-|1|/tmp/w s|7|0|400|1|/one");
 }
@@ -107,7 +108,7 @@ void TestAppSettings::recentWorkspacesAreFiveFullPathsEachOnce()
     MemoryPreferenceStore store;
     if (stored.isValid())
         store.setValue("tv_recentWorkspaces", stored);
-    QCOMPARE(AppSettings::load(store).recentWorkspaces, loaded);
+    QCOMPARE(StoredSettings::load(store).recentWorkspaces, loaded);
 
     // Using a folder again brings it to the front; the list never grows past five.
     QStringList recent = {"/1", "/2", "/3", "/4", "/5"};
@@ -121,11 +122,11 @@ void TestAppSettings::recentWorkspacesAreFiveFullPathsEachOnce()
 void TestAppSettings::saveRemovesEmptyNameAndKeepsFolder()
 {
     MemoryPreferenceStore store;
-    AppSettings(QString("Ada"), ThemeMode::System, QString("/old"), 3, false, 30).save(store);
+    StoredSettings::save(AppSettings(QString("Ada"), ThemeMode::System, QString("/old"), 3, false, 30), store);
 
-    AppSettings(QString(""), ThemeMode::System, std::nullopt, 3, false, 30).save(store);
+    StoredSettings::save(AppSettings(QString(""), ThemeMode::System, std::nullopt, 3, false, 30), store);
     QVERIFY(!store.value("tv_userName"));
-    const AppSettings loaded = AppSettings::load(store);
+    const AppSettings loaded = StoredSettings::load(store);
     QVERIFY(!loaded.userName);
     QCOMPARE(loaded.workspaceDir, QString("/old"));
     QVERIFY(!store.value("tv_workspaceChosen"));
@@ -175,7 +176,7 @@ void TestAppSettings::wrongTypesFallBackAndRangesFollowOneRule()
 
     MemoryPreferenceStore store;
     store.setValue(key, stored);
-    const AppSettings s = AppSettings::load(store);
+    const AppSettings s = StoredSettings::load(store);
     const QHash<QString, QString> fields {
         {"tv_userName", s.userName.value_or("-")},
         {"tv_themeMode", QString::number(int(s.themeMode))},
@@ -193,11 +194,11 @@ void TestAppSettings::firstRunFlagPersists()
     const QString ini = dir.filePath("Trevik.conf");
     {
         SettingsPreferenceStore store(ini);
-        QVERIFY(!AppSettings::workspaceChosen(store));
-        AppSettings::markWorkspaceChosen(store);
-        QVERIFY(AppSettings::workspaceChosen(store));
+        QVERIFY(!StoredSettings::workspaceChosen(store));
+        StoredSettings::markWorkspaceChosen(store);
+        QVERIFY(StoredSettings::workspaceChosen(store));
     }
-    QVERIFY(AppSettings::workspaceChosen(SettingsPreferenceStore(ini)));
+    QVERIFY(StoredSettings::workspaceChosen(SettingsPreferenceStore(ini)));
 }
 
 void TestAppSettings::settingsFileThatCannotBeReadIsAnError_data()
@@ -237,7 +238,7 @@ void TestAppSettings::settingsFileThatCannotBeReadIsAnError()
             QSKIP("root reads a file without permissions");
     }
     SettingsPreferenceStore store(ini);
-    QVERIFY_THROWS_EXCEPTION(PreferenceError, AppSettings::load(store));
+    QVERIFY_THROWS_EXCEPTION(PreferenceError, StoredSettings::load(store));
 }
 
 void TestAppSettings::failedWriteStopsAtThatEntry()
@@ -245,7 +246,7 @@ void TestAppSettings::failedWriteStopsAtThatEntry()
     MemoryPreferenceStore store;
     store.failWritesOf("tv_reminderDays");
     const AppSettings settings(QString("Ada"), ThemeMode::Light, QString("/ws"), 5, true, 9);
-    QVERIFY_THROWS_EXCEPTION(PreferenceError, settings.save(store));
+    QVERIFY_THROWS_EXCEPTION(PreferenceError, StoredSettings::save(settings, store));
     // Entries before the failing one are written, those after it are not.
     QCOMPARE(store.value("tv_themeMode")->toInt(), 1);
     QCOMPARE(store.value("tv_workspaceDir")->toString(), "/ws");

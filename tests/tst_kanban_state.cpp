@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Orvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "services/stored_settings.h"
 #include "fakes/edits.h"
 #include "fakes/fake_app_support_directory.h"
 #include "fakes/file_size_limit.h"
@@ -382,7 +383,7 @@ void TestKanbanState::setWorkspaceStoresEveryFieldWithoutPurging()
     QCOMPARE(stored.value("tv_themeMode").toInt(), 0);
     QCOMPARE(stored.value("tv_autoPurgeEnabled").toBool(), true);
     QCOMPARE(stored.value("tv_autoPurgeDays").toInt(), 30);
-    QVERIFY(AppSettings::workspaceChosen(*m_prefs));
+    QVERIFY(StoredSettings::workspaceChosen(*m_prefs));
 }
 
 void TestKanbanState::unusableWorkspaceIsRefusedBeforeAnythingIsStored_data()
@@ -431,7 +432,7 @@ void TestKanbanState::useDefaultWorkspaceKeepsExistingFolder()
     QCOMPARE(awaitOperation(m_state->useDefaultWorkspace()), QString());
     QCOMPARE(m_state->workspacePath(), m_workspace);
     QVERIFY(!m_state->needsWorkspaceChoice());
-    QVERIFY(AppSettings::workspaceChosen(*m_prefs));
+    QVERIFY(StoredSettings::workspaceChosen(*m_prefs));
 
     // With no stored folder the default one is taken and stored.
     QVERIFY(QDir(m_workspace).removeRecursively());
@@ -470,7 +471,7 @@ void TestKanbanState::switchingKeepsTheRecentWorkspaces()
     QCOMPARE(paths(), QStringList({second, m_workspace}));
     QCOMPARE(awaitOperation(state.setWorkspace(m_workspace)), QString());
     QCOMPARE(paths(), QStringList({third, second}));
-    QCOMPARE(AppSettings::load(*m_prefs).recentWorkspaces,
+    QCOMPARE(StoredSettings::load(*m_prefs).recentWorkspaces,
              QStringList({m_workspace, third, second}));
 
     // A folder that went is said to be gone once looked at, and can be taken off the list.
@@ -479,7 +480,7 @@ void TestKanbanState::switchingKeepsTheRecentWorkspaces()
     QTRY_COMPARE(paths(), QStringList({third + " (gone)", second}));
     QCOMPARE(awaitOperation(state.forgetRecentWorkspace(third)), QString());
     QCOMPARE(paths(), QStringList {second});
-    QCOMPARE(AppSettings::load(*m_prefs).recentWorkspaces, QStringList({m_workspace, second}));
+    QCOMPARE(StoredSettings::load(*m_prefs).recentWorkspaces, QStringList({m_workspace, second}));
     // The board, its folder and the other settings are as they were.
     QCOMPARE(state.workspacePath(), m_workspace);
     QCOMPARE(m_prefs->value("tv_workspaceDir")->toString(), m_workspace);
@@ -599,7 +600,7 @@ void TestKanbanState::settingsOutsideThePageRangesFollowOneRule()
     QCOMPARE(field(state.settings()), inForce);
     QCOMPARE(m_prefs->value(key)->toInt(), inForce);
     // What was written reads back as the same setting at the next start.
-    QCOMPARE(field(AppSettings::load(*m_prefs)), inForce);
+    QCOMPARE(field(StoredSettings::load(*m_prefs)), inForce);
 }
 
 void TestKanbanState::boardWaitsWhileAWorkspaceLoads()

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "models/search_text.h"
+#include "models/task_filter.h"
 #include "models/task.h"
 
 #include <QTest>

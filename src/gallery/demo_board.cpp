@@ -3,7 +3,7 @@
 
 #include "demo_board.h"
 
-#include "services/clock.h"
+#include "models/clock.h"
 #include "services/storage_service.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "services/clock.h"
+#include "models/clock.h"
 
 // A clock that says whatever the test sets; installs itself for its lifetime.
 class FixedClock final : public Clock

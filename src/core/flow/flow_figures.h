@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "card_path.h"
+#include "models/card_path.h"
 
 #include <QDate>
 #include <QString>

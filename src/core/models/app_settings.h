@@ -8,8 +8,6 @@
 #include <QStringList>
 #include <optional>
 
-class PreferenceStore;
-
 namespace ThemeModes {
 Q_NAMESPACE
 
@@ -20,8 +18,8 @@ Q_ENUM_NS(ThemeMode)
 
 using ThemeModes::ThemeMode;
 
-// The user's settings, one preference entry per field under keys starting with "tv_". A value
-// type: the settings page edits a copy and hands it back to the board state.
+// The user's settings (StoredSettings keeps them in the preference store). A value type: the
+// settings page edits a copy and hands it back to the board state.
 class AppSettings
 {
     Q_GADGET
@@ -50,14 +48,6 @@ public:
     AppSettings(std::optional<QString> userName, ThemeMode themeMode,
                 std::optional<QString> workspaceDir, int reminderDays, bool autoPurgeEnabled,
                 int autoPurgeDays);
-
-    // Reads the record: an absent entry, or one of the wrong type, gives its default; the values
-    // are then taken as `normalized` gives them.
-    static AppSettings load(const PreferenceStore &store);
-    // Writes every field in order; never removes a stored workspace folder. Throws on failure.
-    void save(PreferenceStore &store) const;
-    static bool workspaceChosen(const PreferenceStore &store);
-    static void markWorkspaceChosen(PreferenceStore &store);
 
     // The one rule for values from the store and values handed in by the settings page: a
     // theme mode that is none of the three is the system's; a reminder threshold or purge age

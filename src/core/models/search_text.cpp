@@ -3,15 +3,13 @@
 
 #include "search_text.h"
 
-#include "task.h"
 
 #include <algorithm>
 
 namespace {
 
-// Between the title and the details, and around each tag: characters nobody types.
-constexpr QChar FieldMark(0x1e);
-constexpr QChar TagMark(0x1d);
+using SearchText::FieldMark;
+using SearchText::TagMark;
 
 bool isAscii(const QString &text)
 {
@@ -122,85 +120,4 @@ QByteArray SearchText::ofTask(const QString &title, const QString &details,
     // Converted with room for three bytes a character: what is kept is trimmed to its size.
     utf8.squeeze();
     return utf8;
-}
-
-QString TaskFilter::tagWord(const QString &tag)
-{
-    const QString trimmed = tag.trimmed();
-    if (trimmed.contains(QChar(' ')) || trimmed.contains(QChar('"')))
-        return QStringLiteral("#\"") + QString(trimmed).remove(QChar('"')) + QChar('"');
-    return QChar('#') + trimmed;
-}
-
-namespace {
-
-// The query's words: split at spaces, but a '#' followed by a quote runs to the next quote.
-QStringList wordsOf(const QString &query)
-{
-    QStringList words;
-    const QString text = query.simplified();
-    qsizetype at = 0;
-    while (at < text.size()) {
-        if (text[at] == QChar(' ')) {
-            ++at;
-            continue;
-        }
-        if (text[at] == QChar('#') && at + 1 < text.size() && text[at + 1] == QChar('"')) {
-            const qsizetype close = text.indexOf(QChar('"'), at + 2);
-            const qsizetype end = close < 0 ? text.size() : close;
-            words << QChar('#') + text.mid(at + 2, end - at - 2).trimmed();
-            at = end + 1;
-            continue;
-        }
-        qsizetype end = text.indexOf(QChar(' '), at);
-        if (end < 0)
-            end = text.size();
-        words << text.mid(at, end - at);
-        at = end;
-    }
-    return words;
-}
-
-} // namespace
-
-TaskFilter::TaskFilter(const QString &query)
-{
-    for (QString word : wordsOf(query)) {
-        // Marks of our own are never part of what is searched for.
-        word.remove(FieldMark);
-        word.remove(TagMark);
-        if (word.startsWith(QChar('#'))) {
-            const QString tag = SearchText::fold(word.mid(1));
-            if (!tag.isEmpty() && !m_tags.contains(TagMark + tag + TagMark))
-                m_tags << TagMark + tag + TagMark;
-            continue;
-        }
-        const QString folded = SearchText::fold(word);
-        if (!folded.isEmpty() && !m_words.contains(folded))
-            m_words << folded;
-    }
-    for (const QString &word : std::as_const(m_words))
-        m_matchers.emplace_back(word.toUtf8());
-    for (const QString &tag : std::as_const(m_tags))
-        m_matchers.emplace_back(tag.toUtf8());
-}
-
-bool TaskFilter::matches(const Task &task) const
-{
-    return std::all_of(m_matchers.begin(), m_matchers.end(),
-                       [&](const QByteArrayMatcher &matcher) {
-                           return matcher.indexIn(task.searchText) >= 0;
-                       });
-}
-
-bool TaskFilter::narrows(const TaskFilter &before) const
-{
-    // A text holding every word here holds each word of `before` that is part of one of them.
-    for (const QString &word : before.m_words) {
-        if (std::none_of(m_words.begin(), m_words.end(),
-                         [&](const QString &mine) { return mine.contains(word); }))
-            return false;
-    }
-    return std::all_of(before.m_tags.begin(), before.m_tags.end(),
-                       [&](const QString &tag) { return m_tags.contains(tag); });
 }

@@ -8,11 +8,14 @@
 #include <QStringList>
 #include <vector>
 
-class Task;
-
 // What the quick filter compares: text folded so that case and accents do not matter ("Café"
 // and "cafe" fold alike), in any script.
 namespace SearchText {
+
+// Between the title and the details, and around each tag in a task's searched text:
+// characters nobody types.
+inline constexpr QChar FieldMark(0x1e);
+inline constexpr QChar TagMark(0x1d);
 
 QString fold(const QString &text);
 
@@ -34,37 +37,3 @@ QList<Span> find(const QString &text, const QStringList &words);
 QByteArray ofTask(const QString &title, const QString &details, const QStringList &tags);
 
 } // namespace SearchText
-
-// The words typed into the filter: a task matches when its text contains every word, in any
-// order; a word starting with '#' matches one of its tags exactly. Case and accents do not
-// matter. No words: every task matches.
-class TaskFilter
-{
-public:
-    TaskFilter() = default;
-    explicit TaskFilter(const QString &query);
-
-    // The word that matches this tag exactly: "#tag", or "#\"two words\"" for a tag with
-    // spaces.
-    static QString tagWord(const QString &tag);
-
-    bool isEmpty() const { return m_words.isEmpty() && m_tags.isEmpty(); }
-    bool matches(const Task &task) const;
-    // Whether every task this filter matches, `before` matched too (a letter typed onto a word,
-    // a word added): then only what `before` let through needs a look.
-    bool narrows(const TaskFilter &before) const;
-    // The plain words, folded, as the text is searched for them (for highlighting).
-    const QStringList &words() const { return m_words; }
-
-    friend bool operator==(const TaskFilter &a, const TaskFilter &b)
-    {
-        return a.m_words == b.m_words && a.m_tags == b.m_tags;
-    }
-
-private:
-    QStringList m_words;
-    // Each folded tag between the marks that stand around every tag in the searched text.
-    QStringList m_tags;
-    // The words and the tags, each ready to be looked for in text after text.
-    std::vector<QByteArrayMatcher> m_matchers;
-};

@@ -9,7 +9,7 @@
 #include "task_moves.h"
 #include "task_tags.h"
 
-#include "services/clock.h"
+#include "clock.h"
 #include "task_file_fields.h"
 
 #include <QUuid>

@@ -3,7 +3,7 @@
 
 #include "board_clock.h"
 
-#include "services/clock.h"
+#include "models/clock.h"
 
 #include <limits>
 

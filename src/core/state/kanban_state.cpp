@@ -9,7 +9,7 @@
 #include "models/task_tags.h"
 
 #include "services/app_support_directory.h"
-#include "services/clock.h"
+#include "models/clock.h"
 #include "services/disk_queue.h"
 #include "services/storage_service.h"
 

@@ -10,6 +10,7 @@
 #include "folder_sync.h"
 #include "models/app_settings.h"
 #include "models/search_text.h"
+#include "models/task_filter.h"
 #include "operations.h"
 #include "pending_operation.h"
 #include "recent_workspaces.h"

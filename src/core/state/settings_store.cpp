@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Orvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "services/stored_settings.h"
 #include "settings_store.h"
 
 #include "services/preference_store.h"
@@ -23,8 +24,8 @@ void SettingsStore::load(std::function<void(Stored)> done)
                         QCoreApplication::translate("SettingsStore",
                                                     "The preference store is not available")
                             .toStdString());
-                stored.settings = AppSettings::load(*preferences);
-                stored.chosen = AppSettings::workspaceChosen(*preferences);
+                stored.settings = StoredSettings::load(*preferences);
+                stored.chosen = StoredSettings::workspaceChosen(*preferences);
             } catch (const std::exception &error) {
                 stored.error = QString::fromStdString(error.what());
             }
@@ -44,9 +45,9 @@ void SettingsStore::save(const AppSettings &settings, bool markChosen,
                         QCoreApplication::translate("SettingsStore",
                                                     "The preference store is not available")
                             .toStdString());
-                settings.save(*preferences);
+                StoredSettings::save(settings, *preferences);
                 if (markChosen)
-                    AppSettings::markWorkspaceChosen(*preferences);
+                    StoredSettings::markWorkspaceChosen(*preferences);
             } catch (const std::exception &error) {
                 return QString::fromStdString(error.what());
             }

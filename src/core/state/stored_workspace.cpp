@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2027 Orvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "services/stored_settings.h"
 #include "stored_workspace.h"
 
 #include "models/app_settings.h"
@@ -12,10 +13,10 @@ StoredWorkspace StoredWorkspace::read(const PreferenceStore &preferences,
                                       const AppSupportDirectory &appSupport)
 {
     StoredWorkspace stored;
-    stored.chosen = AppSettings::workspaceChosen(preferences);
+    stored.chosen = StoredSettings::workspaceChosen(preferences);
     if (!stored.chosen)
         return stored;
-    const AppSettings settings = AppSettings::load(preferences);
+    const AppSettings settings = StoredSettings::load(preferences);
     const QString defaultFolder = appSupport.defaultWorkspace();
     if (settings.workspaceDir && QDir::isAbsolutePath(*settings.workspaceDir)) {
         stored.folder = QDir::cleanPath(*settings.workspaceDir);

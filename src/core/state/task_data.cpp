@@ -3,7 +3,7 @@
 
 #include "task_data.h"
 
-#include "flow/card_path.h"
+#include "models/card_path.h"
 #include "models/task_due.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "flow/card_path.h"
+#include "models/card_path.h"
 #include "models/task.h"
 
 #include <QDateTime>
