@@ -42,24 +42,24 @@ int main(int argc, char *argv[])
         KanbanState state(prefs, std::make_shared<NoAppSupport>());
         {
             QEventLoop loop;
-            QObject::connect(&state, &KanbanState::finished, &loop, &QEventLoop::quit);
-            state.initialize();
+            QObject::connect(&state.operations(), &Operations::finished, &loop, &QEventLoop::quit);
+            state.workspaceManager().initialize();
             loop.exec();
         }
         size_t moves = 0;
-        for (const TaskPtr &task : state.tasks())
+        for (const TaskPtr &task : state.board().tasks())
             moves += TaskMoves::read(task->unknown.get()).size();
 
         std::vector<FlowCard> cards;
         const double copyMs = medianMs(5, [&] {
             cards.clear();
-            cards.reserve(state.tasks().size());
-            for (const TaskPtr &task : state.tasks())
+            cards.reserve(state.board().tasks().size());
+            for (const TaskPtr &task : state.board().tasks())
                 cards.push_back(FlowCard::of(*task));
             return 0;
         });
         FlowFigures::Options options;
-        options.nowUsecs = state.clock()->nowUsecs();
+        options.nowUsecs = state.clock().nowUsecs();
         options.weeks = 12;
         const double twelveMs = medianMs(5, [&] { return FlowFigures::compute(cards, options); });
         options.weeks = 26;
@@ -68,7 +68,8 @@ int main(int argc, char *argv[])
 
         FlowModel model;
         model.setActive(false);
-        model.setState(&state);
+        model.setTasks(&state.taskManager());
+        model.setClock(&state.clock());
         std::vector<double> held;
         const double refreshMs = medianMs(5, [&] {
             QEventLoop loop;

@@ -47,29 +47,29 @@ int main(int argc, char *argv[])
         const double startMs = medianMs(3, [&] {
             state = std::make_unique<KanbanState>(prefs, std::make_shared<NoAppSupport>());
             QEventLoop loop;
-            QObject::connect(state.get(), &KanbanState::finished, &loop, &QEventLoop::quit);
-            state->initialize();
+            QObject::connect(&state->operations(), &Operations::finished, &loop, &QEventLoop::quit);
+            state->workspaceManager().initialize();
             loop.exec();
             return 0;
         });
-        if (int(state->tasks().size()) != count) {
-            std::fprintf(stderr, "loaded %zu of %d\n", state->tasks().size(), count);
+        if (int(state->board().tasks().size()) != count) {
+            std::fprintf(stderr, "loaded %zu of %d\n", state->board().tasks().size(), count);
             return 1;
         }
 
         size_t sink = 0;
         const double columnMs
-            = medianMs(9, [&] { return state->tasksInColumn(TaskColumn::InProgress); });
-        const double remindersMs = medianMs(9, [&] { return state->reminders(); });
-        sink = state->tasksInColumn(TaskColumn::InProgress).size() + state->reminders().size();
+            = medianMs(9, [&] { return state->board().column(TaskColumn::InProgress); });
+        const double remindersMs = medianMs(9, [&] { return state->reminderManager().reminders(); });
+        sink = state->board().column(TaskColumn::InProgress).size() + state->reminderManager().reminders().size();
         int notified = 0;
         QObject::connect(&state->board(), &Board::changed, [&] { ++notified; });
-        const auto candidates = state->tasksInColumn(TaskColumn::Enlisted);
+        const auto candidates = state->board().column(TaskColumn::Enlisted);
         size_t next = 0;
         // From the call to the notification, the file written (with fsync) in between.
         const double moveMs = medianMs(9, [&] {
             QEventLoop loop;
-            PendingOperation *move = state->moveTask(candidates[next++]->key, TaskColumn::Done);
+            PendingOperation *move = state->taskManager().moveTask(candidates[next++]->key, TaskColumn::Done);
             QObject::connect(move, &PendingOperation::finished, &loop, &QEventLoop::quit);
             loop.exec();
             return 0;
@@ -79,8 +79,8 @@ int main(int argc, char *argv[])
 
         // Another program appends to one file (still valid JSON); the board rescans at once.
         int reloaded = 0;
-        QObject::connect(state.get(), &KanbanState::changedOnDisk, [&] { ++reloaded; });
-        const auto others = state->tasksInColumn(TaskColumn::Blocked);
+        QObject::connect(&state->taskManager(), &TaskManager::changedOnDisk, [&] { ++reloaded; });
+        const auto others = state->board().column(TaskColumn::Blocked);
         size_t other = 0;
         const auto appendToNextFile = [&] {
             QFile file(dir.path() + "/tasks/" + others[other++]->key + ".json");
@@ -91,10 +91,10 @@ int main(int argc, char *argv[])
             return medianMs(9, [&] {
                 appendToNextFile();
                 QEventLoop loop;
-                QObject::connect(state.get(), &KanbanState::changedOnDisk, &loop,
+                QObject::connect(&state->taskManager(), &TaskManager::changedOnDisk, &loop,
                                  &QEventLoop::quit);
                 if (lookNow)
-                    state->checkForChanges();
+                    state->workspaceManager().checkForChanges();
                 loop.exec();
                 return 0;
             });
@@ -110,7 +110,8 @@ int main(int argc, char *argv[])
         for (const TaskColumn column : TaskColumnLabel::working) {
             columns.push_back(std::make_unique<TaskListModel>());
             columns.back()->setColumn(column);
-            columns.back()->setState(state.get());
+            columns.back()->setTasks(&state->taskManager());
+            columns.back()->setFilter(&state->filterManager());
         }
         const QString word = QStringLiteral("number 12");
         std::vector<QString> typed;
@@ -120,7 +121,7 @@ int main(int argc, char *argv[])
             typed.push_back(word.left(i));
         size_t step = 0;
         const double filterMs = medianMs(int(typed.size()), [&] {
-            state->setFilterText(typed[step++]);
+            state->filterManager().setFilterText(typed[step++]);
             return 0;
         });
         std::printf("%8d %10.1f %10.1f %7.2f %14.2f %12.2f %10.2f %10.2f %11.1f %10.2f\n", count,

@@ -19,8 +19,8 @@ std::unique_ptr<KanbanState> loadBoardState(const QString &workspace)
     auto state = std::make_unique<KanbanState>(prefs, std::make_shared<StandardAppSupportDirectory>());
     KanbanState::setInstance(state.get());
     QEventLoop loop;
-    QObject::connect(state.get(), &KanbanState::finished, &loop, &QEventLoop::quit);
-    state->initialize();
+    QObject::connect(&state->operations(), &Operations::finished, &loop, &QEventLoop::quit);
+    state->workspaceManager().initialize();
     loop.exec();
     return state;
 }

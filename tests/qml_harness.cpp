@@ -179,9 +179,9 @@ bool TestSupport::restartWouldAskForWorkspace()
 {
     KanbanState next(m_preferences,
                      std::make_shared<FakeAppSupportDirectory>(m_dir.filePath("support")));
-    awaitOperation(next.initialize());
+    awaitOperation(next.workspaceManager().initialize());
     next.drain(5000);
-    return next.needsWorkspaceChoice();
+    return next.workspaceManager().needsWorkspaceChoice();
 }
 
 void TestSupport::setPreference(const QString &key, const QVariant &value)
@@ -193,12 +193,12 @@ void TestSupport::setNow(const QString &iso)
 {
     m_clock.set(*DateTime::parse(iso.toStdString()));
     // The screens see the new time at once, as they would at the clock's next tick.
-    m_state->clock()->tick();
+    m_state->clock().tick();
 }
 
 qint64 TestSupport::nextClockTickUsecs() const
 {
-    return m_state->clock()->nextTickUsecs();
+    return m_state->clock().nextTickUsecs();
 }
 
 QString TestSupport::writeTask(const QString &id, const QString &title, const QString &details,
@@ -287,7 +287,7 @@ bool TestSupport::fileExists(const QString &id) const
 
 QString TestSupport::taskIdByTitle(const QString &title) const
 {
-    for (const auto &task : m_state->tasks()) {
+    for (const auto &task : m_state->board().tasks()) {
         if (task->title == title)
             return task->id;
     }

@@ -487,7 +487,7 @@ void TestCommandLine::addWithTheWindowRunningShowsTheCardAtOnce()
     prefs->setValue("tv_workspaceDir", workspace);
     prefs->setValue("tv_workspaceChosen", true);
     KanbanState state(prefs, std::make_shared<FakeAppSupportDirectory>(m_dir->filePath("support")));
-    QCOMPARE(awaitOperation(state.initialize()), QString());
+    QCOMPARE(awaitOperation(state.workspaceManager().initialize()), QString());
     SingleInstance window(m_dir->filePath("runtime"));
     QVERIFY(window.claim());
     window.setAddHandler([&state](const QuickAdd::Request &request, auto reply) {
@@ -498,14 +498,14 @@ void TestCommandLine::addWithTheWindowRunningShowsTheCardAtOnce()
     const Run refused = run({"--add", "", "--details", "x"}, true);
     QCOMPARE(refused.exitCode, 2);
     QCOMPARE(filesUnder(workspace), before);
-    QCOMPARE(state.tasks().size(), size_t(1));
+    QCOMPARE(state.board().tasks().size(), size_t(1));
 
     const Run added = run({"--add", "Seen at once", "--details", "no restart"}, true);
     QCOMPARE(added.exitCode, 0);
     QCOMPARE(added.out, "Added \"Seen at once\" to Enlisted in the open window.\n");
     // The board has the card, and its file is the only new one.
-    QCOMPARE(state.tasks().size(), size_t(2));
-    const auto tasks = state.tasks();
+    QCOMPARE(state.board().tasks().size(), size_t(2));
+    const auto tasks = state.board().tasks();
     const auto card = std::find_if(tasks.begin(), tasks.end(),
                                    [](const auto &task) { return task->title == "Seen at once"; });
     QVERIFY(card != tasks.end());
@@ -515,7 +515,7 @@ void TestCommandLine::addWithTheWindowRunningShowsTheCardAtOnce()
     QCOMPARE(after.value("tasks/kept.json"), before.value("tasks/kept.json"));
     QVERIFY(after.contains("tasks/" + (*card)->key + ".json"));
     // Like any create, it can be taken back.
-    QVERIFY(state.canUndo());
+    QVERIFY(state.undoManager().canUndo());
 
     // The desktop entry's "New Task" reaches the running window too, and starts no other.
     QSignalSpy newTask(&window, &SingleInstance::newTaskRequested);

@@ -29,7 +29,7 @@
 #include <unistd.h>
 #endif
 
-using Operation = KanbanState::Operation;
+using Operation = PendingOperation::Kind;
 
 using namespace TestFiles;
 
@@ -42,7 +42,7 @@ constexpr qint64 Day = DateTime::UsecsPerDay;
 
 const DateTime Now = *DateTime::parse("2024-06-15T12:00:00");
 
-QStringList keys(const KanbanState::TaskList &tasks)
+QStringList keys(const TaskList &tasks)
 {
     QStringList result;
     for (const auto &task : tasks)
@@ -191,13 +191,13 @@ KanbanState &TestKanbanState::start()
 {
     m_prefs->setValue("tv_workspaceDir", m_workspace);
     m_prefs->setValue("tv_workspaceChosen", true);
-    if (m_state->isLoaded()) {
+    if (m_state->workspaceManager().isLoaded()) {
         // A fresh state reads the files anew.
         m_state->drain(5000);
         m_state = std::make_unique<KanbanState>(
             m_prefs, std::make_shared<FakeAppSupportDirectory>(m_dir->filePath("support")));
     }
-    const QString error = awaitOperation(m_state->initialize());
+    const QString error = awaitOperation(m_state->workspaceManager().initialize());
     if (!error.isEmpty())
         qWarning("start-up failed: %s", qPrintable(error));
     return *m_state;
@@ -208,21 +208,21 @@ KanbanState &TestKanbanState::start()
 void TestKanbanState::firstRunLoadsDefaultFolderOnce()
 {
     QSignalSpy changed(&m_state->board(), &Board::changed);
-    PendingOperation *operation = m_state->initialize();
+    PendingOperation *operation = m_state->workspaceManager().initialize();
     const OperationResult result(operation);
     // Nothing waits on the disk: the call returns with the state still unloaded.
-    QVERIFY(!m_state->isLoaded());
-    QVERIFY(m_state->isBusy());
+    QVERIFY(!m_state->workspaceManager().isLoaded());
+    QVERIFY(m_state->workspaceManager().isBusy());
     QVERIFY(!operation->isDone());
     QCOMPARE(result.wait(), QString());
 
     QCOMPARE(changed.count(), 1);
-    QVERIFY(m_state->isLoaded());
-    QVERIFY(!m_state->isBusy());
-    QVERIFY(m_state->needsWorkspaceChoice());
-    QCOMPARE(m_state->settings(), AppSettings());
-    QCOMPARE(m_state->workspacePath(), m_defaultFolder);
-    QVERIFY(m_state->tasks().empty());
+    QVERIFY(m_state->workspaceManager().isLoaded());
+    QVERIFY(!m_state->workspaceManager().isBusy());
+    QVERIFY(m_state->workspaceManager().needsWorkspaceChoice());
+    QCOMPARE(m_state->settingsManager().settings(), AppSettings());
+    QCOMPARE(m_state->workspaceManager().workspacePath(), m_defaultFolder);
+    QVERIFY(m_state->board().tasks().empty());
     QVERIFY(!QFileInfo::exists(m_defaultFolder));
 }
 
@@ -230,34 +230,34 @@ void TestKanbanState::defaultFolderChosenIsNoMissingFolderAtTheNextStart()
 {
     // "Use Default & Get Started", then quit before the first task: the default folder, made
     // only by the first save, is not there at the next start, and that is no failure.
-    QCOMPARE(awaitOperation(m_state->initialize()), QString());
-    QCOMPARE(awaitOperation(m_state->useDefaultWorkspace()), QString());
-    QVERIFY(!m_state->needsWorkspaceChoice());
+    QCOMPARE(awaitOperation(m_state->workspaceManager().initialize()), QString());
+    QCOMPARE(awaitOperation(m_state->workspaceManager().useDefaultWorkspace()), QString());
+    QVERIFY(!m_state->workspaceManager().needsWorkspaceChoice());
     QVERIFY(!QFileInfo::exists(m_defaultFolder));
     m_state.reset();
 
     m_state = std::make_unique<KanbanState>(
         m_prefs, std::make_shared<FakeAppSupportDirectory>(m_dir->filePath("support")));
-    const OperationResult again(m_state->initialize());
+    const OperationResult again(m_state->workspaceManager().initialize());
     QCOMPARE(again.wait(), QString());
-    QVERIFY(m_state->startupError().isEmpty());
-    QVERIFY(!m_state->startupFolderUnavailable());
-    QVERIFY(!m_state->needsWorkspaceChoice());
-    QCOMPARE(m_state->workspacePath(), m_defaultFolder);
+    QVERIFY(m_state->workspaceManager().startupError().isEmpty());
+    QVERIFY(!m_state->workspaceManager().startupFolderUnavailable());
+    QVERIFY(!m_state->workspaceManager().needsWorkspaceChoice());
+    QCOMPARE(m_state->workspaceManager().workspacePath(), m_defaultFolder);
     // `--add` writes into it, making it; the board's first task too.
     const QuickAdd::Result added = QuickAdd::writeIntoStoredWorkspace(
         {"From the terminal", "", TaskColumn::Enlisted}, *m_prefs,
         FakeAppSupportDirectory(m_dir->filePath("support")));
     QVERIFY2(added.ok, qPrintable(added.message));
-    QCOMPARE(awaitOperation(m_state->createTask("First", "", TaskColumn::Enlisted)), QString());
+    QCOMPARE(awaitOperation(m_state->taskManager().createTask("First", "", TaskColumn::Enlisted)), QString());
     QCOMPARE(QDir(m_defaultFolder + "/tasks").entryList(QDir::Files).size(), 2);
 
     // A folder the user chose that is gone is still said.
     m_prefs->setValue("tv_workspaceDir", m_dir->filePath("chosen-and-gone"));
     m_state = std::make_unique<KanbanState>(
         m_prefs, std::make_shared<FakeAppSupportDirectory>(m_dir->filePath("support")));
-    QVERIFY(!awaitOperation(m_state->initialize()).isEmpty());
-    QVERIFY(m_state->startupFolderUnavailable());
+    QVERIFY(!awaitOperation(m_state->workspaceManager().initialize()).isEmpty());
+    QVERIFY(m_state->workspaceManager().startupFolderUnavailable());
 }
 
 void TestKanbanState::storedFolderMissingOrRelativeFallsBackToDefault_data()
@@ -279,25 +279,25 @@ void TestKanbanState::storedFolderMissingOrRelativeFallsBackToDefault()
     QDir::setCurrent(m_dir->path());
     m_prefs->setValue("tv_workspaceDir", stored);
     m_prefs->setValue("tv_workspaceChosen", true);
-    const OperationResult started(m_state->initialize());
+    const OperationResult started(m_state->workspaceManager().initialize());
     started.wait();
     if (unavailable) {
         QCOMPARE(started.outcome(), PendingOperation::Outcome::FolderUnusable);
-        QVERIFY(!m_state->isLoaded());
-        QVERIFY(m_state->startupFolderUnavailable());
-        QCOMPARE(m_state->startupFolder(), stored);
-        QVERIFY(m_state->tasks().empty());
+        QVERIFY(!m_state->workspaceManager().isLoaded());
+        QVERIFY(m_state->workspaceManager().startupFolderUnavailable());
+        QCOMPARE(m_state->workspaceManager().startupFolder(), stored);
+        QVERIFY(m_state->board().tasks().empty());
         // The default folder only when the user says so, and nothing stored for it.
-        QCOMPARE(awaitOperation(m_state->useDefaultFolderForNow()), QString());
-        QVERIFY(m_state->usingDefaultForNow());
+        QCOMPARE(awaitOperation(m_state->workspaceManager().useDefaultFolderForNow()), QString());
+        QVERIFY(m_state->workspaceManager().usingDefaultForNow());
     } else {
         QCOMPARE(started.outcome(), PendingOperation::Outcome::Done);
-        QVERIFY(!m_state->usingDefaultForNow());
+        QVERIFY(!m_state->workspaceManager().usingDefaultForNow());
     }
-    QVERIFY(m_state->isLoaded());
-    QCOMPARE(m_state->workspacePath(), m_defaultFolder);
-    QCOMPARE(keys(m_state->tasks()), QStringList({"in-default"}));
-    QVERIFY(!m_state->needsWorkspaceChoice());
+    QVERIFY(m_state->workspaceManager().isLoaded());
+    QCOMPARE(m_state->workspaceManager().workspacePath(), m_defaultFolder);
+    QCOMPARE(keys(m_state->board().tasks()), QStringList({"in-default"}));
+    QVERIFY(!m_state->workspaceManager().needsWorkspaceChoice());
     // The stored value is left as it was.
     QCOMPARE(m_prefs->value("tv_workspaceDir")->toString(), stored);
 }
@@ -309,7 +309,7 @@ void TestKanbanState::autoPurgeRunsBeforeFirstNotification()
     m_prefs->setValue("tv_autoPurgeEnabled", true);
     std::vector<QStringList> seen;
     connect(&m_state->board(), &Board::changed, this,
-            [&] { seen.push_back(keys(m_state->tasks())); });
+            [&] { seen.push_back(keys(m_state->board().tasks())); });
     start();
 
     // The purge goes by deletedAt, not by the last move.
@@ -324,23 +324,23 @@ void TestKanbanState::failedStartupReportsAndCanRetry()
     m_prefs->setValue("tv_workspaceDir", m_workspace);
     m_prefs->setValue("tv_workspaceChosen", true);
     QSignalSpy changed(&m_state->board(), &Board::changed);
-    QSignalSpy finished(m_state.get(), &KanbanState::finished);
-    const QString error = awaitOperation(m_state->initialize());
+    QSignalSpy finished(&m_state->operations(), &Operations::finished);
+    const QString error = awaitOperation(m_state->workspaceManager().initialize());
 
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.first().at(0).value<Operation>(), Operation::Initialize);
     QVERIFY(!error.isEmpty());
-    QVERIFY(!m_state->isLoaded());
-    QVERIFY(m_state->startupError().contains(tasksDir()));
-    QCOMPARE(m_state->startupFolder(), m_workspace);
+    QVERIFY(!m_state->workspaceManager().isLoaded());
+    QVERIFY(m_state->workspaceManager().startupError().contains(tasksDir()));
+    QCOMPARE(m_state->workspaceManager().startupFolder(), m_workspace);
     QCOMPARE(changed.count(), 0);
 
     QVERIFY(QFile::remove(tasksDir()));
     writeTask(m_workspace, "a", TaskColumn::Enlisted, Hour);
-    QCOMPARE(awaitOperation(m_state->initialize()), QString());
-    QVERIFY(m_state->isLoaded());
-    QVERIFY(m_state->startupError().isEmpty());
-    QCOMPARE(m_state->tasks().size(), size_t(1));
+    QCOMPARE(awaitOperation(m_state->workspaceManager().initialize()), QString());
+    QVERIFY(m_state->workspaceManager().isLoaded());
+    QVERIFY(m_state->workspaceManager().startupError().isEmpty());
+    QCOMPARE(m_state->board().tasks().size(), size_t(1));
     QCOMPARE(changed.count(), 1);
 }
 
@@ -349,11 +349,11 @@ void TestKanbanState::unreadablePreferencesStopStartUp()
     // A store that cannot be read must not silently open the default workspace.
     auto state = std::make_unique<KanbanState>(
         nullptr, std::make_shared<FakeAppSupportDirectory>(m_dir->filePath("support")));
-    const QString error = awaitOperation(state->initialize());
+    const QString error = awaitOperation(state->workspaceManager().initialize());
     QVERIFY(!error.isEmpty());
-    QVERIFY(!state->isLoaded());
-    QCOMPARE(state->startupError(), error);
-    QVERIFY(state->workspacePath().isEmpty());
+    QVERIFY(!state->workspaceManager().isLoaded());
+    QCOMPARE(state->workspaceManager().startupError(), error);
+    QVERIFY(state->workspaceManager().workspacePath().isEmpty());
 }
 
 void TestKanbanState::setWorkspaceStoresEveryFieldWithoutPurging()
@@ -361,19 +361,19 @@ void TestKanbanState::setWorkspaceStoresEveryFieldWithoutPurging()
     m_prefs->setValue("tv_autoPurgeEnabled", true);
     m_prefs->setValue("tv_userName", "Ada");
     m_prefs->setValue("tv_reminderDays", 7);
-    QCOMPARE(awaitOperation(m_state->initialize()), QString());
-    QVERIFY(m_state->needsWorkspaceChoice());
+    QCOMPARE(awaitOperation(m_state->workspaceManager().initialize()), QString());
+    QVERIFY(m_state->workspaceManager().needsWorkspaceChoice());
 
     writeTask(m_workspace, "old-bin", TaskColumn::Deleted, 90 * Day, 90 * Day);
     QSignalSpy changed(&m_state->board(), &Board::changed);
     m_prefs->remove("tv_userName");
     m_prefs->remove("tv_reminderDays");
-    QCOMPARE(awaitOperation(m_state->setWorkspace(m_workspace)), QString());
+    QCOMPARE(awaitOperation(m_state->workspaceManager().setWorkspace(m_workspace)), QString());
 
     QCOMPARE(changed.count(), 1);
-    QVERIFY(!m_state->needsWorkspaceChoice());
-    QCOMPARE(m_state->workspacePath(), m_workspace);
-    QCOMPARE(m_state->tasks().size(), size_t(1));
+    QVERIFY(!m_state->workspaceManager().needsWorkspaceChoice());
+    QCOMPARE(m_state->workspaceManager().workspacePath(), m_workspace);
+    QCOMPARE(m_state->board().tasks().size(), size_t(1));
     QVERIFY(QFile::exists(tasksDir() + "/old-bin.json"));
     // Every field of the settings in force is written, the folder among them.
     const auto stored = m_prefs->values();
@@ -402,42 +402,42 @@ void TestKanbanState::unusableWorkspaceIsRefusedBeforeAnythingIsStored()
     writeFile(m_dir->filePath("file"), "x");
     QVERIFY(QDir().mkpath(m_dir->filePath("tasks-is-a-file")));
     writeFile(m_dir->filePath("tasks-is-a-file/tasks"), "not a folder");
-    QCOMPARE(awaitOperation(m_state->initialize()), QString());
+    QCOMPARE(awaitOperation(m_state->workspaceManager().initialize()), QString());
     const auto before = m_prefs->values();
     QSignalSpy changed(&m_state->board(), &Board::changed);
 
-    const QString error = awaitOperation(m_state->setWorkspace(path));
+    const QString error = awaitOperation(m_state->workspaceManager().setWorkspace(path));
     QVERIFY(!error.isEmpty());
     if (!path.isEmpty())
         QVERIFY2(error.contains(path), qPrintable(error));
     QCOMPARE(m_prefs->values(), before);
     QCOMPARE(changed.count(), 0);
-    QVERIFY(m_state->needsWorkspaceChoice());
-    QCOMPARE(m_state->workspacePath(), m_defaultFolder);
+    QVERIFY(m_state->workspaceManager().needsWorkspaceChoice());
+    QCOMPARE(m_state->workspaceManager().workspacePath(), m_defaultFolder);
     // Nothing is created for a folder that is not there.
     QVERIFY(!QFileInfo::exists(m_dir->filePath("unplugged")));
 
-    AppSettings settings = m_state->settings();
+    AppSettings settings = m_state->settingsManager().settings();
     settings.workspaceDir = path;
-    QVERIFY(!awaitOperation(m_state->updateSettings(settings)).isEmpty());
+    QVERIFY(!awaitOperation(m_state->settingsManager().updateSettings(settings)).isEmpty());
     QCOMPARE(m_prefs->values(), before);
 }
 
 void TestKanbanState::useDefaultWorkspaceKeepsExistingFolder()
 {
     m_prefs->setValue("tv_workspaceDir", m_workspace);
-    QCOMPARE(awaitOperation(m_state->initialize()), QString());
-    QVERIFY(m_state->needsWorkspaceChoice());
+    QCOMPARE(awaitOperation(m_state->workspaceManager().initialize()), QString());
+    QVERIFY(m_state->workspaceManager().needsWorkspaceChoice());
 
-    QCOMPARE(awaitOperation(m_state->useDefaultWorkspace()), QString());
-    QCOMPARE(m_state->workspacePath(), m_workspace);
-    QVERIFY(!m_state->needsWorkspaceChoice());
+    QCOMPARE(awaitOperation(m_state->workspaceManager().useDefaultWorkspace()), QString());
+    QCOMPARE(m_state->workspaceManager().workspacePath(), m_workspace);
+    QVERIFY(!m_state->workspaceManager().needsWorkspaceChoice());
     QVERIFY(StoredSettings::workspaceChosen(*m_prefs));
 
     // With no stored folder the default one is taken and stored.
     QVERIFY(QDir(m_workspace).removeRecursively());
-    QCOMPARE(awaitOperation(m_state->useDefaultWorkspace()), QString());
-    QCOMPARE(m_state->workspacePath(), m_defaultFolder);
+    QCOMPARE(awaitOperation(m_state->workspaceManager().useDefaultWorkspace()), QString());
+    QCOMPARE(m_state->workspaceManager().workspacePath(), m_defaultFolder);
     QCOMPARE(m_prefs->value("tv_workspaceDir")->toString(), m_defaultFolder);
 }
 
@@ -446,7 +446,7 @@ void TestKanbanState::switchingKeepsTheRecentWorkspaces()
     KanbanState &state = start();
     const auto paths = [&state] {
         QStringList list;
-        for (const QVariant &entry : state.recentWorkspaces())
+        for (const QVariant &entry : state.workspaceManager().recentWorkspaces())
             list << entry.toMap().value("path").toString()
                     + (entry.toMap().value("gone").toBool() ? " (gone)" : "");
         return list;
@@ -458,31 +458,31 @@ void TestKanbanState::switchingKeepsTheRecentWorkspaces()
     const QString second = m_dir->filePath("second");
     const QString third = m_dir->filePath("third");
     QVERIFY(QDir().mkpath(second) && QDir().mkpath(third));
-    QSignalSpy changed(&state, &KanbanState::recentWorkspacesChanged);
+    QSignalSpy changed(&state.workspaceManager(), &WorkspaceManager::recentWorkspacesChanged);
     // By the folder chooser, and through the settings page: the folder left joins the list,
     // the one in use is not offered.
-    QCOMPARE(awaitOperation(state.setWorkspace(second)), QString());
+    QCOMPARE(awaitOperation(state.workspaceManager().setWorkspace(second)), QString());
     QCOMPARE(paths(), QStringList {m_workspace});
     QVERIFY(changed.count() > 0);
-    AppSettings moved = state.settings();
+    AppSettings moved = state.settingsManager().settings();
     moved.workspaceDir = third;
     moved.recentWorkspaces = {"/stale/copy/of/the/page"};
-    QCOMPARE(awaitOperation(state.updateSettings(moved)), QString());
+    QCOMPARE(awaitOperation(state.settingsManager().updateSettings(moved)), QString());
     QCOMPARE(paths(), QStringList({second, m_workspace}));
-    QCOMPARE(awaitOperation(state.setWorkspace(m_workspace)), QString());
+    QCOMPARE(awaitOperation(state.workspaceManager().setWorkspace(m_workspace)), QString());
     QCOMPARE(paths(), QStringList({third, second}));
     QCOMPARE(StoredSettings::load(*m_prefs).recentWorkspaces,
              QStringList({m_workspace, third, second}));
 
     // A folder that went is said to be gone once looked at, and can be taken off the list.
     QVERIFY(QDir(third).removeRecursively());
-    state.checkRecentWorkspaces();
+    state.workspaceManager().checkRecentWorkspaces();
     QTRY_COMPARE(paths(), QStringList({third + " (gone)", second}));
-    QCOMPARE(awaitOperation(state.forgetRecentWorkspace(third)), QString());
+    QCOMPARE(awaitOperation(state.workspaceManager().forgetRecentWorkspace(third)), QString());
     QCOMPARE(paths(), QStringList {second});
     QCOMPARE(StoredSettings::load(*m_prefs).recentWorkspaces, QStringList({m_workspace, second}));
     // The board, its folder and the other settings are as they were.
-    QCOMPARE(state.workspacePath(), m_workspace);
+    QCOMPARE(state.workspaceManager().workspacePath(), m_workspace);
     QCOMPARE(m_prefs->value("tv_workspaceDir")->toString(), m_workspace);
 }
 
@@ -490,39 +490,39 @@ void TestKanbanState::updateSettingsReloadsOnlyForNewFolder()
 {
     writeTask(m_workspace, "a", TaskColumn::Enlisted, Hour);
     KanbanState &state = start();
-    QCOMPARE(state.tasks().size(), size_t(1));
+    QCOMPARE(state.board().tasks().size(), size_t(1));
     writeTask(m_workspace, "added-behind-our-back", TaskColumn::Enlisted, Hour);
     m_prefs->setValue("tv_workspaceChosen", false);
 
     QSignalSpy changed(&state.board(), &Board::changed);
-    QSignalSpy settingsChanged(&state, &KanbanState::settingsChanged);
-    AppSettings same = state.settings();
+    QSignalSpy settingsChanged(&state.settingsManager(), &SettingsManager::settingsChanged);
+    AppSettings same = state.settingsManager().settings();
     same.userName = "Ada";
-    QCOMPARE(awaitOperation(state.updateSettings(same)), QString());
+    QCOMPARE(awaitOperation(state.settingsManager().updateSettings(same)), QString());
     // The settings changed, the board did not.
     QCOMPARE(settingsChanged.count(), 1);
     QCOMPARE(changed.count(), 0);
-    QCOMPARE(state.tasks().size(), size_t(1));
-    QCOMPARE(state.settings().userName, QString("Ada"));
+    QCOMPARE(state.board().tasks().size(), size_t(1));
+    QCOMPARE(state.settingsManager().settings().userName, QString("Ada"));
     QCOMPARE(m_prefs->value("tv_userName")->toString(), "Ada");
     // The first-run flag is not this operation's business.
     QCOMPARE(m_prefs->value("tv_workspaceChosen")->toBool(), false);
 
-    AppSettings noFolder = state.settings();
+    AppSettings noFolder = state.settingsManager().settings();
     noFolder.workspaceDir.reset();
-    QCOMPARE(awaitOperation(state.updateSettings(noFolder)), QString());
-    QCOMPARE(state.tasks().size(), size_t(1));
+    QCOMPARE(awaitOperation(state.settingsManager().updateSettings(noFolder)), QString());
+    QCOMPARE(state.board().tasks().size(), size_t(1));
     QCOMPARE(m_prefs->value("tv_workspaceDir")->toString(), m_workspace);
 
     const QString other = m_dir->filePath("other");
     writeTask(other, "x", TaskColumn::Done, Hour);
     writeTask(other, "y", TaskColumn::Done, Hour);
     writeTask(other, "z", TaskColumn::Done, Hour);
-    AppSettings moved = state.settings();
+    AppSettings moved = state.settingsManager().settings();
     moved.workspaceDir = other;
-    QCOMPARE(awaitOperation(state.updateSettings(moved)), QString());
-    QCOMPARE(state.tasks().size(), size_t(3));
-    QCOMPARE(state.workspacePath(), other);
+    QCOMPARE(awaitOperation(state.settingsManager().updateSettings(moved)), QString());
+    QCOMPARE(state.board().tasks().size(), size_t(3));
+    QCOMPARE(state.workspaceManager().workspacePath(), other);
     QCOMPARE(m_prefs->value("tv_workspaceDir")->toString(), other);
 }
 
@@ -530,21 +530,21 @@ void TestKanbanState::updateSettingsPurgesAndNotifiesTheme()
 {
     writeTask(m_workspace, "old", TaskColumn::Deleted, Hour, 40 * Day);
     KanbanState &state = start();
-    QCOMPARE(state.deletedCount(), 1);
+    QCOMPARE(state.taskManager().deletedCount(), 1);
 
-    QSignalSpy theme(&state, &KanbanState::themeModeChanged);
-    AppSettings settings = state.settings();
+    QSignalSpy theme(&state.settingsManager(), &SettingsManager::themeModeChanged);
+    AppSettings settings = state.settingsManager().settings();
     settings.autoPurgeEnabled = true;
-    QCOMPARE(awaitOperation(state.updateSettings(settings)), QString());
-    QCOMPARE(state.deletedCount(), 0);
+    QCOMPARE(awaitOperation(state.settingsManager().updateSettings(settings)), QString());
+    QCOMPARE(state.taskManager().deletedCount(), 0);
     QVERIFY(!QFile::exists(tasksDir() + "/old.json"));
     QCOMPARE(theme.count(), 0);
 
-    settings = state.settings();
+    settings = state.settingsManager().settings();
     settings.themeMode = ThemeMode::Dark;
-    QCOMPARE(awaitOperation(state.updateSettings(settings)), QString());
+    QCOMPARE(awaitOperation(state.settingsManager().updateSettings(settings)), QString());
     QCOMPARE(theme.count(), 1);
-    QCOMPARE(state.themeMode(), ThemeMode::Dark);
+    QCOMPARE(state.settingsManager().themeMode(), ThemeMode::Dark);
 }
 
 void TestKanbanState::settingsOutsideThePageRangesFollowOneRule_data()
@@ -583,7 +583,7 @@ void TestKanbanState::settingsOutsideThePageRangesFollowOneRule()
     m_prefs->setValue("tv_autoPurgeEnabled", true);
     m_prefs->setValue(key, value);
     KanbanState &state = start();
-    QCOMPARE(field(state.settings()), inForce);
+    QCOMPARE(field(state.settingsManager().settings()), inForce);
     if (key == "tv_autoPurgeDays")
         QCOMPARE(QFile::exists(tasksDir() + "/bin.json"), inForce > 100);
 
@@ -596,8 +596,8 @@ void TestKanbanState::settingsOutsideThePageRangesFollowOneRule()
         given.reminderDays = value;
     else
         given.themeMode = ThemeMode(value);
-    QCOMPARE(awaitOperation(state.updateSettings(given)), QString());
-    QCOMPARE(field(state.settings()), inForce);
+    QCOMPARE(awaitOperation(state.settingsManager().updateSettings(given)), QString());
+    QCOMPARE(field(state.settingsManager().settings()), inForce);
     QCOMPARE(m_prefs->value(key)->toInt(), inForce);
     // What was written reads back as the same setting at the next start.
     QCOMPARE(field(StoredSettings::load(*m_prefs)), inForce);
@@ -611,17 +611,17 @@ void TestKanbanState::boardWaitsWhileAWorkspaceLoads()
     writeTask(other, "b", TaskColumn::Enlisted, Hour);
 
     // The switch waits on the preferences; meanwhile the board takes no changes.
-    QSignalSpy saveFailed(&state, &KanbanState::failureReported);
+    QSignalSpy saveFailed(&state.operations(), &Operations::failureReported);
     m_prefs->hold(true);
-    const OperationResult switching(state.setWorkspace(other));
-    QTRY_VERIFY(state.isBusy());
-    const QString refused = awaitOperation(state.createTask("During", "", TaskColumn::Done));
+    const OperationResult switching(state.workspaceManager().setWorkspace(other));
+    QTRY_VERIFY(state.workspaceManager().isBusy());
+    const QString refused = awaitOperation(state.taskManager().createTask("During", "", TaskColumn::Done));
     QVERIFY(!refused.isEmpty());
     QCOMPARE(saveFailed.count(), 1);
     m_prefs->hold(false);
     QCOMPARE(switching.wait(), QString());
 
-    QCOMPARE(keys(state.tasks()), QStringList({"b"}));
+    QCOMPARE(keys(state.board().tasks()), QStringList({"b"}));
     QCOMPARE(QDir(tasksDir()).entryList(QDir::Files), QStringList({"a.json"}));
     QCOMPARE(QDir(other + "/tasks").entryList(QDir::Files), QStringList({"b.json"}));
 }
@@ -631,9 +631,9 @@ void TestKanbanState::aDiskThatHangsNeverHoldsTheCaller()
     // The preference store does not answer: start-up waits, the caller does not, and the state
     // can be let go (the program's exit) without waiting for it.
     m_prefs->hold(true);
-    const OperationResult started(m_state->initialize());
+    const OperationResult started(m_state->workspaceManager().initialize());
     QVERIFY(!started.done());
-    QVERIFY(m_state->isBusy());
+    QVERIFY(m_state->workspaceManager().isBusy());
     QVERIFY(!m_state->drain(50));
     QCOMPARE(started.wait(200), "timed out");
     m_state.reset();
@@ -653,15 +653,15 @@ void TestKanbanState::workspaceSwitchesLeaveNoThreadBehind()
     writeTask(other, "b", TaskColumn::Done, Hour);
     KanbanState &state = start();
     // One switch first, so that the pools every load uses are there already.
-    QCOMPARE(awaitOperation(state.setWorkspace(other)), QString());
+    QCOMPARE(awaitOperation(state.workspaceManager().setWorkspace(other)), QString());
     QTest::qWait(100);
     const int before = threads();
     for (int i = 0; i < 50; ++i) {
-        QCOMPARE(awaitOperation(state.setWorkspace(i % 2 ? other : m_workspace)), QString());
+        QCOMPARE(awaitOperation(state.workspaceManager().setWorkspace(i % 2 ? other : m_workspace)), QString());
         // A write under way as the workspace goes is still finished by its queue.
-        state.moveTask(i % 2 ? "b" : "a", i % 4 < 2 ? TaskColumn::Blocked : TaskColumn::Done);
+        state.taskManager().moveTask(i % 2 ? "b" : "a", i % 4 < 2 ? TaskColumn::Blocked : TaskColumn::Done);
     }
-    QCOMPARE(awaitOperation(state.setWorkspace(m_workspace)), QString());
+    QCOMPARE(awaitOperation(state.workspaceManager().setWorkspace(m_workspace)), QString());
     // Retired queues end their threads once their work is done.
     QTRY_VERIFY2_WITH_TIMEOUT(threads() <= before, qPrintable(QString::number(threads())), 10000);
     QVERIFY(state.drain(2000));
@@ -689,13 +689,13 @@ void TestKanbanState::createTaskInEachColumn()
     QVERIFY(inotify_add_watch(watch, QFile::encodeName(tasksDir()).constData(), IN_MOVED_TO) >= 0);
 #endif
     QSignalSpy changed(&state.board(), &Board::changed);
-    const OperationResult created(state.createTask("New", "Body", column));
+    const OperationResult created(state.taskManager().createTask("New", "Body", column));
     QCOMPARE(changed.count(), 0);
     QCOMPARE(created.wait(), QString());
-    const QString key = state.tasks().back()->key;
+    const QString key = state.board().tasks().back()->key;
 
     QCOMPARE(changed.count(), 1);
-    const auto task = state.findTask(key);
+    const auto task = state.taskManager().findTask(key);
     QCOMPARE(task->id, key);
     QCOMPARE(task->column, column);
     QCOMPARE(task->title, "New");
@@ -720,12 +720,12 @@ void TestKanbanState::moveTaskWritesAndNotifies()
     writeTask(m_workspace, "a", TaskColumn::Enlisted, Day);
     KanbanState &state = start();
     QSignalSpy changed(&state.board(), &Board::changed);
-    const OperationResult moved(state.moveTask("a", TaskColumn::InProgress));
+    const OperationResult moved(state.taskManager().moveTask("a", TaskColumn::InProgress));
     // The board is never ahead of the disk: until the file is written the card stays.
-    QCOMPARE(state.findTask("a")->column, TaskColumn::Enlisted);
+    QCOMPARE(state.taskManager().findTask("a")->column, TaskColumn::Enlisted);
     QCOMPARE(moved.wait(), QString());
     QCOMPARE(changed.count(), 1);
-    const auto task = state.findTask("a");
+    const auto task = state.taskManager().findTask("a");
     QCOMPARE(task->column, TaskColumn::InProgress);
     QCOMPARE(task->lastMovedAt, Now);
     QCOMPARE(task->inProgressAt, Now);
@@ -738,9 +738,9 @@ void TestKanbanState::moveToSameColumnDoesNothing()
     KanbanState &state = start();
     const QByteArray before = readFile(tasksDir() + "/a.json");
     QSignalSpy changed(&state.board(), &Board::changed);
-    QCOMPARE(awaitOperation(state.moveTask("a", TaskColumn::Done)), QString());
+    QCOMPARE(awaitOperation(state.taskManager().moveTask("a", TaskColumn::Done)), QString());
     QCOMPARE(changed.count(), 0);
-    QCOMPARE(state.findTask("a")->lastMovedAt, Now.addUsecs(-Day));
+    QCOMPARE(state.taskManager().findTask("a")->lastMovedAt, Now.addUsecs(-Day));
     QCOMPARE(readFile(tasksDir() + "/a.json"), before);
 }
 
@@ -748,11 +748,11 @@ void TestKanbanState::unknownTaskFails()
 {
     KanbanState &state = start();
     QSignalSpy changed(&state.board(), &Board::changed);
-    QVERIFY(!awaitOperation(state.moveTask("ghost", TaskColumn::Done)).isEmpty());
+    QVERIFY(!awaitOperation(state.taskManager().moveTask("ghost", TaskColumn::Done)).isEmpty());
     QVERIFY(!awaitOperation(editTask(state, "ghost", "t", "")).isEmpty());
-    QVERIFY(!awaitOperation(state.purgeTask("ghost")).isEmpty());
+    QVERIFY(!awaitOperation(state.taskManager().purgeTask("ghost")).isEmpty());
     QCOMPARE(changed.count(), 0);
-    QVERIFY(state.tasks().empty());
+    QVERIFY(state.board().tasks().empty());
 }
 
 void TestKanbanState::changesOfOneTaskAreWrittenInOrder()
@@ -760,12 +760,12 @@ void TestKanbanState::changesOfOneTaskAreWrittenInOrder()
     // Two moves asked for at once: the second starts from the first, as on disk.
     writeTask(m_workspace, "a", TaskColumn::Enlisted, Day);
     KanbanState &state = start();
-    const OperationResult first(state.moveTask("a", TaskColumn::InProgress));
+    const OperationResult first(state.taskManager().moveTask("a", TaskColumn::InProgress));
     m_clock->advance(Second);
-    const OperationResult second(state.moveTask("a", TaskColumn::Done));
+    const OperationResult second(state.taskManager().moveTask("a", TaskColumn::Done));
     QCOMPARE(first.wait(), QString());
     QCOMPARE(second.wait(), QString());
-    const auto task = state.findTask("a");
+    const auto task = state.taskManager().findTask("a");
     QCOMPARE(task->column, TaskColumn::Done);
     QCOMPARE(task->inProgressAt, Now);
     QCOMPARE(task->doneAt, Now.addUsecs(Second));
@@ -781,8 +781,8 @@ void TestKanbanState::changesWaitingAtExitAreWritten()
     // and the exit's wait must see it through to the disk too.
     writeTask(m_workspace, "a", TaskColumn::Enlisted, Day);
     KanbanState &state = start();
-    state.moveTask("a", TaskColumn::InProgress);
-    state.moveTask("a", TaskColumn::Deleted);
+    state.taskManager().moveTask("a", TaskColumn::InProgress);
+    state.taskManager().moveTask("a", TaskColumn::Deleted);
     QVERIFY(state.drain(5000));
     const auto onDisk
         = StorageService::decodeTaskFile(readFile(tasksDir() + "/a.json").toStdString());
@@ -796,11 +796,11 @@ void TestKanbanState::deleteAndRestoreKeepLatestTimes()
     KanbanState &state = start();
     for (int round = 0; round < 2; ++round) {
         m_clock->advance(Hour);
-        QCOMPARE(awaitOperation(state.moveTask("a", TaskColumn::Deleted)), QString());
+        QCOMPARE(awaitOperation(state.taskManager().moveTask("a", TaskColumn::Deleted)), QString());
         m_clock->advance(Hour);
-        QCOMPARE(awaitOperation(state.moveTask("a", TaskColumn::Blocked)), QString());
+        QCOMPARE(awaitOperation(state.taskManager().moveTask("a", TaskColumn::Blocked)), QString());
     }
-    const auto task = state.findTask("a");
+    const auto task = state.taskManager().findTask("a");
     QCOMPARE(task->deletedAt, Now.addUsecs(3 * Hour));
     QCOMPARE(task->blockedAt, Now.addUsecs(4 * Hour));
     QCOMPARE(task->lastMovedAt, Now.addUsecs(4 * Hour));
@@ -814,8 +814,8 @@ void TestKanbanState::updateTaskSavesEdits()
     QSignalSpy changed(&state.board(), &Board::changed);
     QCOMPARE(awaitOperation(editTask(state, "a", "Renamed", "New details")), QString());
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(state.findTask("a")->title, "Renamed");
-    QCOMPARE(state.task("a").details, "New details");
+    QCOMPARE(state.taskManager().findTask("a")->title, "Renamed");
+    QCOMPARE(state.taskManager().task("a").details, "New details");
     QVERIFY(readFile(tasksDir() + "/a.json").contains(R"("title":"Renamed")"));
 }
 
@@ -831,13 +831,13 @@ void TestKanbanState::sameIdInTwoFilesActsOnEachFileAlone()
     beta.key = "X (conflicted copy)";
     saveTask(m_workspace, beta);
     KanbanState &state = start();
-    QCOMPARE(state.tasks().size(), size_t(2));
-    QCOMPARE(state.task("X").title, "Alpha");
-    QCOMPARE(state.task("X (conflicted copy)").title, "Beta");
+    QCOMPARE(state.board().tasks().size(), size_t(2));
+    QCOMPARE(state.taskManager().task("X").title, "Alpha");
+    QCOMPARE(state.taskManager().task("X (conflicted copy)").title, "Beta");
 
     // Moving Alpha writes Alpha to X.json; Beta's file is untouched.
     const QByteArray betaFile = readFile(tasksDir() + "/X (conflicted copy).json");
-    QCOMPARE(awaitOperation(state.moveTask("X", TaskColumn::Done)), QString());
+    QCOMPARE(awaitOperation(state.taskManager().moveTask("X", TaskColumn::Done)), QString());
     QVERIFY(readFile(tasksDir() + "/X.json").contains(R"("title":"Alpha")"));
     QVERIFY(readFile(tasksDir() + "/X.json").contains(R"("column":"done")"));
     QCOMPARE(readFile(tasksDir() + "/X (conflicted copy).json"), betaFile);
@@ -845,13 +845,13 @@ void TestKanbanState::sameIdInTwoFilesActsOnEachFileAlone()
     // Beta can be moved, edited, binned and purged, each time in its own file only.
     const QByteArray alphaFile = readFile(tasksDir() + "/X.json");
     QCOMPARE(awaitOperation(editTask(state, "X (conflicted copy)", "Beta 2", "")), QString());
-    QCOMPARE(awaitOperation(state.moveTask("X (conflicted copy)", TaskColumn::Deleted)), QString());
-    QCOMPARE(state.task("X (conflicted copy)").title, "Beta 2");
-    QCOMPARE(awaitOperation(state.purgeTask("X (conflicted copy)")), QString());
+    QCOMPARE(awaitOperation(state.taskManager().moveTask("X (conflicted copy)", TaskColumn::Deleted)), QString());
+    QCOMPARE(state.taskManager().task("X (conflicted copy)").title, "Beta 2");
+    QCOMPARE(awaitOperation(state.taskManager().purgeTask("X (conflicted copy)")), QString());
     QCOMPARE(readFile(tasksDir() + "/X.json"), alphaFile);
     QVERIFY(!QFile::exists(tasksDir() + "/X (conflicted copy).json"));
-    QCOMPARE(keys(state.tasks()), QStringList({"X"}));
-    QCOMPARE(state.task("X").title, "Alpha");
+    QCOMPARE(keys(state.board().tasks()), QStringList({"X"}));
+    QCOMPARE(state.taskManager().task("X").title, "Alpha");
 }
 
 void TestKanbanState::unknownKeysSurviveEveryWrite_data()
@@ -896,7 +896,7 @@ void TestKanbanState::unknownKeysSurviveEveryWrite()
     copy.title = "Other device";
     withMember(m_workspace, "a (conflicted copy)", copy);
     KanbanState &state = start();
-    QCOMPARE(state.tasks().size(), size_t(2));
+    QCOMPARE(state.board().tasks().size(), size_t(2));
 
     // Each write keeps the member byte for byte, where it was; the known keys are written as
     // always (the file without the member is what the program writes for a plain task).
@@ -913,15 +913,15 @@ void TestKanbanState::unknownKeysSurviveEveryWrite()
         QVERIFY2(decoded, after);
         QCOMPARE(plain, QByteArray::fromStdString(decoded->toJsonString()));
     };
-    QCOMPARE(awaitOperation(state.moveTask("a", TaskColumn::Done)), QString());
+    QCOMPARE(awaitOperation(state.taskManager().moveTask("a", TaskColumn::Done)), QString());
     check("a", "move");
     QCOMPARE(awaitOperation(editTask(state, "a", "Edited", "Notes")), QString());
     check("a", "edit");
-    QCOMPARE(awaitOperation(state.moveTask("a", TaskColumn::Deleted)), QString());
+    QCOMPARE(awaitOperation(state.taskManager().moveTask("a", TaskColumn::Deleted)), QString());
     check("a", "move to the Bin");
-    QCOMPARE(awaitOperation(state.moveTask("a", TaskColumn::Blocked)), QString());
+    QCOMPARE(awaitOperation(state.taskManager().moveTask("a", TaskColumn::Blocked)), QString());
     check("a", "restore");
-    const OperationResult kept(state.keepBothCopies("a (conflicted copy)"));
+    const OperationResult kept(state.conflictManager().keepBothCopies("a (conflicted copy)"));
     QCOMPARE(kept.wait(), QString());
     check(kept.result(), "keep both");
     check("a", "keep both, the other");
@@ -944,35 +944,35 @@ QStringList recordedMoves(const QString &file)
 void TestKanbanState::everyMoveIsRecorded()
 {
     KanbanState &state = start();
-    const OperationResult created(state.createTask("New", "", TaskColumn::Enlisted));
+    const OperationResult created(state.taskManager().createTask("New", "", TaskColumn::Enlisted));
     QCOMPARE(created.wait(), QString());
     const QString file = tasksDir() + '/' + created.result() + ".json";
     QCOMPARE(recordedMoves(file), QStringList({"enlisted@0"}));
 
     // Made in another column: made, then moved there.
-    const OperationResult inDone(state.createTask("Done already", "", TaskColumn::Done));
+    const OperationResult inDone(state.taskManager().createTask("Done already", "", TaskColumn::Done));
     QCOMPARE(inDone.wait(), QString());
     QCOMPARE(recordedMoves(tasksDir() + '/' + inDone.result() + ".json"),
              QStringList({"enlisted@0", "done@0"}));
 
     // A drag, the Bin, a restore: each appends its column and time.
     m_clock->advance(10 * Second);
-    QCOMPARE(awaitOperation(state.moveTask(created.result(), TaskColumn::InProgress)), QString());
+    QCOMPARE(awaitOperation(state.taskManager().moveTask(created.result(), TaskColumn::InProgress)), QString());
     m_clock->advance(10 * Second);
-    QCOMPARE(awaitOperation(state.moveTask(created.result(), TaskColumn::Deleted)), QString());
+    QCOMPARE(awaitOperation(state.taskManager().moveTask(created.result(), TaskColumn::Deleted)), QString());
     m_clock->advance(10 * Second);
-    QCOMPARE(awaitOperation(state.moveTask(created.result(), TaskColumn::Blocked)), QString());
+    QCOMPARE(awaitOperation(state.taskManager().moveTask(created.result(), TaskColumn::Blocked)), QString());
     const QStringList all = {"enlisted@0", "inProgress@10", "deleted@20", "blocked@30"};
     QCOMPARE(recordedMoves(file), all);
     // A move to where it is already changes nothing.
-    QCOMPARE(awaitOperation(state.moveTask(created.result(), TaskColumn::Blocked)), QString());
+    QCOMPARE(awaitOperation(state.taskManager().moveTask(created.result(), TaskColumn::Blocked)), QString());
     QCOMPARE(recordedMoves(file), all);
 
     // A conflict copy kept under a new id of its own keeps the moves it had.
     const QByteArray copy = readFile(file).replace("\"title\":\"New\"", "\"title\":\"Copy\"");
     writeFile(tasksDir() + '/' + created.result() + " (conflicted copy).json", copy);
     KanbanState &again = start();
-    const OperationResult kept(again.keepBothCopies(created.result() + " (conflicted copy)"));
+    const OperationResult kept(again.conflictManager().keepBothCopies(created.result() + " (conflicted copy)"));
     QCOMPARE(kept.wait(), QString());
     QCOMPARE(recordedMoves(tasksDir() + '/' + kept.result() + ".json"), all);
     QCOMPARE(recordedMoves(file), all);
@@ -996,17 +996,17 @@ void TestKanbanState::recordedMovesAreKeptByEveryOtherChange()
 
     QCOMPARE(awaitOperation(editTask(state, "a", "Renamed", "- [ ] first")), QString());
     keepsMoves("edit");
-    QCOMPARE(awaitOperation(state.updateTaskFields(
+    QCOMPARE(awaitOperation(state.taskManager().editTask(
                  "a", {{"tags", QStringList()}, {"due", QString()}},
                  {{"tags", QStringList({"home"})}, {"due", QStringLiteral("2024-07-01")}})),
              QString());
     keepsMoves("tags and due day");
-    QCOMPARE(awaitOperation(state.setChecklistItem("a", "- [ ] first", 0, true)), QString());
+    QCOMPARE(awaitOperation(state.taskManager().setChecklistItem("a", "- [ ] first", 0, true)), QString());
     keepsMoves("checklist");
 
     // A move keeps every entry as it was written and adds its own after them.
     m_clock->advance(Second);
-    QCOMPARE(awaitOperation(state.moveTask("a", TaskColumn::Done)), QString());
+    QCOMPARE(awaitOperation(state.taskManager().moveTask("a", TaskColumn::Done)), QString());
     const QByteArray kept
         = R"("moves":[{"column":"enlisted","at":"2024-06-14T13:00:00.000","device":"phone"},{"column":"archive"},{"column":"done","at":")";
     QVERIFY(readFile(tasksDir() + "/a.json").contains(kept));
@@ -1018,16 +1018,16 @@ void TestKanbanState::manualPurgeEmptiesBin()
     writeTask(m_workspace, "keep", TaskColumn::Done, Day);
     KanbanState &state = start();
     QSignalSpy changed(&state.board(), &Board::changed);
-    QCOMPARE(awaitOperation(state.manualPurgeDeleted(state.binVersions())), QString());
+    QCOMPARE(awaitOperation(state.taskManager().manualPurgeDeleted(state.taskManager().binVersions())), QString());
     // An empty Bin: nothing changed, so nothing is said.
     QCOMPARE(changed.count(), 0);
 
     writeTask(m_workspace, "b1", TaskColumn::Deleted, Day, Day);
     writeTask(m_workspace, "b2", TaskColumn::Deleted, 2 * Day);
     KanbanState &again = start();
-    QCOMPARE(again.deletedCount(), 2);
-    QCOMPARE(awaitOperation(again.manualPurgeDeleted(again.binVersions())), QString());
-    QCOMPARE(again.deletedCount(), 0);
+    QCOMPARE(again.taskManager().deletedCount(), 2);
+    QCOMPARE(awaitOperation(again.taskManager().manualPurgeDeleted(again.taskManager().binVersions())), QString());
+    QCOMPARE(again.taskManager().deletedCount(), 0);
     QCOMPARE(QDir(tasksDir()).entryList(QDir::Files), QStringList({"keep.json"}));
 }
 
@@ -1050,27 +1050,27 @@ void TestKanbanState::changesThatWriteNothingHandTheCardOn()
         mayGoOn.acquire();
     };
     StorageService::setTestHooks(&hooks);
-    const OperationResult first(state.moveTask("a", TaskColumn::Done));
+    const OperationResult first(state.taskManager().moveTask("a", TaskColumn::Done));
     QVERIFY(writing.tryAcquire(1, 5000));
-    const OperationResult same(state.moveTask("a", TaskColumn::Done));
-    const OperationResult after(state.moveTask("a", TaskColumn::Blocked));
+    const OperationResult same(state.taskManager().moveTask("a", TaskColumn::Done));
+    const OperationResult after(state.taskManager().moveTask("a", TaskColumn::Blocked));
     mayGoOn.release(2);
     for (const OperationResult *result : {&first, &same, &after})
         QCOMPARE(result->wait(5000), QString());
-    QCOMPARE(state.findTask("a")->column, TaskColumn::Blocked);
+    QCOMPARE(state.taskManager().findTask("a")->column, TaskColumn::Blocked);
 
-    const OperationResult restore(state.moveTask("b", TaskColumn::Enlisted));
+    const OperationResult restore(state.taskManager().moveTask("b", TaskColumn::Enlisted));
     QVERIFY(writing.tryAcquire(1, 5000));
-    const OperationResult purge(state.purgeTask("b"));
-    const OperationResult move(state.moveTask("b", TaskColumn::Done));
+    const OperationResult purge(state.taskManager().purgeTask("b"));
+    const OperationResult move(state.taskManager().moveTask("b", TaskColumn::Done));
     mayGoOn.release(2);
     QVERIFY(restore.wait(5000) != "timed out");
     QCOMPARE(restore.outcome(), PendingOperation::Outcome::RemovedElsewhere);
     QCOMPARE(purge.wait(5000), QString());
     QVERIFY(move.wait(5000) != "timed out");
     StorageService::setTestHooks(nullptr);
-    QVERIFY(!state.findTask("b"));
-    QTRY_VERIFY(!state.isSaving());
+    QVERIFY(!state.taskManager().findTask("b"));
+    QTRY_VERIFY(!state.taskManager().isSaving());
 }
 
 void TestKanbanState::purgeTakesExactlyWhatWasShown_data()
@@ -1104,10 +1104,11 @@ void TestKanbanState::purgeTakesExactlyWhatWasShown()
     for (const QString id : {"b1", "b2", "b3"})
         writeTask(m_workspace, id, TaskColumn::Deleted, Day, Day);
     KanbanState &state = start();
-    state.setFilterText("b1");
+    state.filterManager().setFilterText("b1");
     TaskListModel bin;
     bin.setSource(TaskListModel::Source::Bin);
-    bin.setState(&state);
+    bin.setTasks(&state.taskManager());
+    bin.setFilter(&state.filterManager());
     QCOMPARE(bin.rowCount(), 1);
     QCOMPARE(bin.total(), 3);
     const QVariantMap shown = bin.shownVersions();
@@ -1115,21 +1116,21 @@ void TestKanbanState::purgeTakesExactlyWhatWasShown()
 
     if (meanwhile == "arrives") {
         writeTask(m_workspace, "b4", TaskColumn::Deleted, Day, Day);
-        state.checkForChanges();
-        QTRY_COMPARE(state.deletedCount(), 4);
+        state.workspaceManager().checkForChanges();
+        QTRY_COMPARE(state.taskManager().deletedCount(), 4);
     } else if (meanwhile == "changes") {
         QCOMPARE(awaitOperation(editTask(state, "b1", "Task b1, renamed", "")), QString());
     } else if (meanwhile == "restored") {
-        QCOMPARE(awaitOperation(state.moveTask("b1", TaskColumn::Enlisted)), QString());
+        QCOMPARE(awaitOperation(state.taskManager().moveTask("b1", TaskColumn::Enlisted)), QString());
     }
-    const OperationResult purge(state.manualPurgeDeleted(shown));
+    const OperationResult purge(state.taskManager().manualPurgeDeleted(shown));
     purge.wait();
     QCOMPARE(purge.outcome(), done ? PendingOperation::Outcome::Done
                                    : PendingOperation::Outcome::ChangedElsewhere);
     QStringList files = QDir(tasksDir()).entryList(QDir::Files);
     files.sort();
     QCOMPARE(files, left);
-    QCOMPARE(state.deletedCount(), int(left.size()) - (meanwhile == "restored" ? 2 : 1));
+    QCOMPARE(state.taskManager().deletedCount(), int(left.size()) - (meanwhile == "restored" ? 2 : 1));
 }
 
 // Purge and reminder rules ---------------------------------------------------------------------
@@ -1185,9 +1186,9 @@ void TestKanbanState::autoPurgeBoundaries()
     writeTask(m_workspace, "done", TaskColumn::Done, 400 * Day);
     m_prefs->setValue("tv_autoPurgeEnabled", true);
     KanbanState &state = start();
-    QCOMPARE(state.deletedCount(), purged ? 0 : 1);
+    QCOMPARE(state.taskManager().deletedCount(), purged ? 0 : 1);
     QCOMPARE(QFile::exists(tasksDir() + "/bin.json"), !purged);
-    QVERIFY(state.findTask("done"));
+    QVERIFY(state.taskManager().findTask("done"));
 }
 
 void TestKanbanState::reminderBoundaries_data()
@@ -1237,8 +1238,8 @@ void TestKanbanState::reminderBoundaries()
     task.lastMovedAt = *DateTime::parse(lastMovedAt.toStdString());
     saveTask(m_workspace, task);
     KanbanState &state = start();
-    QCOMPARE(state.reminderCount(), reminder ? 1 : 0);
-    QCOMPARE(state.reminders().size(), reminder ? size_t(1) : size_t(0));
+    QCOMPARE(state.reminderManager().reminderCount(), reminder ? 1 : 0);
+    QCOMPARE(state.reminderManager().reminders().size(), reminder ? size_t(1) : size_t(0));
 }
 
 void TestKanbanState::queriesSortByTheirOwnKeys()
@@ -1251,13 +1252,13 @@ void TestKanbanState::queriesSortByTheirOwnKeys()
     writeTask(m_workspace, "bin-moved-last", TaskColumn::Deleted, Day, 3 * Day);
     KanbanState &state = start();
 
-    QCOMPARE(keys(state.tasksInColumn(TaskColumn::Blocked)), QStringList({"new", "mid", "old"}));
-    QCOMPARE(keys(state.reminders()), QStringList({"old", "mid", "new"}));
-    QCOMPARE(keys(state.deletedTasks()), QStringList({"bin-moved-last", "bin-moved-first"}));
+    QCOMPARE(keys(state.board().column(TaskColumn::Blocked)), QStringList({"new", "mid", "old"}));
+    QCOMPARE(keys(state.reminderManager().reminders()), QStringList({"old", "mid", "new"}));
+    QCOMPARE(keys(state.board().column(TaskColumn::Deleted)), QStringList({"bin-moved-last", "bin-moved-first"}));
     // The lists are copies: changing one leaves the state alone.
-    auto list = state.tasksInColumn(TaskColumn::Blocked);
+    auto list = state.board().column(TaskColumn::Blocked);
     list.clear();
-    QCOMPARE(state.tasksInColumn(TaskColumn::Blocked).size(), size_t(3));
+    QCOMPARE(state.board().column(TaskColumn::Blocked).size(), size_t(3));
 }
 
 void TestKanbanState::remindersFollowTheClock()
@@ -1266,23 +1267,23 @@ void TestKanbanState::remindersFollowTheClock()
     writeTask(m_workspace, "nearly", TaskColumn::InProgress, 3 * Day - Minute);
     writeTask(m_workspace, "fresh", TaskColumn::Enlisted, Hour);
     KanbanState &state = start();
-    QCOMPARE(state.reminderCount(), 0);
+    QCOMPARE(state.reminderManager().reminderCount(), 0);
     // The clock wakes at the crossing, not at some later tick.
-    QCOMPARE(state.clock()->nextTickUsecs(), Now.addUsecs(Minute).usecsSinceEpoch());
-    QSignalSpy reminders(&state, &KanbanState::remindersChanged);
+    QCOMPARE(state.clock().nextTickUsecs(), Now.addUsecs(Minute).usecsSinceEpoch());
+    QSignalSpy reminders(&state.reminderManager(), &ReminderManager::remindersChanged);
     QSignalSpy changed(&state.board(), &Board::changed);
 
     m_clock->advance(Minute);
-    state.clock()->tick();
+    state.clock().tick();
     QCOMPARE(reminders.count(), 1);
-    QCOMPARE(state.reminderCount(), 1);
-    QCOMPARE(keys(state.reminders()), QStringList({"nearly"}));
+    QCOMPARE(state.reminderManager().reminderCount(), 1);
+    QCOMPARE(keys(state.reminderManager().reminders()), QStringList({"nearly"}));
     // Nothing on the board changed for it.
     QCOMPARE(changed.count(), 0);
 
     // A tick that changes nothing shown says nothing.
     m_clock->advance(Second);
-    state.clock()->tick();
+    state.clock().tick();
     QCOMPARE(reminders.count(), 1);
 }
 
@@ -1304,28 +1305,28 @@ void TestKanbanState::dueCardsJoinTheRemindersAndTurnAtMidnight()
     due("binned", TaskColumn::Deleted, Hour, "2024-06-01");
     writeTask(m_workspace, "stale", TaskColumn::Enlisted, 10 * Day);
     KanbanState &state = start();
-    QCOMPARE(keys(state.dueTasks()), QStringList({"overdue", "today", "tomorrow"}));
-    QCOMPARE(keys(state.reminders()), QStringList({"today", "stale"}));
-    QCOMPARE(state.reminderCount(), 4);
+    QCOMPARE(keys(state.reminderManager().dueTasks()), QStringList({"overdue", "today", "tomorrow"}));
+    QCOMPARE(keys(state.reminderManager().reminders()), QStringList({"today", "stale"}));
+    QCOMPARE(state.reminderManager().reminderCount(), 4);
 
-    QSignalSpy reminders(&state, &KanbanState::remindersChanged);
+    QSignalSpy reminders(&state.reminderManager(), &ReminderManager::remindersChanged);
     QSignalSpy changed(&state.board(), &Board::changed);
     // A minute before midnight nothing turns; past it, "later" is due tomorrow.
     m_clock->set(*DateTime::parse("2024-06-15T23:59:00"));
-    state.clock()->tick();
+    state.clock().tick();
     QCOMPARE(reminders.count(), 0);
-    QVERIFY(state.clock()->nextTickUsecs()
+    QVERIFY(state.clock().nextTickUsecs()
             <= DateTime::parse("2024-06-16T00:00:00")->usecsSinceEpoch());
     m_clock->set(*DateTime::parse("2024-06-16T00:00:01"));
-    state.clock()->tick();
+    state.clock().tick();
     QCOMPARE(reminders.count(), 1);
-    QCOMPARE(keys(state.dueTasks()), QStringList({"overdue", "today", "tomorrow", "later"}));
-    QCOMPARE(state.reminderCount(), 5);
+    QCOMPARE(keys(state.reminderManager().dueTasks()), QStringList({"overdue", "today", "tomorrow", "later"}));
+    QCOMPARE(state.reminderManager().reminderCount(), 5);
     QCOMPARE(changed.count(), 0);
 
     // Finished, a card leaves the list.
-    QCOMPARE(awaitOperation(state.moveTask("overdue", TaskColumn::Done)), QString());
-    QCOMPARE(keys(state.dueTasks()), QStringList({"today", "tomorrow", "later"}));
+    QCOMPARE(awaitOperation(state.taskManager().moveTask("overdue", TaskColumn::Done)), QString());
+    QCOMPARE(keys(state.reminderManager().dueTasks()), QStringList({"today", "tomorrow", "later"}));
 }
 
 void TestKanbanState::checklistItemTicksOneCharacter()
@@ -1338,23 +1339,23 @@ void TestKanbanState::checklistItemTicksOneCharacter()
     text.insert(text.size() - 1, R"(,"x-other":[1,{"a":null}])");
     writeFile(tasksDir() + "/list.json", text);
     KanbanState &state = start();
-    const QString shown = state.task("list").details;
-    QCOMPARE(state.task("list").checklistTotal, 2);
-    QCOMPARE(state.task("list").checklistDone, 1);
+    const QString shown = state.taskManager().task("list").details;
+    QCOMPARE(state.taskManager().task("list").checklistTotal, 2);
+    QCOMPARE(state.taskManager().task("list").checklistDone, 1);
 
-    QCOMPARE(awaitOperation(state.setChecklistItem("list", shown, 1, true)), QString());
+    QCOMPARE(awaitOperation(state.taskManager().setChecklistItem("list", shown, 1, true)), QString());
     QByteArray expected = text;
     expected.replace("- [ ] One", "- [x] One");
     QCOMPARE(readFile(tasksDir() + "/list.json"), expected);
-    QCOMPARE(state.task("list").checklistDone, 2);
+    QCOMPARE(state.taskManager().task("list").checklistDone, 2);
 
     // From details as they were shown before: refused, nothing written.
-    const OperationResult stale(state.setChecklistItem("list", shown, 2, false));
+    const OperationResult stale(state.taskManager().setChecklistItem("list", shown, 2, false));
     stale.wait();
     QCOMPARE(stale.outcome(), PendingOperation::Outcome::ChangedElsewhere);
     QCOMPARE(readFile(tasksDir() + "/list.json"), expected);
     // A line that is no item.
-    const OperationResult notAnItem(state.setChecklistItem("list", state.task("list").details, 0, true));
+    const OperationResult notAnItem(state.taskManager().setChecklistItem("list", state.taskManager().task("list").details, 0, true));
     notAnItem.wait();
     QCOMPARE(notAnItem.outcome(), PendingOperation::Outcome::InvalidInput);
     QCOMPARE(readFile(tasksDir() + "/list.json"), expected);
@@ -1365,19 +1366,19 @@ void TestKanbanState::editSetsAndClearsTheDueDay()
     writeTask(m_workspace, "a", TaskColumn::Enlisted, Hour);
     KanbanState &state = start();
     const auto edit = [&](const QString &base, const QString &edited) {
-        return awaitOperation(state.updateTaskFields("a", {{"due", base}}, {{"due", edited}}));
+        return awaitOperation(state.taskManager().editTask("a", {{"due", base}}, {{"due", edited}}));
     };
     QCOMPARE(edit("", "2024-07-01"), QString());
-    QCOMPARE(state.task("a").due, QString("2024-07-01"));
+    QCOMPARE(state.taskManager().task("a").due, QString("2024-07-01"));
     QVERIFY(readFile(tasksDir() + "/a.json").endsWith(R"(,"due":"2024-07-01"})"));
     // Changed elsewhere and here: a conflict, nothing written.
     const QByteArray before = readFile(tasksDir() + "/a.json");
-    const OperationResult clash(state.updateTaskFields("a", {{"due", ""}}, {{"due", "2024-08-01"}}));
+    const OperationResult clash(state.taskManager().editTask("a", {{"due", ""}}, {{"due", "2024-08-01"}}));
     clash.wait();
     QCOMPARE(clash.outcome(), PendingOperation::Outcome::Conflict);
     QCOMPARE(readFile(tasksDir() + "/a.json"), before);
     QCOMPARE(edit("2024-07-01", ""), QString());
-    QCOMPARE(state.task("a").due, QString());
+    QCOMPARE(state.taskManager().task("a").due, QString());
     QVERIFY(!readFile(tasksDir() + "/a.json").contains("due"));
 }
 
@@ -1404,21 +1405,21 @@ void TestKanbanState::failedChangeLeavesMemoryAndFiles()
     const QStringList files = QDir(tasksDir()).entryList(QDir::Files | QDir::Hidden);
     const QByteArray before = readFile(tasksDir() + "/a.json");
     QSignalSpy changed(&state.board(), &Board::changed);
-    QSignalSpy saveFailed(&state, &KanbanState::failureReported);
+    QSignalSpy saveFailed(&state.operations(), &Operations::failureReported);
 
     QString error;
     if (change == "purge" || change == "bin") {
         // Another program rewrote the entry's file: it is not deleted.
         writeFile(tasksDir() + "/binned.json",
                   readFile(tasksDir() + "/binned.json").replace("Task binned", "Changed"));
-        error = awaitOperation(change == "purge" ? state.purgeTask("binned")
-                                                 : state.manualPurgeDeleted(state.binVersions()));
+        error = awaitOperation(change == "purge" ? state.taskManager().purgeTask("binned")
+                                                 : state.taskManager().manualPurgeDeleted(state.taskManager().binVersions()));
     } else {
         FileSizeLimit full(16); // the disk "fills up"
         if (change == "create")
-            error = awaitOperation(state.createTask("Lost?", "", TaskColumn::Done));
+            error = awaitOperation(state.taskManager().createTask("Lost?", "", TaskColumn::Done));
         else if (change == "move")
-            error = awaitOperation(state.moveTask("a", TaskColumn::Done));
+            error = awaitOperation(state.taskManager().moveTask("a", TaskColumn::Done));
         else
             error = awaitOperation(editTask(state, "a", "Changed", "Changed too"));
     }
@@ -1426,18 +1427,18 @@ void TestKanbanState::failedChangeLeavesMemoryAndFiles()
     QVERIFY(!error.isEmpty());
     QCOMPARE(saveFailed.count(), 1);
     QCOMPARE(saveFailed.first().at(2).toString(), error);
-    const auto task = state.findTask("a");
+    const auto task = state.taskManager().findTask("a");
     QCOMPARE(task->column, TaskColumn::InProgress);
     QCOMPARE(task->lastMovedAt, Now.addUsecs(-Day));
     QCOMPARE(task->title, "Task a");
     QVERIFY(!task->doneAt);
     if (change == "purge" || change == "bin") {
         // The file changed elsewhere is read again: the board shows what is on disk.
-        QTRY_COMPARE(state.task("binned").title, "Changed");
-        QCOMPARE(state.tasks().size(), size_t(2));
+        QTRY_COMPARE(state.taskManager().task("binned").title, "Changed");
+        QCOMPARE(state.board().tasks().size(), size_t(2));
     } else {
         QCOMPARE(changed.count(), 0);
-        QCOMPARE(state.tasks().size(), size_t(2));
+        QCOMPARE(state.board().tasks().size(), size_t(2));
     }
     QCOMPARE(readFile(tasksDir() + "/a.json"), before);
     QCOMPARE(QDir(tasksDir()).entryList(QDir::Files | QDir::Hidden), files);
@@ -1454,16 +1455,16 @@ void TestKanbanState::failedBinPurgeStopsAtFailure()
               readFile(tasksDir() + "/stuck.json").replace("Task stuck", "Rewritten"));
 
     // The loop follows the order of `tasks`; what came before "stuck" is purged.
-    const QStringList order = keys(state.tasks());
+    const QStringList order = keys(state.board().tasks());
     const qsizetype stuckAt = order.indexOf("stuck");
-    QSignalSpy saveFailed(&state, &KanbanState::failureReported);
-    QVERIFY(!awaitOperation(state.manualPurgeDeleted(state.binVersions())).isEmpty());
+    QSignalSpy saveFailed(&state.operations(), &Operations::failureReported);
+    QVERIFY(!awaitOperation(state.taskManager().manualPurgeDeleted(state.taskManager().binVersions())).isEmpty());
     QCOMPARE(saveFailed.count(), 1);
-    QTRY_COMPARE(state.task("stuck").title, "Rewritten");
-    QCOMPARE(state.deletedCount(), int(order.size() - stuckAt));
+    QTRY_COMPARE(state.taskManager().task("stuck").title, "Rewritten");
+    QCOMPARE(state.taskManager().deletedCount(), int(order.size() - stuckAt));
     for (qsizetype i = 0; i < order.size(); ++i) {
         const bool purged = i < stuckAt;
-        QCOMPARE(!state.findTask(order[i]), purged);
+        QCOMPARE(!state.taskManager().findTask(order[i]), purged);
         QCOMPARE(QFile::exists(tasksDir() + '/' + order[i] + ".json"), !purged);
     }
 }

@@ -75,9 +75,9 @@ private:
     static QVariantMap shownGroup(const KanbanState &state, const QString &key)
     {
         QVariantMap seen;
-        seen.insert(key, state.task(key).version);
-        for (const QString &other : state.conflictingKeys(key))
-            seen.insert(other, state.task(other).version);
+        seen.insert(key, state.taskManager().task(key).version);
+        for (const QString &other : state.conflictManager().conflictingKeys(key))
+            seen.insert(other, state.taskManager().task(other).version);
         return seen;
     }
 
@@ -117,7 +117,7 @@ KanbanState &TestLiveReload::start()
 {
     m_prefs->setValue("tv_workspaceDir", m_workspace);
     m_prefs->setValue("tv_workspaceChosen", true);
-    const QString error = awaitOperation(m_state->initialize());
+    const QString error = awaitOperation(m_state->workspaceManager().initialize());
     if (!error.isEmpty())
         qWarning("start-up failed: %s", qPrintable(error));
     return *m_state;
@@ -159,9 +159,9 @@ void TestLiveReload::outsideChangesAppear()
     outside({"write", "a", "a", "Alpha", "enlisted"});
     outside({"write", "b", "b", "Beta", "done"});
     KanbanState &state = start();
-    QCOMPARE(state.tasks().size(), 2u);
+    QCOMPARE(state.board().tasks().size(), 2u);
     QSignalSpy changed(&state.board(), &Board::changed);
-    QSignalSpy changedOnDisk(&state, &KanbanState::changedOnDisk);
+    QSignalSpy changedOnDisk(&state.taskManager(), &TaskManager::changedOnDisk);
 
     outside(change);
     QTRY_COMPARE_WITH_TIMEOUT(changedOnDisk.count(), 1, ReloadWaitMs);
@@ -170,15 +170,15 @@ void TestLiveReload::outsideChangesAppear()
     QCOMPARE(changed.count(), 1);
 
     QStringList shown;
-    for (const auto &task : state.tasks())
+    for (const auto &task : state.board().tasks())
         shown << task->key + ' ' + task->title + ' '
                 + QString::fromUtf8(TaskColumnLabel::key(task->column));
     shown.sort();
     QCOMPARE(shown, cards);
-    QCOMPARE(int(state.tasksInColumn(TaskColumn::Enlisted).size()), enlisted);
+    QCOMPARE(int(state.board().column(TaskColumn::Enlisted).size()), enlisted);
     // Every card can be acted on afterwards, and its file is the one written.
-    for (const auto &task : state.tasks()) {
-        QCOMPARE(awaitOperation(state.moveTask(task->key, TaskColumn::InProgress)), QString());
+    for (const auto &task : state.board().tasks()) {
+        QCOMPARE(awaitOperation(state.taskManager().moveTask(task->key, TaskColumn::InProgress)), QString());
         QCOMPARE(onDisk(task->key)->column, TaskColumn::InProgress);
     }
 }
@@ -188,10 +188,10 @@ void TestLiveReload::manyFilesAtOnceNotifyOnce()
     KanbanState &state = start();
     QSignalSpy changed(&state.board(), &Board::changed);
     outside({"many", "500"});
-    QTRY_COMPARE_WITH_TIMEOUT(state.tasks().size(), 500u, ReloadWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(state.board().tasks().size(), 500u, ReloadWaitMs);
     settle();
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(state.tasksInColumn(TaskColumn::Enlisted).size(), 500u);
+    QCOMPARE(state.board().column(TaskColumn::Enlisted).size(), 500u);
 }
 
 void TestLiveReload::ownSavesAreNotReadBack()
@@ -199,14 +199,14 @@ void TestLiveReload::ownSavesAreNotReadBack()
     outside({"write", "a", "a", "Alpha", "enlisted"});
     KanbanState &state = start();
     QSignalSpy changed(&state.board(), &Board::changed);
-    QSignalSpy changedOnDisk(&state, &KanbanState::changedOnDisk);
-    QCOMPARE(awaitOperation(state.moveTask("a", TaskColumn::Done)), QString());
+    QSignalSpy changedOnDisk(&state.taskManager(), &TaskManager::changedOnDisk);
+    QCOMPARE(awaitOperation(state.taskManager().moveTask("a", TaskColumn::Done)), QString());
     QCOMPARE(awaitOperation(editTask(state, "a", "Alpha edited", "Notes")), QString());
-    QCOMPARE(awaitOperation(state.createTask("New", "", TaskColumn::Blocked)), QString());
+    QCOMPARE(awaitOperation(state.taskManager().createTask("New", "", TaskColumn::Blocked)), QString());
     settle();
     QCOMPARE(changedOnDisk.count(), 0);
     QCOMPARE(changed.count(), 3);
-    QCOMPARE(state.tasks().size(), 2u);
+    QCOMPARE(state.board().tasks().size(), 2u);
 }
 
 void TestLiveReload::changedFileIsNotOverwritten_data()
@@ -246,14 +246,14 @@ void TestLiveReload::changedFileIsNotOverwritten()
     outside({"write", "a", "a", "Alpha", "enlisted"});
     outside({"write", "b", "b", "Beta", "enlisted"});
     KanbanState &state = start();
-    QSignalSpy saveFailed(&state, &KanbanState::failureReported);
-    QSignalSpy changedOnDisk(&state, &KanbanState::changedOnDisk);
+    QSignalSpy saveFailed(&state.operations(), &Operations::failureReported);
+    QSignalSpy changedOnDisk(&state.taskManager(), &TaskManager::changedOnDisk);
     const QByteArray other = readFile(fileOf("b"));
 
     // The other program's change lands before the board has heard of it.
     outside(change);
     const OperationResult result(edit ? editTask(state, "a", "Typed here", "")
-                                      : state.moveTask("a", TaskColumn::Done));
+                                      : state.taskManager().moveTask("a", TaskColumn::Done));
     const QString error = result.wait();
     QCOMPARE(result.outcome(), outcome);
     // The file read again is said to have changed, by the time the operation ends: an editor
@@ -267,11 +267,11 @@ void TestLiveReload::changedFileIsNotOverwritten()
 
     if (onDisk.isEmpty()) {
         QVERIFY(!QFile::exists(fileOf("a")));
-        QVERIFY(!state.findTask("a"));
+        QVERIFY(!state.taskManager().findTask("a"));
     } else {
         QCOMPARE(this->onDisk("a")->title, onDisk);
-        QCOMPARE(state.findTask("a")->title, onDisk);
-        QCOMPARE(state.findTask("a")->column, this->onDisk("a")->column);
+        QCOMPARE(state.taskManager().findTask("a")->title, onDisk);
+        QCOMPARE(state.taskManager().findTask("a")->column, this->onDisk("a")->column);
     }
     settle();
     // Nothing was written afterwards either, and the other task was never touched.
@@ -285,7 +285,7 @@ void TestLiveReload::changedFileIsNotOverwritten()
     // Applied again, now that the board shows the file as it is, the change is made.
     if (!onDisk.isEmpty()) {
         QCOMPARE(awaitOperation(edit ? editTask(state, "a", "Typed here", "")
-                                     : state.moveTask("a", TaskColumn::Done)),
+                                     : state.taskManager().moveTask("a", TaskColumn::Done)),
                  QString());
         if (edit)
             QCOMPARE(this->onDisk("a")->title, "Typed here");
@@ -319,13 +319,13 @@ void TestLiveReload::rewriteInPlaceDuringASaveIsKept()
     };
     StorageService::setTestHooks(&hooks);
     const OperationResult result(edit ? editTask(state, "a", "Alpha", "Typed here")
-                                      : state.moveTask("a", TaskColumn::Done));
+                                      : state.taskManager().moveTask("a", TaskColumn::Done));
     result.wait();
     StorageService::setTestHooks(nullptr);
     // The other program read our version and wrote its own over it.
     QCOMPARE(rewrites.load(), 1);
     QCOMPARE(onDisk("a")->title, "Alpha from nano");
-    QCOMPARE(state.findTask("a")->title, "Alpha from nano");
+    QCOMPARE(state.taskManager().findTask("a")->title, "Alpha from nano");
     if (edit) {
         QCOMPARE(result.outcome(), PendingOperation::Outcome::Done);
         QCOMPARE(onDisk("a")->details, "Typed here");
@@ -334,11 +334,11 @@ void TestLiveReload::rewriteInPlaceDuringASaveIsKept()
         QCOMPARE(onDisk("a")->column, TaskColumn::Done);
     }
     // The next save starts from their version and keeps it.
-    QCOMPARE(awaitOperation(state.moveTask("a", TaskColumn::Blocked)), QString());
+    QCOMPARE(awaitOperation(state.taskManager().moveTask("a", TaskColumn::Blocked)), QString());
     settle();
     QCOMPARE(onDisk("a")->title, "Alpha from nano");
     QCOMPARE(onDisk("a")->column, TaskColumn::Blocked);
-    QCOMPARE(state.findTask("a")->title, "Alpha from nano");
+    QCOMPARE(state.taskManager().findTask("a")->title, "Alpha from nano");
 }
 
 void TestLiveReload::unreadableFilesAreNamedNeverChanged()
@@ -357,11 +357,11 @@ void TestLiveReload::unreadableFilesAreNamedNeverChanged()
         return files;
     }();
     KanbanState &state = start();
-    QSignalSpy listChanged(&state, &KanbanState::unreadableFilesChanged);
-    QCOMPARE(state.tasks().size(), 1u);
-    QCOMPARE(state.unreadableFiles(), QStringList({"cut.json", "latin.json", "script.json"}));
-    QCOMPARE(awaitOperation(state.describeUnreadable()), QString());
-    const QVariantList reasons = state.unreadableReasons();
+    QSignalSpy listChanged(&state.workspaceManager(), &WorkspaceManager::unreadableFilesChanged);
+    QCOMPARE(state.board().tasks().size(), 1u);
+    QCOMPARE(state.workspaceManager().unreadableFiles(), QStringList({"cut.json", "latin.json", "script.json"}));
+    QCOMPARE(awaitOperation(state.workspaceManager().describeUnreadable()), QString());
+    const QVariantList reasons = state.workspaceManager().unreadableReasons();
     QCOMPARE(reasons.size(), 3);
     const auto reasonOf = [&](int i) { return reasons[i].toMap().value("reason").toString(); };
     QCOMPARE(reasons[0].toMap().value("name").toString(), "cut.json");
@@ -370,9 +370,9 @@ void TestLiveReload::unreadableFilesAreNamedNeverChanged()
     QVERIFY2(reasonOf(2).contains("not a task"), qPrintable(reasonOf(2)));
 
     // Looked at again and again: still named, never changed.
-    state.checkForChanges();
+    state.workspaceManager().checkForChanges();
     settle();
-    QCOMPARE(state.unreadableFiles(), QStringList({"cut.json", "latin.json", "script.json"}));
+    QCOMPARE(state.workspaceManager().unreadableFiles(), QStringList({"cut.json", "latin.json", "script.json"}));
     QCOMPARE(listChanged.count(), 0);
     for (auto it = before.begin(); it != before.end(); ++it)
         QCOMPARE(readFile(tasksDir() + '/' + it.key()), it.value());
@@ -380,14 +380,14 @@ void TestLiveReload::unreadableFilesAreNamedNeverChanged()
     // Mended in the folder, a file joins the board; a newly damaged one joins the list.
     outside({"write", "cut", "cut", "Cut short, mended", "done"});
     writeFile(fileOf("new"), "{");
-    QTRY_COMPARE_WITH_TIMEOUT(state.unreadableFiles(),
+    QTRY_COMPARE_WITH_TIMEOUT(state.workspaceManager().unreadableFiles(),
                               QStringList({"latin.json", "new.json", "script.json"}), ReloadWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(state.tasks().size(), 2u, ReloadWaitMs);
-    QCOMPARE(state.task("cut").title, "Cut short, mended");
+    QTRY_COMPARE_WITH_TIMEOUT(state.board().tasks().size(), 2u, ReloadWaitMs);
+    QCOMPARE(state.taskManager().task("cut").title, "Cut short, mended");
     // Gone from the folder, gone from the list.
     QVERIFY(QFile::remove(fileOf("latin")));
-    state.checkForChanges();
-    QTRY_COMPARE_WITH_TIMEOUT(state.unreadableFiles(), QStringList({"new.json", "script.json"}),
+    state.workspaceManager().checkForChanges();
+    QTRY_COMPARE_WITH_TIMEOUT(state.workspaceManager().unreadableFiles(), QStringList({"new.json", "script.json"}),
                               ReloadWaitMs);
 }
 
@@ -395,19 +395,19 @@ void TestLiveReload::conflictCopyIsMarkedLive()
 {
     outside({"write", "x", "x", "Alpha", "enlisted"});
     KanbanState &state = start();
-    QVERIFY(!state.isConflicted(*state.findTask("x")));
-    QVERIFY(!state.task("x").conflicted);
+    QVERIFY(!state.board().isConflicted(*state.taskManager().findTask("x")));
+    QVERIFY(!state.taskManager().task("x").conflicted);
 
     outside({"write", "x (conflicted copy)", "x", "Beta", "blocked"});
-    QTRY_COMPARE_WITH_TIMEOUT(state.tasks().size(), 2u, ReloadWaitMs);
-    QVERIFY(state.task("x").conflicted);
-    QVERIFY(state.task("x (conflicted copy)").conflicted);
-    QCOMPARE(state.conflictingKeys("x"), QStringList {"x (conflicted copy)"});
+    QTRY_COMPARE_WITH_TIMEOUT(state.board().tasks().size(), 2u, ReloadWaitMs);
+    QVERIFY(state.taskManager().task("x").conflicted);
+    QVERIFY(state.taskManager().task("x (conflicted copy)").conflicted);
+    QCOMPARE(state.conflictManager().conflictingKeys("x"), QStringList {"x (conflicted copy)"});
 
     // The copy goes away outside: the mark goes with it.
     outside({"remove", "x (conflicted copy)"});
-    QTRY_COMPARE_WITH_TIMEOUT(state.tasks().size(), 1u, ReloadWaitMs);
-    QVERIFY(!state.task("x").conflicted);
+    QTRY_COMPARE_WITH_TIMEOUT(state.board().tasks().size(), 1u, ReloadWaitMs);
+    QVERIFY(!state.taskManager().task("x").conflicted);
 }
 
 void TestLiveReload::keepBothCopies()
@@ -418,9 +418,9 @@ void TestLiveReload::keepBothCopies()
     KanbanState &state = start();
     const QByteArray original = readFile(fileOf("x"));
     const QByteArray other = readFile(fileOf("y"));
-    QVERIFY(state.task("x").conflicted);
+    QVERIFY(state.taskManager().task("x").conflicted);
 
-    PendingOperation *operation = state.keepBothCopies("x (conflicted copy)");
+    PendingOperation *operation = state.conflictManager().keepBothCopies("x (conflicted copy)");
     QString newKey;
     connect(operation, &PendingOperation::finished, this,
             [&newKey, operation] { newKey = operation->result(); });
@@ -439,12 +439,12 @@ void TestLiveReload::keepBothCopies()
     QCOMPARE(readFile(fileOf("y")), other);
     QCOMPARE(QDir(tasksDir()).entryList(QDir::Files).size(), 3);
 
-    QCOMPARE(state.tasks().size(), 3u);
-    QVERIFY(!state.task("x").conflicted);
-    QVERIFY(!state.task(newKey).conflicted);
-    QCOMPARE(state.task(newKey).title, "Beta");
+    QCOMPARE(state.board().tasks().size(), 3u);
+    QVERIFY(!state.taskManager().task("x").conflicted);
+    QVERIFY(!state.taskManager().task(newKey).conflicted);
+    QCOMPARE(state.taskManager().task(newKey).title, "Beta");
     // Both act on their own files from now on.
-    QCOMPARE(awaitOperation(state.moveTask(newKey, TaskColumn::Done)), QString());
+    QCOMPARE(awaitOperation(state.taskManager().moveTask(newKey, TaskColumn::Done)), QString());
     QCOMPARE(onDisk(newKey)->column, TaskColumn::Done);
     QCOMPARE(readFile(fileOf("x")), original);
 }
@@ -471,15 +471,15 @@ void TestLiveReload::keepOnlyOneCopy()
     const QByteArray keptContent = readFile(fileOf(kept));
     const QByteArray other = readFile(fileOf("y"));
 
-    QCOMPARE(awaitOperation(state.keepOnlyCopy(kept, shownGroup(state, kept))), QString());
+    QCOMPARE(awaitOperation(state.conflictManager().keepOnlyCopy(kept, shownGroup(state, kept))), QString());
     QVERIFY(!QFile::exists(fileOf(deleted)));
     QCOMPARE(readFile(fileOf(kept)), keptContent);
     QCOMPARE(readFile(fileOf("y")), other);
-    QCOMPARE(state.tasks().size(), 2u);
-    QVERIFY(!state.findTask(deleted));
-    QVERIFY(!state.task(kept).conflicted);
+    QCOMPARE(state.board().tasks().size(), 2u);
+    QVERIFY(!state.taskManager().findTask(deleted));
+    QVERIFY(!state.taskManager().task(kept).conflicted);
     settle();
-    QCOMPARE(state.tasks().size(), 2u);
+    QCOMPARE(state.board().tasks().size(), 2u);
 }
 
 void TestLiveReload::keepOnlyDeletesOnlyWhatWasShown_data()
@@ -519,7 +519,7 @@ void TestLiveReload::keepOnlyDeletesOnlyWhatWasShown()
     if (!seen) {
         // No report from the folder, and no look at it before the answer.
         qputenv("TREVIK_NO_FOLDER_WATCH", "1");
-        m_state->setFolderPollInterval(60 * 60 * 1000);
+        m_state->workspaceManager().setFolderPollInterval(60 * 60 * 1000);
     }
     KanbanState &state = start();
     qunsetenv("TREVIK_NO_FOLDER_WATCH");
@@ -531,16 +531,16 @@ void TestLiveReload::keepOnlyDeletesOnlyWhatWasShown()
     if (seen)
         settle();
     const QStringList before = QDir(tasksDir()).entryList(QDir::Files);
-    const OperationResult result(state.keepOnlyCopy("x", shown));
+    const OperationResult result(state.conflictManager().keepOnlyCopy("x", shown));
     QVERIFY(!result.wait().isEmpty());
     QCOMPARE(result.outcome(), outcome);
     // Nothing was deleted, and the board shows the folder as it is.
     QCOMPARE(QDir(tasksDir()).entryList(QDir::Files), before);
     if (!seen) {
         QCOMPARE(readFile(fileOf("x (conflicted copy)")), other);
-        QCOMPARE(bool(state.findTask("x")), outcome != PendingOperation::Outcome::RemovedElsewhere);
-        if (state.findTask("x"))
-            QCOMPARE(state.findTask("x")->title, onDisk("x")->title);
+        QCOMPARE(bool(state.taskManager().findTask("x")), outcome != PendingOperation::Outcome::RemovedElsewhere);
+        if (state.taskManager().findTask("x"))
+            QCOMPARE(state.taskManager().findTask("x")->title, onDisk("x")->title);
     }
 }
 
@@ -549,13 +549,13 @@ void TestLiveReload::unwatchedFolderIsLookedAtNowAndThen()
     // A folder whose changes are not reported (inotify's limits used up, a network mount).
     qputenv("TREVIK_NO_FOLDER_WATCH", "1");
     outside({"write", "a", "a", "Alpha", "enlisted"});
-    m_state->setFolderPollInterval(300);
+    m_state->workspaceManager().setFolderPollInterval(300);
     KanbanState &state = start();
     qunsetenv("TREVIK_NO_FOLDER_WATCH");
-    QVERIFY(!state.folderWatched());
+    QVERIFY(!state.workspaceManager().folderWatched());
     outside({"write", "b", "b", "Beta", "done"});
-    QTRY_COMPARE_WITH_TIMEOUT(state.tasks().size(), 2u, 3000);
-    QCOMPARE(state.task("b").title, "Beta");
+    QTRY_COMPARE_WITH_TIMEOUT(state.board().tasks().size(), 2u, 3000);
+    QCOMPARE(state.taskManager().task("b").title, "Beta");
 }
 
 void TestLiveReload::tasksFolderGoneKeepsTheBoard()
@@ -566,15 +566,15 @@ void TestLiveReload::tasksFolderGoneKeepsTheBoard()
     outside({"write", "b", "b", "Beta", "done"});
     KanbanState &state = start();
     QVERIFY(QDir().rename(tasksDir(), tasksDir() + ".away"));
-    state.checkForChanges();
+    state.workspaceManager().checkForChanges();
     settle();
-    QCOMPARE(state.tasks().size(), 2u);
+    QCOMPARE(state.board().tasks().size(), 2u);
     QVERIFY(!QFileInfo::exists(tasksDir()));
     QVERIFY(QDir().rename(tasksDir() + ".away", tasksDir()));
-    state.checkForChanges();
+    state.workspaceManager().checkForChanges();
     settle();
-    QCOMPARE(state.tasks().size(), 2u);
-    QCOMPARE(state.task("b").title, "Beta");
+    QCOMPARE(state.board().tasks().size(), 2u);
+    QCOMPARE(state.taskManager().task("b").title, "Beta");
 }
 
 void TestLiveReload::keepBothWhoseNewCopyCannotBeWrittenChangesNothing()
@@ -593,18 +593,18 @@ void TestLiveReload::keepBothWhoseNewCopyCannotBeWrittenChangesNothing()
             throw StorageError(fileOf(key), ENOSPC);
     };
     StorageService::setTestHooks(&hooks);
-    const OperationResult result(state.keepBothCopies("x (conflicted copy)"));
+    const OperationResult result(state.conflictManager().keepBothCopies("x (conflicted copy)"));
     result.wait();
     StorageService::setTestHooks(nullptr);
     QCOMPARE(result.outcome(), PendingOperation::Outcome::DiskError);
     QCOMPARE(QDir(tasksDir()).entryList(QDir::Files), before);
     QCOMPARE(readFile(fileOf("x")), original);
     QCOMPARE(readFile(fileOf("x (conflicted copy)")), copy);
-    QCOMPARE(state.tasks().size(), 2u);
-    QCOMPARE(state.task("x").title, "Alpha");
-    QCOMPARE(state.task("x (conflicted copy)").title, "Beta");
-    QVERIFY(state.task("x").conflicted);
-    QVERIFY(state.task("x (conflicted copy)").conflicted);
+    QCOMPARE(state.board().tasks().size(), 2u);
+    QCOMPARE(state.taskManager().task("x").title, "Alpha");
+    QCOMPARE(state.taskManager().task("x (conflicted copy)").title, "Beta");
+    QVERIFY(state.taskManager().task("x").conflicted);
+    QVERIFY(state.taskManager().task("x (conflicted copy)").conflicted);
 }
 
 void TestLiveReload::resolutionThatFailsPartWayLosesNothing_data()
@@ -650,8 +650,8 @@ void TestLiveReload::resolutionThatFailsPartWayLosesNothing()
         writeFile(fileOf(key), QByteArray::fromStdString(newer->toJsonString()));
     };
     StorageService::setTestHooks(&hooks);
-    const OperationResult result(resolution == "both" ? state.keepBothCopies(copyKey)
-                                                      : state.keepOnlyCopy("x", shownGroup(state, "x")));
+    const OperationResult result(resolution == "both" ? state.conflictManager().keepBothCopies(copyKey)
+                                                      : state.conflictManager().keepOnlyCopy("x", shownGroup(state, "x")));
     result.wait();
     StorageService::setTestHooks(nullptr);
     QCOMPARE(result.outcome(), outcome);
@@ -661,23 +661,23 @@ void TestLiveReload::resolutionThatFailsPartWayLosesNothing()
     QVERIFY(QFile::exists(fileOf(copyKey)));
     const QString copyTitle = fault == "rewrite" ? "Beta, newer" : "Beta";
     QCOMPARE(onDisk(copyKey)->title, copyTitle);
-    QTRY_COMPARE(state.task(copyKey).title, copyTitle);
+    QTRY_COMPARE(state.taskManager().task(copyKey).title, copyTitle);
     QCOMPARE(readFile(fileOf("x")), original);
     QCOMPARE(readFile(fileOf("y")), other);
     if (resolution == "both") {
         // Its new file was written first, so it is there too, under a new id of its own.
         QCOMPARE(QDir(tasksDir()).entryList(QDir::Files).size(), 4);
-        QCOMPARE(state.tasks().size(), 4u);
+        QCOMPARE(state.board().tasks().size(), 4u);
         int beta = 0;
-        for (const auto &task : state.tasks())
+        for (const auto &task : state.board().tasks())
             beta += task->title == "Beta" && task->key == task->id && task->id != "x";
         QCOMPARE(beta, 1);
     } else {
         QCOMPARE(QDir(tasksDir()).entryList(QDir::Files).size(), 3);
-        QCOMPARE(state.tasks().size(), 3u);
+        QCOMPARE(state.board().tasks().size(), 3u);
     }
     settle();
-    QCOMPARE(state.tasks().size(), resolution == "both" ? 4u : 3u);
+    QCOMPARE(state.board().tasks().size(), resolution == "both" ? 4u : 3u);
 }
 
 QTEST_GUILESS_MAIN(TestLiveReload)

@@ -113,8 +113,8 @@ void TestMainWindow::init()
     m_state = std::make_unique<KanbanState>(
         prefs, std::make_shared<FakeAppSupportDirectory>(m_dir->filePath("support")));
     KanbanState::setInstance(m_state.get());
-    m_state->initialize();
-    QTRY_VERIFY(m_state->isLoaded());
+    m_state->workspaceManager().initialize();
+    QTRY_VERIFY(m_state->workspaceManager().isLoaded());
     m_engine = std::make_unique<QQmlApplicationEngine>();
     AppSetup::prepareEngine(*m_engine);
     m_engine->load(AppSetup::mainUrl());
@@ -155,10 +155,10 @@ void TestMainWindow::quitKeysCloseTheWindow()
 void TestMainWindow::closingWaitsForTheLastChanges()
 {
     HeldDisk disk;
-    m_state->moveTask("a", TaskColumn::Done);
-    QTRY_VERIFY(m_state->isSaving());
+    m_state->taskManager().moveTask("a", TaskColumn::Done);
+    QTRY_VERIFY(m_state->taskManager().isSaving());
     // Then Delete, waiting behind the move.
-    m_state->moveTask("a", TaskColumn::Deleted);
+    m_state->taskManager().moveTask("a", TaskColumn::Deleted);
     window()->close();
     QTest::qWait(200);
     QVERIFY(window()->isVisible());
@@ -174,8 +174,8 @@ void TestMainWindow::closingAnywayWhenTheDiskDoesNotAnswer()
 {
     HeldDisk disk;
     window()->setProperty("unwrittenWaitMs", 100);
-    m_state->moveTask("a", TaskColumn::Done);
-    QTRY_VERIFY(m_state->isSaving());
+    m_state->taskManager().moveTask("a", TaskColumn::Done);
+    QTRY_VERIFY(m_state->taskManager().isSaving());
     window()->close();
     // The question comes; the window stays until the user answers.
     QObject *question = nullptr;
@@ -207,12 +207,12 @@ void TestMainWindow::deleteThenUndoBringsTheCardBack()
         }
         QCOMPARE(window()->activeFocusItem()->property("taskKey").toString(), QString("a"));
         QTest::keyClick(window(), Qt::Key_Delete);
-        QTRY_COMPARE(m_state->findTask("a")->column, TaskColumn::Deleted);
+        QTRY_COMPARE(m_state->taskManager().findTask("a")->column, TaskColumn::Deleted);
     };
     deleteWithTheKeyboard();
     QVERIFY(readFile(taskFile()) != before);
     QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
-    QTRY_COMPARE(m_state->findTask("a")->column, TaskColumn::Enlisted);
+    QTRY_COMPARE(m_state->taskManager().findTask("a")->column, TaskColumn::Enlisted);
     QCOMPARE(readFile(taskFile()), before);
     // The message line is made with the first message.
     QTRY_VERIFY(window()->findChild<QObject *>("transientMessage"));
@@ -230,7 +230,7 @@ void TestMainWindow::deleteThenUndoBringsTheCardBack()
     QTest::qWait(300); // the message line fades in
     const QPointF centre = undo->mapToScene(QPointF(undo->width() / 2, undo->height() / 2));
     QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
-    QTRY_COMPARE(m_state->findTask("a")->column, TaskColumn::Enlisted);
+    QTRY_COMPARE(m_state->taskManager().findTask("a")->column, TaskColumn::Enlisted);
     QCOMPARE(readFile(taskFile()), before);
     QVERIFY(!undo->isVisible());
 }
@@ -244,7 +244,7 @@ void TestMainWindow::newTaskActionOpensTheEditor()
     for (const char c : QByteArray("From the desktop"))
         QTest::keyClick(window(), c);
     QTest::keyClick(window(), Qt::Key_Return);
-    QTRY_COMPARE(m_state->tasks().size(), size_t(2));
+    QTRY_COMPARE(m_state->board().tasks().size(), size_t(2));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -132,8 +132,8 @@ void TestRuntimeFaults::startOn(const QString &workspace)
     prefs->setValue("tv_workspaceChosen", true);
     m_state = std::make_unique<KanbanState>(
         prefs, std::make_shared<FakeAppSupportDirectory>(m_dir->path()));
-    QCOMPARE(awaitOperation(m_state->initialize()), QString());
-    QVERIFY(m_state->isLoaded());
+    QCOMPARE(awaitOperation(m_state->workspaceManager().initialize()), QString());
+    QVERIFY(m_state->workspaceManager().isLoaded());
 }
 
 void TestRuntimeFaults::fullDiskFailsVisibly()
@@ -154,11 +154,11 @@ void TestRuntimeFaults::fullDiskFailsVisibly()
     }
     const auto before = taskFiles(tasksDir);
     QSignalSpy changed(&m_state->board(), &Board::changed);
-    QSignalSpy saveFailed(m_state.get(), &KanbanState::failureReported);
+    QSignalSpy saveFailed(&m_state->operations(), &Operations::failureReported);
 
-    QVERIFY(!awaitOperation(m_state->moveTask("task-1", TaskColumn::Done)).isEmpty());
+    QVERIFY(!awaitOperation(m_state->taskManager().moveTask("task-1", TaskColumn::Done)).isEmpty());
     QVERIFY(!awaitOperation(
-                 m_state->createTask(QString(8000, 'x'), QString(8000, 'y'), TaskColumn::Done))
+                 m_state->taskManager().createTask(QString(8000, 'x'), QString(8000, 'y'), TaskColumn::Done))
                  .isEmpty());
     QVERIFY(!awaitOperation(editTask(*m_state, "task-2", QString(9000, 'z'), QString(9000, 'z')))
                  .isEmpty());
@@ -167,14 +167,14 @@ void TestRuntimeFaults::fullDiskFailsVisibly()
     QVERIFY(
         saveFailed.first().at(2).toString().startsWith(QString::fromLocal8Bit(strerror(ENOSPC))));
     QCOMPARE(changed.count(), 0);
-    QCOMPARE(m_state->findTask("task-1")->column, TaskColumn::Enlisted);
-    QCOMPARE(m_state->findTask("task-2")->title, "Task 2");
-    QCOMPARE(m_state->tasks().size(), size_t(5));
+    QCOMPARE(m_state->taskManager().findTask("task-1")->column, TaskColumn::Enlisted);
+    QCOMPARE(m_state->taskManager().findTask("task-2")->title, "Task 2");
+    QCOMPARE(m_state->board().tasks().size(), size_t(5));
     QCOMPARE(taskFiles(tasksDir), before);
 
     // Space again: the same move goes through.
     QVERIFY(QFile::remove(workspace + "/filler"));
-    QCOMPARE(awaitOperation(m_state->moveTask("task-1", TaskColumn::Done)), QString());
+    QCOMPARE(awaitOperation(m_state->taskManager().moveTask("task-1", TaskColumn::Done)), QString());
     QVERIFY(taskFiles(tasksDir).value("task-1.json").contains("\"column\":\"done\""));
 }
 
@@ -189,24 +189,24 @@ void TestRuntimeFaults::readOnlyWorkspaceFailsVisibly()
     startOn(workspace);
     const QString tasksDir = workspace + "/tasks";
     // In the Bin, for the purge below.
-    QCOMPARE(awaitOperation(m_state->moveTask("task-0", TaskColumn::Deleted)), QString());
+    QCOMPARE(awaitOperation(m_state->taskManager().moveTask("task-0", TaskColumn::Deleted)), QString());
     const auto before = taskFiles(tasksDir);
     QVERIFY(fs.remountReadOnly());
 
     QSignalSpy changed(&m_state->board(), &Board::changed);
-    QSignalSpy saveFailed(m_state.get(), &KanbanState::failureReported);
-    QVERIFY(!awaitOperation(m_state->moveTask("task-3", TaskColumn::Blocked)).isEmpty());
-    QVERIFY(!awaitOperation(m_state->purgeTask("task-0")).isEmpty());
-    QVERIFY(!awaitOperation(m_state->manualPurgeDeleted(m_state->binVersions())).isEmpty());
-    QVERIFY(!awaitOperation(m_state->createTask("New", "", TaskColumn::Enlisted)).isEmpty());
+    QSignalSpy saveFailed(&m_state->operations(), &Operations::failureReported);
+    QVERIFY(!awaitOperation(m_state->taskManager().moveTask("task-3", TaskColumn::Blocked)).isEmpty());
+    QVERIFY(!awaitOperation(m_state->taskManager().purgeTask("task-0")).isEmpty());
+    QVERIFY(!awaitOperation(m_state->taskManager().manualPurgeDeleted(m_state->taskManager().binVersions())).isEmpty());
+    QVERIFY(!awaitOperation(m_state->taskManager().createTask("New", "", TaskColumn::Enlisted)).isEmpty());
 
     QCOMPARE(saveFailed.count(), 4);
     QVERIFY(
         saveFailed.first().at(2).toString().startsWith(QString::fromLocal8Bit(strerror(EROFS))));
     QCOMPARE(changed.count(), 0);
-    QCOMPARE(m_state->findTask("task-3")->column, TaskColumn::Enlisted);
-    QVERIFY(m_state->findTask("task-0"));
-    QCOMPARE(m_state->tasks().size(), size_t(5));
+    QCOMPARE(m_state->taskManager().findTask("task-3")->column, TaskColumn::Enlisted);
+    QVERIFY(m_state->taskManager().findTask("task-0"));
+    QCOMPARE(m_state->board().tasks().size(), size_t(5));
     QCOMPARE(taskFiles(tasksDir), before);
 }
 
@@ -217,11 +217,11 @@ void TestRuntimeFaults::vanishedWorkspaceIsNotRecreated()
     startOn(workspace);
     QVERIFY(QDir(workspace).removeRecursively());
 
-    QSignalSpy saveFailed(m_state.get(), &KanbanState::failureReported);
-    QVERIFY(!awaitOperation(m_state->moveTask("task-1", TaskColumn::Done)).isEmpty());
-    QVERIFY(!awaitOperation(m_state->createTask("New", "", TaskColumn::Enlisted)).isEmpty());
+    QSignalSpy saveFailed(&m_state->operations(), &Operations::failureReported);
+    QVERIFY(!awaitOperation(m_state->taskManager().moveTask("task-1", TaskColumn::Done)).isEmpty());
+    QVERIFY(!awaitOperation(m_state->taskManager().createTask("New", "", TaskColumn::Enlisted)).isEmpty());
     QCOMPARE(saveFailed.count(), 2);
-    QCOMPARE(m_state->findTask("task-1")->column, TaskColumn::Enlisted);
+    QCOMPARE(m_state->taskManager().findTask("task-1")->column, TaskColumn::Enlisted);
     QVERIFY(!QFileInfo::exists(workspace));
 }
 
@@ -244,12 +244,12 @@ void TestRuntimeFaults::autoPurgeOnAReadOnlyDiskStillOpensTheBoard()
     prefs->setValue("tv_autoPurgeEnabled", true);
     m_state = std::make_unique<KanbanState>(
         prefs, std::make_shared<FakeAppSupportDirectory>(m_dir->path()));
-    QSignalSpy saveFailed(m_state.get(), &KanbanState::failureReported);
-    QCOMPARE(awaitOperation(m_state->initialize()), QString());
+    QSignalSpy saveFailed(&m_state->operations(), &Operations::failureReported);
+    QCOMPARE(awaitOperation(m_state->workspaceManager().initialize()), QString());
     // The purge could not delete the file: the board opens all the same, with the entry.
-    QVERIFY(m_state->isLoaded());
-    QCOMPARE(m_state->tasks().size(), size_t(5));
-    QCOMPARE(m_state->deletedCount(), 1);
+    QVERIFY(m_state->workspaceManager().isLoaded());
+    QCOMPARE(m_state->board().tasks().size(), size_t(5));
+    QCOMPARE(m_state->taskManager().deletedCount(), 1);
     QCOMPARE(saveFailed.count(), 1);
     QVERIFY(QFile::exists(workspace + "/tasks/" + old.key + ".json"));
 }
@@ -263,12 +263,12 @@ void TestRuntimeFaults::fileDeletedUnderAMoveIsNotWrittenAgain()
     startOn(workspace);
     const QString path = workspace + "/tasks/task-4.json";
     QVERIFY(QFile::remove(path));
-    QSignalSpy saveFailed(m_state.get(), &KanbanState::failureReported);
-    QVERIFY(!awaitOperation(m_state->moveTask("task-4", TaskColumn::InProgress)).isEmpty());
+    QSignalSpy saveFailed(&m_state->operations(), &Operations::failureReported);
+    QVERIFY(!awaitOperation(m_state->taskManager().moveTask("task-4", TaskColumn::InProgress)).isEmpty());
     QVERIFY(!QFile::exists(path));
     QCOMPARE(saveFailed.count(), 1);
-    QTRY_VERIFY(!m_state->findTask("task-4"));
-    QCOMPARE(m_state->tasks().size(), size_t(4));
+    QTRY_VERIFY(!m_state->taskManager().findTask("task-4"));
+    QCOMPARE(m_state->board().tasks().size(), size_t(4));
 }
 
 void TestRuntimeFaults::killedWhileSavingLeavesOnlyWholeFiles()

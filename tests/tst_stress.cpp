@@ -198,7 +198,7 @@ void TestStress::outsideStep()
 QStringList TestStress::keysOnBoard(bool inBin) const
 {
     QStringList keys;
-    for (const TaskPtr &task : m_state->tasks())
+    for (const TaskPtr &task : m_state->board().tasks())
         if ((task->column == TaskColumn::Deleted) == inBin)
             keys << task->key;
     keys.sort();
@@ -235,7 +235,7 @@ void TestStress::boardStep()
     const auto column = [this] { return TaskColumn(int(m_random() % 4)); };
     switch (m_random() % 11) {
     case 0:
-        track(state.createTask(QStringLiteral("Made %1").arg(m_step), QString(), column()),
+        track(state.taskManager().createTask(QStringLiteral("Made %1").arg(m_step), QString(), column()),
               "create", {});
         return;
     case 1:
@@ -249,51 +249,51 @@ void TestStress::boardStep()
     case 3:
     case 4:
         if (const QString key = pick(working); !key.isEmpty())
-            track(state.moveTask(key, m_random() % 3 == 0 ? TaskColumn::Deleted : column()),
+            track(state.taskManager().moveTask(key, m_random() % 3 == 0 ? TaskColumn::Deleted : column()),
                   "move", {});
         return;
     case 5:
         if (const QString key = pick(bin); !key.isEmpty()) {
             if (m_random() % 2)
-                track(state.moveTask(key, column()), "restore", {});
+                track(state.taskManager().moveTask(key, column()), "restore", {});
             else
-                track(state.purgeTask(key), "purge", {key});
+                track(state.taskManager().purgeTask(key), "purge", {key});
         }
         return;
     case 6:
         if (!bin.isEmpty() && m_random() % 3 == 0) {
-            const QVariantMap shown = state.binVersions();
-            track(state.manualPurgeDeleted(shown), "empty Bin", shown.keys());
+            const QVariantMap shown = state.taskManager().binVersions();
+            track(state.taskManager().manualPurgeDeleted(shown), "empty Bin", shown.keys());
         }
         return;
     case 7: {
         QStringList conflicted;
-        for (const TaskPtr &task : state.tasks())
-            if (state.isConflicted(*task))
+        for (const TaskPtr &task : state.board().tasks())
+            if (state.board().isConflicted(*task))
                 conflicted << task->key;
         conflicted.sort();
         const QString key = pick(conflicted);
         if (key.isEmpty())
             return;
         if (m_random() % 2) {
-            track(state.keepBothCopies(key), "keep both", {});
+            track(state.conflictManager().keepBothCopies(key), "keep both", {});
         } else {
             QVariantMap seen;
-            seen.insert(key, state.task(key).version);
-            for (const QString &other : state.conflictingKeys(key))
-                seen.insert(other, state.task(other).version);
+            seen.insert(key, state.taskManager().task(key).version);
+            for (const QString &other : state.conflictManager().conflictingKeys(key))
+                seen.insert(other, state.taskManager().task(other).version);
             QStringList others = seen.keys();
             others.removeAll(key);
-            track(state.keepOnlyCopy(key, seen), "keep only", others);
+            track(state.conflictManager().keepOnlyCopy(key, seen), "keep only", others);
         }
         return;
     }
     case 8:
     case 9:
-        track(state.undo(), "undo", {});
+        track(state.undoManager().undo(), "undo", {});
         return;
     default:
-        track(state.redo(), "redo", {});
+        track(state.undoManager().redo(), "redo", {});
         return;
     }
 }
@@ -313,7 +313,7 @@ void TestStress::boardAndOutsideWriterLoseNothing()
 {
     m_prefs->setValue("tv_workspaceDir", m_workspace);
     m_prefs->setValue("tv_workspaceChosen", true);
-    QCOMPARE(awaitOperation(m_state->initialize()), QString());
+    QCOMPARE(awaitOperation(m_state->workspaceManager().initialize()), QString());
     // Every version the board shows, as it comes.
     connect(&m_state->board(), &Board::changed, this, [this](const BoardChange &change) {
         for (const TaskPtr &task : change.inserted)
@@ -322,7 +322,7 @@ void TestStress::boardAndOutsideWriterLoseNothing()
             m_seen.insert(markOf(*changed.task));
     });
     for (int i = 0; i < 8; ++i)
-        track(m_state->createTask(QStringLiteral("Start %1").arg(i), QString(), TaskColumn(i % 4)),
+        track(m_state->taskManager().createTask(QStringLiteral("Start %1").arg(i), QString(), TaskColumn(i % 4)),
               "create", {});
     settle();
 
@@ -352,7 +352,7 @@ void TestStress::boardAndOutsideWriterLoseNothing()
     }
     settle();
     // The last outside changes are read in, as the watcher or a look finds them.
-    m_state->checkForChanges();
+    m_state->workspaceManager().checkForChanges();
     QTest::qWait(FolderSync::MaxDelayMs + 500);
     settle();
 
@@ -368,7 +368,7 @@ void TestStress::boardAndOutsideWriterLoseNothing()
         onDisk << name.chopped(5) + '|' + task->title + '|' + QString::number(int(task->column));
     }
     QStringList onBoard;
-    for (const TaskPtr &task : m_state->tasks())
+    for (const TaskPtr &task : m_state->board().tasks())
         onBoard << task->key + '|' + task->title + '|' + QString::number(int(task->column));
     onDisk.sort();
     onBoard.sort();

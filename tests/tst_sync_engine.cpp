@@ -248,27 +248,27 @@ KanbanState &TestSyncEngine::startBoard()
     m_prefs->setValue("tv_workspaceChosen", true);
     m_state = std::make_unique<KanbanState>(
         m_prefs, std::make_shared<FakeAppSupportDirectory>(m_dir->filePath("support")));
-    awaitOperation(m_state->initialize());
+    awaitOperation(m_state->workspaceManager().initialize());
     return *m_state;
 }
 
 void TestSyncEngine::anEditKeepsWhatTheOtherDeviceChanged()
 {
     KanbanState &board = startBoard();
-    const OperationResult created(board.createTask("Plan", "Old notes", TaskColumn::Enlisted));
+    const OperationResult created(board.taskManager().createTask("Plan", "Old notes", TaskColumn::Enlisted));
     QCOMPARE(created.wait(), QString());
     const QString key = created.result();
     QVERIFY(inStep(1));
 
     // The editor opens here; meanwhile the other device changes the details.
-    const TaskData shown = board.task(key);
+    const TaskData shown = board.taskManager().task(key);
     onB({"edit", key, "Plan", "Notes from the other device"});
     QVERIFY(inStep(1));
-    QTRY_COMPARE_WITH_TIMEOUT(board.task(key).details, "Notes from the other device", SyncWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(board.taskManager().task(key).details, "Notes from the other device", SyncWaitMs);
 
     // Saving the title changes the title alone.
-    QCOMPARE(awaitOperation(board.updateTask(key, shown.title, shown.details, "Plan for A",
-                                             shown.details)),
+    QCOMPARE(awaitOperation(board.taskManager().editTask(key, texts(shown.title, shown.details),
+                                                         texts("Plan for A", shown.details))),
              QString());
     QVERIFY(inStep(1));
     for (const QString &folder : {m_a.folder, m_b.folder}) {
@@ -283,7 +283,7 @@ void TestSyncEngine::anEditKeepsWhatTheOtherDeviceChanged()
 void TestSyncEngine::concurrentEditsEndAsCopiesTheBoardResolves()
 {
     KanbanState &board = startBoard();
-    const OperationResult created(board.createTask("Shared", "", TaskColumn::InProgress));
+    const OperationResult created(board.taskManager().createTask("Shared", "", TaskColumn::InProgress));
     QCOMPARE(created.wait(), QString());
     const QString key = created.result();
     QVERIFY(inStep(1));
@@ -302,16 +302,16 @@ void TestSyncEngine::concurrentEditsEndAsCopiesTheBoardResolves()
     // The sync engine keeps one version under the name and the other as a conflict copy; the
     // board shows both, marked.
     QVERIFY(inStep(2));
-    QTRY_COMPARE_WITH_TIMEOUT(board.tasks().size(), 2u, SyncWaitMs);
-    QStringList keys = board.conflictingKeys(key);
+    QTRY_COMPARE_WITH_TIMEOUT(board.board().tasks().size(), 2u, SyncWaitMs);
+    QStringList keys = board.conflictManager().conflictingKeys(key);
     QCOMPARE(keys.size(), 1);
-    QVERIFY(board.task(key).conflicted);
+    QVERIFY(board.taskManager().task(key).conflicted);
     QCOMPARE(titlesIn(m_a.folder), QStringList({"Title from A", "Title from B"}));
 
     // Kept as two tasks on this device: both edits live on, on both devices.
-    QCOMPARE(awaitOperation(board.keepBothCopies(keys.first())), QString());
+    QCOMPARE(awaitOperation(board.conflictManager().keepBothCopies(keys.first())), QString());
     QVERIFY(inStep(2));
-    QVERIFY(!board.task(key).conflicted);
+    QVERIFY(!board.taskManager().task(key).conflicted);
     for (const QString &folder : {m_a.folder, m_b.folder}) {
         QCOMPARE(titlesIn(folder), QStringList({"Title from A", "Title from B"}));
         QSet<QString> ids;

@@ -104,7 +104,7 @@ void TestTaskListModel::init()
     addTask("b", TaskColumn::Enlisted, 2 * Day);
     addTask("c", TaskColumn::InProgress, 5 * Day);
     m_state = std::make_unique<KanbanState>(prefs, std::make_shared<FakeAppSupportDirectory>(""));
-    QCOMPARE(awaitOperation(m_state->initialize()), QString());
+    QCOMPARE(awaitOperation(m_state->workspaceManager().initialize()), QString());
 }
 
 void TestTaskListModel::cleanup()
@@ -133,7 +133,9 @@ TaskListModel *TestTaskListModel::makeModel(TaskListModel::Source source, TaskCo
     auto model = std::make_unique<TaskListModel>();
     model->setSource(source);
     model->setColumn(column);
-    model->setState(m_state.get());
+    model->setTasks(&m_state->taskManager());
+    model->setFilter(&m_state->filterManager());
+    model->setReminders(&m_state->reminderManager());
     m_testers.push_back(std::make_unique<QAbstractItemModelTester>(
         model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest));
     m_models.push_back(std::move(model));
@@ -150,7 +152,7 @@ void TestTaskListModel::followsBoardWithRowSignals()
     SignalLog progressLog(progress);
     QSignalSpy enlistedCount(enlisted, &TaskListModel::countChanged);
 
-    QCOMPARE(awaitOperation(m_state->moveTask("b", TaskColumn::InProgress)), QString());
+    QCOMPARE(awaitOperation(m_state->taskManager().moveTask("b", TaskColumn::InProgress)), QString());
     QCOMPARE(enlistedLog.take(), QStringList({"remove 1-1"}));
     QCOMPARE(progressLog.take(), QStringList({"insert 0-0"}));
     QCOMPARE(titles(*progress), QStringList({"B", "C"}));
@@ -161,12 +163,12 @@ void TestTaskListModel::followsBoardWithRowSignals()
     QCOMPARE(progressLog.take(), QStringList());
 
     m_clock->advance(1000);
-    QCOMPARE(awaitOperation(m_state->createTask("New", "", TaskColumn::InProgress)), QString());
+    QCOMPARE(awaitOperation(m_state->taskManager().createTask("New", "", TaskColumn::InProgress)), QString());
     QCOMPARE(progressLog.take(), QStringList({"insert 0-0"}));
     QCOMPARE(titles(*progress), QStringList({"New", "B", "C"}));
     QCOMPARE(enlistedLog.take(), QStringList());
 
-    QCOMPARE(awaitOperation(m_state->purgeTask("c")), QString());
+    QCOMPARE(awaitOperation(m_state->taskManager().purgeTask("c")), QString());
     QCOMPARE(progressLog.take(), QStringList({"remove 2-2"}));
 }
 
@@ -178,17 +180,17 @@ void TestTaskListModel::binAndRemindersFollowTheirQueries()
     QCOMPARE(titles(*reminders), QStringList({"C"}));
 
     m_clock->advance(Day);
-    QCOMPARE(awaitOperation(m_state->moveTask("a", TaskColumn::Deleted)), QString());
+    QCOMPARE(awaitOperation(m_state->taskManager().moveTask("a", TaskColumn::Deleted)), QString());
     m_clock->advance(Day);
-    QCOMPARE(awaitOperation(m_state->moveTask("c", TaskColumn::Deleted)), QString());
+    QCOMPARE(awaitOperation(m_state->taskManager().moveTask("c", TaskColumn::Deleted)), QString());
     QCOMPARE(titles(*bin), QStringList({"C", "A"}));
     // "b" has now waited four days; "c" went to the Bin.
     QCOMPARE(titles(*reminders), QStringList({"B"}));
 
     SignalLog binLog(bin);
     m_clock->advance(Day);
-    QCOMPARE(awaitOperation(m_state->moveTask("a", TaskColumn::Done)), QString());
-    QCOMPARE(awaitOperation(m_state->moveTask("a", TaskColumn::Deleted)), QString());
+    QCOMPARE(awaitOperation(m_state->taskManager().moveTask("a", TaskColumn::Done)), QString());
+    QCOMPARE(awaitOperation(m_state->taskManager().moveTask("a", TaskColumn::Deleted)), QString());
     QCOMPARE(binLog.take(), QStringList({"remove 1-1", "insert 0-0"}));
     QCOMPARE(titles(*bin), QStringList({"A", "C"}));
 }
@@ -203,7 +205,7 @@ void TestTaskListModel::largeReloadResets()
         StorageService(other).saveTask(task);
     }
     SignalLog log(enlisted);
-    QCOMPARE(awaitOperation(m_state->setWorkspace(other)), QString());
+    QCOMPARE(awaitOperation(m_state->workspaceManager().setWorkspace(other)), QString());
     QCOMPARE(log.take(), QStringList({"reset"}));
     QCOMPARE(enlisted->rowCount(), 100);
 }
@@ -215,7 +217,7 @@ void TestTaskListModel::randomChangesKeepEveryListInStep()
     // what the board's query gives, by row signals alone.
     for (int i = 0; i < 40; ++i)
         addTask(QStringLiteral("t%1").arg(i), TaskColumnLabel::all[size_t(i % 5)], (i % 7) * Day);
-    QCOMPARE(awaitOperation(m_state->setWorkspace(m_dir->path())), QString());
+    QCOMPARE(awaitOperation(m_state->workspaceManager().setWorkspace(m_dir->path())), QString());
     std::vector<std::pair<TaskListModel *, TaskColumn>> columns;
     for (TaskColumn column :
          {TaskColumn::Enlisted, TaskColumn::InProgress, TaskColumn::Done, TaskColumn::Blocked})
@@ -232,7 +234,7 @@ void TestTaskListModel::randomChangesKeepEveryListInStep()
             keys << model.data(model.index(row), TaskListModel::TaskRole).value<TaskData>().key;
         return keys;
     };
-    const auto expected = [](const KanbanState::TaskList &tasks) {
+    const auto expected = [](const TaskList &tasks) {
         QStringList keys;
         for (const auto &task : tasks)
             keys << task->key;
@@ -242,7 +244,7 @@ void TestTaskListModel::randomChangesKeepEveryListInStep()
     QRandomGenerator random(20261217);
     for (int step = 0; step < 150; ++step) {
         m_clock->advance(random.bounded(3) == 0 ? 0 : 1000);
-        const auto &all = m_state->tasks();
+        const auto &all = m_state->board().tasks();
         const auto task = all[random.bounded(qsizetype(all.size()))];
         const QString key = task->key;
         const int what = random.bounded(6);
@@ -250,17 +252,17 @@ void TestTaskListModel::randomChangesKeepEveryListInStep()
         if (what <= 1) {
             const TaskColumn target = TaskColumnLabel::all[size_t(random.bounded(5))];
             description = "move " + key;
-            QCOMPARE(awaitOperation(m_state->moveTask(key, target)), QString());
+            QCOMPARE(awaitOperation(m_state->taskManager().moveTask(key, target)), QString());
         } else if (what == 2) {
             description = "edit " + key;
             QCOMPARE(awaitOperation(editTask(*m_state, key, key + " edited", "")), QString());
         } else if (what == 3) {
             description = "create";
             const TaskColumn target = TaskColumnLabel::all[size_t(random.bounded(4))];
-            QCOMPARE(awaitOperation(m_state->createTask("Made", "", target)), QString());
+            QCOMPARE(awaitOperation(m_state->taskManager().createTask("Made", "", target)), QString());
         } else if (what == 4 && all.size() > 10) {
             description = "purge " + key;
-            QCOMPARE(awaitOperation(m_state->purgeTask(key)), QString());
+            QCOMPARE(awaitOperation(m_state->taskManager().purgeTask(key)), QString());
         } else {
             // Another program gives the task another time in its column.
             description = "outside " + key;
@@ -274,15 +276,15 @@ void TestTaskListModel::randomChangesKeepEveryListInStep()
             file.close();
             QVERIFY(QFile::remove(path));
             QVERIFY(QFile::rename(path + ".sync", path));
-            QSignalSpy reloaded(m_state.get(), &KanbanState::changedOnDisk);
-            m_state->checkForChanges();
+            QSignalSpy reloaded(&m_state->taskManager(), &TaskManager::changedOnDisk);
+            m_state->workspaceManager().checkForChanges();
             QVERIFY(reloaded.wait(5000));
         }
         for (const auto &[model, column] : columns)
-            QVERIFY2(keysOf(*model) == expected(m_state->tasksInColumn(column)),
+            QVERIFY2(keysOf(*model) == expected(m_state->board().column(column)),
                      qPrintable(description));
-        QVERIFY2(keysOf(*bin) == expected(m_state->deletedTasks()), qPrintable(description));
-        QVERIFY2(keysOf(*reminders) == expected(m_state->reminders()), qPrintable(description));
+        QVERIFY2(keysOf(*bin) == expected(m_state->board().column(TaskColumn::Deleted)), qPrintable(description));
+        QVERIFY2(keysOf(*reminders) == expected(m_state->reminderManager().reminders()), qPrintable(description));
         for (const auto &log : logs)
             QVERIFY2(!log->take().contains("reset"), qPrintable(description));
     }
@@ -295,7 +297,7 @@ void TestTaskListModel::filterShowsMatchesOfEveryList()
     TaskListModel *reminders = makeModel(TaskListModel::Source::Reminders);
     QCOMPARE(reminders->rowCount(), 1); // C, idle five days
 
-    m_state->setFilterText("b");
+    m_state->filterManager().setFilterText("b");
     QCOMPARE(titles(*enlisted), QStringList({"B"}));
     QCOMPARE(enlisted->total(), 2);
     QCOMPARE(progress->rowCount(), 0);
@@ -305,22 +307,22 @@ void TestTaskListModel::filterShowsMatchesOfEveryList()
 
     // An edit that makes a card match brings it in, in its place; one that makes it stop
     // matching takes it out.
-    QCOMPARE(awaitOperation(m_state->updateTask("a", "A", "", "A", "now with b")), QString());
+    QCOMPARE(awaitOperation(m_state->taskManager().editTask("a", texts("A", ""), texts("A", "now with b"))), QString());
     QCOMPARE(titles(*enlisted), QStringList({"A", "B"}));
-    QCOMPARE(awaitOperation(m_state->updateTask("b", "B", "", "Z", "")), QString());
+    QCOMPARE(awaitOperation(m_state->taskManager().editTask("b", texts("B", ""), texts("Z", ""))), QString());
     QCOMPARE(titles(*enlisted), QStringList({"A"}));
     QCOMPARE(enlisted->total(), 2);
 
     // The Bin filters with the same words.
     TaskListModel *bin = makeModel(TaskListModel::Source::Bin);
-    QCOMPARE(awaitOperation(m_state->moveTask("c", TaskColumn::Deleted)), QString());
+    QCOMPARE(awaitOperation(m_state->taskManager().moveTask("c", TaskColumn::Deleted)), QString());
     QCOMPARE(bin->rowCount(), 0);
     QCOMPARE(bin->total(), 1);
-    m_state->setFilterText("C");
+    m_state->filterManager().setFilterText("C");
     QCOMPARE(titles(*bin), QStringList({"C"}));
 
     // No words: every card again.
-    m_state->setFilterText("");
+    m_state->filterManager().setFilterText("");
     QCOMPARE(titles(*enlisted), QStringList({"A", "Z"}));
     QCOMPARE(enlisted->rowCount(), enlisted->total());
 }
@@ -334,21 +336,21 @@ void TestTaskListModel::tagsFromTheEditorReachTheFileAndTheFilter()
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };
     const QByteArray before = bytes();
-    QCOMPARE(awaitOperation(m_state->updateTaskWithTags("a", "A", "", {}, "A", "",
-                                                        {"home", " Home ", "errands"})),
+    QCOMPARE(awaitOperation(m_state->taskManager().editTask("a", texts("A", "", {}),
+                                                           texts("A", "", {"home", " Home ", "errands"}))),
              QString());
     // The tags join the file after every other key; the rest stays byte for byte.
     QByteArray expected = before;
     expected.insert(expected.size() - 1, R"(,"tags":["home","errands"])");
     QCOMPARE(bytes(), expected);
-    QCOMPARE(m_state->task("a").tags, QStringList({"home", "errands"}));
-    QCOMPARE(m_state->tagsInUse(), QStringList({"errands", "home"}));
+    QCOMPARE(m_state->taskManager().task("a").tags, QStringList({"home", "errands"}));
+    QCOMPARE(m_state->taskManager().tagsInUse(), QStringList({"errands", "home"}));
 
-    m_state->setFilterText("#HOME");
+    m_state->filterManager().setFilterText("#HOME");
     QCOMPARE(titles(*enlisted), QStringList({"A"}));
     // Removing the tags takes the key out again: the file is as it was.
-    QCOMPARE(awaitOperation(m_state->updateTaskWithTags("a", "A", "", {"home", "errands"}, "A", "",
-                                                        {})),
+    QCOMPARE(awaitOperation(m_state->taskManager().editTask("a", texts("A", "", {"home", "errands"}),
+                                                           texts("A", "", {}))),
              QString());
     QCOMPARE(bytes(), before);
     QCOMPARE(enlisted->rowCount(), 0);
@@ -378,7 +380,7 @@ void TestTaskListModel::aNewFilterKeepsTheRowsThatStillMatch()
     for (int i = 0; i < 300; ++i)
         addTask(QStringLiteral("t%1").arg(i, 3, 10, QLatin1Char('0')), TaskColumn::Done,
                 (i + 1) * 60 * DateTime::UsecsPerSecond);
-    QCOMPARE(awaitOperation(m_state->setWorkspace(m_dir->path())), QString());
+    QCOMPARE(awaitOperation(m_state->workspaceManager().setWorkspace(m_dir->path())), QString());
     TaskListModel *done = makeModel(TaskListModel::Source::Column, TaskColumn::Done);
     QCOMPARE(done->rowCount(), 300);
     SignalLog log(done);
@@ -393,7 +395,7 @@ void TestTaskListModel::aNewFilterKeepsTheRowsThatStillMatch()
         }
         const QString keptTitle = kept.isValid() ? kept.data(Qt::DisplayRole).toString() : QString();
 
-        m_state->setFilterText(QString::fromLatin1(filter));
+        m_state->filterManager().setFilterText(QString::fromLatin1(filter));
         TaskListModel *fresh = makeModel(TaskListModel::Source::Column, TaskColumn::Done);
         QCOMPARE(titles(*done), titles(*fresh));
         QCOMPARE(done->total(), 300);

@@ -107,7 +107,7 @@ KanbanState &TestUndo::start()
 {
     m_prefs->setValue("tv_workspaceDir", m_workspace);
     m_prefs->setValue("tv_workspaceChosen", true);
-    const QString error = awaitOperation(m_state->initialize());
+    const QString error = awaitOperation(m_state->workspaceManager().initialize());
     if (!error.isEmpty())
         qWarning("start-up failed: %s", qPrintable(error));
     return *m_state;
@@ -128,7 +128,7 @@ void TestUndo::verifyBoardShowsFolder() const
     for (const Task &task : StorageService(m_workspace).loadAllTasks())
         onDisk << task.key + '|' + task.title + '|' + TaskColumnLabel::label(task.column);
     QStringList onBoard;
-    for (const TaskPtr &task : m_state->tasks())
+    for (const TaskPtr &task : m_state->board().tasks())
         onBoard << task->key + '|' + task->title + '|' + TaskColumnLabel::label(task->column);
     onDisk.sort();
     onBoard.sort();
@@ -160,65 +160,65 @@ void TestUndo::everyActionUndoesAndRedoesByteForByte()
     QFETCH(int, action);
     QFETCH(QString, undone);
     KanbanState &state = start();
-    QVERIFY(!state.canUndo());
+    QVERIFY(!state.undoManager().canUndo());
     const Folder before = folder();
 
     const auto act = [&]() -> PendingOperation * {
         switch (action) {
         case 0:
-            return state.createTask("Write the report", "Two pages", TaskColumn::InProgress,
+            return state.taskManager().createTask("Write the report", "Two pages", TaskColumn::InProgress,
                                     {"work"});
         case 1:
             return editTask(state, "plan", "Plan the month", "With notes");
         case 2:
-            return state.moveTask("plan", TaskColumn::Done);
+            return state.taskManager().moveTask("plan", TaskColumn::Done);
         case 3:
-            return state.moveTask("plan", TaskColumn::Deleted);
+            return state.taskManager().moveTask("plan", TaskColumn::Deleted);
         case 4:
-            return state.moveTask("old", TaskColumn::Blocked);
+            return state.taskManager().moveTask("old", TaskColumn::Blocked);
         case 5:
-            return state.purgeTask("old");
+            return state.taskManager().purgeTask("old");
         case 6:
-            return state.manualPurgeDeleted(state.binVersions());
+            return state.taskManager().manualPurgeDeleted(state.taskManager().binVersions());
         case 7:
-            return state.keepBothCopies("twin (copy)");
+            return state.conflictManager().keepBothCopies("twin (copy)");
         case 9: {
-            AppSettings settings = state.settings();
+            AppSettings settings = state.settingsManager().settings();
             settings.autoPurgeEnabled = true;
             settings.autoPurgeDays = 7;
-            return state.updateSettings(settings);
+            return state.settingsManager().updateSettings(settings);
         }
         default: {
             QVariantMap seen;
             for (const QString &key : {QStringLiteral("twin"), QStringLiteral("twin (copy)")})
-                seen.insert(key, state.task(key).version);
-            return state.keepOnlyCopy("twin", seen);
+                seen.insert(key, state.taskManager().task(key).version);
+            return state.conflictManager().keepOnlyCopy("twin", seen);
         }
         }
     };
     QCOMPARE(awaitOperation(act()), QString());
     const Folder after = folder();
     QVERIFY(after != before);
-    QVERIFY(state.canUndo());
-    QVERIFY(!state.canRedo());
+    QVERIFY(state.undoManager().canUndo());
+    QVERIFY(!state.undoManager().canRedo());
 
     QSignalSpy changed(&state.board(), &Board::changed);
-    const OperationResult undo(state.undo());
+    const OperationResult undo(state.undoManager().undo());
     QCOMPARE(undo.wait(), QString());
     QCOMPARE(undo.result(), undone);
     QCOMPARE(folder(), before);
     QVERIFY(changed.count() >= 1);
     verifyBoardShowsFolder();
-    QVERIFY(state.canRedo());
+    QVERIFY(state.undoManager().canRedo());
 
-    const OperationResult redo(state.redo());
+    const OperationResult redo(state.undoManager().redo());
     QCOMPARE(redo.wait(), QString());
     QCOMPARE(redo.result(), QString(undone).replace("Undid", "Redid"));
     QCOMPARE(folder(), after);
     verifyBoardShowsFolder();
-    QVERIFY(!state.canRedo());
+    QVERIFY(!state.undoManager().canRedo());
 
-    QCOMPARE(awaitOperation(state.undo()), QString());
+    QCOMPARE(awaitOperation(state.undoManager().undo()), QString());
     QCOMPARE(folder(), before);
     verifyBoardShowsFolder();
 }
@@ -254,18 +254,18 @@ void TestUndo::refusedWhereAFileChangedElsewhere()
         QVERIFY(QFile::remove(fileOf("plan")));
     KanbanState &state = start();
     // An earlier step, of another task, which stays undoable.
-    QCOMPARE(awaitOperation(state.moveTask("other", TaskColumn::Blocked)), QString());
+    QCOMPARE(awaitOperation(state.taskManager().moveTask("other", TaskColumn::Blocked)), QString());
     const QByteArray otherMoved = readFile(fileOf("other"));
 
-    PendingOperation *operation = action == 0 ? state.moveTask("plan", TaskColumn::Done)
-        : action == 1 ? state.createTask("Plan the week", QString(), TaskColumn::Enlisted)
-                      : state.purgeTask("plan");
+    PendingOperation *operation = action == 0 ? state.taskManager().moveTask("plan", TaskColumn::Done)
+        : action == 1 ? state.taskManager().createTask("Plan the week", QString(), TaskColumn::Enlisted)
+                      : state.taskManager().purgeTask("plan");
     const OperationResult acted(operation);
     QCOMPARE(acted.wait(), QString());
     // A create makes a file named after a new id: the other program works on that one.
     const QString key = action == 1 ? acted.result() : QStringLiteral("plan");
     if (redo)
-        QCOMPARE(awaitOperation(state.undo()), QString());
+        QCOMPARE(awaitOperation(state.undoManager().undo()), QString());
 
     const QByteArray theirs = taskFile("plan", "Changed on another device", "blocked");
     if (elsewhere == "remove")
@@ -274,25 +274,25 @@ void TestUndo::refusedWhereAFileChangedElsewhere()
         writeFile(fileOf(key), theirs);
     const Folder before = folder();
 
-    const OperationResult refused(redo ? state.redo() : state.undo());
+    const OperationResult refused(redo ? state.undoManager().redo() : state.undoManager().undo());
     const QString message = refused.wait();
     QCOMPARE(int(refused.outcome()), outcome);
     QVERIFY2(message.startsWith(redo ? "Could not redo the " : "Could not undo the "),
              qPrintable(message));
     QCOMPARE(folder(), before);
-    QVERIFY(!state.canRedo());
+    QVERIFY(!state.undoManager().canRedo());
 
     // The step before still undoes, and only its own file changes.
     if (redo)
-        QCOMPARE(awaitOperation(state.redo()), QString("There is nothing to redo."));
-    const OperationResult earlier(state.undo());
+        QCOMPARE(awaitOperation(state.undoManager().redo()), QString("There is nothing to redo."));
+    const OperationResult earlier(state.undoManager().undo());
     QCOMPARE(earlier.wait(), QString());
     QCOMPARE(earlier.result(), QString("Undid move of \"Bystander\" to Blocked"));
     QVERIFY(readFile(fileOf("other")) != otherMoved);
     Folder expected = before;
     expected.insert("other.json", readFile(fileOf("other")));
     QCOMPARE(folder(), expected);
-    QVERIFY(!state.canUndo());
+    QVERIFY(!state.undoManager().canUndo());
     verifyBoardShowsFolder();
 }
 
@@ -311,14 +311,14 @@ void TestUndo::purgeTakenBackBesideAFileAtItsName()
     QFETCH(bool, wholeBin);
     KanbanState &state = start();
     const Folder start = folder();
-    QCOMPARE(awaitOperation(wholeBin ? state.manualPurgeDeleted(state.binVersions())
-                                     : state.purgeTask("old")),
+    QCOMPARE(awaitOperation(wholeBin ? state.taskManager().manualPurgeDeleted(state.taskManager().binVersions())
+                                     : state.taskManager().purgeTask("old")),
              QString());
     QVERIFY(!QFile::exists(fileOf("old")));
     const QByteArray theirs = taskFile("old", "Old notes, from the laptop", "enlisted");
     writeFile(fileOf("old"), theirs);
 
-    const OperationResult undone(state.undo());
+    const OperationResult undone(state.undoManager().undo());
     QCOMPARE(undone.wait(), QString());
     QCOMPARE(undone.outcome(), Outcome::Done);
     QVERIFY2(undone.result().contains("came back beside another task file")
@@ -329,11 +329,11 @@ void TestUndo::purgeTakenBackBesideAFileAtItsName()
     expected.insert("old (restored).json", start.value("old.json"));
     QCOMPARE(folder(), expected);
     verifyBoardShowsFolder();
-    QCOMPARE(state.deletedCount(), 2);
+    QCOMPARE(state.taskManager().deletedCount(), 2);
     // The two now carry one id, as conflict copies do: the board offers to resolve them.
-    QVERIFY(state.isConflicted(*state.findTask("old (restored)")));
+    QVERIFY(state.board().isConflicted(*state.taskManager().findTask("old (restored)")));
     // Done again as recorded it would delete the newcomer: it cannot be.
-    QVERIFY(!state.canRedo());
+    QVERIFY(!state.undoManager().canRedo());
 }
 
 void TestUndo::aFailureMidwayTakesTheWholeStepBack()
@@ -342,7 +342,7 @@ void TestUndo::aFailureMidwayTakesTheWholeStepBack()
     // written again first; when removing the new one then fails, that write is taken back too,
     // so the folder is as the step left it, not half undone.
     KanbanState &state = start();
-    const OperationResult kept(state.keepBothCopies("twin (copy)"));
+    const OperationResult kept(state.conflictManager().keepBothCopies("twin (copy)"));
     QCOMPARE(kept.wait(), QString());
     const QString newKey = kept.result();
     QVERIFY(QFile::exists(fileOf(newKey)));
@@ -353,15 +353,15 @@ void TestUndo::aFailureMidwayTakesTheWholeStepBack()
             throw StorageError(fileOf(key), EIO);
     };
     StorageService::setTestHooks(&hooks);
-    const OperationResult undone(state.undo());
+    const OperationResult undone(state.undoManager().undo());
     undone.wait();
     StorageService::setTestHooks(nullptr);
     QCOMPARE(undone.outcome(), Outcome::DiskError);
     QCOMPARE(folder(), afterKeep);
     verifyBoardShowsFolder();
     // The step is still there to be taken back once the disk lets it.
-    QVERIFY(state.canUndo());
-    QCOMPARE(awaitOperation(state.undo()), QString());
+    QVERIFY(state.undoManager().canUndo());
+    QCOMPARE(awaitOperation(state.undoManager().undo()), QString());
     QVERIFY(!QFile::exists(fileOf(newKey)));
     QVERIFY(QFile::exists(fileOf("twin (copy)")));
 }
@@ -371,7 +371,7 @@ void TestUndo::undoWaitsForAWriteUnderWay()
     // Ctrl+Z while a change of the same card is still being written: the undo is refused for
     // now (the card is busy), never run against the file being replaced.
     KanbanState &state = start();
-    QCOMPARE(awaitOperation(state.moveTask("plan", TaskColumn::InProgress)), QString());
+    QCOMPARE(awaitOperation(state.taskManager().moveTask("plan", TaskColumn::InProgress)), QString());
     QSemaphore writing;
     QSemaphore mayGoOn;
     StorageService::TestHooks hooks;
@@ -380,9 +380,9 @@ void TestUndo::undoWaitsForAWriteUnderWay()
         mayGoOn.acquire();
     };
     StorageService::setTestHooks(&hooks);
-    const OperationResult moving(state.moveTask("plan", TaskColumn::Done));
+    const OperationResult moving(state.taskManager().moveTask("plan", TaskColumn::Done));
     QVERIFY(writing.tryAcquire(1, 5000));
-    const OperationResult undone(state.undo());
+    const OperationResult undone(state.undoManager().undo());
     undone.wait(2000);
     mayGoOn.release();
     QCOMPARE(moving.wait(), QString());
@@ -391,7 +391,7 @@ void TestUndo::undoWaitsForAWriteUnderWay()
     QVERIFY(readFile(fileOf("plan")).contains("\"column\":\"done\""));
     verifyBoardShowsFolder();
     // Afterwards it takes back the move just made.
-    const OperationResult later(state.undo());
+    const OperationResult later(state.undoManager().undo());
     QCOMPARE(later.wait(), QString());
     QCOMPARE(later.result(), QString("Undid move of \"Plan the week\" to Done"));
 }
@@ -401,62 +401,62 @@ void TestUndo::quickUndosTakeOneStepEach()
 {
     KanbanState &state = start();
     const Folder start = folder();
-    QCOMPARE(awaitOperation(state.moveTask("plan", TaskColumn::InProgress)), QString());
+    QCOMPARE(awaitOperation(state.taskManager().moveTask("plan", TaskColumn::InProgress)), QString());
     const Folder moved = folder();
-    QCOMPARE(awaitOperation(state.moveTask("plan", TaskColumn::Done)), QString());
+    QCOMPARE(awaitOperation(state.taskManager().moveTask("plan", TaskColumn::Done)), QString());
 
-    const OperationResult first(state.undo());
-    const OperationResult second(state.undo());
+    const OperationResult first(state.undoManager().undo());
+    const OperationResult second(state.undoManager().undo());
     QCOMPARE(first.wait(), QString());
     QCOMPARE(second.wait(), QString());
     QCOMPARE(first.result(), QString("Undid move of \"Plan the week\" to Done"));
     QCOMPARE(second.result(), QString("Undid move of \"Plan the week\" to In Progress"));
     QCOMPARE(folder(), start);
-    QCOMPARE(state.findTask("plan")->column, TaskColumn::Enlisted);
+    QCOMPARE(state.taskManager().findTask("plan")->column, TaskColumn::Enlisted);
 
-    QCOMPARE(awaitOperation(state.redo()), QString());
+    QCOMPARE(awaitOperation(state.undoManager().redo()), QString());
     QCOMPARE(folder(), moved);
     // A new action ends what could be redone.
-    QCOMPARE(awaitOperation(state.moveTask("other", TaskColumn::Enlisted)), QString());
-    QVERIFY(!state.canRedo());
+    QCOMPARE(awaitOperation(state.taskManager().moveTask("other", TaskColumn::Enlisted)), QString());
+    QVERIFY(!state.undoManager().canRedo());
 }
 
 void TestUndo::keepsTheLastHundredStepsOfOneWorkspace()
 {
     KanbanState &state = start();
-    QCOMPARE(awaitOperation(state.moveTask("plan", TaskColumn::InProgress)), QString());
+    QCOMPARE(awaitOperation(state.taskManager().moveTask("plan", TaskColumn::InProgress)), QString());
     const QByteArray afterFirst = readFile(fileOf("plan"));
     for (int i = 0; i < UndoHistory::Depth; ++i) {
         const TaskColumn next = i % 2 == 0 ? TaskColumn::Done : TaskColumn::InProgress;
-        QCOMPARE(awaitOperation(state.moveTask("plan", next)), QString());
+        QCOMPARE(awaitOperation(state.taskManager().moveTask("plan", next)), QString());
     }
-    QSignalSpy history(&state, &KanbanState::historyChanged);
+    QSignalSpy history(&state.undoManager(), &UndoManager::historyChanged);
     for (int i = 0; i < UndoHistory::Depth; ++i)
-        QCOMPARE(awaitOperation(state.undo()), QString());
+        QCOMPARE(awaitOperation(state.undoManager().undo()), QString());
     QVERIFY(history.count() > 0);
     // The first move fell out of the history; the hundred after it were taken back.
-    QVERIFY(!state.canUndo());
+    QVERIFY(!state.undoManager().canUndo());
     QCOMPARE(readFile(fileOf("plan")), afterFirst);
 
     // Another workspace starts with no history.
-    QVERIFY(state.canRedo());
+    QVERIFY(state.undoManager().canRedo());
     const QString elsewhere = m_dir->filePath("elsewhere");
     QVERIFY(QDir().mkpath(elsewhere));
-    QCOMPARE(awaitOperation(state.setWorkspace(elsewhere)), QString());
-    QVERIFY(!state.canUndo());
-    QVERIFY(!state.canRedo());
+    QCOMPARE(awaitOperation(state.workspaceManager().setWorkspace(elsewhere)), QString());
+    QVERIFY(!state.undoManager().canUndo());
+    QVERIFY(!state.undoManager().canRedo());
 }
 
 void TestUndo::nothingToUndoChangesNothing()
 {
     KanbanState &state = start();
     const Folder before = folder();
-    const OperationResult undo(state.undo());
+    const OperationResult undo(state.undoManager().undo());
     QCOMPARE(undo.wait(), QString("There is nothing to undo."));
     QCOMPARE(undo.outcome(), Outcome::NotFound);
     // A move to where the card already is writes nothing, and is nothing to undo either.
-    QCOMPARE(awaitOperation(state.moveTask("plan", TaskColumn::Enlisted)), QString());
-    QVERIFY(!state.canUndo());
+    QCOMPARE(awaitOperation(state.taskManager().moveTask("plan", TaskColumn::Enlisted)), QString());
+    QVERIFY(!state.undoManager().canUndo());
     QCOMPARE(folder(), before);
 }
 

@@ -109,29 +109,29 @@ KanbanState &TestUnison::startBoard()
     m_prefs->setValue("tv_workspaceChosen", true);
     m_state = std::make_unique<KanbanState>(
         m_prefs, std::make_shared<FakeAppSupportDirectory>(m_dir->filePath("support")));
-    awaitOperation(m_state->initialize());
+    awaitOperation(m_state->workspaceManager().initialize());
     return *m_state;
 }
 
 void TestUnison::anEditKeepsWhatTheOtherDeviceChanged()
 {
     KanbanState &board = startBoard();
-    const OperationResult created(board.createTask("Plan", "Old notes", TaskColumn::Enlisted));
+    const OperationResult created(board.taskManager().createTask("Plan", "Old notes", TaskColumn::Enlisted));
     QCOMPARE(created.wait(), QString());
     const QString key = created.result();
     sync();
     QCOMPARE(titlesIn(m_b), QStringList({"Plan"}));
 
     // The editor opens here; meanwhile the other device changes the details.
-    const TaskData shown = board.task(key);
+    const TaskData shown = board.taskManager().task(key);
     onB({"edit", key, "Plan", "Notes from the other device"});
     sync();
-    QTRY_COMPARE_WITH_TIMEOUT(board.task(key).details, "Notes from the other device",
+    QTRY_COMPARE_WITH_TIMEOUT(board.taskManager().task(key).details, "Notes from the other device",
                               ReloadWaitMs);
 
     // Saving the title changes the title alone, on both devices.
-    QCOMPARE(awaitOperation(board.updateTask(key, shown.title, shown.details, "Plan for A",
-                                             shown.details)),
+    QCOMPARE(awaitOperation(board.taskManager().editTask(key, texts(shown.title, shown.details),
+                                                         texts("Plan for A", shown.details))),
              QString());
     sync();
     for (const QString &folder : {m_a, m_b}) {
@@ -147,7 +147,7 @@ void TestUnison::anEditKeepsWhatTheOtherDeviceChanged()
 void TestUnison::concurrentEditsEndAsCopiesTheBoardResolves()
 {
     KanbanState &board = startBoard();
-    const OperationResult created(board.createTask("Shared", "", TaskColumn::InProgress));
+    const OperationResult created(board.taskManager().createTask("Shared", "", TaskColumn::InProgress));
     QCOMPARE(created.wait(), QString());
     const QString key = created.result();
     sync();
@@ -159,19 +159,19 @@ void TestUnison::concurrentEditsEndAsCopiesTheBoardResolves()
     onB({"edit", key, "Title from B", ""});
     sync();
     sync(); // the copy reaches the other device too
-    QTRY_COMPARE_WITH_TIMEOUT(board.tasks().size(), 2u, ReloadWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(board.board().tasks().size(), 2u, ReloadWaitMs);
     QCOMPARE(titlesIn(m_a), QStringList({"Title from A", "Title from B"}));
     QCOMPARE(titlesIn(m_b), QStringList({"Title from A", "Title from B"}));
-    QTRY_COMPARE_WITH_TIMEOUT(board.task(key).title, "Title from B", ReloadWaitMs);
-    const QStringList copies = board.conflictingKeys(key);
+    QTRY_COMPARE_WITH_TIMEOUT(board.taskManager().task(key).title, "Title from B", ReloadWaitMs);
+    const QStringList copies = board.conflictManager().conflictingKeys(key);
     QCOMPARE(copies.size(), 1);
     QVERIFY2(copies.first().contains("conflict"), qPrintable(copies.first()));
-    QVERIFY(board.task(key).conflicted);
+    QVERIFY(board.taskManager().task(key).conflicted);
 
     // Kept as two tasks here: both edits live on, on both devices, as two tasks.
-    QCOMPARE(awaitOperation(board.keepBothCopies(copies.first())), QString());
+    QCOMPARE(awaitOperation(board.conflictManager().keepBothCopies(copies.first())), QString());
     sync();
-    QVERIFY(!board.task(key).conflicted);
+    QVERIFY(!board.taskManager().task(key).conflicted);
     for (const QString &folder : {m_a, m_b}) {
         QCOMPARE(titlesIn(folder), QStringList({"Title from A", "Title from B"}));
         QSet<QString> ids;
@@ -187,7 +187,7 @@ void TestUnison::aDeletionMeetsAnEdit()
     // The other device deletes a task this one edits later: the edit is newer and comes back
     // to the other device; nothing is lost on either side.
     KanbanState &board = startBoard();
-    const OperationResult created(board.createTask("Doomed", "", TaskColumn::Enlisted));
+    const OperationResult created(board.taskManager().createTask("Doomed", "", TaskColumn::Enlisted));
     QCOMPARE(created.wait(), QString());
     const QString key = created.result();
     sync();
@@ -198,7 +198,7 @@ void TestUnison::aDeletionMeetsAnEdit()
     QCOMPARE(titlesIn(m_a), QStringList({"Saved by an edit"}));
     QCOMPARE(titlesIn(m_b), QStringList({"Saved by an edit"}));
     QTest::qWait(500);
-    QCOMPARE(board.task(key).title, "Saved by an edit");
+    QCOMPARE(board.taskManager().task(key).title, "Saved by an edit");
 }
 
 int main(int argc, char *argv[])

@@ -116,7 +116,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>Deleted tasks, %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -173,6 +173,24 @@
     <message>
         <location line="+10"/>
         <source>Right-click a task and choose &quot;Move to Bin&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BoardOperations</name>
+    <message>
+        <location filename="../src/core/state/board_operations.cpp" line="+18"/>
+        <source>The workspace is still loading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&quot;%1&quot; is still being saved; try again in a moment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>No task with the key &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -320,6 +338,24 @@
     <message>
         <location filename="../src/app/controls/ConfirmDialog.qml" line="+81"/>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConflictManager</name>
+    <message>
+        <location filename="../src/core/state/conflict_manager.cpp" line="+43"/>
+        <source>keeping both copies of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The copies of &quot;%1&quot; changed while you were asked, so no copy was deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>keeping one copy of %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -783,7 +819,7 @@ default mail client. No data is sent automatically.</source>
     <name>FlowScreen</name>
     <message>
         <location filename="../src/app/screens/FlowScreen.qml" line="+31"/>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>Flow</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1391,7 +1427,7 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>KanbanColumn</name>
     <message>
-        <location filename="../src/app/widgets/KanbanColumn.qml" line="+246"/>
+        <location filename="../src/app/widgets/KanbanColumn.qml" line="+247"/>
         <source>Scroll %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1440,186 +1476,6 @@ default mail client. No data is sent automatically.</source>
     </message>
 </context>
 <context>
-    <name>KanbanState</name>
-    <message>
-        <location filename="../src/core/state/kanban_state.cpp" line="+28"/>
-        <source>The workspace is still loading</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Another workspace was chosen meanwhile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>No task with the key &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>A workspace folder must be given by its full path: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+108"/>
-        <source>&quot;%1&quot; is still being saved; try again in a moment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+244"/>
-        <source>automatic purge of the Bin</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+159"/>
-        <source>creation of %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+65"/>
-        <source>&quot;%1&quot; was changed by another program while you edited it</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+23"/>
-        <source>edit of %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>ticking of %1 in %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>unticking of %1 in %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>That line is no checklist item.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>move of %1 to the Bin</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>move of %1 to %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>deletion of %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+26"/>
-        <source>The Bin changed while you were asked, so nothing was deleted.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>emptying of the Bin</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+45"/>
-        <source>keeping both copies of %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+25"/>
-        <source>The copies of &quot;%1&quot; changed while you were asked, so no copy was deleted.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>keeping one copy of %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+31"/>
-        <source>There is nothing to undo.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>There is nothing to redo.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>Undid %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Redid %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <location line="+10"/>
-        <source>%n task(s) came back beside another task file that took the name meanwhile, as a copy of its own: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>a task file of the same name has appeared since</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>the task was removed by another program (a sync client, another device) since</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>the task was changed by another program (a sync client, another device) since</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Could not undo the %1: %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Could not redo the %1: %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Could not undo the %1 yet: the task is still being saved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Could not redo the %1 yet: the task is still being saved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Could not undo the %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Could not redo the %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+48"/>
-        <source>It can be read now: it shows at the next look at the folder.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>LongTextView</name>
     <message>
         <location filename="../src/app/controls/LongTextView.qml" line="+25"/>
@@ -1660,7 +1516,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+125"/>
         <source>Could not save changes: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1839,7 +1695,7 @@ default mail client. No data is sent automatically.</source>
     <name>ReminderPanel</name>
     <message>
         <location filename="../src/app/widgets/ReminderPanel.qml" line="+30"/>
-        <location line="+106"/>
+        <location line="+110"/>
         <source>Reminders</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1918,6 +1774,19 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>SettingsManager</name>
+    <message>
+        <location filename="../src/core/state/settings_manager.cpp" line="+23"/>
+        <source>A workspace folder must be given by its full path: &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>automatic purge of the Bin</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2139,7 +2008,7 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../src/core/state/settings_store.cpp" line="+23"/>
+        <location filename="../src/core/state/settings_store.cpp" line="+24"/>
         <location line="+21"/>
         <source>The preference store is not available</source>
         <translation type="unfinished"></translation>
@@ -2646,6 +2515,67 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
     </message>
 </context>
 <context>
+    <name>TaskEdits</name>
+    <message>
+        <location filename="../src/core/state/task_edits.cpp" line="+68"/>
+        <source>&quot;%1&quot; was changed by another program while you edited it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>That line is no checklist item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TaskManager</name>
+    <message>
+        <location filename="../src/core/state/task_manager.cpp" line="+43"/>
+        <source>creation of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>edit of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>ticking of %1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>unticking of %1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>move of %1 to the Bin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>move of %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>deletion of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The Bin changed while you were asked, so nothing was deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>emptying of the Bin</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TaskWriter</name>
     <message>
         <location filename="../src/core/state/task_writer.cpp" line="+76"/>
@@ -2844,6 +2774,81 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
     </message>
 </context>
 <context>
+    <name>UndoManager</name>
+    <message>
+        <location filename="../src/core/state/undo_manager.cpp" line="+27"/>
+        <source>There is nothing to undo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>There is nothing to redo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Undid %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Redid %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+10"/>
+        <source>%n task(s) came back beside another task file that took the name meanwhile, as a copy of its own: %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>a task file of the same name has appeared since</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the task was removed by another program (a sync client, another device) since</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the task was changed by another program (a sync client, another device) since</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Could not undo the %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Could not redo the %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Could not undo the %1 yet: the task is still being saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Could not redo the %1 yet: the task is still being saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Could not undo the %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Could not redo the %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UnreadableFilesDialog</name>
     <message>
         <location filename="../src/app/widgets/UnreadableFilesDialog.qml" line="+24"/>
@@ -2912,6 +2917,19 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
     <message>
         <location line="+5"/>
         <source>The workspace folder cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceManager</name>
+    <message>
+        <location filename="../src/core/state/workspace_manager.cpp" line="+271"/>
+        <source>Another workspace was chosen meanwhile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>It can be read now: it shows at the next look at the folder.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

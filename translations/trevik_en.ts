@@ -164,16 +164,6 @@
     </message>
 </context>
 <context>
-    <name>KanbanState</name>
-    <message numerus="yes">
-        <source>%n task(s) came back beside another task file that took the name meanwhile, as a copy of its own: %1.</source>
-        <translation>
-            <numerusform>One task came back beside another task file that took its name meanwhile, as a copy of its own: %1.</numerusform>
-            <numerusform>%n tasks came back beside other task files that took their names meanwhile, each as a copy of its own: %1.</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>PurgeConfirmDialog</name>
     <message numerus="yes">
         <source>%n task(s) hidden by the filter stay in the Bin.</source>
@@ -274,6 +264,16 @@
         <translation>
             <numerusform>Bin, %n deleted task</numerusform>
             <numerusform>Bin, %n deleted tasks</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>UndoManager</name>
+    <message numerus="yes">
+        <source>%n task(s) came back beside another task file that took the name meanwhile, as a copy of its own: %1.</source>
+        <translation>
+            <numerusform>One task came back beside another task file that took its name meanwhile, as a copy of its own: %1.</numerusform>
+            <numerusform>%n tasks came back beside other task files that took their names meanwhile, each as a copy of its own: %1.</numerusform>
         </translation>
     </message>
 </context>

@@ -24,15 +24,15 @@ Item {
     property bool _pickerShown: false
     // The picker while it exists.
     property Popup picker: null
-    readonly property int phase: KanbanState.isLoaded ? AppShell.Loaded : (KanbanState.startupError !== "" ? AppShell.Failed : AppShell.Loading)
+    readonly property int phase: WorkspaceManager.isLoaded ? AppShell.Loaded : (WorkspaceManager.startupError !== "" ? AppShell.Failed : AppShell.Loading)
     readonly property alias stack: stack
 
     signal workspacePickerScheduled()
 
     function _redraw() {
-        if (KanbanState.isLoaded && stack.depth === 0)
+        if (WorkspaceManager.isLoaded && stack.depth === 0)
             stack.push(homeComponent, {}, StackView.Immediate)
-        if (!KanbanState.isLoaded || !KanbanState.needsWorkspaceChoice || _pickerShown)
+        if (!WorkspaceManager.isLoaded || !WorkspaceManager.needsWorkspaceChoice || _pickerShown)
             return
         _pickerShown = true
         // Opened right after the frame that first shows the home screen.
@@ -50,7 +50,7 @@ Item {
     Component.onCompleted: _redraw()
 
     Connections {
-        target: KanbanState
+        target: WorkspaceManager
 
         function onIsLoadedChanged() {
             shell._redraw()
@@ -79,7 +79,7 @@ Item {
 
         function onFinished() {
             if (shell._folderChoice.succeeded)
-                shell._choice = KanbanState.setWorkspace(shell._folderChoice.result)
+                shell._choice = WorkspaceManager.setWorkspace(shell._folderChoice.result)
         }
     }
 
@@ -159,7 +159,7 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                     text: !parent.failed ? qsTr("Still opening your board…")
-                                         : KanbanState.startupFolderUnavailable ? qsTr("Your workspace folder is not available")
+                                         : WorkspaceManager.startupFolderUnavailable ? qsTr("Your workspace folder is not available")
                                                                                 : qsTr("Trevik could not open your board")
                     font.pixelSize: AppTheme.sizes.largeTitle
                     font.weight: Font.Bold
@@ -173,8 +173,8 @@ Item {
                     wrapMode: Text.Wrap
                     textFormat: Text.PlainText
                     text: !parent.failed ? qsTr("Reading the workspace is taking longer than it should. The folder may be on a drive or a network that does not answer.")
-                                         : KanbanState.startupFolderUnavailable ? qsTr("If it is on a drive or in a synced folder, connect it and try again. Nothing is written anywhere else until you say so.\n%1").arg(KanbanState.startupError)
-                                                                                : KanbanState.startupError
+                                         : WorkspaceManager.startupFolderUnavailable ? qsTr("If it is on a drive or in a synced folder, connect it and try again. Nothing is written anywhere else until you say so.\n%1").arg(WorkspaceManager.startupError)
+                                                                                : WorkspaceManager.startupError
                     color: AppTheme.current.mediumBodyColor
                 }
 
@@ -184,8 +184,8 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WrapAnywhere
                     textFormat: Text.PlainText
-                    visible: KanbanState.startupFolder !== ""
-                    text: qsTr("Folder: %1").arg(KanbanState.startupFolder)
+                    visible: WorkspaceManager.startupFolder !== ""
+                    text: qsTr("Folder: %1").arg(WorkspaceManager.startupFolder)
                     font.family: "monospace"
                     color: AppTheme.current.onSurfaceVariant
                 }
@@ -222,7 +222,7 @@ Item {
                         Layout.fillWidth: true
                         visible: parent.parent.failed
                         text: qsTr("Try Again")
-                        onClicked: KanbanState.initialize()
+                        onClicked: WorkspaceManager.initialize()
                     }
 
                     AppButton {
@@ -230,11 +230,11 @@ Item {
 
                         objectName: "useDefaultForNowButton"
                         Layout.fillWidth: true
-                        visible: parent.parent.failed && KanbanState.startupFolderUnavailable
+                        visible: parent.parent.failed && WorkspaceManager.startupFolderUnavailable
                         kind: AppButton.Outlined
                         color: AppTheme.current.primary
                         text: qsTr("Use the Default Folder for Now")
-                        onClicked: shell._choice = KanbanState.useDefaultFolderForNow()
+                        onClicked: shell._choice = WorkspaceManager.useDefaultFolderForNow()
                     }
 
                     AppButton {

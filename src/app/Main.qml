@@ -32,8 +32,8 @@ ApplicationWindow {
     property int revealDelayMs: 1000
     property int loadWaitMs: 150
     property bool _loadWaited: false
-    readonly property bool _readyToShow: KanbanState.settingsRead
-                                         && (KanbanState.isLoaded || KanbanState.startupError !== "" || _loadWaited)
+    readonly property bool _readyToShow: SettingsManager.settingsRead
+                                         && (WorkspaceManager.isLoaded || WorkspaceManager.startupError !== "" || _loadWaited)
 
     function _sayNotWatched() {
         Messages.show(qsTr("This folder cannot be watched for changes: changes from other devices may take a few seconds to show."))
@@ -49,7 +49,7 @@ ApplicationWindow {
     }
 
     function _openNewTaskWhenReady() {
-        if (!_newTaskWanted || !KanbanState.isLoaded || KanbanState.needsWorkspaceChoice)
+        if (!_newTaskWanted || !WorkspaceManager.isLoaded || WorkspaceManager.needsWorkspaceChoice)
             return
         _newTaskWanted = false
         Navigator.newTask(TaskColumn.Enlisted)
@@ -83,7 +83,7 @@ ApplicationWindow {
     Binding {
         target: AppTheme
         property: "mode"
-        value: KanbanState.themeMode
+        value: SettingsManager.themeMode
     }
 
     // Ctrl+Q (Cmd+Q): closing the window ends the program, once the last changes are written.
@@ -120,7 +120,7 @@ ApplicationWindow {
     }
 
     onClosing: close => {
-        if (!KanbanState.saving || _closeAnyway)
+        if (!TaskManager.saving || _closeAnyway)
             return
         close.accepted = false
         if (_closeWhenWritten)
@@ -135,7 +135,7 @@ ApplicationWindow {
 
         interval: window.unwrittenWaitMs
         onTriggered: {
-            if (!window._closeWhenWritten || !KanbanState.saving)
+            if (!window._closeWhenWritten || !TaskManager.saving)
                 return
             window._askAboutUnwritten()
         }
@@ -181,7 +181,7 @@ ApplicationWindow {
 
     Timer {
         interval: window.loadWaitMs
-        running: !window.visible && KanbanState.settingsRead
+        running: !window.visible && SettingsManager.settingsRead
         onTriggered: window._loadWaited = true
     }
 
@@ -192,21 +192,21 @@ ApplicationWindow {
 
         function onStateChanged() {
             if (Qt.application.state === Qt.ApplicationActive)
-                KanbanState.checkForChanges()
+                WorkspaceManager.checkForChanges()
         }
     }
 
     Connections {
-        target: KanbanState
+        target: WorkspaceManager
 
         // Said once for each folder that cannot be watched.
         function onFolderWatchedChanged() {
-            if (KanbanState.isLoaded && !KanbanState.folderWatched)
+            if (WorkspaceManager.isLoaded && !WorkspaceManager.folderWatched)
                 window._sayNotWatched()
         }
 
         function onIsLoadedChanged() {
-            if (KanbanState.isLoaded && !KanbanState.folderWatched)
+            if (WorkspaceManager.isLoaded && !WorkspaceManager.folderWatched)
                 window._sayNotWatched()
             Qt.callLater(window._openNewTaskWhenReady)
         }
@@ -214,14 +214,22 @@ ApplicationWindow {
         function onNeedsWorkspaceChoiceChanged() {
             Qt.callLater(window._openNewTaskWhenReady)
         }
+    }
+
+    Connections {
+        target: TaskManager
 
         function onSavingChanged() {
-            if (window._closeWhenWritten && !KanbanState.saving) {
+            if (window._closeWhenWritten && !TaskManager.saving) {
                 if (window._unwrittenQuestion)
                     window._unwrittenQuestion.close()
                 window.close()
             }
         }
+    }
+
+    Connections {
+        target: Operations
 
         function onFailureReported(operation, outcome, message) {
             // An undo or redo says in full what it could not do.

@@ -16,7 +16,7 @@ QtObject {
     }
 
     // With an Undo button for as long as the action that ended, `pending`, is still the one an
-    // undo takes back (KanbanState.undoStep).
+    // undo takes back (UndoManager.undoStep).
     function showUndoable(text, pending) {
         requested(text, pending.undoStep)
     }

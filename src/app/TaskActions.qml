@@ -17,8 +17,8 @@ QtObject {
 
     // Moves the task to another column; once written, says so and runs `then`.
     function move(taskKey, column, then) {
-        const title = TextBlocks.preview(KanbanState.task(taskKey).title, 0)
-        const pending = KanbanState.moveTask(taskKey, column)
+        const title = TextBlocks.preview(TaskManager.task(taskKey).title, 0)
+        const pending = TaskManager.moveTask(taskKey, column)
         pending.finished.connect(() => {
             if (!pending.succeeded)
                 return
@@ -38,8 +38,8 @@ QtObject {
 
     // Deletes a Bin entry's file for good; once done, says so with an Undo button.
     function purge(taskKey) {
-        const title = TextBlocks.preview(KanbanState.task(taskKey).title, 0)
-        const pending = KanbanState.purgeTask(taskKey)
+        const title = TextBlocks.preview(TaskManager.task(taskKey).title, 0)
+        const pending = TaskManager.purgeTask(taskKey)
         pending.finished.connect(() => {
             if (pending.succeeded)
                 Messages.showUndoable(qsTr("\"%1\" deleted permanently").arg(title), pending)
@@ -48,9 +48,9 @@ QtObject {
     }
 
     // Deletes for good the files of the Bin entries the user was asked about (`shown`: key to
-    // version, as TaskListModel.shownVersions or KanbanState.binVersions give them); the same.
+    // version, as TaskListModel.shownVersions or TaskManager.binVersions give them); the same.
     function emptyBin(shown) {
-        const pending = KanbanState.manualPurgeDeleted(shown)
+        const pending = TaskManager.manualPurgeDeleted(shown)
         pending.finished.connect(() => {
             if (pending.succeeded && pending.undoStep !== 0)
                 Messages.showUndoable(qsTr("Bin emptied"), pending)
@@ -60,13 +60,13 @@ QtObject {
 
     // Takes back the last action on the board (Ctrl+Z, the message line's Undo), or does again
     // the last one taken back; says which. Why one cannot be reaches the message line through
-    // KanbanState.failureReported.
+    // Operations.failureReported.
     function undo() {
-        return _replay(KanbanState.undo())
+        return _replay(UndoManager.undo())
     }
 
     function redo() {
-        return _replay(KanbanState.redo())
+        return _replay(UndoManager.redo())
     }
 
     function _replay(pending) {

@@ -49,14 +49,14 @@ SmokeTest::SmokeTest(KanbanState &state, QQmlApplicationEngine &engine, QObject 
     , m_engine(engine)
 {
     previousHandler = qInstallMessageHandler(noteMissingModules);
-    connect(&m_state, &KanbanState::finished, this,
-            [this](KanbanState::Operation operation, KanbanState::Outcome outcome) {
-                if (operation != KanbanState::Operation::Initialize)
+    connect(&m_state.operations(), &Operations::finished, this,
+            [this](PendingOperation::Kind operation, PendingOperation::Outcome outcome) {
+                if (operation != PendingOperation::Kind::Initialize)
                     return;
                 QString error;
-                if (outcome != KanbanState::Outcome::Done)
-                    error = m_state.startupError().isEmpty() ? QStringLiteral("start-up failed")
-                                                             : m_state.startupError();
+                if (outcome != PendingOperation::Outcome::Done)
+                    error = m_state.workspaceManager().startupError().isEmpty() ? QStringLiteral("start-up failed")
+                                                             : m_state.workspaceManager().startupError();
                 loaded(error);
             });
 }
@@ -69,7 +69,7 @@ void SmokeTest::loaded(const QString &error)
         QCoreApplication::exit(1);
         return;
     }
-    m_taskCount = m_state.tasks().size();
+    m_taskCount = m_state.board().tasks().size();
     const auto settle = [this] {
         QTimer::singleShot(SettleMs, this, &SmokeTest::reportMemory);
     };

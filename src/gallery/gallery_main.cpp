@@ -148,14 +148,14 @@ void settle(int ms = 400)
 void moveToBinWithUndo(QQuickWindow *window)
 {
     KanbanState *state = KanbanState::instance();
-    state->moveTask(QStringLiteral("demo-03"), TaskColumn::Deleted);
+    state->taskManager().moveTask(QStringLiteral("demo-03"), TaskColumn::Deleted);
     settle();
     QMetaObject::invokeMethod(
         window, "showMessage",
         Q_ARG(QVariant,
               QCoreApplication::translate("TaskActions", "\"%1\" moved to the Bin")
                   .arg(QStringLiteral("Renew passport"))),
-        Q_ARG(QVariant, state->undoStep()));
+        Q_ARG(QVariant, state->undoManager().undoStep()));
     settle();
 }
 
@@ -312,20 +312,20 @@ void holdCardAtRightEdge(QQuickWindow *window)
 QSet<QString> allowedWords(const KanbanState &state, QQmlEngine &engine, const Scene &scene,
                            const QString &workspace)
 {
-    QStringList texts = {workspace + "/tasks", state.workspacePath(),
-                         state.settings().userNameText(), state.settings().workspaceDirText(),
+    QStringList texts = {workspace + "/tasks", state.workspaceManager().workspacePath(),
+                         state.settingsManager().settings().userNameText(), state.settingsManager().settings().workspaceDirText(),
                          // Set on screens by the scenes themselves.
                          "/home/jorin/Dropbox/Trevik", "Jorin B.",
                          "No such file or directory (/media/usb/Trevik)",
                          // A licence's name is not translated.
                          "GPL-3.0-or-later"};
-    for (const auto &task : state.tasks())
+    for (const auto &task : state.board().tasks())
         texts << task->title << task->details << task->tags << task->key;
     // The names of the files that cannot be read are the user's too.
-    texts << state.unreadableFiles();
+    texts << state.workspaceManager().unreadableFiles();
     for (const QVariant &value : scene.preferences)
         texts << value.toString();
-    texts << state.settings().recentWorkspaces;
+    texts << state.settingsManager().settings().recentWorkspaces;
     if (QObject *maker
         = engine.singletonInstance<QObject *>(qmlTypeId("Trevik", 1, 0, "MakerInfo"))) {
         const QMetaObject *meta = maker->metaObject();
@@ -452,7 +452,7 @@ int main(int argc, char *argv[])
          true,
          {1280, 800},
          [](QQuickWindow *) {
-             KanbanState::instance()->setFilterText(QStringLiteral("photo"));
+             KanbanState::instance()->filterManager().setFilterText(QStringLiteral("photo"));
              settle();
          }},
         {"home-filter-narrow",
@@ -579,7 +579,7 @@ int main(int argc, char *argv[])
          [](QQuickWindow *window) {
              // The title edited here and, meanwhile, on another device.
              QObject *editor = editTitle(window, "Draft the Q3 roadmap with the design team");
-             const QString workspace = KanbanState::instance()->workspacePath();
+             const QString workspace = KanbanState::instance()->workspaceManager().workspacePath();
              QFile::remove(workspace + "/tasks/demo-00.json");
              writeDemoTask(workspace, "demo-00", "Draft the Q3 roadmap (from the laptop)",
                            "Collect input from design and support.", TaskColumn::Enlisted, 2);
@@ -593,8 +593,8 @@ int main(int argc, char *argv[])
          [](QQuickWindow *window) {
              // Removed on another device while being edited here.
              editTitle(window, "Draft the Q3 roadmap, due Friday");
-             QFile::remove(KanbanState::instance()->workspacePath() + "/tasks/demo-00.json");
-             KanbanState::instance()->checkForChanges();
+             QFile::remove(KanbanState::instance()->workspaceManager().workspacePath() + "/tasks/demo-00.json");
+             KanbanState::instance()->workspaceManager().checkForChanges();
              settle(800);
          }},
         {"editor-empty-title",
@@ -655,7 +655,7 @@ int main(int argc, char *argv[])
          true,
          {1280, 800},
          [](QQuickWindow *window) {
-             KanbanState::instance()->setFilterText(QStringLiteral("meeting"));
+             KanbanState::instance()->filterManager().setFilterText(QStringLiteral("meeting"));
              settle();
              openFromHome(window, "openBin");
              clickItem(window, "purgeAllButton");
@@ -965,8 +965,8 @@ int main(int argc, char *argv[])
             window->show();
             if (scene.initialize) {
                 QEventLoop loop;
-                QObject::connect(&state, &KanbanState::finished, &loop, &QEventLoop::quit);
-                state.initialize();
+                QObject::connect(&state.operations(), &Operations::finished, &loop, &QEventLoop::quit);
+                state.workspaceManager().initialize();
                 loop.exec();
             }
             settle();

@@ -154,18 +154,20 @@ int main(int argc, char *argv[])
                       std::make_shared<StandardAppSupportDirectory>());
     KanbanState::setInstance(&state);
     if (StartupTrace::enabled()) {
-        QObject::connect(&state, &KanbanState::settingsReadChanged, &state,
+        QObject::connect(&state.settingsManager(), &SettingsManager::settingsReadChanged,
+                         &state.settingsManager(),
                          [] { StartupTrace::mark("settings read"); });
         // The loading ends just before the board is said to be loaded: the window's QML hears
         // that first, and a window made by then shows and makes the board's items before the
         // load is reported finished.
-        QObject::connect(&state, &KanbanState::busyChanged, &state, [&state] {
-            if (!state.isBusy())
-                StartupTrace::mark(state.startupError().isEmpty() ? "board loaded into memory"
+        QObject::connect(&state.workspaceManager(), &WorkspaceManager::busyChanged,
+                         &state.workspaceManager(), [&state] {
+            if (!state.workspaceManager().isBusy())
+                StartupTrace::mark(state.workspaceManager().startupError().isEmpty() ? "board loaded into memory"
                                                                   : "loading failed");
         });
     }
-    state.initialize();
+    state.workspaceManager().initialize();
     StartupTrace::mark("loading begun");
     if (!smokeTest)
         instance.setAddHandler([&state](const QuickAdd::Request &request, auto reply) {
@@ -176,9 +178,9 @@ int main(int argc, char *argv[])
     Platform::setServices(AppSetup::makePlatformServices(&engine));
     StartupTrace::mark("engine made");
     if (StartupTrace::enabled()) {
-        QObject::connect(&state, &KanbanState::finished, &engine,
-                         [&engine](KanbanState::Operation operation) {
-                             if (operation != KanbanState::Operation::Initialize)
+        QObject::connect(&state.operations(), &Operations::finished, &engine,
+                         [&engine](PendingOperation::Kind operation) {
+                             if (operation != PendingOperation::Kind::Initialize)
                                  return;
                              // Loaded before the window, the board is made with it.
                              StartupTrace::mark(engine.rootObjects().isEmpty()
@@ -250,7 +252,7 @@ int main(int argc, char *argv[])
         windowWanted = true;
         makeWindow();
     };
-    QObject::connect(&state, &KanbanState::settingsReadChanged, &engine, wantWindow,
+    QObject::connect(&state.settingsManager(), &SettingsManager::settingsReadChanged, &engine, wantWindow,
                      Qt::QueuedConnection);
     QTimer::singleShot(WindowWaitMs, &engine, wantWindow);
     QObject::connect(&compiled, &QQmlComponent::statusChanged, &engine, makeWindow);

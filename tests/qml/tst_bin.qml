@@ -30,7 +30,7 @@ TestCase {
     SignalSpy {
         id: saveFailed
 
-        target: KanbanState
+        target: Operations
         signalName: "failureReported"
     }
 
@@ -38,12 +38,12 @@ TestCase {
 
     function initTestCase() {
         TestSupport.setNow("2024-06-15T09:00:00")
-        KanbanState.initialize()
-        tryCompare(KanbanState, "isLoaded", true)
+        WorkspaceManager.initialize()
+        tryCompare(WorkspaceManager, "isLoaded", true)
     }
 
     function cleanup() {
-        KanbanState.filterText = ""
+        FilterManager.filterText = ""
     }
 
     // A workspace of exactly these Bin entries and one working task.
@@ -53,7 +53,7 @@ TestCase {
         for (const entry of entries)
             TestSupport.writeTask(entry.key, entry.title, entry.details ?? "", "deleted",
                                   entry.age ?? 60, entry.deletedAge ?? -2)
-        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
+        compare(TestSupport.await(WorkspaceManager.setWorkspace(TestSupport.workspace)), "")
     }
 
     function openBin() {
@@ -100,9 +100,9 @@ TestCase {
         verify(findChild(item(bin, "Older"), "binDetails").visible)
         verify(!findChild(item(bin, "Newer"), "binDetails").visible)
 
-        compare(TestSupport.await(KanbanState.purgeTask("b2")), "")
+        compare(TestSupport.await(TaskManager.purgeTask("b2")), "")
         compare(findChild(bin.contentItem, "dialogSubtitle").text, "1 deleted task")
-        compare(TestSupport.await(KanbanState.purgeTask("b1")), "")
+        compare(TestSupport.await(TaskManager.purgeTask("b1")), "")
         compare(findChild(bin.contentItem, "dialogSubtitle").text, "Empty")
         verify(!findChild(bin.contentItem, "purgeAllButton").visible)
         verify(findChild(bin.contentItem, "emptyBin").visible)
@@ -142,10 +142,10 @@ TestCase {
         mouseClick(menu.itemAt(data.column))
         tryCompare(findChild(bin.contentItem, "binList"), "count", 1)
         compare(TestSupport.readTask("r").column, data.key)
-        compare(KanbanState.task("r").column, data.column)
+        compare(TaskManager.task("r").column, data.column)
         compare(findChild(bin.contentItem, "dialogSubtitle").text, "1 deleted task")
         verify(bin.opened)
-        compare(KanbanState.deletedCount, 1)
+        compare(TaskManager.deletedCount, 1)
         bin.close()
     }
 
@@ -180,7 +180,7 @@ TestCase {
         else
             wait(100)
         compare(TestSupport.fileExists("b1"), !data.purged)
-        compare(KanbanState.task("b1").isValid, !data.purged)
+        compare(TaskManager.task("b1").isValid, !data.purged)
         verify(TestSupport.fileExists("b2"))
         // Answering the question never closes the Bin.
         verify(bin.opened)
@@ -198,7 +198,7 @@ TestCase {
                 "All 3 tasks in the Bin will be deleted from the disk. Undo can bring them back until Trevik closes or another workspace opens.")
         compare(findChild(question.contentItem, "confirmButton").text, "Purge All")
         mouseClick(findChild(question.contentItem, "confirmButton"))
-        tryCompare(KanbanState, "deletedCount", 0)
+        tryCompare(TaskManager, "deletedCount", 0)
         compare(TestSupport.taskFileCount(), 1)
         verify(TestSupport.fileExists("keep"))
         verify(findChild(bin.contentItem, "emptyBin").visible)
@@ -210,7 +210,7 @@ TestCase {
     function test_purgeAllWithAFilterTakesOnlyWhatItShows() {
         reload([{key: "b1", title: "Invoice for March"}, {key: "b2", title: "Two"},
                 {key: "b3", title: "Three"}])
-        KanbanState.filterText = "invoice"
+        FilterManager.filterText = "invoice"
         const bin = openBin()
         tryCompare(findChild(bin.contentItem, "binList"), "count", 1)
         compare(findChild(bin.contentItem, "dialogSubtitle").text, "1 of 3 deleted tasks shown")
@@ -224,15 +224,15 @@ TestCase {
         // A sync client brings another matching entry while the question is open: not counted,
         // so not deleted.
         TestSupport.writeTask("b4", "Invoice for April", "", "deleted", 60, -2)
-        KanbanState.checkForChanges()
-        tryCompare(KanbanState, "deletedCount", 4)
+        WorkspaceManager.checkForChanges()
+        tryCompare(TaskManager, "deletedCount", 4)
         mouseClick(findChild(question.contentItem, "confirmButton"))
-        tryCompare(KanbanState, "deletedCount", 3)
+        tryCompare(TaskManager, "deletedCount", 3)
         verify(!TestSupport.fileExists("b1"))
         for (const key of ["b2", "b3", "b4", "keep"])
             verify(TestSupport.fileExists(key), key)
         compare(findChild(bin.contentItem, "dialogSubtitle").text, "1 of 3 deleted tasks shown")
-        KanbanState.filterText = ""
+        FilterManager.filterText = ""
         compare(findChild(bin.contentItem, "dialogSubtitle").text, "3 deleted tasks")
         compare(findChild(bin.contentItem, "purgeAllButton").text, "Purge All")
         bin.close()
@@ -309,7 +309,7 @@ TestCase {
         verify(restore.menu.itemAt(0).activeFocus)
         keyClick(Qt.Key_Down)
         keyClick(Qt.Key_Return)
-        tryCompare(KanbanState, "deletedCount", 0)
+        tryCompare(TaskManager, "deletedCount", 0)
         compare(TestSupport.readTask("b1").column, "inProgress")
         // The row went with the keyboard's focus; the Bin gives it to its close cross, and Escape
         // closes it.

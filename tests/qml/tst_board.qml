@@ -43,8 +43,8 @@ TestCase {
         TestSupport.writeTask("b1", "Blocked one", "", "blocked", 30)
         TestSupport.writeTask("e1", "Enlisted one", "", "enlisted", 10)
         TestSupport.writeTask("e2", "Enlisted two", "", "enlisted", 20)
-        KanbanState.initialize()
-        tryCompare(KanbanState, "isLoaded", true)
+        WorkspaceManager.initialize()
+        tryCompare(WorkspaceManager, "isLoaded", true)
     }
 
     function init() {
@@ -115,7 +115,7 @@ TestCase {
         tryCompare(column("blocked"), "highlighted", false)
         compare(findChild(column("blocked"), "columnCount").text, String(blockedBefore + 1))
         // Put it back for the other tests.
-        compare(TestSupport.await(KanbanState.moveTask("p1", TaskColumn.InProgress)), "")
+        compare(TestSupport.await(TaskManager.moveTask("p1", TaskColumn.InProgress)), "")
     }
 
     function test_ownColumnRefusesTheCard() {
@@ -183,12 +183,12 @@ TestCase {
         mouseClick(again, 40, 20, Qt.RightButton)
         const menu2 = cardMenu(again)
         tryCompare(menu2, "visible", true)
-        const binBefore = KanbanState.deletedCount
+        const binBefore = TaskManager.deletedCount
         mouseClick(menu2.itemAt(2))
-        tryCompare(KanbanState, "deletedCount", binBefore + 1)
+        tryCompare(TaskManager, "deletedCount", binBefore + 1)
         compare(TestSupport.readTask("p2").column, "deleted")
         tryVerify(() => card("inProgress", "p2") === undefined)
-        compare(TestSupport.await(KanbanState.moveTask("p2", TaskColumn.InProgress)), "")
+        compare(TestSupport.await(TaskManager.moveTask("p2", TaskColumn.InProgress)), "")
     }
 
     function test_conflictCopyIsMarkedAndResolved() {
@@ -270,19 +270,19 @@ TestCase {
     function test_greetingAndDate() {
         compare(findChild(home, "greeting").text, "Good Morning!")
         compare(findChild(home, "dateLine").text, "Sat, 15 Jun 2024")
-        draft = KanbanState.settings
+        draft = SettingsManager.settings
         draft.userName = "  Jorin  "
-        compare(TestSupport.await(KanbanState.updateSettings(draft)), "")
+        compare(TestSupport.await(SettingsManager.updateSettings(draft)), "")
         compare(findChild(home, "greeting").text, "Good Morning, Jorin!")
         draft.userName = ""
-        compare(TestSupport.await(KanbanState.updateSettings(draft)), "")
-        compare(KanbanState.settings.userName, "")
+        compare(TestSupport.await(SettingsManager.updateSettings(draft)), "")
+        compare(SettingsManager.settings.userName, "")
     }
 
     function test_timeMovesTheBellAgesGreetingAndDate() {
         // In progress 3 days less a minute; the threshold is 3 days.
         TestSupport.writeTask("nearly", "Nearly stale", "", "inProgress", 3 * 24 * 60 - 1)
-        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
+        compare(TestSupport.await(WorkspaceManager.setWorkspace(TestSupport.workspace)), "")
         const file = JSON.stringify(TestSupport.readTask("nearly"))
         const reminders = findChild(home, "remindersButton")
         tryVerify(() => card("inProgress", "nearly") !== undefined)
@@ -309,7 +309,7 @@ TestCase {
 
         TestSupport.setNow("2024-06-15T09:00:00")
         TestSupport.removeOutside("nearly")
-        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
+        compare(TestSupport.await(WorkspaceManager.setWorkspace(TestSupport.workspace)), "")
     }
 
     // Between the minute's ticks, a card's age wakes the clock the moment it next reads
@@ -318,7 +318,7 @@ TestCase {
         TestSupport.setNow("2024-06-15T08:59:30")
         TestSupport.writeTask("half", "Half a minute", "", "done", 0)
         TestSupport.setNow("2024-06-15T09:00:00")
-        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
+        compare(TestSupport.await(WorkspaceManager.setWorkspace(TestSupport.workspace)), "")
         tryVerify(() => card("done", "half") !== undefined)
         const age = findChild(card("done", "half"), "cardAge")
         compare(age.text, "just now")
@@ -328,32 +328,32 @@ TestCase {
 
         TestSupport.setNow("2024-06-15T09:00:00")
         TestSupport.removeOutside("half")
-        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
+        compare(TestSupport.await(WorkspaceManager.setWorkspace(TestSupport.workspace)), "")
     }
 
     function test_badges() {
         const bin = findChild(home, "binButton")
         const reminders = findChild(home, "remindersButton")
-        compare(badge(bin) !== null, KanbanState.deletedCount > 0)
+        compare(badge(bin) !== null, TaskManager.deletedCount > 0)
         compare(reminders.iconName, "notifications_none")
         compare(badge(reminders), null)
 
         // Ten stale tasks: "9+".
         for (let i = 0; i < 10; ++i)
             TestSupport.writeTask("stale" + i, "Stale " + i, "", "blocked", 5 * 24 * 60)
-        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
-        tryCompare(KanbanState, "reminderCount", 10)
+        compare(TestSupport.await(WorkspaceManager.setWorkspace(TestSupport.workspace)), "")
+        tryCompare(ReminderManager, "reminderCount", 10)
         tryVerify(() => badge(reminders) !== null && badge(reminders).label === "9+")
         verify(badge(reminders).visible)
         compare(reminders.iconName, "notifications_active")
         compare(reminders.iconColor, "#ff9800")
 
-        compare(TestSupport.await(KanbanState.moveTask("stale0", TaskColumn.Deleted)), "")
+        compare(TestSupport.await(TaskManager.moveTask("stale0", TaskColumn.Deleted)), "")
         compare(badge(reminders).label, "9")
         compare(bin.iconName, "delete")
         compare(badge(bin).label, "1")
         for (let i = 0; i < 10; ++i)
-            compare(TestSupport.await(KanbanState.purgeTask("stale" + i)), "")
+            compare(TestSupport.await(TaskManager.purgeTask("stale" + i)), "")
         compare(badge(reminders), null)
         compare(bin.iconName, "delete_outline")
         compare(badge(bin), null)
@@ -432,13 +432,13 @@ TestCase {
         while (text.length < 1024 * 1024)
             text += text
         TestSupport.writeTask("huge-card", text, text + "\n" + text, "done", 1)
-        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
+        compare(TestSupport.await(WorkspaceManager.setWorkspace(TestSupport.workspace)), "")
         tryVerify(() => card("done", "huge-card") !== undefined)
         const item = card("done", "huge-card")
         // Two lines shown, so a little more than two lines' worth laid out.
         verify(findChild(item, "cardTitle").text.length <= 1202)
         verify(findChild(item, "cardDetails").text.length <= 1202)
         verify(findChild(item, "cardTitle").truncated)
-        compare(TestSupport.await(KanbanState.purgeTask("huge-card")), "")
+        compare(TestSupport.await(TaskManager.purgeTask("huge-card")), "")
     }
 }

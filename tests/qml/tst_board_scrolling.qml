@@ -44,8 +44,8 @@ TestCase {
         TestSupport.writeTask("e3", "Third", "", "enlisted", 30)
         for (let i = 0; i < 30; ++i)
             TestSupport.writeTask("b" + i, "Blocked " + i, "Waiting", "blocked", 100 + i)
-        KanbanState.initialize()
-        tryCompare(KanbanState, "isLoaded", true)
+        WorkspaceManager.initialize()
+        tryCompare(WorkspaceManager, "isLoaded", true)
     }
 
     function init() {
@@ -119,7 +119,7 @@ TestCase {
         verify(stamps.blockedAt !== null)
         compare(stamps.inProgressAt, null)
         compare(stamps.doneAt, null)
-        compare(TestSupport.await(KanbanState.moveTask("e1", TaskColumn.Enlisted)), "")
+        compare(TestSupport.await(TaskManager.moveTask("e1", TaskColumn.Enlisted)), "")
     }
 
     function test_cardHeldAtTheLeftEdgeScrollsBack() {
@@ -224,13 +224,13 @@ TestCase {
             return dropped !== null && dropped.y >= list.contentY - 1
                 && dropped.y + dropped.height <= list.contentY + list.height + 1
         })
-        compare(TestSupport.await(KanbanState.moveTask("e2", TaskColumn.Enlisted)), "")
+        compare(TestSupport.await(TaskManager.moveTask("e2", TaskColumn.Enlisted)), "")
     }
 
     SignalSpy {
         id: changedOnDisk
 
-        target: KanbanState
+        target: TaskManager
         signalName: "changedOnDisk"
     }
 

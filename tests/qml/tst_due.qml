@@ -39,15 +39,15 @@ TestCase {
     SignalSpy {
         id: saveFailed
 
-        target: KanbanState
+        target: Operations
         signalName: "failureReported"
     }
 
     property HomeScreen home: null
 
     function initTestCase() {
-        KanbanState.initialize()
-        tryCompare(KanbanState, "isLoaded", true)
+        WorkspaceManager.initialize()
+        tryCompare(WorkspaceManager, "isLoaded", true)
     }
 
     // A task file as another program might write it, with a due day ("" for none).
@@ -77,7 +77,7 @@ TestCase {
         writeTask("done", "Old report", "", "done", "2024-06-01")
         // Stale as well as due: counted once.
         writeTask("stale", "Sort the cellar", "", "enlisted", "2024-06-15", "2024-05-01T09:00:00.000")
-        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
+        compare(TestSupport.await(WorkspaceManager.setWorkspace(TestSupport.workspace)), "")
         home = createTemporaryObject(homeComponent, testCase)
         waitForRendering(home)
         tryVerify(() => column("enlisted").count === 3)
@@ -136,7 +136,7 @@ TestCase {
     // The Bin says the day a task was due, with no urgency, as finished cards do.
     function test_binShowsTheDayWithoutUrgency() {
         writeTask("binned", "Old errand", "", "deleted", "2024-06-10")
-        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
+        compare(TestSupport.await(WorkspaceManager.setWorkspace(TestSupport.workspace)), "")
         home.openBin()
         tryVerify(() => home.binDialog !== null && home.binDialog.opened)
         const list = findChild(home.binDialog.contentItem, "binList")
@@ -146,7 +146,7 @@ TestCase {
         compare(badge.text, "Due on Mon, 10 Jun")
         compare(badge.urgency, DueFormat.NotDue)
         // Not among the reminders.
-        compare(KanbanState.reminderCount, 3)
+        compare(ReminderManager.reminderCount, 3)
         home.binDialog.close()
     }
 
@@ -156,7 +156,7 @@ TestCase {
         BoardClock.tick()
         compare(dueText("inProgress", "soon"), "Due tomorrow")
         // Due: overdue, today (also stale: counted once), tomorrow.
-        compare(KanbanState.reminderCount, 3)
+        compare(ReminderManager.reminderCount, 3)
         TestSupport.setNow("2024-06-16T00:00:30")
         BoardClock.tick()
         compare(dueText("inProgress", "soon"), "Due today")
@@ -164,12 +164,12 @@ TestCase {
         compare(dueText("enlisted", "stale"), "Overdue 1 day")
         compare(dueText("blocked", "later"), "Due tomorrow")
         // "later" joined the reminders.
-        compare(KanbanState.reminderCount, 4)
+        compare(ReminderManager.reminderCount, 4)
     }
 
     function test_reminderPanelShowsDueAboveStale() {
         // Overdue, today and tomorrow; the stale card also due today is in both lists.
-        compare(KanbanState.reminderCount, 3)
+        compare(ReminderManager.reminderCount, 3)
         home.openReminders()
         tryVerify(() => home.reminderPanel !== null && home.reminderPanel.opened)
         const panel = home.reminderPanel
@@ -208,11 +208,11 @@ TestCase {
         } else {
             mouseClick(boxes[1])
         }
-        tryVerify(() => KanbanState.task("soon").details === "Bring:\n- [x] Passport\n  - [x] Charger\n- [ ] Snacks")
+        tryVerify(() => TaskManager.task("soon").details === "Bring:\n- [x] Passport\n  - [x] Charger\n- [ ] Snacks")
         compare(TestSupport.readTask("soon").details, "Bring:\n- [x] Passport\n  - [x] Charger\n- [ ] Snacks")
         // Taken back with the keys while the task is still open.
         keyClick(Qt.Key_Z, Qt.ControlModifier)
-        tryVerify(() => KanbanState.task("soon").details === "Bring:\n- [x] Passport\n  - [ ] Charger\n- [ ] Snacks")
+        tryVerify(() => TaskManager.task("soon").details === "Bring:\n- [x] Passport\n  - [ ] Charger\n- [ ] Snacks")
         editor.close()
     }
 
@@ -229,7 +229,7 @@ TestCase {
         tryVerify(() => saveFailed.count > 0)
         verify(saveFailed.signalArguments[0][2].indexOf("was changed by another program") >= 0)
         compare(TestSupport.readTask("soon").details, theirs)
-        tryVerify(() => KanbanState.task("soon").details === theirs)
+        tryVerify(() => TaskManager.task("soon").details === theirs)
         tryVerify(() => (boxes = findChildren(view, "checklistBox").filter(b => b.visible)).length === 4)
         verify(!boxes[2].checked)
         editor.close()
@@ -277,7 +277,7 @@ TestCase {
 
     function test_nothingElseIsALink(data) {
         writeTask("odd", "Odd", data.details, "enlisted", "")
-        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
+        compare(TestSupport.await(WorkspaceManager.setWorkspace(TestSupport.workspace)), "")
         const editor = openEditor("odd", TaskColumn.Enlisted)
         const view = findChild(editor.contentItem, "detailsView")
         const links = findChildren(view, "detailsLink")

@@ -32,13 +32,13 @@ TestCase {
     SignalSpy {
         id: saveFailed
 
-        target: KanbanState
+        target: Operations
         signalName: "failureReported"
     }
 
     function initTestCase() {
-        KanbanState.initialize()
-        tryCompare(KanbanState, "isLoaded", true)
+        WorkspaceManager.initialize()
+        tryCompare(WorkspaceManager, "isLoaded", true)
     }
 
     function init() {
@@ -181,8 +181,8 @@ TestCase {
         compare(TestSupport.taskFileCount(), before)
 
         TestSupport.writeTask("c1", "Stored title", "Stored details", "done", 5)
-        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
-        tryVerify(() => KanbanState.task("c1").title === "Stored title")
+        compare(TestSupport.await(WorkspaceManager.setWorkspace(TestSupport.workspace)), "")
+        tryVerify(() => TaskManager.task("c1").title === "Stored title")
         const view = open("c1", TaskColumn.Done)
         click(view, "editButton")
         verify(view._editing)
@@ -201,8 +201,8 @@ TestCase {
 
     function test_deleteInEditModeKeepsStoredTitle() {
         TestSupport.writeTask("d1", "Keep me", "", "inProgress", 5)
-        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
-        tryVerify(() => KanbanState.task("d1").title === "Keep me")
+        compare(TestSupport.await(WorkspaceManager.setWorkspace(TestSupport.workspace)), "")
+        tryVerify(() => TaskManager.task("d1").title === "Keep me")
         const dialog = open("d1", TaskColumn.InProgress)
         click(dialog, "editButton")
         dialog.titleField.text = "Typed but not saved"
@@ -216,8 +216,8 @@ TestCase {
 
     function test_escapeAndCloseButtonDoNotSave() {
         TestSupport.writeTask("e1", "Escape me", "", "enlisted", 5)
-        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
-        tryVerify(() => KanbanState.task("e1").title === "Escape me")
+        compare(TestSupport.await(WorkspaceManager.setWorkspace(TestSupport.workspace)), "")
+        tryVerify(() => TaskManager.task("e1").title === "Escape me")
         const dialog = open("e1", TaskColumn.Enlisted)
         click(dialog, "editButton")
         dialog.titleField.text = "Not saved"
@@ -248,7 +248,7 @@ TestCase {
     SignalSpy {
         id: changedOnDisk
 
-        target: KanbanState
+        target: TaskManager
         signalName: "changedOnDisk"
     }
 
@@ -256,7 +256,7 @@ TestCase {
     function editing(id, title, details) {
         TestSupport.clearTasks()
         TestSupport.writeTask(id, title, details, "inProgress", 5)
-        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
+        compare(TestSupport.await(WorkspaceManager.setWorkspace(TestSupport.workspace)), "")
         const dialog = open(id, TaskColumn.InProgress)
         click(dialog, "editButton")
         return dialog
@@ -264,8 +264,8 @@ TestCase {
 
     function test_taskChangedOnDiskWhileOpen() {
         TestSupport.writeTask("w1", "As loaded", "", "enlisted", 5)
-        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
-        tryVerify(() => KanbanState.task("w1").title === "As loaded")
+        compare(TestSupport.await(WorkspaceManager.setWorkspace(TestSupport.workspace)), "")
+        tryVerify(() => TaskManager.task("w1").title === "As loaded")
         const dialog = open("w1", TaskColumn.Enlisted)
 
         // Reading: the new content shows.
@@ -387,8 +387,8 @@ TestCase {
     function test_timelineShowsFormattedTimes() {
         TestSupport.setNow("2025-03-05T09:07:44")
         TestSupport.writeTask("t1", "Timed", "", "enlisted", 0)
-        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
-        tryVerify(() => KanbanState.task("t1").title === "Timed")
+        compare(TestSupport.await(WorkspaceManager.setWorkspace(TestSupport.workspace)), "")
+        tryVerify(() => TaskManager.task("t1").title === "Timed")
         const dialog = open("t1", TaskColumn.Enlisted)
         compare(timelineRows(dialog)[1], ["Enlisted", "5 Mar 2025  09:07"])
         dialog.close()
@@ -405,7 +405,7 @@ TestCase {
             title += title
         title = title.substring(0, 1024 * 1024)
         TestSupport.writeTask("huge", title, details, "enlisted", 5)
-        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
+        compare(TestSupport.await(WorkspaceManager.setWorkspace(TestSupport.workspace)), "")
 
         const dialog = open("huge", TaskColumn.Enlisted)
         // The header shows the start of the title only; the details are laid out where they
@@ -424,6 +424,6 @@ TestCase {
         verify(!button(dialog, "editButton").enabled)
         verify(button(dialog, "deleteButton").enabled)
         dialog.close()
-        compare(TestSupport.await(KanbanState.purgeTask("huge")), "")
+        compare(TestSupport.await(TaskManager.purgeTask("huge")), "")
     }
 }

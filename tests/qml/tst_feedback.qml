@@ -37,8 +37,8 @@ TestCase {
     property HomeScreen home: null
 
     function initTestCase() {
-        KanbanState.initialize()
-        tryCompare(KanbanState, "isLoaded", true)
+        WorkspaceManager.initialize()
+        tryCompare(WorkspaceManager, "isLoaded", true)
     }
 
     function init() {

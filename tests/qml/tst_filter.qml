@@ -31,26 +31,26 @@ TestCase {
 
     function initTestCase() {
         TestSupport.setNow("2024-06-15T09:00:00")
-        KanbanState.initialize()
-        tryCompare(KanbanState, "isLoaded", true)
+        WorkspaceManager.initialize()
+        tryCompare(WorkspaceManager, "isLoaded", true)
     }
 
     function init() {
-        KanbanState.filterText = ""
+        FilterManager.filterText = ""
         TestSupport.clearTasks()
         TestSupport.writeTask("e1", "Renew passport", "Photo first", "enlisted", 10)
         TestSupport.writeTask("e2", "Café with Ana", "", "enlisted", 20)
         TestSupport.writeTask("e3", "Book flights", "passport number needed", "enlisted", 30)
         TestSupport.writeTask("p1", "Tax return", "", "inProgress", 15)
         TestSupport.writeTask("b1", "Old passport scan", "", "deleted", 40)
-        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
+        compare(TestSupport.await(WorkspaceManager.setWorkspace(TestSupport.workspace)), "")
         home = createTemporaryObject(homeComponent, testCase)
         waitForRendering(home)
         tryVerify(() => column("enlisted").count === 3)
     }
 
     function cleanup() {
-        KanbanState.filterText = ""
+        FilterManager.filterText = ""
     }
 
     function column(key) {
@@ -96,7 +96,7 @@ TestCase {
         compare(findChild(column("done"), "emptyText").text, "Drop tasks here")
         // Accents and case do not matter.
         field().text = ""
-        KanbanState.filterText = "cafe"
+        FilterManager.filterText = "cafe"
         tryCompare(column("enlisted"), "count", 1)
         compare(titles("enlisted"), ["Café with Ana"])
     }
@@ -109,9 +109,9 @@ TestCase {
         keyClick("/")
         verify(field().activeFocus)
         type("tax")
-        tryCompare(KanbanState, "filterText", "tax")
+        tryCompare(FilterManager, "filterText", "tax")
         keyClick(Qt.Key_Escape)
-        compare(KanbanState.filterText, "")
+        compare(FilterManager.filterText, "")
         compare(field().text, "")
         verify(cards.activeFocus)
         tryCompare(column("enlisted"), "count", 3)
@@ -124,13 +124,13 @@ TestCase {
         const clear = findChild(field(), "clearFilterButton")
         verify(clear.visible)
         mouseClick(clear)
-        compare(KanbanState.filterText, "")
+        compare(FilterManager.filterText, "")
         verify(field().activeFocus)
         tryVerify(() => findChild(field(), "clearFilterButton") === null)
     }
 
     function test_keyboardMovesAmongShownCardsOnly() {
-        KanbanState.filterText = "passport"
+        FilterManager.filterText = "passport"
         tryCompare(column("enlisted"), "count", 2)
         const cards = findChild(column("enlisted"), "taskList")
         cards.currentIndex = 0
@@ -145,10 +145,10 @@ TestCase {
     }
 
     function test_anEditThatStopsMatchingLeavesAsTheEditorCloses() {
-        KanbanState.filterText = "passport"
+        FilterManager.filterText = "passport"
         tryCompare(column("enlisted"), "count", 2)
-        compare(TestSupport.await(KanbanState.updateTask("e3", "Book flights", "passport number needed",
-                                                         "Book flights", "number needed")), "")
+        compare(TestSupport.await(TaskManager.editTask("e3", {title: "Book flights", details: "passport number needed"},
+                                                       {title: "Book flights", details: "number needed"})), "")
         tryCompare(column("enlisted"), "count", 1)
         compare(countText("enlisted"), "1 / 3")
         // A live change from another program counts the same.
@@ -157,13 +157,13 @@ TestCase {
     }
 
     function test_binAndRemindersFilterToo() {
-        KanbanState.filterText = "passport"
+        FilterManager.filterText = "passport"
         home.openBin()
         tryVerify(() => home.binDialog !== null && home.binDialog.opened)
         tryCompare(findChild(home.binDialog.contentItem, "binList"), "count", 1)
         home.binDialog.close()
         tryVerify(() => home.binDialog === null)
-        KanbanState.filterText = "nothing like this"
+        FilterManager.filterText = "nothing like this"
         home.openBin()
         tryVerify(() => home.binDialog !== null && home.binDialog.opened)
         tryCompare(findChild(home.binDialog.contentItem, "binList"), "count", 0)
@@ -189,11 +189,9 @@ TestCase {
     }
 
     function test_aTagChipOnACardFiltersByIt() {
-        compare(TestSupport.await(KanbanState.updateTaskWithTags("e2", "Café with Ana", "", [],
-                                                                 "Café with Ana", "",
-                                                                 ["to do", "home", "friends", "cafe"])), "")
-        compare(TestSupport.await(KanbanState.updateTaskWithTags("p1", "Tax return", "", [],
-                                                                 "Tax return", "", ["home"])), "")
+        compare(TestSupport.await(TaskManager.editTask("e2", {tags: []},
+                                                       {tags: ["to do", "home", "friends", "cafe"]})), "")
+        compare(TestSupport.await(TaskManager.editTask("p1", {tags: []}, {tags: ["home"]})), "")
         tryVerify(() => chipsOn("enlisted", "Café with Ana") !== null
                   && chipsOn("enlisted", "Café with Ana").chips.length === 3)
         let shown = chipsOn("enlisted", "Café with Ana")
@@ -205,17 +203,17 @@ TestCase {
         tryCompare(shown.chips[1], "outlined", true)
         verify(!shown.chips[0].outlined)
         mouseClick(shown.chips[1])
-        compare(KanbanState.filterText, "#home")
+        compare(FilterManager.filterText, "#home")
         compare(field().text, "#home")
         tryCompare(column("enlisted"), "count", 1)
         compare(column("inProgress").count, 1)
         // A tag with a space filters as one word.
-        KanbanState.filterText = ""
+        FilterManager.filterText = ""
         tryCompare(column("enlisted"), "count", 3)
         waitForRendering(home)
         shown = chipsOn("enlisted", "Café with Ana")
         mouseClick(shown.chips[0])
-        compare(KanbanState.filterText, "#\"to do\"")
+        compare(FilterManager.filterText, "#\"to do\"")
         tryCompare(column("enlisted"), "count", 1)
         compare(column("inProgress").count, 0)
     }
@@ -250,10 +248,10 @@ TestCase {
     }
 
     function test_foundWordsMarkedOnTheCards() {
-        KanbanState.filterText = "pass #home"
-        compare(KanbanState.filterWords, ["pass"])
+        FilterManager.filterText = "pass #home"
+        compare(FilterManager.filterWords, ["pass"])
         tryCompare(column("enlisted"), "count", 0)
-        KanbanState.filterText = "PASS"
+        FilterManager.filterText = "PASS"
         tryCompare(column("enlisted"), "count", 2)
         waitForRendering(home)
         compare(marksOn("enlisted", "Renew passport", "cardTitle").length, 1)
@@ -263,7 +261,7 @@ TestCase {
         // The text itself stays plain: the marks are drawn behind it.
         const list = findChild(column("enlisted"), "taskList")
         compare(findChild(list.itemAtIndex(0), "cardTitle").textFormat, Text.PlainText)
-        KanbanState.filterText = ""
+        FilterManager.filterText = ""
         tryCompare(column("enlisted"), "count", 3)
         compare(marksOn("enlisted", "Renew passport", "cardTitle").length, 0)
     }

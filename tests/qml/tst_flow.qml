@@ -34,25 +34,25 @@ TestCase {
 
     function initTestCase() {
         TestSupport.setNow("2024-06-03T09:00:00")
-        KanbanState.initialize()
-        tryCompare(KanbanState, "isLoaded", true)
+        WorkspaceManager.initialize()
+        tryCompare(WorkspaceManager, "isLoaded", true)
     }
 
     function init() {
         shell = null
         testCase.width = 1280
         TestSupport.clearTasks()
-        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
+        compare(TestSupport.await(WorkspaceManager.setWorkspace(TestSupport.workspace)), "")
         // Made on Monday 3 June; Alpha finished in two days; now is Wednesday 12 June.
         TestSupport.setNow("2024-06-03T09:00:00")
         keys = {}
         for (const title of ["Alpha", "Beta", "Gamma", "<b>Delta</b>"]) {
-            compare(TestSupport.await(KanbanState.createTask(title, "", TaskColumn.Enlisted)), "")
+            compare(TestSupport.await(TaskManager.createTask(title, "", TaskColumn.Enlisted)), "")
             keys[title] = TestSupport.taskIdByTitle(title)
         }
         const move = (title, column, when) => {
             TestSupport.setNow(when)
-            compare(TestSupport.await(KanbanState.moveTask(keys[title], column)), "")
+            compare(TestSupport.await(TaskManager.moveTask(keys[title], column)), "")
         }
         move("Alpha", TaskColumn.InProgress, "2024-06-04T09:00:00")
         move("Beta", TaskColumn.InProgress, "2024-06-04T09:00:00")
@@ -241,14 +241,14 @@ TestCase {
     function test_7_the_board_changing_is_followed() {
         const page = openFlow()
         const revision = page.flow.revision
-        compare(TestSupport.await(KanbanState.moveTask(keys["Gamma"], TaskColumn.Done)), "")
+        compare(TestSupport.await(TaskManager.moveTask(keys["Gamma"], TaskColumn.Done)), "")
         tryCompare(page.flow, "finishedTotal", 2)
         verify(page.flow.revision > revision)
         compare(page.flow.ageingCount, 2)
         compare(findChild(page, "ageingPicker").count, 2)
         // A card from before moves were recorded: the page says from when they all are.
         TestSupport.writeTask("old", "From an older copy", "", "inProgress", 60 * 24 * 3)
-        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
+        compare(TestSupport.await(WorkspaceManager.setWorkspace(TestSupport.workspace)), "")
         tryVerify(() => findChild(page, "completeNote").visible)
         compare(FlowFormat.longDay(page.flow.completeFrom), "Sun, 9 Jun 2024")
         compare(findChild(page, "completeNote").text,

@@ -32,8 +32,8 @@ TestCase {
         "Reminders", "Settings", "Finding & Tags", "Flow", "Keyboard"]
 
     function initTestCase() {
-        KanbanState.initialize()
-        tryCompare(KanbanState, "isLoaded", true)
+        WorkspaceManager.initialize()
+        tryCompare(WorkspaceManager, "isLoaded", true)
     }
 
     function init() {

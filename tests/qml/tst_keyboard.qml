@@ -38,8 +38,8 @@ TestCase {
 
     function initTestCase() {
         TestSupport.setNow("2024-06-15T09:00:00")
-        KanbanState.initialize()
-        tryCompare(KanbanState, "isLoaded", true)
+        WorkspaceManager.initialize()
+        tryCompare(WorkspaceManager, "isLoaded", true)
     }
 
     function init() {
@@ -48,7 +48,7 @@ TestCase {
         TestSupport.writeTask("e2", "Enlisted two", "", "enlisted", 20)
         TestSupport.writeTask("e3", "Enlisted three", "", "enlisted", 30)
         TestSupport.writeTask("p1", "Progress one", "", "inProgress", 15)
-        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
+        compare(TestSupport.await(WorkspaceManager.setWorkspace(TestSupport.workspace)), "")
         home = createTemporaryObject(homeComponent, testCase)
         waitForRendering(home)
         tryVerify(() => column("enlisted").count === 3)

@@ -52,8 +52,8 @@ TestCase {
     function test_1_firstRunShowsThePickerOnceAndOutsideClicksDoNothing() {
         TestSupport.setFirstRun(true)
         const shell = createTemporaryObject(shellComponent, testCase)
-        KanbanState.initialize()
-        tryCompare(KanbanState, "isLoaded", true)
+        WorkspaceManager.initialize()
+        tryCompare(WorkspaceManager, "isLoaded", true)
         tryVerify(() => shell.picker !== null && shell.picker.opened)
         verify(findChild(shell, "homeScreen") !== null)
         const picker = shell.picker
@@ -72,11 +72,11 @@ TestCase {
         // Default: the board is the default folder's, and the next start does not ask.
         clickIn(picker, "proceedButton")
         tryVerify(() => shell.picker === null)
-        verify(!KanbanState.needsWorkspaceChoice)
-        verify(KanbanState.workspacePath.endsWith("/Trevik"))
+        verify(!WorkspaceManager.needsWorkspaceChoice)
+        verify(WorkspaceManager.workspacePath.endsWith("/Trevik"))
         verify(!TestSupport.restartWouldAskForWorkspace())
         // A redraw never brings it back.
-        compare(TestSupport.await(KanbanState.createTask("One", "", TaskColumn.Enlisted)), "")
+        compare(TestSupport.await(TaskManager.createTask("One", "", TaskColumn.Enlisted)), "")
         wait(50)
         verify(shell.picker === null)
     }
@@ -99,7 +99,7 @@ TestCase {
         // "Use default instead" takes the default folder although one is picked.
         clickIn(picker, "useDefaultButton")
         tryVerify(() => picker.visible !== true)
-        verify(KanbanState.workspacePath.endsWith("/Trevik"))
+        verify(WorkspaceManager.workspacePath.endsWith("/Trevik"))
     }
 
     function test_3_useSelectedFolderShowsItsTasks() {
@@ -116,8 +116,8 @@ TestCase {
         verify(!findChild(picker.contentItem, "proceedButton").visible)
         verify(findChild(picker.contentItem, "browseButton").enabled)
         tryVerify(() => picker.visible !== true)
-        compare(KanbanState.workspacePath, chosen)
-        compare(KanbanState.task("c1").title, "In the chosen folder")
+        compare(WorkspaceManager.workspacePath, chosen)
+        compare(TaskManager.task("c1").title, "In the chosen folder")
         compare(TestSupport.preference("tv_workspaceDir"), chosen)
     }
 
@@ -156,6 +156,6 @@ TestCase {
         tryCompare(findChild(picker.contentItem, "folderText"), "text", chosen)
         clickIn(picker, "proceedButton")
         tryVerify(() => picker.visible !== true)
-        compare(KanbanState.workspacePath, chosen)
+        compare(WorkspaceManager.workspacePath, chosen)
     }
 }

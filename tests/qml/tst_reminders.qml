@@ -40,14 +40,14 @@ TestCase {
         TestSupport.writeTask("progress-2d23h", "Fresh enough", "", "inProgress", 3 * day - 1)
         TestSupport.writeTask("done-40d", "Finished", "", "done", 40 * day)
         TestSupport.writeTask("bin-40d", "Thrown away", "", "deleted", 40 * day)
-        KanbanState.initialize()
-        tryCompare(KanbanState, "isLoaded", true)
+        WorkspaceManager.initialize()
+        tryCompare(WorkspaceManager, "isLoaded", true)
     }
 
     function setThreshold(days) {
-        draft = KanbanState.settings
+        draft = SettingsManager.settings
         draft.reminderDays = days
-        compare(TestSupport.await(KanbanState.updateSettings(draft)), "")
+        compare(TestSupport.await(SettingsManager.updateSettings(draft)), "")
     }
 
     function openPanel() {

@@ -45,8 +45,8 @@ TestCase {
         TestSupport.setPreference("tv_reminderDays", 5)
         TestSupport.setPreference("tv_autoPurgeEnabled", true)
         TestSupport.setPreference("tv_autoPurgeDays", 45)
-        KanbanState.initialize()
-        tryCompare(KanbanState, "isLoaded", true)
+        WorkspaceManager.initialize()
+        tryCompare(WorkspaceManager, "isLoaded", true)
     }
 
     function init() {
@@ -127,8 +127,8 @@ TestCase {
         tryVerify(closed)
         compare([TestSupport.preference("tv_userName"), TestSupport.preference("tv_themeMode"),
                  TestSupport.preference("tv_reminderDays"), TestSupport.preference("tv_autoPurgeDays")], before)
-        compare(KanbanState.settings.userName, "Ada")
-        compare(KanbanState.themeMode, ThemeMode.Dark)
+        compare(SettingsManager.settings.userName, "Ada")
+        compare(SettingsManager.themeMode, ThemeMode.Dark)
         compare(AppTheme.mode, ThemeMode.Dark)
     }
 
@@ -140,7 +140,7 @@ TestCase {
         verify(inWindow.y + save.height <= shell.height, inWindow.y + " + " + save.height)
         verify(save.visible)
         // "Save" in the question stores the changes and leaves.
-        const name = KanbanState.settings.userName
+        const name = SettingsManager.settings.userName
         page.nameField.text = "Saved from the question"
         page.forceActiveFocus()
         keyClick(Qt.Key_Escape)
@@ -148,10 +148,10 @@ TestCase {
         tryCompare(question, "opened", true)
         mouseClick(findChild(question.contentItem, "confirmButton"))
         tryVerify(closed)
-        compare(KanbanState.settings.userName, "Saved from the question")
-        draft = KanbanState.settings
+        compare(SettingsManager.settings.userName, "Saved from the question")
+        draft = SettingsManager.settings
         draft.userName = name
-        compare(TestSupport.await(KanbanState.updateSettings(draft)), "")
+        compare(TestSupport.await(SettingsManager.updateSettings(draft)), "")
     }
 
     function test_2_leavingByEscapeAndTheMouseBackButton() {
@@ -170,7 +170,7 @@ TestCase {
         tryCompare(findChild(page, "unsavedQuestion"), "opened", true)
         mouseClick(findChild(findChild(page, "unsavedQuestion").contentItem, "alternativeButton"))
         tryVerify(closed)
-        compare(KanbanState.settings.userName, "Ada")
+        compare(SettingsManager.settings.userName, "Ada")
         // Ctrl+, opens the page from the board.
         testCase.Window.window.requestActivate()
         tryVerify(() => testCase.Window.window.active)
@@ -229,14 +229,14 @@ TestCase {
         page.nameField.text = "   Jorin  "
         click(page, "themeLight")
         // Not yet: the theme in force stays until the settings are saved.
-        compare(KanbanState.themeMode, ThemeMode.Dark)
+        compare(SettingsManager.themeMode, ThemeMode.Dark)
         click(page, "saveButton")
         // While saving, the button reads "Saving…" and cannot be clicked.
         compare(findChild(page, "saveButton").text, "Saving…")
         verify(!findChild(page, "saveButton").enabled)
         tryVerify(closed)
-        compare(KanbanState.settings.userName, "Jorin")
-        compare(KanbanState.themeMode, ThemeMode.Light)
+        compare(SettingsManager.settings.userName, "Jorin")
+        compare(SettingsManager.themeMode, ThemeMode.Light)
         compare(findChild(shell, "greeting").text, "Good Morning, Jorin!")
 
         page = openSettings()
@@ -246,7 +246,7 @@ TestCase {
         tryVerify(closed)
         compare(TestSupport.preference("tv_userName"), undefined)
         compare(findChild(shell, "greeting").text, "Good Morning!")
-        compare(KanbanState.themeMode, ThemeMode.Dark)
+        compare(SettingsManager.themeMode, ThemeMode.Dark)
     }
 
     function test_6_changingTheWorkspaceLoadsItsTasks() {
@@ -263,21 +263,21 @@ TestCase {
         click(page, "changeFolderButton")
         tryCompare(findChild(page, "workspaceText"), "text", other)
         // Nothing is in force before saving.
-        compare(KanbanState.workspacePath, TestSupport.workspace)
+        compare(WorkspaceManager.workspacePath, TestSupport.workspace)
         click(page, "saveButton")
         tryVerify(closed)
-        compare(KanbanState.workspacePath, other)
-        verify(KanbanState.task("o1").isValid)
-        verify(!KanbanState.task("w1").isValid)
+        compare(WorkspaceManager.workspacePath, other)
+        verify(TaskManager.task("o1").isValid)
+        verify(!TaskManager.task("w1").isValid)
         // The old folder's files stay where they are.
         verify(TestSupport.fileExists("w1"))
         // Back to the first folder for the tests after this one.
-        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
+        compare(TestSupport.await(WorkspaceManager.setWorkspace(TestSupport.workspace)), "")
     }
 
     function test_7_failedSaveKeepsThePageOpen() {
         const page = openSettings()
-        const before = KanbanState.settings.userName
+        const before = SettingsManager.settings.userName
         page.nameField.text = "Not stored"
         TestSupport.failPreferenceWrites(true)
         click(page, "saveButton")
@@ -287,11 +287,11 @@ TestCase {
         verify(findChild(page, "saveButton").enabled)
         compare(findChild(page, "saveButton").text, "Save Settings")
         verify(!closed())
-        compare(KanbanState.settings.userName, before)
+        compare(SettingsManager.settings.userName, before)
         // Another attempt goes through.
         click(page, "saveButton")
         tryVerify(closed)
-        compare(KanbanState.settings.userName, "Not stored")
+        compare(SettingsManager.settings.userName, "Not stored")
     }
 
     function test_8_purgeDeletedNow_data() {
@@ -305,7 +305,7 @@ TestCase {
         TestSupport.clearTasks()
         TestSupport.writeTask("bin-1", "Deleted one", "", "deleted", 5)
         TestSupport.writeTask("bin-2", "Deleted two", "", "deleted", 5)
-        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
+        compare(TestSupport.await(WorkspaceManager.setWorkspace(TestSupport.workspace)), "")
         const page = openSettings()
         messages.clear()
         click(page, "purgeNowButton")
@@ -320,7 +320,7 @@ TestCase {
         if (data.purged) {
             tryCompare(messages, "count", 1)
             compare(messages.signalArguments[0][0], "Deleted tasks purged.")
-            compare(KanbanState.deletedCount, 0)
+            compare(TaskManager.deletedCount, 0)
             verify(!TestSupport.fileExists("bin-1"))
             // Also when the Bin was already empty.
             click(page, "purgeNowButton")
@@ -332,7 +332,7 @@ TestCase {
         } else {
             wait(100)
             compare(messages.count, 0)
-            compare(KanbanState.deletedCount, 2)
+            compare(TaskManager.deletedCount, 2)
         }
         // The page stays open; leaving it undoes nothing.
         verify(!closed())
@@ -344,10 +344,10 @@ TestCase {
         TestSupport.clearTasks()
         TestSupport.writeTask("bin-10", "Deleted ten days ago", "", "deleted", 5, 10 * 24 * 60)
         TestSupport.writeTask("bin-20", "Deleted twenty days ago", "", "deleted", 5, 20 * 24 * 60)
-        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
+        compare(TestSupport.await(WorkspaceManager.setWorkspace(TestSupport.workspace)), "")
         // The filter hides both: the automatic purge is a rule of the whole Bin all the same, and
         // the page says what it takes.
-        KanbanState.filterText = "nothing matches this"
+        FilterManager.filterText = "nothing matches this"
         const page = openSettings()
         const note = findChild(page, "autoPurgeNote")
         page._s.autoPurgeEnabled = true
@@ -364,10 +364,10 @@ TestCase {
         page._s.autoPurgeDays = 15
         click(page, "saveButton")
         tryVerify(closed)
-        compare(KanbanState.deletedCount, 1)
+        compare(TaskManager.deletedCount, 1)
         verify(!TestSupport.fileExists("bin-20"))
         verify(TestSupport.fileExists("bin-10"))
-        KanbanState.filterText = ""
+        FilterManager.filterText = ""
         TestSupport.clearTasks()
     }
 
@@ -393,7 +393,7 @@ TestCase {
         keyClick("m")
         keyClick(Qt.Key_Return)
         tryVerify(closed)
-        compare(KanbanState.settings.userName, "Kim")
+        compare(SettingsManager.settings.userName, "Kim")
     }
 
     function test_9_keyboardComesBackToTheSettingsButton() {
@@ -417,7 +417,7 @@ TestCase {
         TestSupport.writeTaskIn(second, "r2", "In the second folder")
         TestSupport.makeFolder(gone)
         for (const folder of [gone, second, first])
-            compare(TestSupport.await(KanbanState.setWorkspace(folder)), "")
+            compare(TestSupport.await(WorkspaceManager.setWorkspace(folder)), "")
         TestSupport.removeFolder(gone)
         const page = openSettings()
         const list = findChild(page, "recentWorkspaces")
@@ -436,9 +436,9 @@ TestCase {
         // One click switches, and the page shows the folder now in use.
         waitForItemPolished(page)
         mouseClick(row(second).entry)
-        tryCompare(KanbanState, "workspacePath", second)
+        tryCompare(WorkspaceManager, "workspacePath", second)
         tryCompare(findChild(page, "workspaceText"), "text", second)
-        verify(KanbanState.task("r2").isValid)
+        verify(TaskManager.task("r2").isValid)
         tryVerify(() => list.folders.some(folder => folder.path === first))
         verify(!list.folders.some(folder => folder.path === second))
 
@@ -450,6 +450,6 @@ TestCase {
         // Nothing is left unsaved: Back leaves at once.
         click(page, "backButton")
         tryVerify(closed)
-        compare(TestSupport.await(KanbanState.setWorkspace(first)), "")
+        compare(TestSupport.await(WorkspaceManager.setWorkspace(first)), "")
     }
 }

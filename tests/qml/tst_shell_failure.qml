@@ -27,7 +27,7 @@ TestCase {
     SignalSpy {
         id: finishedSpy
 
-        target: KanbanState
+        target: Operations
         signalName: "finished"
     }
 
@@ -42,9 +42,9 @@ TestCase {
     function test_errorViewThenRetry() {
         TestSupport.breakTasksFolder()
         const shell = createTemporaryObject(shellComponent, testCase)
-        KanbanState.initialize()
+        WorkspaceManager.initialize()
         tryCompare(finishedSpy, "count", 1)
-        verify(!KanbanState.isLoaded)
+        verify(!WorkspaceManager.isLoaded)
         tryVerify(() => findChild(shell, "startupError").visible)
         verify(!findChild(shell, "loadingIndicator").visible)
         compare(findChild(shell, "startupErrorFolder").text, "Folder: " + TestSupport.workspace)
@@ -68,7 +68,7 @@ TestCase {
         waitForItemPolished(findChild(shell, "startupError"))
         waitForRendering(shell)
         mouseClick(findChild(shell, "retryButton"))
-        tryCompare(KanbanState, "isLoaded", true)
+        tryCompare(WorkspaceManager, "isLoaded", true)
         verify(!findChild(shell, "startupError").visible)
         tryVerify(() => findChild(shell, "pageStack").depth === 1)
         tryVerify(() => findChild(shell, "homeScreen") !== null)

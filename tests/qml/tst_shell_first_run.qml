@@ -44,17 +44,17 @@ TestCase {
         TestSupport.setFirstRun(true)
         const shell = createTemporaryObject(shellComponent, testCase)
         pickerSpy.target = shell
-        KanbanState.initialize()
-        tryCompare(KanbanState, "isLoaded", true)
-        verify(KanbanState.needsWorkspaceChoice)
+        WorkspaceManager.initialize()
+        tryCompare(WorkspaceManager, "isLoaded", true)
+        verify(WorkspaceManager.needsWorkspaceChoice)
         tryCompare(pickerSpy, "count", 1)
         verify(findChild(shell, "homeScreen") !== null)
         tryVerify(() => shell.picker !== null && shell.picker.opened)
 
         // Further notifications redraw the shell but never ask again.
-        compare(TestSupport.await(KanbanState.createTask("One", "", TaskColumn.Enlisted)), "")
-        compare(TestSupport.await(KanbanState.createTask("Two", "", TaskColumn.Done)), "")
-        compare(TestSupport.await(KanbanState.manualPurgeDeleted(KanbanState.binVersions())), "")
+        compare(TestSupport.await(TaskManager.createTask("One", "", TaskColumn.Enlisted)), "")
+        compare(TestSupport.await(TaskManager.createTask("Two", "", TaskColumn.Done)), "")
+        compare(TestSupport.await(TaskManager.manualPurgeDeleted(TaskManager.binVersions())), "")
         wait(50)
         compare(pickerSpy.count, 1)
 

@@ -40,8 +40,8 @@ TestCase {
         verify(!findChild(shell, "pageStack").visible)
         verify(!findChild(shell, "startupError").visible)
 
-        KanbanState.initialize()
-        tryCompare(KanbanState, "isLoaded", true)
+        WorkspaceManager.initialize()
+        tryCompare(WorkspaceManager, "isLoaded", true)
         verify(!indicator.visible)
         // Gone, not only hidden: a stopped indicator animates its fading out, frames nobody sees.
         compare(indicator.item, null)

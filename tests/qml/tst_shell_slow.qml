@@ -31,7 +31,7 @@ TestCase {
         // The disk the settings are on does not answer.
         TestSupport.holdPreferences(true)
         const shell = createTemporaryObject(shellComponent, testCase)
-        KanbanState.initialize()
+        WorkspaceManager.initialize()
         verify(findChild(shell, "loadingIndicator").visible)
         const view = findChild(shell, "startupError")
         tryVerify(() => view.visible)
@@ -45,8 +45,8 @@ TestCase {
         mouseClick(findChild(shell, "chooseFolderButton"))
         compare(TestSupport.folderChooserAsked(), 1)
         TestSupport.holdPreferences(false)
-        tryCompare(KanbanState, "isLoaded", true)
-        compare(KanbanState.workspacePath, TestSupport.workspace)
+        tryCompare(WorkspaceManager, "isLoaded", true)
+        compare(WorkspaceManager.workspacePath, TestSupport.workspace)
         tryVerify(() => findChild(shell, "homeScreen") !== null)
         verify(!view.visible)
     }

@@ -31,10 +31,10 @@ TestCase {
         const unplugged = TestSupport.folder("unplugged/Trevik")
         TestSupport.setPreference("tv_workspaceDir", unplugged)
         const shell = createTemporaryObject(shellComponent, testCase)
-        KanbanState.initialize()
+        WorkspaceManager.initialize()
         tryVerify(() => findChild(shell, "startupError").visible)
-        verify(!KanbanState.isLoaded)
-        verify(KanbanState.startupFolderUnavailable)
+        verify(!WorkspaceManager.isLoaded)
+        verify(WorkspaceManager.startupFolderUnavailable)
         compare(findChild(shell, "startupErrorFolder").text, "Folder: " + unplugged)
         verify(findChild(shell, "retryButton").visible)
         verify(findChild(shell, "chooseFolderButton").visible)
@@ -70,13 +70,13 @@ TestCase {
 
         waitForRendering(shell)
         mouseClick(forNow)
-        tryCompare(KanbanState, "isLoaded", true)
-        verify(KanbanState.usingDefaultForNow)
-        verify(KanbanState.workspacePath.endsWith("/Trevik"))
-        verify(KanbanState.workspacePath !== unplugged)
+        tryCompare(WorkspaceManager, "isLoaded", true)
+        verify(WorkspaceManager.usingDefaultForNow)
+        verify(WorkspaceManager.workspacePath.endsWith("/Trevik"))
+        verify(WorkspaceManager.workspacePath !== unplugged)
         // The choice is still the user's folder: the next start looks for it again.
         compare(TestSupport.preference("tv_workspaceDir"), unplugged)
-        compare(KanbanState.settings.workspaceDir, unplugged)
+        compare(SettingsManager.settings.workspaceDir, unplugged)
         tryVerify(() => findChild(shell, "homeScreen") !== null)
     }
 }

@@ -38,8 +38,8 @@ TestCase {
     function initTestCase() {
         TestSupport.writeTask("s1", "Stale one", "Some details\nand more", "blocked", 10 * 24 * 60)
         TestSupport.writeTask("b1", "Binned", "", "deleted", 60)
-        KanbanState.initialize()
-        tryCompare(KanbanState, "isLoaded", true)
+        WorkspaceManager.initialize()
+        tryCompare(WorkspaceManager, "isLoaded", true)
     }
 
     function init() {

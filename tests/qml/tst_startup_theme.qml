@@ -25,8 +25,8 @@ TestCase {
         // The platform is light, the stored theme dark, and the settings are slow to come.
         TestSupport.setPreference("tv_themeMode", 2)
         TestSupport.holdPreferences(true)
-        KanbanState.initialize()
-        verify(!KanbanState.settingsRead)
+        WorkspaceManager.initialize()
+        verify(!SettingsManager.settingsRead)
         verify(!AppTheme.isDark)
 
         // A window that would wait long: hidden until the settings are read.
@@ -47,10 +47,10 @@ TestCase {
         // The window reports being shown once the platform has shown it.
         tryVerify(() => shownColor !== null)
         verify(patient.visible)
-        verify(KanbanState.settingsRead)
+        verify(SettingsManager.settingsRead)
         compare(shownColor, AppTheme.dark.windowBackground)
         verify(!shownWhileBlending)
-        tryCompare(KanbanState, "isLoaded", true)
+        tryCompare(WorkspaceManager, "isLoaded", true)
     }
 
     function test_windowAppearsWithTheBoard() {
@@ -58,13 +58,13 @@ TestCase {
         // above, the board is already there when the window is made).
         const app = createTemporaryObject(appComponent, testCase, {revealDelayMs: 60000, loadWaitMs: 60000})
         const shownLoaded = []
-        const note = () => shownLoaded.push(KanbanState.isLoaded)
+        const note = () => shownLoaded.push(WorkspaceManager.isLoaded)
         if (app.visible)
             note()
         else
             app.visibleChanged.connect(note)
-        if (!KanbanState.settingsRead)
-            KanbanState.initialize()
+        if (!SettingsManager.settingsRead)
+            WorkspaceManager.initialize()
         tryVerify(() => shownLoaded.length > 0)
         verify(shownLoaded[0], "the window showed before the board was loaded")
         tryVerify(() => findChild(app, "homeScreen") !== null)

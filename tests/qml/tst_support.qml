@@ -37,8 +37,8 @@ TestCase {
     property AppShell shell: null
 
     function initTestCase() {
-        KanbanState.initialize()
-        tryCompare(KanbanState, "isLoaded", true)
+        WorkspaceManager.initialize()
+        tryCompare(WorkspaceManager, "isLoaded", true)
     }
 
     function init() {
@@ -143,7 +143,7 @@ TestCase {
             const ratio = contrast(link.color, AppTheme.current.cardBackground)
             verify(ratio >= 4.5, "mode " + mode + ": " + ratio)
         }
-        AppTheme.mode = KanbanState.themeMode
+        AppTheme.mode = SettingsManager.themeMode
         AppTheme.finishTransition()
     }
 

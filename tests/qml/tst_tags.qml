@@ -39,13 +39,13 @@ TestCase {
     }
 
     function initTestCase() {
-        KanbanState.initialize()
-        tryCompare(KanbanState, "isLoaded", true)
+        WorkspaceManager.initialize()
+        tryCompare(WorkspaceManager, "isLoaded", true)
     }
 
     function init() {
         TestSupport.clearTasks()
-        KanbanState.filterText = ""
+        FilterManager.filterText = ""
         messages.clear()
         announced.clear()
     }
@@ -57,7 +57,7 @@ TestCase {
             if (tags.length > 0)
                 TestSupport.rewriteTagsOutside(id, tags)
         }
-        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
+        compare(TestSupport.await(WorkspaceManager.setWorkspace(TestSupport.workspace)), "")
         const dialog = editorComponent.createObject(testCase, {taskKey: tasks[0][0], column: TaskColumn.InProgress})
         dialog.open()
         tryCompare(dialog, "opened", true)
@@ -214,7 +214,7 @@ TestCase {
     }
 
     function test_newTaskSavesItsTagsAndWhatIsStillTyped() {
-        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
+        compare(TestSupport.await(WorkspaceManager.setWorkspace(TestSupport.workspace)), "")
         const dialog = editorComponent.createObject(testCase, {column: TaskColumn.Done})
         dialog.open()
         tryCompare(dialog, "opened", true)
@@ -225,8 +225,8 @@ TestCase {
         save(dialog)
         const id = TestSupport.taskIdByTitle("Tagged")
         compare(TestSupport.readTask(id).tags, ["home", "Café"])
-        compare(KanbanState.task(id).tags, ["home", "Café"])
-        verify(KanbanState.tagsInUse().includes("Café"))
+        compare(TaskManager.task(id).tags, ["home", "Café"])
+        verify(TaskManager.tagsInUse().includes("Café"))
     }
 
     function test_aTagThatCannotJoinStopsTheSave() {
@@ -256,7 +256,7 @@ TestCase {
         dialog.tagsField.input.forceActiveFocus()
         type("mine\n")
         TestSupport.rewriteTagsOutside("b", ["theirs"])
-        tryVerify(() => KanbanState.task("b").tags.length === 1 && KanbanState.task("b").tags[0] === "theirs")
+        tryVerify(() => TaskManager.task("b").tags.length === 1 && TaskManager.task("b").tags[0] === "theirs")
         compare(dialog.tagsField.tags, ["old", "mine"])
         child(dialog, "saveButton").clicked()
         tryVerify(() => child(dialog, "keepBothButton").visible)
@@ -276,7 +276,7 @@ TestCase {
         TestSupport.writeTask("v", "Viewed", "", "done", 5)
         TestSupport.rewriteTagsOutside("v", ["to do", "home"])
         TestSupport.writeTask("w", "Other", "", "done", 5)
-        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
+        compare(TestSupport.await(WorkspaceManager.setWorkspace(TestSupport.workspace)), "")
         const dialog = editorComponent.createObject(testCase, {taskKey: "v", column: TaskColumn.Done})
         dialog.open()
         tryCompare(dialog, "opened", true)
@@ -287,7 +287,7 @@ TestCase {
         compare(chips.map(c => c.tag), ["to do", "home"])
         mouseClick(chips[0])
         tryCompare(dialog, "opened", false)
-        compare(KanbanState.filterText, "#\"to do\"")
-        verify(KanbanState.filtering)
+        compare(FilterManager.filterText, "#\"to do\"")
+        verify(FilterManager.filtering)
     }
 }

@@ -20,17 +20,17 @@ TestCase {
     }
 
     function initTestCase() {
-        KanbanState.initialize()
-        tryCompare(KanbanState, "isLoaded", true)
+        WorkspaceManager.initialize()
+        tryCompare(WorkspaceManager, "isLoaded", true)
     }
 
     // A copy of the settings to edit, as the settings page keeps one.
     property appSettings draft
 
     function saveMode(mode) {
-        draft = KanbanState.settings
+        draft = SettingsManager.settings
         draft.themeMode = mode
-        compare(TestSupport.await(KanbanState.updateSettings(draft)), "")
+        compare(TestSupport.await(SettingsManager.updateSettings(draft)), "")
     }
 
     function setMode(mode) {
@@ -75,7 +75,7 @@ TestCase {
     function test_failedSaveShowsMessage() {
         const app = createTemporaryObject(appComponent, testCase)
         TestSupport.setDiskFull(true)
-        const error = TestSupport.await(KanbanState.createTask("Too big for the disk", "", TaskColumn.Enlisted))
+        const error = TestSupport.await(TaskManager.createTask("Too big for the disk", "", TaskColumn.Enlisted))
         TestSupport.setDiskFull(false)
         verify(error.startsWith("File too large ("))
         verify(app.message.shown)

@@ -45,8 +45,8 @@ TestCase {
 
     function initTestCase() {
         TestSupport.setNow("2024-06-15T09:00:00")
-        KanbanState.initialize()
-        tryCompare(KanbanState, "isLoaded", true)
+        WorkspaceManager.initialize()
+        tryCompare(WorkspaceManager, "isLoaded", true)
     }
 
     function init() {
@@ -55,8 +55,8 @@ TestCase {
         TestSupport.writeTask("e2", "Enlisted two", "", "enlisted", 20)
         TestSupport.writeTask("b1", "Old entry", "", "deleted", 60)
         // A new workspace: no history from the test before.
-        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
-        verify(!KanbanState.canUndo)
+        compare(TestSupport.await(WorkspaceManager.setWorkspace(TestSupport.workspace)), "")
+        verify(!UndoManager.canUndo)
         home = createTemporaryObject(homeComponent, testCase)
         waitForRendering(home)
         tryVerify(() => column("enlisted").count === 2)
@@ -91,8 +91,8 @@ TestCase {
         tryCompare(column("enlisted"), "count", 1)
         // Said with an Undo button, for this very step.
         compare(lastMessage(), "\"Enlisted one\" moved to the Bin")
-        compare(messages.signalArguments[messages.count - 1][1], KanbanState.undoStep)
-        verify(KanbanState.undoStep !== 0)
+        compare(messages.signalArguments[messages.count - 1][1], UndoManager.undoStep)
+        verify(UndoManager.undoStep !== 0)
 
         keyClick(Qt.Key_Z, Qt.ControlModifier)
         tryCompare(column("enlisted"), "count", 2)
@@ -106,13 +106,13 @@ TestCase {
         tryCompare(column("enlisted"), "count", 2)
         keyClick(Qt.Key_Y, Qt.ControlModifier)
         tryVerify(() => TestSupport.readTask("e1").column === "deleted")
-        verify(!KanbanState.canRedo)
+        verify(!UndoManager.canRedo)
     }
 
     // In a text field the keys undo the typing; the board's history and the files are left alone.
     function test_undoKeysInATextFieldUndoTheTyping() {
-        compare(TestSupport.await(KanbanState.moveTask("e2", TaskColumn.Done)), "")
-        verify(KanbanState.canUndo)
+        compare(TestSupport.await(TaskManager.moveTask("e2", TaskColumn.Done)), "")
+        verify(UndoManager.canUndo)
         const before = TestSupport.folderBytes()
 
         home.openEditor("e1", TaskColumn.Enlisted)
@@ -129,8 +129,8 @@ TestCase {
         keyClick(Qt.Key_Z, Qt.ControlModifier | Qt.ShiftModifier)
         wait(200)
         compare(TestSupport.folderBytes(), before)
-        verify(KanbanState.canUndo)
-        verify(!KanbanState.canRedo)
+        verify(UndoManager.canUndo)
+        verify(!UndoManager.canRedo)
         keyClick(Qt.Key_Escape)
     }
 
@@ -190,12 +190,12 @@ TestCase {
     // A card changed by another program since it was moved: the undo is refused and says why;
     // the file stays as the other program left it.
     function test_undoRefusedWhenChangedElsewhere() {
-        compare(TestSupport.await(KanbanState.moveTask("e2", TaskColumn.Done)), "")
+        compare(TestSupport.await(TaskManager.moveTask("e2", TaskColumn.Done)), "")
         TestSupport.rewriteTitleOutside("e2", "Renamed on the phone")
         const theirs = TestSupport.folderBytes()
-        const pending = KanbanState.undo()
+        const pending = UndoManager.undo()
         compare(TestSupport.await(pending).indexOf("Could not undo the move of \"Enlisted two\" to Done: the task was changed by another program"), 0)
         compare(TestSupport.folderBytes(), theirs)
-        verify(!KanbanState.canUndo)
+        verify(!UndoManager.canUndo)
     }
 }

@@ -31,15 +31,15 @@ TestCase {
 
     function initTestCase() {
         TestSupport.setNow("2024-06-15T09:00:00")
-        KanbanState.initialize()
-        tryCompare(KanbanState, "isLoaded", true)
+        WorkspaceManager.initialize()
+        tryCompare(WorkspaceManager, "isLoaded", true)
     }
 
     function init() {
         TestSupport.clearTasks()
         TestSupport.writeTask("kept", "A task that reads", "", "enlisted", 60)
         TestSupport.writePlainFile(TestSupport.workspace + "/tasks/cut.json", "{\"id\":\"cut\",\"title\":\"Cut sh")
-        compare(TestSupport.await(KanbanState.setWorkspace(TestSupport.workspace)), "")
+        compare(TestSupport.await(WorkspaceManager.setWorkspace(TestSupport.workspace)), "")
         home = createTemporaryObject(homeComponent, testCase)
         waitForRendering(home)
     }
@@ -64,7 +64,7 @@ TestCase {
         mouseClick(findChild(dialog.contentItem, "checkAgainButton"))
         tryVerify(() => home.unreadableDialog === null, 5000)
         tryVerify(() => !findChild(home, "unreadableNote").active)
-        compare(KanbanState.task("cut").title, "Cut short, mended")
+        compare(TaskManager.task("cut").title, "Cut short, mended")
         compare(TestSupport.readTask("kept").title, "A task that reads")
     }
 

@@ -10,7 +10,7 @@ import Trevik
 ColoredLabel {
     id: label
 
-    // The folded words to mark (KanbanState.filterWords); none marks nothing.
+    // The folded words to mark (FilterManager.filterWords); none marks nothing.
     property var words: []
 
     textFormat: Text.PlainText

@@ -15,7 +15,7 @@ Popup {
     readonly property bool shown: timer.running
     // The step of the undo history this message offers to take back; 0 for none.
     property int undoStep: 0
-    readonly property bool undoOffered: undoStep !== 0 && KanbanState.undoStep === undoStep
+    readonly property bool undoOffered: undoStep !== 0 && UndoManager.undoStep === undoStep
     property Text _line: null
 
     signal undoRequested()

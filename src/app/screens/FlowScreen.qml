@@ -38,7 +38,8 @@ Page {
     FlowModel {
         id: flowModel
 
-        state: KanbanState
+        tasks: TaskManager
+        clock: BoardClock
         // Nothing is worked out while the page is covered or leaving.
         active: page.StackView.status !== StackView.Inactive
     }

@@ -96,7 +96,7 @@ Page {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: active ? AppTheme.spacing.medium : 0
-        active: KanbanState.unreadableFiles.length > 0
+        active: WorkspaceManager.unreadableFiles.length > 0
         visible: active
         height: active ? implicitHeight : 0
 
@@ -104,7 +104,7 @@ Page {
             iconName: "error_outline"
             accent: AppTheme.colors.conflict
             text: qsTr("%n task file(s) in the workspace could not be read, so they are not on the board. Trevik leaves them as they are.",
-                       "", KanbanState.unreadableFiles.length)
+                       "", WorkspaceManager.unreadableFiles.length)
 
             AppButton {
                 objectName: "showUnreadableButton"
@@ -168,7 +168,7 @@ Page {
         objectName: "undoShortcut"
         sequences: [StandardKey.Undo]
         context: Qt.ApplicationShortcut
-        enabled: home.visible && !home._typing && KanbanState.canUndo
+        enabled: home.visible && !home._typing && UndoManager.canUndo
         onActivated: TaskActions.undo()
     }
 
@@ -176,7 +176,7 @@ Page {
         objectName: "redoShortcut"
         sequences: ["Ctrl+Shift+Z", "Ctrl+Y"]
         context: Qt.ApplicationShortcut
-        enabled: home.visible && !home._typing && KanbanState.canRedo
+        enabled: home.visible && !home._typing && UndoManager.canRedo
         onActivated: TaskActions.redo()
     }
 

@@ -38,22 +38,22 @@ Page {
 
     function _switchTo(path) {
         _error = ""
-        _switch = KanbanState.setWorkspace(path)
+        _switch = WorkspaceManager.setWorkspace(path)
     }
 
     function _forgetWorkspace(path) {
         _error = ""
-        _forget = KanbanState.forgetRecentWorkspace(path)
+        _forget = WorkspaceManager.forgetRecentWorkspace(path)
     }
 
     function _purgeNow() {
         // The Bin as it is when asked: an entry that arrives while the question is open stays.
-        const shown = KanbanState.binVersions()
+        const shown = TaskManager.binVersions()
         confirmation = purgeComponent.createObject(page, {use: PurgeConfirmDialog.DeletedColumn,
                                                           count: Object.keys(shown).length})
         confirmation.confirmed.connect(() => {
             if (page.StackView.status === StackView.Active)
-                page._purging = KanbanState.manualPurgeDeleted(shown)
+                page._purging = TaskManager.manualPurgeDeleted(shown)
         })
         confirmation.open()
     }
@@ -62,12 +62,12 @@ Page {
         _saving = true
         _error = ""
         _s.userName = nameField.text.trim()
-        _pending = KanbanState.updateSettings(_s)
+        _pending = SettingsManager.updateSettings(_s)
     }
 
     // Whether anything on the page differs from the settings in force.
     function _changed() {
-        const inForce = KanbanState.settings
+        const inForce = SettingsManager.settings
         return nameField.text.trim() !== inForce.userName || _s.themeMode !== inForce.themeMode
                 || _s.workspaceDir !== inForce.workspaceDir || _s.reminderDays !== inForce.reminderDays
                 || _s.autoPurgeEnabled !== inForce.autoPurgeEnabled || _s.autoPurgeDays !== inForce.autoPurgeDays
@@ -85,7 +85,7 @@ Page {
 
     function _pop() {
         // The theme shown is the one in force again.
-        AppTheme.mode = KanbanState.themeMode
+        AppTheme.mode = SettingsManager.themeMode
         if (StackView.view && StackView.view.currentItem === page)
             StackView.view.pop()
     }
@@ -95,9 +95,9 @@ Page {
     focus: true
 
     Component.onCompleted: {
-        _s = KanbanState.settings
+        _s = SettingsManager.settings
         nameField.text = _s.userName
-        KanbanState.checkRecentWorkspaces()
+        WorkspaceManager.checkRecentWorkspaces()
     }
 
     Keys.onEscapePressed: _leave()
@@ -124,7 +124,7 @@ Page {
 
         function onFinished() {
             if (page._switch.succeeded)
-                page._s.workspaceDir = KanbanState.settings.workspaceDir
+                page._s.workspaceDir = SettingsManager.settings.workspaceDir
             else
                 page._error = page._switch.message
         }
@@ -283,8 +283,8 @@ Page {
                 Label {
                     objectName: "workspaceUnavailable"
                     Layout.fillWidth: true
-                    visible: KanbanState.usingDefaultForNow && page._s.workspaceDir === KanbanState.settings.workspaceDir
-                    text: qsTr("Not available: the default folder is in use for now (%1).").arg(KanbanState.workspacePath)
+                    visible: WorkspaceManager.usingDefaultForNow && page._s.workspaceDir === SettingsManager.settings.workspaceDir
+                    text: qsTr("Not available: the default folder is in use for now (%1).").arg(WorkspaceManager.workspacePath)
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.pixelSize: AppTheme.sizes.label
@@ -293,7 +293,7 @@ Page {
 
                 RecentWorkspaceList {
                     Layout.fillWidth: true
-                    folders: KanbanState.recentWorkspaces
+                    folders: WorkspaceManager.recentWorkspaces
                     switching: page._switch !== null && !page._switch.done
                     onChosen: path => page._switchTo(path)
                     onRemoved: path => page._forgetWorkspace(path)
@@ -361,7 +361,7 @@ Page {
                 Label {
                     id: autoPurgeNote
 
-                    readonly property int count: KanbanState.deletedCount >= 0 ? KanbanState.autoPurgeCount(page._s) : 0
+                    readonly property int count: TaskManager.deletedCount >= 0 ? SettingsManager.autoPurgeCount(page._s) : 0
 
                     objectName: "autoPurgeNote"
                     Layout.fillWidth: true

@@ -31,24 +31,130 @@ QML_FOREIGN_NAMESPACE(ThemeModes)
 QML_NAMED_ELEMENT(ThemeMode)
 } // namespace ThemeModesForeign
 
-// The one board state, made by the program entry; QML never owns it.
-struct KanbanStateForeign
+// The faces of the board state, made by the program entry; QML never owns them. Each is one
+// job's singleton: a screen reaches a job through its own face only.
+template<typename Face, Face &(KanbanState::*Get)()>
+Face *stateFace([[maybe_unused]] const char *name)
+{
+    KanbanState *state = KanbanState::instance();
+    Q_ASSERT_X(state, name, "the program entry makes the state before QML asks");
+    Face *face = &(state->*Get)();
+    QJSEngine::setObjectOwnership(face, QJSEngine::CppOwnership);
+    return face;
+}
+
+// The folder, start-up, switching, recent folders, unreadable files.
+struct WorkspaceManagerForeign
 {
     Q_GADGET
-    QML_FOREIGN(KanbanState)
-    QML_NAMED_ELEMENT(KanbanState)
+    QML_FOREIGN(WorkspaceManager)
+    QML_NAMED_ELEMENT(WorkspaceManager)
     QML_SINGLETON
 
 public:
-    static KanbanState *create(QQmlEngine *, QJSEngine *)
+    static WorkspaceManager *create(QQmlEngine *, QJSEngine *)
     {
-        KanbanState *state = KanbanState::instance();
-        Q_ASSERT_X(state, "KanbanState", "the program entry makes the state before QML asks");
-        QJSEngine::setObjectOwnership(state, QJSEngine::CppOwnership);
-        return state;
+        return stateFace<WorkspaceManager, &KanbanState::workspaceManager>("WorkspaceManager");
     }
 };
+// The settings in force; saving them.
+struct SettingsManagerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SettingsManager)
+    QML_NAMED_ELEMENT(SettingsManager)
+    QML_SINGLETON
 
+public:
+    static SettingsManager *create(QQmlEngine *, QJSEngine *)
+    {
+        return stateFace<SettingsManager, &KanbanState::settingsManager>("SettingsManager");
+    }
+};
+// Create, edit, move, Bin, purge; what a view shows of a task.
+struct TaskManagerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(TaskManager)
+    QML_NAMED_ELEMENT(TaskManager)
+    QML_SINGLETON
+
+public:
+    static TaskManager *create(QQmlEngine *, QJSEngine *)
+    {
+        return stateFace<TaskManager, &KanbanState::taskManager>("TaskManager");
+    }
+};
+// Conflict copies.
+struct ConflictManagerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ConflictManager)
+    QML_NAMED_ELEMENT(ConflictManager)
+    QML_SINGLETON
+
+public:
+    static ConflictManager *create(QQmlEngine *, QJSEngine *)
+    {
+        return stateFace<ConflictManager, &KanbanState::conflictManager>("ConflictManager");
+    }
+};
+// Undo and redo.
+struct UndoManagerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(UndoManager)
+    QML_NAMED_ELEMENT(UndoManager)
+    QML_SINGLETON
+
+public:
+    static UndoManager *create(QQmlEngine *, QJSEngine *)
+    {
+        return stateFace<UndoManager, &KanbanState::undoManager>("UndoManager");
+    }
+};
+// The quick filter.
+struct FilterManagerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(FilterManager)
+    QML_NAMED_ELEMENT(FilterManager)
+    QML_SINGLETON
+
+public:
+    static FilterManager *create(QQmlEngine *, QJSEngine *)
+    {
+        return stateFace<FilterManager, &KanbanState::filterManager>("FilterManager");
+    }
+};
+// The bell's stale and due cards.
+struct ReminderManagerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ReminderManager)
+    QML_NAMED_ELEMENT(ReminderManager)
+    QML_SINGLETON
+
+public:
+    static ReminderManager *create(QQmlEngine *, QJSEngine *)
+    {
+        return stateFace<ReminderManager, &KanbanState::reminderManager>("ReminderManager");
+    }
+};
+// Every operation's end, and the failures the message line says.
+struct OperationsForeign
+{
+    Q_GADGET
+    QML_FOREIGN(Operations)
+    QML_NAMED_ELEMENT(Operations)
+    QML_SINGLETON
+
+public:
+    static Operations *create(QQmlEngine *, QJSEngine *)
+    {
+        return stateFace<Operations, &KanbanState::operations>("Operations");
+    }
+};
 // The time the screens show: BoardClock.now, which ticks when what they show changes.
 struct BoardClockForeign
 {
@@ -60,10 +166,7 @@ struct BoardClockForeign
 public:
     static BoardClock *create(QQmlEngine *, QJSEngine *)
     {
-        KanbanState *state = KanbanState::instance();
-        Q_ASSERT_X(state, "BoardClock", "the program entry makes the state before QML asks");
-        QJSEngine::setObjectOwnership(state->clock(), QJSEngine::CppOwnership);
-        return state->clock();
+        return stateFace<BoardClock, &KanbanState::clock>("BoardClock");
     }
 };
 

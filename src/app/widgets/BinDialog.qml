@@ -44,13 +44,13 @@ DialogFrame {
     // Another program changed or removed the task being asked about: the question no longer
     // describes it, so it is withdrawn (answered no) and the row shows the task anew.
     Connections {
-        target: KanbanState
+        target: TaskManager
 
         function onChangedOnDisk(keys) {
             const asked = bin._askedAbout
             if (!bin.confirmation || !asked)
                 return
-            const now = KanbanState.task(asked.key)
+            const now = TaskManager.task(asked.key)
             if (!now.isValid || now.title !== asked.title || now.details !== asked.details
                     || now.column !== asked.column)
                 bin.confirmation.close()
@@ -104,7 +104,8 @@ DialogFrame {
     TaskListModel {
         id: binModel
 
-        state: KanbanState
+        tasks: TaskManager
+        filter: FilterManager
         source: TaskListModel.Bin
         // A row that goes takes the keyboard focus with it: give it back to the Bin.
         onCountChanged: Qt.callLater(() => {
@@ -342,7 +343,7 @@ DialogFrame {
                         text: TaskColumnLabel.label(modelData)
                         color: TaskColumnLabel.color(modelData)
                     }
-                    onTriggered: KanbanState.moveTask(restore.task.key, modelData)
+                    onTriggered: TaskManager.moveTask(restore.task.key, modelData)
                 }
             }
         }

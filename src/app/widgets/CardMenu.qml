@@ -38,7 +38,7 @@ Menu {
     function _keepOnlyThis() {
         const key = card.taskKey
         const task = card.task
-        const others = KanbanState.conflictingKeys(key).map(other => KanbanState.task(other))
+        const others = ConflictManager.conflictingKeys(key).map(other => TaskManager.task(other))
         const seen = {}
         seen[key] = task.version
         others.forEach(other => seen[other.key] = other.version)
@@ -51,7 +51,7 @@ Menu {
             seen: seen,
             keptKey: key
         })
-        dialog.confirmed.connect(() => KanbanState.keepOnlyCopy(key, seen))
+        dialog.confirmed.connect(() => ConflictManager.keepOnlyCopy(key, seen))
         dialog.open()
     }
 
@@ -102,7 +102,7 @@ Menu {
                 text: qsTr("Keep Both Copies")
                 color: AppTheme.current.onSurface
             }
-            onTriggered: KanbanState.keepBothCopies(menu.card.taskKey)
+            onTriggered: ConflictManager.keepBothCopies(menu.card.taskKey)
         }
     }
 
@@ -138,13 +138,13 @@ Menu {
             onClosed: destroy()
 
             Connections {
-                target: KanbanState
+                target: TaskManager
 
                 function onChangedOnDisk(keys) {
-                    const kept = KanbanState.task(keepOnly.keptKey)
-                    const now = kept.isValid ? [keepOnly.keptKey].concat(KanbanState.conflictingKeys(keepOnly.keptKey)) : []
+                    const kept = TaskManager.task(keepOnly.keptKey)
+                    const now = kept.isValid ? [keepOnly.keptKey].concat(ConflictManager.conflictingKeys(keepOnly.keptKey)) : []
                     const same = now.length === Object.keys(keepOnly.seen).length
-                               && now.every(key => KanbanState.task(key).version === keepOnly.seen[key])
+                               && now.every(key => TaskManager.task(key).version === keepOnly.seen[key])
                     if (!same)
                         keepOnly.close()
                 }

@@ -5,7 +5,7 @@ import QtQuick
 import QtQuick.Controls
 import Trevik
 
-// The quick filter's field: what is typed here filters every list of cards (KanbanState's
+// The quick filter's field: what is typed here filters every list of cards (FilterManager's
 // filterText). A magnifier at the left, a clear cross at the right while there is text. Escape
 // clears it and gives the keyboard back to where it was before the field took it.
 AppTextField {
@@ -30,7 +30,7 @@ AppTextField {
 
     function _empty() {
         text = ""
-        KanbanState.filterText = ""
+        FilterManager.filterText = ""
     }
 
     // The clear cross: emptied, the keyboard stays here.
@@ -59,16 +59,16 @@ AppTextField {
     font.pixelSize: AppTheme.sizes.bodySmall
     Accessible.name: qsTr("Filter cards")
     Accessible.description: text === "" ? "" : qsTr("%n card(s) match", "", matches)
-    onTextEdited: KanbanState.filterText = text
-    Component.onCompleted: text = KanbanState.filterText
+    onTextEdited: FilterManager.filterText = text
+    Component.onCompleted: text = FilterManager.filterText
 
     // The filter can change from elsewhere (a tag clicked on a card).
     Connections {
-        target: KanbanState
+        target: FilterManager
 
         function onFilterChanged() {
-            if (field.text !== KanbanState.filterText)
-                field.text = KanbanState.filterText
+            if (field.text !== FilterManager.filterText)
+                field.text = FilterManager.filterText
         }
     }
     Keys.onEscapePressed: _leave()

@@ -20,7 +20,7 @@ Item {
     readonly property alias count: taskModel.count
     // The cards without the quick filter, and whether it is filtering.
     readonly property alias total: taskModel.total
-    readonly property bool filtering: KanbanState.filtering
+    readonly property bool filtering: FilterManager.filtering
     readonly property alias list: list
 
     // The move of the card dropped here, until it is written.
@@ -165,7 +165,8 @@ Item {
     TaskListModel {
         id: taskModel
 
-        state: KanbanState
+        tasks: TaskManager
+        filter: FilterManager
         source: TaskListModel.Column
         column: lane.column
         // The keyboard stays in the column when its last card goes (the filter, a move) or its
@@ -314,7 +315,7 @@ Item {
             // The dragged card is removed by this move; let its release finish first.
             Qt.callLater(() => {
                 lane._droppedKey = taskKey
-                lane._pendingDrop = KanbanState.moveTask(taskKey, target)
+                lane._pendingDrop = TaskManager.moveTask(taskKey, target)
             })
         }
     }

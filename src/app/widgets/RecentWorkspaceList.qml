@@ -11,7 +11,7 @@ import Trevik
 ColumnLayout {
     id: list
 
-    // {path, gone} for each, newest first (KanbanState.recentWorkspaces).
+    // {path, gone} for each, newest first (WorkspaceManager.recentWorkspaces).
     property var folders: []
     // A switch is under way: nothing more is chosen meanwhile.
     property bool switching: false

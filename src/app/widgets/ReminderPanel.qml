@@ -17,7 +17,7 @@ ModalCard {
     // The stale cards, and the cards due.
     readonly property int count: reminderModel.count
     readonly property int dueCount: dueModel.count
-    readonly property int threshold: KanbanState.settings.reminderDays
+    readonly property int threshold: SettingsManager.settings.reminderDays
     // Set once the keyboard is used in the panel: from then on the card it is on is marked.
     property bool _keysUsed: false
 
@@ -73,14 +73,18 @@ ModalCard {
     TaskListModel {
         id: reminderModel
 
-        state: KanbanState
+        tasks: TaskManager
+        filter: FilterManager
+        reminders: ReminderManager
         source: TaskListModel.Reminders
     }
 
     TaskListModel {
         id: dueModel
 
-        state: KanbanState
+        tasks: TaskManager
+        filter: FilterManager
+        reminders: ReminderManager
         source: TaskListModel.Due
     }
 

@@ -193,7 +193,7 @@ Item {
                 return
             const tag = body.tagAt(mapToItem(body, mouseEvent.x, mouseEvent.y))
             if (tag !== "")
-                KanbanState.filterByTag(tag)
+                FilterManager.filterByTag(tag)
         }
         drag.onActiveChanged: {
             if (drag.active)
@@ -337,7 +337,7 @@ Item {
                     Layout.alignment: Qt.AlignTop
                     // Cut before layout: a title can be megabytes long.
                     text: TextBlocks.preview(body.task.title)
-                    words: KanbanState.filterWords
+                    words: FilterManager.filterWords
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
@@ -382,7 +382,7 @@ Item {
                 Layout.fillWidth: true
                 visible: body.detailsShown !== ""
                 text: body.detailsShown
-                words: KanbanState.filterWords
+                words: FilterManager.filterWords
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight

@@ -82,16 +82,16 @@ DialogFrame {
         typed.tags = tagsField.tags
         // A task that is gone is saved as a new one, in its column.
         if (isNew || _gone)
-            _pending = KanbanState.createTask(typed.title, typed.details, isNew ? column : _task.column, typed.tags,
+            _pending = TaskManager.createTask(typed.title, typed.details, isNew ? column : _task.column, typed.tags,
                                               typed.due)
         else
-            _pending = KanbanState.updateTaskFields(taskKey, {title: _baseTitle, details: _baseDetails,
+            _pending = TaskManager.editTask(taskKey, {title: _baseTitle, details: _baseDetails,
                                                               tags: _baseTags, due: _baseDue}, typed)
     }
 
     // The user's text over the task as it is now, for the fields in conflict too.
     function _keepMine() {
-        _pending = KanbanState.updateTaskFields(taskKey, _fieldsOf(_task), _typed())
+        _pending = TaskManager.editTask(taskKey, _fieldsOf(_task), _typed())
     }
 
     // The task as it is now; what was typed is dropped.
@@ -103,7 +103,7 @@ DialogFrame {
     // The task as it is now kept as a new task beside it, and the user's text saved here.
     function _keepBoth() {
         const theirs = _task
-        const copy = KanbanState.createTask(theirs.title, theirs.details, theirs.column, theirs.tags, theirs.due)
+        const copy = TaskManager.createTask(theirs.title, theirs.details, theirs.column, theirs.tags, theirs.due)
         copy.finished.connect(() => {
             if (copy.succeeded)
                 dialog._keepMine()
@@ -113,7 +113,7 @@ DialogFrame {
     // A checklist item ticked or cleared in view mode: written like any edit; when the write is
     // refused the box goes back, and the message line says why.
     function _tick(line, checked, box) {
-        const ticking = KanbanState.setChecklistItem(taskKey, _task.details, line, checked)
+        const ticking = TaskManager.setChecklistItem(taskKey, _task.details, line, checked)
         ticking.finished.connect(() => {
             if (!ticking.succeeded && box)
                 box.checked = !checked
@@ -165,7 +165,7 @@ DialogFrame {
     TaskWatcher {
         id: watcher
 
-        state: KanbanState
+        tasks: TaskManager
         key: dialog.taskKey
         onChangedElsewhere: {
             if (dialog._editing && dialog._notice === TaskEditorDialog.None)
@@ -400,7 +400,7 @@ DialogFrame {
         objectName: "tagField"
         Layout.fillWidth: true
         visible: dialog._editing
-        inUse: dialog._editing ? KanbanState.tagsInUse() : []
+        inUse: dialog._editing ? TaskManager.tagsInUse() : []
     }
 
     SectionLabel {
@@ -504,7 +504,7 @@ DialogFrame {
         visible: !dialog._editing && tags.length > 0
         tags: dialog._task.tags
         onChosen: tag => {
-            KanbanState.filterByTag(tag)
+            FilterManager.filterByTag(tag)
             dialog.close()
         }
     }

@@ -12,7 +12,7 @@ import Trevik
 PageHeader {
     id: bar
 
-    readonly property string greetingText: TimeFormat.greetingLine(KanbanState.settings.userName, BoardClock.now)
+    readonly property string greetingText: TimeFormat.greetingLine(SettingsManager.settings.userName, BoardClock.now)
     readonly property string dateText: TimeFormat.dateLabel(BoardClock.now)
     // In a narrow window help, support and feedback share one menu, and below that the logo
     // goes and Flow joins the menu, so that the greeting keeps room to be read.
@@ -146,7 +146,7 @@ PageHeader {
                 Timer {
                     id: savingDelay
 
-                    readonly property bool saving: KanbanState.saving
+                    readonly property bool saving: TaskManager.saving
                     property bool shown: false
 
                     interval: AppTheme.motion.savingNoticeDelay
@@ -180,16 +180,16 @@ PageHeader {
             sourceComponent: IconButton {
                 objectName: "filterButton"
                 tooltip: qsTr("Filter cards")
-                Accessible.name: KanbanState.filterText === "" ? qsTr("Filter cards") : qsTr("Filter cards, %1").arg(KanbanState.filterText)
-                iconName: KanbanState.filterText === "" ? "search" : "manage_search"
-                iconColor: KanbanState.filterText === "" ? AppTheme.current.onSurfaceVariant : AppTheme.current.primary
+                Accessible.name: FilterManager.filterText === "" ? qsTr("Filter cards") : qsTr("Filter cards, %1").arg(FilterManager.filterText)
+                iconName: FilterManager.filterText === "" ? "search" : "manage_search"
+                iconColor: FilterManager.filterText === "" ? AppTheme.current.onSurfaceVariant : AppTheme.current.primary
                 onClicked: bar.activateFilter()
             }
         }
 
         IconButton {
             objectName: "remindersButton"
-            readonly property int count: KanbanState.reminderCount
+            readonly property int count: ReminderManager.reminderCount
             tooltip: qsTr("Reminders")
             Accessible.name: count === 0 ? qsTr("Reminders, none") : qsTr("Reminders, %n stale task(s)", "", count)
             iconName: count > 0 ? "notifications_active" : "notifications_none"
@@ -202,7 +202,7 @@ PageHeader {
 
         IconButton {
             objectName: "binButton"
-            readonly property int count: KanbanState.deletedCount
+            readonly property int count: TaskManager.deletedCount
             tooltip: qsTr("Bin")
             Accessible.name: count === 0 ? qsTr("Bin, empty") : qsTr("Bin, %n deleted task(s)", "", count)
             iconName: count > 0 ? "delete" : "delete_outline"

@@ -14,7 +14,7 @@ import Trevik
 DialogFrame {
     id: dialog
 
-    readonly property var files: KanbanState.unreadableReasons
+    readonly property var files: WorkspaceManager.unreadableReasons
 
     objectName: "unreadableFilesDialog"
     maximumWidth: 560
@@ -22,20 +22,20 @@ DialogFrame {
     iconName: "error_outline"
     iconColor: AppTheme.colors.conflict
     title: qsTr("Files That Could Not Be Read")
-    subtitle: qsTr("%n task file(s) not on the board", "", KanbanState.unreadableFiles.length)
+    subtitle: qsTr("%n task file(s) not on the board", "", WorkspaceManager.unreadableFiles.length)
 
     onClosed: destroy()
-    Component.onCompleted: KanbanState.describeUnreadable()
+    Component.onCompleted: WorkspaceManager.describeUnreadable()
 
     // The list follows the folder while the dialog is open.
     Connections {
-        target: KanbanState
+        target: WorkspaceManager
 
         function onUnreadableFilesChanged() {
-            if (KanbanState.unreadableFiles.length === 0)
+            if (WorkspaceManager.unreadableFiles.length === 0)
                 dialog.close()
             else
-                KanbanState.describeUnreadable()
+                WorkspaceManager.describeUnreadable()
         }
     }
 
@@ -107,7 +107,7 @@ DialogFrame {
             color: AppTheme.current.onSurface
             iconName: "refresh"
             text: qsTr("Check Again")
-            onClicked: KanbanState.checkForChanges()
+            onClicked: WorkspaceManager.checkForChanges()
         },
         Item {
             Layout.fillWidth: true
@@ -116,7 +116,7 @@ DialogFrame {
             objectName: "openFolderButton"
             iconName: "folder_open"
             text: qsTr("Open Tasks Folder")
-            onClicked: Platform.openLink(KanbanState.tasksFolderLink)
+            onClicked: Platform.openLink(WorkspaceManager.tasksFolderLink)
         }
     ]
 }

@@ -28,8 +28,8 @@ ModalCard {
     function _proceed(usePicked) {
         _busy = true
         _error = ""
-        _pending = usePicked && _pickedDir !== "" ? KanbanState.setWorkspace(_pickedDir)
-                                                   : KanbanState.useDefaultWorkspace()
+        _pending = usePicked && _pickedDir !== "" ? WorkspaceManager.setWorkspace(_pickedDir)
+                                                   : WorkspaceManager.useDefaultWorkspace()
     }
 
     objectName: "workspacePicker"

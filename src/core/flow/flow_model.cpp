@@ -3,7 +3,6 @@
 
 #include "flow_model.h"
 
-#include "state/kanban_state.h"
 
 #include <QLocale>
 #include <QtConcurrent/QtConcurrentRun>
@@ -42,25 +41,29 @@ FlowModel::~FlowModel()
     m_watcher.waitForFinished();
 }
 
-KanbanState *FlowModel::state() const
+void FlowModel::setTasks(TaskManager *tasks)
 {
-    return m_state;
-}
-
-void FlowModel::setState(KanbanState *state)
-{
-    if (m_state == state)
+    if (m_tasks == tasks)
         return;
     disconnect(m_boardConnection);
-    disconnect(m_clockConnection);
-    m_state = state;
-    if (m_state) {
+    m_tasks = tasks;
+    if (m_tasks)
         m_boardConnection
-            = connect(&m_state->board(), &Board::changed, this, &FlowModel::boardChanged);
-        m_clockConnection
-            = connect(m_state->clock(), &BoardClock::ticked, this, &FlowModel::clockTicked);
-    }
-    emit stateChanged();
+            = connect(&m_tasks->board(), &Board::changed, this, &FlowModel::boardChanged);
+    emit tasksChanged();
+    if (m_active)
+        m_soon.start();
+}
+
+void FlowModel::setClock(BoardClock *clock)
+{
+    if (m_clock == clock)
+        return;
+    disconnect(m_clockConnection);
+    m_clock = clock;
+    if (m_clock)
+        m_clockConnection = connect(m_clock, &BoardClock::ticked, this, &FlowModel::clockTicked);
+    emit clockChanged();
     if (m_active)
         m_soon.start();
 }
@@ -108,9 +111,9 @@ void FlowModel::boardChanged()
 
 void FlowModel::clockTicked()
 {
-    if (!m_active || !m_state || !m_ready)
+    if (!m_active || !m_tasks || !m_clock || !m_ready)
         return;
-    const qint64 now = m_state->clock()->nowUsecs();
+    const qint64 now = m_clock->nowUsecs();
     const QDate today = DateTime::fromUsecsSinceEpoch(now).toQDateTime().date();
     if (today != m_figures.today || now - m_figures.now >= AgesRefreshUsecs)
         refresh();
@@ -120,7 +123,7 @@ void FlowModel::refresh()
 {
     m_settle.stop();
     m_soon.stop();
-    if (!m_state)
+    if (!m_tasks || !m_clock)
         return;
     if (m_busy) {
         m_again = true;
@@ -132,10 +135,10 @@ void FlowModel::refresh()
     // the copy's fresh memory alone takes tens of milliseconds. The tasks are held meanwhile, so
     // one the board lets go of is still there to copy; a change in the middle is followed by
     // another refresh anyway.
-    m_copying = m_state->tasks();
+    m_copying = m_tasks->board().tasks();
     m_cards = std::make_shared<std::vector<FlowCard>>();
     m_cards->reserve(m_copying.size());
-    m_options.nowUsecs = m_state->clock()->nowUsecs();
+    m_options.nowUsecs = m_clock->nowUsecs();
     m_options.weeks = m_weeks;
     m_options.firstDayOfWeek = m_firstDayOfWeek;
     copySome();

@@ -5,6 +5,8 @@
 
 #include "flow_figures.h"
 #include "state/board.h"
+#include "state/board_clock.h"
+#include "state/task_manager.h"
 
 #include <QDate>
 #include <QFutureWatcher>
@@ -13,17 +15,17 @@
 #include <QTimer>
 #include <QVariantMap>
 
-class KanbanState;
-Q_MOC_INCLUDE("state/kanban_state.h")
 
-// The flow charts' figures for the board of a KanbanState, worked out away from the
+// The flow charts' figures for a board, worked out away from the
 // user-interface thread: when the Flow page opens, when the period changes, a moment after the
 // board changes (another change in that moment waits for it), and as the days go by. Only the
 // cards' few fields the charts need are copied on the user-interface thread.
 class FlowModel : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(KanbanState *state READ state WRITE setState NOTIFY stateChanged)
+    // The board whose cards the charts count, and the clock that says what "now" is.
+    Q_PROPERTY(TaskManager *tasks READ tasks WRITE setTasks NOTIFY tasksChanged)
+    Q_PROPERTY(BoardClock *clock READ clock WRITE setClock NOTIFY clockChanged)
     // How many weeks the charts show: 4, 12 or 26.
     Q_PROPERTY(int weeks READ weeks WRITE setWeeks NOTIFY weeksChanged)
     // The day weeks start on (Qt.Monday … Qt.Sunday); the system locale's by default.
@@ -74,8 +76,10 @@ public:
     explicit FlowModel(QObject *parent = nullptr);
     ~FlowModel() override;
 
-    KanbanState *state() const;
-    void setState(KanbanState *state);
+    TaskManager *tasks() const { return m_tasks; }
+    void setTasks(TaskManager *tasks);
+    BoardClock *clock() const { return m_clock; }
+    void setClock(BoardClock *clock);
     int weeks() const { return m_weeks; }
     void setWeeks(int weeks);
     int firstDayOfWeek() const { return int(m_firstDayOfWeek); }
@@ -117,7 +121,8 @@ public:
     Q_INVOKABLE void refresh();
 
 signals:
-    void stateChanged();
+    void tasksChanged();
+    void clockChanged();
     void weeksChanged();
     void firstDayOfWeekChanged();
     void activeChanged();
@@ -130,7 +135,8 @@ private:
     void copySome();
     void finished();
 
-    QPointer<KanbanState> m_state;
+    QPointer<TaskManager> m_tasks;
+    QPointer<BoardClock> m_clock;
     int m_weeks = 12;
     Qt::DayOfWeek m_firstDayOfWeek;
     bool m_active = true;

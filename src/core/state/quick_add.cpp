@@ -174,7 +174,7 @@ Result writeIntoStoredWorkspace(const Request &request, const PreferenceStore &p
 
 void addTo(KanbanState &state, const Request &request, std::function<void(const Result &)> reply)
 {
-    if (!state.isLoaded()) {
+    if (!state.workspaceManager().isLoaded()) {
         reply({false,
                QCoreApplication::translate(
                    "QuickAdd",
@@ -182,7 +182,7 @@ void addTo(KanbanState &state, const Request &request, std::function<void(const 
                    "once it shows one.")});
         return;
     }
-    PendingOperation *operation = state.createTask(request.title, request.details, request.column);
+    PendingOperation *operation = state.taskManager().createTask(request.title, request.details, request.column);
     const auto answer = [operation, request, reply = std::move(reply)] {
         if (operation->succeeded())
             reply({true, addedMessage(request, true)});

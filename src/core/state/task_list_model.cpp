@@ -10,34 +10,67 @@ TaskListModel::TaskListModel(QObject *parent)
 {
 }
 
-void TaskListModel::setState(KanbanState *state)
+void TaskListModel::setTasks(TaskManager *tasks)
 {
-    if (m_state == state)
+    if (m_tasks == tasks)
         return;
-    if (m_state) {
-        disconnect(m_state, nullptr, this, nullptr);
-        disconnect(&m_state->board(), nullptr, this, nullptr);
+    m_tasks = tasks;
+    attach();
+    emit tasksChanged();
+}
+
+void TaskListModel::setFilter(FilterManager *filter)
+{
+    if (m_filterFace == filter)
+        return;
+    m_filterFace = filter;
+    attach();
+    emit filterChanged();
+}
+
+void TaskListModel::setReminders(ReminderManager *reminders)
+{
+    if (m_reminders == reminders)
+        return;
+    m_reminders = reminders;
+    attach();
+    emit remindersChanged();
+}
+
+void TaskListModel::attach()
+{
+    for (const QMetaObject::Connection &connection : std::as_const(m_connections))
+        disconnect(connection);
+    m_connections.clear();
+    if (m_tasks) {
+        m_connections << connect(&m_tasks->board(), &Board::changed, this,
+                                 [this](const BoardChange &change) {
+                                     if (!followsClock())
+                                         apply(change);
+                                 });
     }
-    m_state = state;
-    if (m_state) {
-        connect(&m_state->board(), &Board::changed, this, [this](const BoardChange &change) {
-            if (!followsClock())
-                apply(change);
-        });
-        connect(m_state, &KanbanState::filterChanged, this, [this] {
+    if (m_filterFace) {
+        m_connections << connect(m_filterFace, &FilterManager::filterChanged, this, [this] {
             if (followsClock())
                 refreshReminders();
             else
                 refilter();
         });
+    }
+    if (m_reminders) {
         // Said for every change of the board that may concern the stale cards, too.
-        connect(m_state, &KanbanState::remindersChanged, this, [this] {
+        m_connections << connect(m_reminders, &ReminderManager::remindersChanged, this, [this] {
             if (followsClock())
                 refreshReminders();
         });
     }
     reset();
-    emit stateChanged();
+}
+
+const TaskFilter &TaskListModel::currentFilter() const
+{
+    static const TaskFilter none;
+    return m_filterFace ? m_filterFace->filter() : none;
 }
 
 void TaskListModel::setSource(Source source)
@@ -78,7 +111,7 @@ QVariant TaskListModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         return task.title;
     case TaskRole:
-        return QVariant::fromValue(m_state ? m_state->viewOf(task) : TaskData(task));
+        return QVariant::fromValue(m_tasks ? m_tasks->viewOf(task) : TaskData(task));
     default:
         return QVariant();
     }
@@ -91,29 +124,29 @@ QHash<int, QByteArray> TaskListModel::roleNames() const
 
 TaskList TaskListModel::query(size_t *total) const
 {
-    if (!m_state)
+    if (!m_tasks || (followsClock() && !m_reminders))
         return {};
     TaskList reminders;
     const TaskList *all = nullptr;
     switch (m_source) {
     case Source::Column:
-        all = &m_state->tasksInColumn(m_column);
+        all = &m_tasks->board().column(m_column);
         break;
     case Source::Bin:
-        all = &m_state->deletedTasks();
+        all = &m_tasks->board().column(TaskColumn::Deleted);
         break;
     case Source::Reminders:
-        reminders = m_state->reminders();
+        reminders = m_reminders->reminders();
         all = &reminders;
         break;
     case Source::Due:
-        reminders = m_state->dueTasks();
+        reminders = m_reminders->dueTasks();
         all = &reminders;
         break;
     }
     if (total)
         *total = all->size();
-    const TaskFilter &filter = m_state->filter();
+    const TaskFilter &filter = currentFilter();
     if (filter.isEmpty())
         return all == &reminders ? std::move(reminders) : *all;
     // Only the matches are copied: a column can hold most of 100,000 tasks.
@@ -127,13 +160,13 @@ TaskList TaskListModel::query(size_t *total) const
 
 size_t TaskListModel::unfilteredSize() const
 {
-    if (!m_state)
+    if (!m_tasks)
         return 0;
     switch (m_source) {
     case Source::Column:
-        return m_state->board().column(m_column).size();
+        return m_tasks->board().column(m_column).size();
     case Source::Bin:
-        return m_state->board().column(TaskColumn::Deleted).size();
+        return m_tasks->board().column(TaskColumn::Deleted).size();
     case Source::Reminders:
     case Source::Due:
         break; // known only from a query
@@ -155,7 +188,7 @@ void TaskListModel::reset()
     size_t total = 0;
     beginResetModel();
     m_rows = query(&total);
-    m_filter = m_state ? m_state->filter() : TaskFilter();
+    m_filter = currentFilter();
     endResetModel();
     if (before != m_rows.size())
         emit countChanged();
@@ -165,9 +198,9 @@ void TaskListModel::reset()
 void TaskListModel::refilter()
 {
     // Other text, the same words (a space typed after a word): nothing to do.
-    if (m_state->filter() == m_filter)
+    if (currentFilter() == m_filter)
         return;
-    const TaskFilter filter = m_state->filter();
+    const TaskFilter filter = currentFilter();
     const size_t before = m_rows.size();
     size_t total = m_total;
     TaskList next;
@@ -245,8 +278,8 @@ void TaskListModel::refilter()
 bool TaskListModel::belongs(const TaskPtr &task) const
 {
     const TaskColumn column = m_source == Source::Bin ? TaskColumn::Deleted : m_column;
-    return task->column == column && m_state->board().contains(task)
-        && m_state->filter().matches(*task);
+    return task->column == column && m_tasks->board().contains(task)
+        && currentFilter().matches(*task);
 }
 
 int TaskListModel::rowOf(const Task *task) const

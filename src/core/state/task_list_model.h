@@ -3,7 +3,9 @@
 
 #pragma once
 
-#include "kanban_state.h"
+#include "filter_manager.h"
+#include "reminder_manager.h"
+#include "task_manager.h"
 
 #include <QAbstractListModel>
 #include <QPointer>
@@ -15,7 +17,13 @@
 class TaskListModel : public QAbstractListModel
 {
     Q_OBJECT
-    Q_PROPERTY(KanbanState *state READ state WRITE setState NOTIFY stateChanged)
+    // The board it lists and what a row shows of a task.
+    Q_PROPERTY(TaskManager *tasks READ tasks WRITE setTasks NOTIFY tasksChanged)
+    // The quick filter its rows match; none: every card.
+    Q_PROPERTY(FilterManager *filter READ filter WRITE setFilter NOTIFY filterChanged)
+    // Where the stale and the due cards come from (the Reminders and Due sources).
+    Q_PROPERTY(ReminderManager *reminders READ reminders WRITE setReminders NOTIFY
+                   remindersChanged)
     Q_PROPERTY(Source source READ source WRITE setSource NOTIFY sourceChanged)
     Q_PROPERTY(int column READ columnIndex WRITE setColumnIndex NOTIFY columnChanged)
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
@@ -23,7 +31,7 @@ class TaskListModel : public QAbstractListModel
     Q_PROPERTY(int total READ total NOTIFY totalChanged)
 
 public:
-    // Reminders: the stale cards; Due: the cards due by tomorrow (KanbanState::dueTasks).
+    // Reminders: the stale cards; Due: the cards due by tomorrow (ReminderManager::dueTasks).
     enum class Source { Column, Bin, Reminders, Due };
     Q_ENUM(Source)
 
@@ -40,8 +48,12 @@ public:
 
     explicit TaskListModel(QObject *parent = nullptr);
 
-    KanbanState *state() const { return m_state; }
-    void setState(KanbanState *state);
+    TaskManager *tasks() const { return m_tasks; }
+    void setTasks(TaskManager *tasks);
+    FilterManager *filter() const { return m_filterFace; }
+    void setFilter(FilterManager *filter);
+    ReminderManager *reminders() const { return m_reminders; }
+    void setReminders(ReminderManager *reminders);
     Source source() const { return m_source; }
     void setSource(Source source);
     TaskColumn column() const { return m_column; }
@@ -60,13 +72,18 @@ public:
     Q_INVOKABLE QVariantMap shownVersions() const;
 
 signals:
-    void stateChanged();
+    void tasksChanged();
+    void filterChanged();
+    void remindersChanged();
     void sourceChanged();
     void columnChanged();
     void countChanged();
     void totalChanged();
 
 private:
+    // Follows the faces it was given, and starts the list over.
+    void attach();
+    const TaskFilter &currentFilter() const;
     // The list as the board has it now.
     // With `total`, how many it holds without the quick filter.
     TaskList query(size_t *total = nullptr) const;
@@ -88,7 +105,10 @@ private:
     // Inserts the task where the column's order puts it among the rows.
     void insertSorted(const TaskPtr &task);
 
-    QPointer<KanbanState> m_state;
+    QPointer<TaskManager> m_tasks;
+    QPointer<FilterManager> m_filterFace;
+    QPointer<ReminderManager> m_reminders;
+    QList<QMetaObject::Connection> m_connections;
     Source m_source = Source::Column;
     TaskColumn m_column = TaskColumn::Enlisted;
     // The tasks shown, in order.

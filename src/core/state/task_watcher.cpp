@@ -3,25 +3,23 @@
 
 #include "task_watcher.h"
 
-#include "kanban_state.h"
-
 TaskWatcher::TaskWatcher(QObject *parent)
     : QObject(parent)
 {
 }
 
-void TaskWatcher::setState(KanbanState *state)
+void TaskWatcher::setTasks(TaskManager *tasks)
 {
-    if (m_state == state)
+    if (m_tasks == tasks)
         return;
-    if (m_state) {
-        disconnect(m_state, nullptr, this, nullptr);
-        disconnect(&m_state->board(), nullptr, this, nullptr);
+    if (m_tasks) {
+        disconnect(m_tasks, nullptr, this, nullptr);
+        disconnect(&m_tasks->board(), nullptr, this, nullptr);
     }
-    m_state = state;
-    if (m_state) {
-        connect(&m_state->board(), &Board::changed, this, &TaskWatcher::boardChanged);
-        connect(m_state, &KanbanState::changedOnDisk, this, [this](const QStringList &keys) {
+    m_tasks = tasks;
+    if (m_tasks) {
+        connect(&m_tasks->board(), &Board::changed, this, &TaskWatcher::boardChanged);
+        connect(m_tasks, &TaskManager::changedOnDisk, this, [this](const QStringList &keys) {
             if (!keys.contains(m_key))
                 return;
             if (m_present)
@@ -31,7 +29,7 @@ void TaskWatcher::setState(KanbanState *state)
         });
     }
     follow();
-    emit stateChanged();
+    emit tasksChanged();
 }
 
 void TaskWatcher::setKey(const QString &key)
@@ -46,7 +44,7 @@ void TaskWatcher::setKey(const QString &key)
 void TaskWatcher::follow()
 {
     // A task that went keeps showing what it was last.
-    if (TaskPtr found = m_state ? m_state->findTask(m_key) : nullptr)
+    if (TaskPtr found = m_tasks ? m_tasks->findTask(m_key) : nullptr)
         m_task = std::move(found);
     else if (m_task && m_task->key != m_key)
         m_task = nullptr;
@@ -71,8 +69,8 @@ void TaskWatcher::boardChanged(const BoardChange &change)
 
 void TaskWatcher::update()
 {
-    const bool present = m_task && m_state && m_state->board().contains(m_task);
-    const TaskData data = m_task && m_state ? m_state->viewOf(*m_task) : TaskData();
+    const bool present = m_task && m_tasks && m_tasks->board().contains(m_task);
+    const TaskData data = m_task && m_tasks ? m_tasks->viewOf(*m_task) : TaskData();
     if (!(data == m_data)) {
         m_data = data;
         emit taskChanged();

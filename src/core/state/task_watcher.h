@@ -5,11 +5,10 @@
 
 #include "board.h"
 #include "task_data.h"
+#include "task_manager.h"
 
 #include <QObject>
 #include <QPointer>
-
-class KanbanState;
 
 // Follows one task of the board for a view that shows it (the editor): what it is now, whether
 // it is still on the board, and whether another program changed or removed it. It follows the
@@ -17,7 +16,8 @@ class KanbanState;
 class TaskWatcher : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(KanbanState *state READ state WRITE setState NOTIFY stateChanged)
+    // The board it follows the task on.
+    Q_PROPERTY(TaskManager *tasks READ tasks WRITE setTasks NOTIFY tasksChanged)
     // The key of the task to follow; it changes with the task's key.
     Q_PROPERTY(QString key READ key WRITE setKey NOTIFY keyChanged)
     // The task as it is now; once it is gone, as it was last.
@@ -27,15 +27,15 @@ class TaskWatcher : public QObject
 public:
     explicit TaskWatcher(QObject *parent = nullptr);
 
-    KanbanState *state() const { return m_state; }
-    void setState(KanbanState *state);
+    TaskManager *tasks() const { return m_tasks; }
+    void setTasks(TaskManager *tasks);
     QString key() const { return m_key; }
     void setKey(const QString &key);
     const TaskData &task() const { return m_data; }
     bool isPresent() const { return m_present; }
 
 signals:
-    void stateChanged();
+    void tasksChanged();
     void keyChanged();
     void taskChanged();
     void presentChanged();
@@ -49,7 +49,7 @@ private:
     void boardChanged(const BoardChange &change);
     void update();
 
-    QPointer<KanbanState> m_state;
+    QPointer<TaskManager> m_tasks;
     QString m_key;
     TaskPtr m_task;
     TaskData m_data;

@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "task_writer.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
+
+// The rules that turn what the user did into the next version of a task, as it is on the board
+// when the change is written: pure functions, so each is a table of cases.
+class TaskEdits
+{
+    Q_DECLARE_TR_FUNCTIONS(TaskEdits)
+
+public:
+    // The editor's fields, each present only when the editor has it: the title, the details,
+    // the tags and the due day ("YYYY-MM-DD", or "" for none).
+    struct Fields
+    {
+        std::optional<QString> title;
+        std::optional<QString> details;
+        std::optional<QStringList> tags;
+        std::optional<QString> due;
+
+        // From a map of "title", "details", "tags" (a list) and "due"; missing keys stay absent.
+        static Fields fromMap(const QVariantMap &map);
+        // As `current` has them now, every field present.
+        static Fields of(const Task &current);
+        friend bool operator==(const Fields &, const Fields &) = default;
+    };
+
+    // An edit from what the editor showed (`base`) to what the user made of it (`edited`),
+    // field by field onto the task as it is now: a field the user left alone (absent from
+    // `edited`, or as it was shown) takes whatever it is now; a field the user changed that is
+    // now neither as shown nor as the user made it is a Conflict, and nothing is built. No
+    // `next` when nothing would change.
+    static TaskWriter::Built merge(const Fields &base, const Fields &edited, const Task &current);
+
+    // Ticks or clears the checklist item on this line of the details (counted from 0), as a
+    // view showed them (`shownDetails`): only that one character changes. Details changed
+    // since: ChangedElsewhere; the line no checklist item: InvalidInput.
+    static TaskWriter::Built tick(const QString &shownDetails, int line, bool checked,
+                                  const Task &current);
+};

@@ -1,0 +1,193 @@
+// SPDX-FileCopyrightText: 2026 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "task_manager.h"
+
+#include "models/details_text.h"
+#include "models/task_due.h"
+#include "task_edits.h"
+
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+
+using Kind = PendingOperation::Kind;
+
+TaskManager::TaskManager(BoardOperations &board, QObject *parent)
+    : QObject(parent)
+    , m_ops(board)
+{
+    connect(&m_ops.writer(), &TaskWriter::savingChanged, this, &TaskManager::savingChanged);
+    connect(&m_ops.board(), &Board::changed, this, [this] {
+        if (deletedCount() != m_notifiedDeletedCount) {
+            m_notifiedDeletedCount = deletedCount();
+            emit deletedCountChanged();
+        }
+    });
+}
+
+PendingOperation *TaskManager::createTask(const QString &title, const QString &details,
+                                          TaskColumn target, const QStringList &tags,
+                                          const QString &due)
+{
+    PendingOperation *operation = m_ops.begin(Kind::CreateTask);
+    if (m_ops.refuseWhileLoading(operation))
+        return operation;
+    Task task = Task::create(title, details);
+    if (!tags.isEmpty())
+        task.setTags(tags);
+    if (const auto day = TaskDue::fromText(due))
+        task.setDue(day);
+    if (target != TaskColumn::Enlisted)
+        task.moveTo(target);
+    m_ops.record(operation, tr("creation of %1").arg(BoardOperations::quoted(task.title)));
+    m_ops.writer().create(operation, std::move(task));
+    return operation;
+}
+
+PendingOperation *TaskManager::editTask(const QString &key, const QVariantMap &base,
+                                        const QVariantMap &edited)
+{
+    PendingOperation *operation = m_ops.begin(Kind::UpdateTask);
+    const TaskPtr task = m_ops.taskFor(operation, key);
+    if (!task)
+        return operation;
+    const TaskEdits::Fields shown = TaskEdits::Fields::fromMap(base);
+    const TaskEdits::Fields made = TaskEdits::Fields::fromMap(edited);
+    m_ops.record(operation, tr("edit of %1").arg(BoardOperations::quoted(task->title)));
+    m_ops.writer().change(
+        operation, task,
+        [shown, made](const Task &current) { return TaskEdits::merge(shown, made, current); },
+        true);
+    return operation;
+}
+
+PendingOperation *TaskManager::setChecklistItem(const QString &key, const QString &shownDetails,
+                                                int line, bool checked)
+{
+    PendingOperation *operation = m_ops.begin(Kind::UpdateTask);
+    const TaskPtr task = m_ops.taskFor(operation, key);
+    if (!task)
+        return operation;
+    const auto items = DetailsText::checklist(shownDetails);
+    const auto item = std::find_if(items.begin(), items.end(),
+                                   [line](const auto &entry) { return entry.line == line; });
+    const QString itemText = item != items.end() ? item->text : QString();
+    m_ops.record(operation,
+                 (checked ? tr("ticking of %1 in %2") : tr("unticking of %1 in %2"))
+                     .arg(BoardOperations::quoted(itemText),
+                          BoardOperations::quoted(task->title)));
+    m_ops.writer().change(operation, task, [shownDetails, line, checked](const Task &current) {
+        return TaskEdits::tick(shownDetails, line, checked, current);
+    });
+    return operation;
+}
+
+PendingOperation *TaskManager::moveTask(const QString &key, TaskColumn target)
+{
+    PendingOperation *operation = m_ops.begin(Kind::MoveTask);
+    const TaskPtr task = m_ops.taskFor(operation, key);
+    if (!task)
+        return operation;
+    const QString title = BoardOperations::quoted(task->title);
+    m_ops.record(operation, target == TaskColumn::Deleted
+                                ? tr("move of %1 to the Bin").arg(title)
+                                : tr("move of %1 to %2").arg(title, TaskColumnLabel::label(target)));
+    m_ops.writer().change(operation, task, [target](const Task &current) {
+        TaskWriter::Built built;
+        // Already there: nothing is changed or written.
+        if (current.column != target) {
+            built.next = current;
+            built.next->moveTo(target);
+        }
+        return built;
+    });
+    return operation;
+}
+
+PendingOperation *TaskManager::purgeTask(const QString &key)
+{
+    PendingOperation *operation = m_ops.begin(Kind::PurgeTask);
+    const TaskPtr task = m_ops.taskFor(operation, key);
+    if (!task)
+        return operation;
+    m_ops.record(operation, tr("deletion of %1").arg(BoardOperations::quoted(task->title)));
+    m_ops.writer().whenIdle(task, [this, operation, task] {
+        if (!m_ops.board().contains(task)) {
+            // Nothing to delete: the next change of this card waiting goes on.
+            m_ops.writer().release(task);
+            m_ops.operations().finishLater(operation, Outcome::Done);
+            return;
+        }
+        m_ops.writer().deleteFiles(operation, {*task});
+    });
+    return operation;
+}
+
+PendingOperation *TaskManager::manualPurgeDeleted(const QVariantMap &shown)
+{
+    PendingOperation *operation = m_ops.begin(Kind::ManualPurgeDeleted);
+    if (m_ops.refuseWhileLoading(operation))
+        return operation;
+    TaskList tasks;
+    for (auto it = shown.begin(); it != shown.end(); ++it) {
+        const TaskPtr task = m_ops.board().find(it.key());
+        if (!task || task->column != TaskColumn::Deleted
+            || TaskData::versionOf(task->stamp) != it.value().toString()) {
+            m_ops.operations().finishLater(
+                operation, Outcome::ChangedElsewhere,
+                tr("The Bin changed while you were asked, so nothing was deleted."));
+            return operation;
+        }
+        tasks.push_back(task);
+    }
+    if (m_ops.refuseWhileSaving(operation, tasks))
+        return operation;
+    // In the board's order of tasks: a purge stops at the first file it cannot delete.
+    QSet<const Task *> chosen;
+    for (const TaskPtr &task : tasks)
+        chosen.insert(task.get());
+    std::vector<Task> entries;
+    for (const TaskPtr &task : m_ops.board().tasks())
+        if (chosen.contains(task.get()))
+            entries.push_back(*task);
+    if (!entries.empty())
+        m_ops.record(operation, tr("emptying of the Bin"));
+    m_ops.writer().deleteFiles(operation, std::move(entries));
+    return operation;
+}
+
+QVariantMap TaskManager::binVersions() const
+{
+    return TaskData::versionsOf(m_ops.board().column(TaskColumn::Deleted));
+}
+
+QStringList TaskManager::tagsInUse() const
+{
+    QHash<QString, QString> byFolded;
+    for (const TaskPtr &task : m_ops.board().tasks()) {
+        for (const QString &tag : task->tags) {
+            const QString folded = tag.toCaseFolded();
+            if (!byFolded.contains(folded))
+                byFolded.insert(folded, tag);
+        }
+    }
+    QStringList tags = byFolded.values();
+    std::sort(tags.begin(), tags.end(), [](const QString &a, const QString &b) {
+        return QString::localeAwareCompare(a, b) < 0;
+    });
+    return tags;
+}
+
+TaskData TaskManager::task(const QString &key) const
+{
+    const TaskPtr found = m_ops.board().find(key);
+    return found ? viewOf(*found) : TaskData();
+}
+
+TaskData TaskManager::viewOf(const Task &task) const
+{
+    TaskData data(task);
+    data.conflicted = m_ops.board().isConflicted(task);
+    return data;
+}
