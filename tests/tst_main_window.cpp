@@ -9,6 +9,7 @@
 #include "fakes/memory_preference_store.h"
 #include "fakes/test_files.h"
 #include "services/storage_service.h"
+#include "startup.h"
 #include "state/kanban_state.h"
 
 #include <QGuiApplication>
@@ -78,17 +79,22 @@ private slots:
     void closingAnywayWhenTheDiskDoesNotAnswer();
     void deleteThenUndoBringsTheCardBack();
     void newTaskActionOpensTheEditor();
+    void windowWaitsForItsSteps_data();
+    void windowWaitsForItsSteps();
 
 private:
-    QQuickWindow *window() const
-    {
-        return qobject_cast<QQuickWindow *>(m_engine->rootObjects().value(0));
-    }
+    // Starts as the program does; false when the window did not come.
+    bool start(std::shared_ptr<MemoryPreferenceStore> prefs);
+    QQuickWindow *window() const { return m_startup ? m_startup->window() : nullptr; }
     QString taskFile() const { return m_dir->filePath("workspace/tasks/a.json"); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<KanbanState> m_state;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<Startup> m_startup;
+    std::shared_ptr<MemoryPreferenceStore> m_prefs;
+    // The steps in the order start-up reached them.
+    QList<Startup::Step> m_steps;
 };
 
 void TestMainWindow::initTestCase()
@@ -107,18 +113,13 @@ void TestMainWindow::init()
     Task task = Task::create("Alpha", "");
     task.id = task.key = "a";
     StorageService(workspace).saveTask(task);
-    auto prefs = std::make_shared<MemoryPreferenceStore>();
-    prefs->setValue("tv_workspaceDir", workspace);
-    prefs->setValue("tv_workspaceChosen", true);
-    m_state = std::make_unique<KanbanState>(
-        prefs, std::make_shared<FakeAppSupportDirectory>(m_dir->filePath("support")));
-    KanbanState::setInstance(m_state.get());
-    m_state->workspaceManager().initialize();
+    m_prefs = std::make_shared<MemoryPreferenceStore>();
+    m_prefs->setValue("tv_workspaceDir", workspace);
+    m_prefs->setValue("tv_workspaceChosen", true);
+    if (QByteArray(QTest::currentTestFunction()) == "windowWaitsForItsSteps")
+        return; // it starts the program its own way
+    QVERIFY(start(m_prefs));
     QTRY_VERIFY(m_state->workspaceManager().isLoaded());
-    m_engine = std::make_unique<QQmlApplicationEngine>();
-    AppSetup::prepareEngine(*m_engine);
-    m_engine->load(AppSetup::mainUrl());
-    QVERIFY(window());
     QTRY_VERIFY(window()->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(window()));
     // As a desktop gives the window the keyboard.
@@ -126,8 +127,25 @@ void TestMainWindow::init()
     QVERIFY(QTest::qWaitForWindowActive(window()));
 }
 
+bool TestMainWindow::start(std::shared_ptr<MemoryPreferenceStore> prefs)
+{
+    m_state = std::make_unique<KanbanState>(
+        prefs, std::make_shared<FakeAppSupportDirectory>(m_dir->filePath("support")));
+    KanbanState::setInstance(m_state.get());
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_startup = std::make_unique<Startup>(*m_state, *m_engine, nullptr);
+    m_steps.clear();
+    connect(m_startup.get(), &Startup::stepReached, this,
+            [this](Startup::Step step) { m_steps << step; });
+    m_startup->begin();
+    return QTest::qWaitFor([this] { return window() != nullptr; }, 10000);
+}
+
 void TestMainWindow::cleanup()
 {
+    if (m_prefs)
+        m_prefs->hold(false);
+    m_startup.reset();
     m_engine.reset();
     if (m_state)
         m_state->drain(5000);
@@ -245,6 +263,45 @@ void TestMainWindow::newTaskActionOpensTheEditor()
         QTest::keyClick(window(), c);
     QTest::keyClick(window(), Qt::Key_Return);
     QTRY_COMPARE(m_state->board().tasks().size(), size_t(2));
+}
+
+void TestMainWindow::windowWaitsForItsSteps_data()
+{
+    QTest::addColumn<bool>("settingsHeld");
+    QTest::newRow("settings read at once") << false;
+    // A preference store that does not answer (a home folder on a network drive).
+    QTest::newRow("settings slow to come") << true;
+}
+
+// The window is made once its QML is compiled and the settings are read, or the wait for them is
+// over, and never before the graphics check; the board loads meanwhile and fills it.
+void TestMainWindow::windowWaitsForItsSteps()
+{
+    QFETCH(bool, settingsHeld);
+    using Step = Startup::Step;
+    m_prefs->hold(settingsHeld);
+    QVERIFY(start(m_prefs));
+    const auto at = [this](Step step) { return m_steps.indexOf(step); };
+    const qsizetype made = at(Step::WindowMade);
+    QVERIFY(made >= 0);
+    QVERIFY(at(Step::LoadingBegun) == 0);
+    QVERIFY(at(Step::QmlCompiled) >= 0 && at(Step::QmlCompiled) < made);
+    QVERIFY(at(Step::GraphicsChecked) >= 0 && at(Step::GraphicsChecked) < made);
+    if (settingsHeld) {
+        // Made without them; they and the board follow once the store answers.
+        QVERIFY(at(Step::WaitedEnough) >= 0 && at(Step::WaitedEnough) < made);
+        QCOMPARE(at(Step::SettingsRead), -1);
+        QVERIFY(!m_state->workspaceManager().isLoaded());
+        m_prefs->hold(false);
+    } else {
+        QVERIFY(at(Step::SettingsRead) >= 0 && at(Step::SettingsRead) < made);
+    }
+    QTRY_VERIFY(m_state->workspaceManager().isLoaded());
+    QTRY_VERIFY(at(Step::FirstFrame) > made);
+    QVERIFY(at(Step::BoardLoaded) >= 0);
+    QCOMPARE(m_steps.count(Step::FirstFrame), 1);
+    // Every step is said once.
+    QCOMPARE(QSet<Step>(m_steps.begin(), m_steps.end()).size(), m_steps.size());
 }
 
 QTEST_MAIN(TestMainWindow)

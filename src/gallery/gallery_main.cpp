@@ -15,6 +15,7 @@
 #include "models/clock.h"
 #include "services/settings_preference_store.h"
 #include "services/standard_app_support_directory.h"
+#include "startup.h"
 #include "state/kanban_state.h"
 #include "theme/app_theme.h"
 #include "translation_check.h"
@@ -951,11 +952,19 @@ int main(int argc, char *argv[])
             KanbanState state(prefs, std::make_shared<StandardAppSupportDirectory>());
             KanbanState::setInstance(&state);
             QQmlApplicationEngine engine;
-            AppSetup::prepareEngine(engine);
-            engine.load(AppSetup::mainUrl());
-            auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
-            if (!window)
+            // Started as the program starts: the window made once its steps are done, the board
+            // loading meanwhile (when the scene shows a loaded board).
+            Startup startup(state, engine, nullptr);
+            bool loaded = false;
+            QObject::connect(&state.operations(), &Operations::finished, &startup,
+                             [&loaded](PendingOperation::Kind operation) {
+                                 loaded = loaded || operation == PendingOperation::Kind::Initialize;
+                             });
+            startup.begin(scene.initialize ? Startup::Begin::LoadAndWindow
+                                           : Startup::Begin::WindowOnly);
+            if (!QTest::qWaitFor([&] { return startup.window() != nullptr; }, 30000))
                 return 1;
+            QQuickWindow *window = startup.window();
             // Before the settings load the window follows the platform; the gallery shows the
             // theme it is asked for.
             engine.singletonInstance<AppTheme *>(qmlTypeId("Trevik", 1, 0, "AppTheme"))
@@ -963,12 +972,8 @@ int main(int argc, char *argv[])
             window->resize(scene.size);
             // Every scene is shown, also those that never read the settings.
             window->show();
-            if (scene.initialize) {
-                QEventLoop loop;
-                QObject::connect(&state.operations(), &Operations::finished, &loop, &QEventLoop::quit);
-                state.workspaceManager().initialize();
-                loop.exec();
-            }
+            if (scene.initialize && !QTest::qWaitFor([&loaded] { return loaded; }, 30000))
+                return 1;
             settle();
             // The pointer starts outside the window, so that nothing shows a hover it did not ask
             // for.

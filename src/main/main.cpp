@@ -9,6 +9,7 @@
 #include "services/settings_preference_store.h"
 #include "services/standard_app_support_directory.h"
 #include "smoke_test.h"
+#include "startup.h"
 #include "startup_trace.h"
 #include "state/kanban_state.h"
 #include "state/stored_workspace.h"
@@ -17,9 +18,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQmlComponent>
 #include <QQuickWindow>
-#include <QTimer>
 #include <QWindow>
 #include <QtQml/qqmlextensionplugin.h>
 #include <cstdio>
@@ -30,9 +29,6 @@
 Q_IMPORT_QML_PLUGIN(TrevikPlugin)
 
 namespace {
-
-// The longest the window waits for the settings before it is made anyway.
-constexpr int WindowWaitMs = 100;
 
 void print(std::FILE *stream, const QString &text)
 {
@@ -148,114 +144,43 @@ int main(int argc, char *argv[])
     // their own while the workspace, the engine and the window's QML are set up.
     GraphicsCheck graphics;
 
-    // The workspace starts loading first: it runs on while the window is made (a board that
-    // takes long to load shows its progress indicator).
     KanbanState state(std::make_shared<SettingsPreferenceStore>(),
                       std::make_shared<StandardAppSupportDirectory>());
     KanbanState::setInstance(&state);
-    if (StartupTrace::enabled()) {
-        QObject::connect(&state.settingsManager(), &SettingsManager::settingsReadChanged,
-                         &state.settingsManager(),
-                         [] { StartupTrace::mark("settings read"); });
-        // The loading ends just before the board is said to be loaded: the window's QML hears
-        // that first, and a window made by then shows and makes the board's items before the
-        // load is reported finished.
-        QObject::connect(&state.workspaceManager(), &WorkspaceManager::busyChanged,
-                         &state.workspaceManager(), [&state] {
-            if (!state.workspaceManager().isBusy())
-                StartupTrace::mark(state.workspaceManager().startupError().isEmpty() ? "board loaded into memory"
-                                                                  : "loading failed");
-        });
-    }
-    state.workspaceManager().initialize();
-    StartupTrace::mark("loading begun");
-    if (!smokeTest)
-        instance.setAddHandler([&state](const QuickAdd::Request &request, auto reply) {
-            QuickAdd::addTo(state, request, std::move(reply));
-        });
-
     QQmlApplicationEngine engine;
     Platform::setServices(AppSetup::makePlatformServices(&engine));
-    StartupTrace::mark("engine made");
-    if (StartupTrace::enabled()) {
-        QObject::connect(&state.operations(), &Operations::finished, &engine,
-                         [&engine](PendingOperation::Kind operation) {
-                             if (operation != PendingOperation::Kind::Initialize)
-                                 return;
-                             // Loaded before the window, the board is made with it.
-                             StartupTrace::mark(engine.rootObjects().isEmpty()
-                                                    ? "load handled (before the window)"
-                                                    : "load handled (the board's items made)");
-                         });
-    }
-
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
         [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+    Startup startup(state, engine, &graphics);
+    if (StartupTrace::enabled())
+        QObject::connect(&startup, &Startup::stepReached, &startup,
+                         [](Startup::Step step) { StartupTrace::mark(Startup::traceName(step)); });
 
-    QObject::connect(&instance, &SingleInstance::activationRequested, &engine, [&engine] {
-        if (!engine.rootObjects().isEmpty())
-            SingleInstance::bringToFront(
-                qobject_cast<QWindow *>(engine.rootObjects().constFirst()));
-    });
-    const auto openNewTask = [&engine] {
-        if (!engine.rootObjects().isEmpty())
-            QMetaObject::invokeMethod(engine.rootObjects().constFirst(), "openNewTask");
+    const auto window = [&startup] { return startup.window(); };
+    const auto openNewTask = [window] {
+        if (window())
+            QMetaObject::invokeMethod(window(), "openNewTask");
     };
-    QObject::connect(&instance, &SingleInstance::newTaskRequested, &engine, openNewTask);
-
+    if (!smokeTest) {
+        instance.setAddHandler([&state](const QuickAdd::Request &request, auto reply) {
+            QuickAdd::addTo(state, request, std::move(reply));
+        });
+        QObject::connect(&instance, &SingleInstance::activationRequested, &startup,
+                         [window] {
+                             if (window())
+                                 SingleInstance::bringToFront(window());
+                         });
+        QObject::connect(&instance, &SingleInstance::newTaskRequested, &startup, openNewTask);
+    }
+    if (newTask)
+        QObject::connect(&startup, &Startup::windowMade, &startup, openNewTask);
     // --smoke-test: start, report the loaded board's first frame and the memory, and quit.
     std::unique_ptr<SmokeTest> check;
     if (smokeTest)
         check = std::make_unique<SmokeTest>(state, engine);
-    // The window's types are compiled from here on by the engine's loading thread, alongside the
-    // graphics check. The window is made once they are, and the settings are read (which is
-    // when the workspace's loading has begun), or after a short wait when the disk is slow to
-    // answer: making it takes the user-interface thread a while, and the loading should not
-    // wait for that.
-    AppSetup::addModule(engine);
-    QQmlComponent compiled(&engine, AppSetup::mainUrl(), QQmlComponent::Asynchronous);
-    bool windowWanted = false;
-    bool windowMade = false;
-    const auto makeWindow = [&engine, &compiled, &windowWanted, &windowMade, &graphics, newTask,
-                             openNewTask] {
-        if (!windowWanted || compiled.isLoading() || std::exchange(windowMade, true))
-            return;
-        StartupTrace::mark("window: its QML compiled");
-        // Making it needs the graphics check's answer and the icon fonts.
-        graphics.wait();
-        AppSetup::prepareEngine(engine);
-        StartupTrace::mark("window: loading its QML");
-        engine.load(AppSetup::mainUrl());
-        StartupTrace::mark("window: made");
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
-        if (window && StartupTrace::enabled()) {
-            // Already shown when the board was loaded before the window was made.
-            const auto markShown = [](bool visible) {
-                if (visible)
-                    StartupTrace::mark("window: shown");
-            };
-            markShown(window->isVisible());
-            QObject::connect(window, &QWindow::visibleChanged, window, markShown);
-            // Frames are reported from the render thread: several may be queued before the
-            // first report runs.
-            auto seen = std::make_shared<bool>(false);
-            QObject::connect(window, &QQuickWindow::frameSwapped, window, [seen] {
-                if (!std::exchange(*seen, true))
-                    StartupTrace::mark("first frame");
-            });
-        }
-        if (newTask)
-            openNewTask();
-    };
-    const auto wantWindow = [&windowWanted, makeWindow] {
-        windowWanted = true;
-        makeWindow();
-    };
-    QObject::connect(&state.settingsManager(), &SettingsManager::settingsReadChanged, &engine, wantWindow,
-                     Qt::QueuedConnection);
-    QTimer::singleShot(WindowWaitMs, &engine, wantWindow);
-    QObject::connect(&compiled, &QQmlComponent::statusChanged, &engine, makeWindow);
+
+    startup.begin();
     const int status = app.exec();
     // Changes asked for just before closing are still written; a disk that hangs does not keep
     // the program from ending.
