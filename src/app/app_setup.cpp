@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app_setup.h"
+#include "services/logging.h"
 
 #include "platform/desktop_link_opener.h"
 #include "platform/quick_folder_chooser.h"
@@ -106,7 +107,7 @@ PreparedApplication prepareApplication()
         for (const char *font : {":/qt/qml/Trevik/fonts/MaterialIconsOutlined-Regular.otf",
                                  ":/qt/qml/Trevik/fonts/MaterialIcons-Regular.ttf"}) {
             if (QFontDatabase::addApplicationFont(QString::fromLatin1(font)) < 0)
-                qWarning("Trevik: the icon font %s could not be loaded", font);
+                qCWarning(lcPlatform, "the icon font %s could not be loaded", font);
         }
         // The pictures the first frame shows.
         PreparedImages::prepare(QStringLiteral("logo"), logoSize);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "services/logging.h"
 
 #include <QUrl>
 #include <QtGlobal>
@@ -44,7 +45,7 @@ std::shared_ptr<Service> registerService(const char *name, Make make)
     try {
         return make();
     } catch (const std::exception &error) {
-        qWarning("Trevik: the %s could not be registered: %s", name, error.what());
+        qCWarning(lcPlatform, "the %s could not be registered: %s", name, error.what());
     }
     return nullptr;
 }

@@ -3,14 +3,21 @@
 
 #include "startup_trace.h"
 
+#include "services/logging.h"
+
 #include <QElapsedTimer>
 #include <QtGlobal>
-#include <cstdio>
 
 bool StartupTrace::enabled()
 {
-    static const bool on = qEnvironmentVariableIsSet("TREVIK_TRACE_STARTUP");
-    return on;
+    // TREVIK_TRACE_STARTUP is the older switch the benchmarks set; it turns the category on.
+    static const bool asked = [] {
+        if (qEnvironmentVariableIsSet("TREVIK_TRACE_STARTUP"))
+            QLoggingCategory::setFilterRules(QStringLiteral("trevik.startup.debug=true"));
+        return true;
+    }();
+    Q_UNUSED(asked)
+    return lcStartup().isDebugEnabled();
 }
 
 void StartupTrace::mark(const char *phase)
@@ -20,5 +27,6 @@ void StartupTrace::mark(const char *phase)
     static QElapsedTimer clock;
     if (!clock.isValid())
         clock.start();
-    std::fprintf(stderr, "startup %8.1f ms  %s\n", double(clock.nsecsElapsed()) / 1e6, phase);
+    // "trevik.startup:     42.0 ms  engine made": the benchmarks read the lines in this form.
+    qCDebug(lcStartup, "%8.1f ms  %s", double(clock.nsecsElapsed()) / 1e6, phase);
 }

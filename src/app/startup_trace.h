@@ -3,8 +3,9 @@
 
 #pragma once
 
-// Where start-up spends its time: with TREVIK_TRACE_STARTUP set, each mark prints its name and
-// the milliseconds since the first mark (the start of main) to standard error. Costs nothing
+// Where start-up spends its time: with the trevik.startup category's debug messages on
+// (QT_LOGGING_RULES=trevik.startup.debug=true, or TREVIK_TRACE_STARTUP set), each mark prints
+// its name and the milliseconds since the first mark (the start of main). Costs nothing
 // otherwise.
 namespace StartupTrace {
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "quick_folder_chooser.h"
+#include "services/logging.h"
 
 #include "folder_choice.h"
 
@@ -23,7 +24,7 @@ void QuickFolderChooser::choose(Done done)
     QObject *dialog = component.createWithInitialProperties(
         {{QStringLiteral("choice"), QVariant::fromValue(choice)}});
     if (!dialog) {
-        qWarning("Trevik: the folder chooser could not be shown: %s",
+        qCWarning(lcPlatform, "the folder chooser could not be shown: %s",
                  qPrintable(component.errorString()));
         choice->cancel();
         delete choice;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "single_instance.h"
+#include "services/logging.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -149,20 +150,20 @@ std::optional<QuickAdd::Result> SingleInstance::handOver(const QuickAdd::Request
 bool SingleInstance::claim()
 {
     if (!isPrivateFolder(m_folder)) {
-        qWarning("Trevik: no private folder for the single-copy check; running without it");
+        qCWarning(lcPlatform, "no private folder for the single-copy check; running without it");
         return true;
     }
     const QByteArray lockPath = QFile::encodeName(m_folder + QStringLiteral("/trevik.lock"));
     m_lockFd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (m_lockFd < 0) {
-        qWarning("Trevik: cannot make sure only one copy runs: %s", strerror(errno));
+        qCWarning(lcPlatform, "cannot make sure only one copy runs: %s", strerror(errno));
         return true;
     }
     if (::flock(m_lockFd, LOCK_EX | LOCK_NB) != 0) {
         ::close(m_lockFd);
         m_lockFd = -1;
         if (errno != EWOULDBLOCK) {
-            qWarning("Trevik: cannot make sure only one copy runs: %s", strerror(errno));
+            qCWarning(lcPlatform, "cannot make sure only one copy runs: %s", strerror(errno));
             return true;
         }
         // Another copy runs; it may still be starting to listen.
@@ -170,7 +171,7 @@ bool SingleInstance::claim()
         return false;
     }
     if (!listen())
-        qWarning("Trevik: a second copy cannot reach this one: %s",
+        qCWarning(lcPlatform, "a second copy cannot reach this one: %s",
                  qPrintable(m_server->errorString()));
     return true;
 }

@@ -3,6 +3,8 @@
 
 #include "folder_sync.h"
 
+#include "services/logging.h"
+
 #include "board.h"
 #include "services/storage_error.h"
 #include "services/storage_service.h"
@@ -42,8 +44,11 @@ void FolderSync::setWorkspace(Workspace *workspace)
         return;
     // A folder that cannot be watched (a file system that reports nothing, the system's watches
     // used up) is looked at now and then instead.
-    if (!watching)
+    if (!watching) {
+        qCInfo(lcSync) << "the folder cannot be watched; looking at it every" << m_poll.interval()
+                       << "ms";
         m_poll.start();
+    }
     connect(workspace, &Workspace::folderChanged, this, &FolderSync::schedule);
     // A watch that could not begin before the listing: what changed in between is found by one
     // full look, once the first frame of the board is long drawn.
@@ -98,6 +103,10 @@ void FolderSync::rescan()
         files.reset();
     m_full = false;
     const quint64 workspace = m_workspace->id();
+    if (files)
+        qCDebug(lcSync) << "looking at" << files->size() << "file(s) the watcher named";
+    else
+        qCDebug(lcSync) << "looking at the whole tasks folder";
     m_workspace->post(
         [storage = m_workspace->storage(), index = m_workspace->index(),
          files = std::move(files)]() -> Scanned {
@@ -120,6 +129,11 @@ void FolderSync::rescan()
             if (!m_workspace || m_workspace->id() != workspace)
                 return;
             m_running = false;
+            if (scanned.failed)
+                qCWarning(lcSync) << "the tasks folder could not be read; the board stays as it is";
+            qCDebug(lcSync) << "found" << scanned.changes.changed.size() << "new or changed,"
+                            << scanned.changes.removed.size() << "removed,"
+                            << scanned.changes.unreadable.size() << "unreadable";
             QStringList keys;
             // A card with a change of its own under way is left to it: its write checks the
             // file and reads it again if another program got there first.
@@ -127,9 +141,11 @@ void FolderSync::rescan()
                 const TaskPtr task = m_board.find(fresh.key);
                 if (!task) {
                     keys << fresh.key;
+                    qCDebug(lcSync) << "new:" << fresh.key;
                     m_board.insert(std::make_shared<Task>(std::move(fresh)));
                 } else if (!m_writer.isWriting(task.get()) && task->stamp != fresh.stamp) {
                     keys << fresh.key;
+                    qCDebug(lcSync) << "changed elsewhere:" << fresh.key;
                     m_board.replace(task, std::move(fresh));
                 }
             }
@@ -138,6 +154,7 @@ void FolderSync::rescan()
                 const TaskPtr task = m_board.find(key);
                 if (task && !m_writer.isWriting(task.get())) {
                     keys << key;
+                    qCDebug(lcSync) << "removed elsewhere:" << key;
                     removed.push_back(task.get());
                 }
             }

@@ -4,6 +4,8 @@
 #include "services/stored_settings.h"
 #include "settings_store.h"
 
+#include "services/logging.h"
+
 #include "services/preference_store.h"
 
 #include <QCoreApplication>
@@ -27,6 +29,7 @@ void SettingsStore::load(std::function<void(Stored)> done)
                 stored.settings = StoredSettings::load(*preferences);
                 stored.chosen = StoredSettings::workspaceChosen(*preferences);
             } catch (const std::exception &error) {
+                qCWarning(lcSettings) << "the settings could not be read:" << error.what();
                 stored.error = QString::fromStdString(error.what());
             }
             return stored;
@@ -49,6 +52,7 @@ void SettingsStore::save(const AppSettings &settings, bool markChosen,
                 if (markChosen)
                     StoredSettings::markWorkspaceChosen(*preferences);
             } catch (const std::exception &error) {
+                qCWarning(lcSettings) << "the settings could not be stored:" << error.what();
                 return QString::fromStdString(error.what());
             }
             return QString();

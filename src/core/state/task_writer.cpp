@@ -3,6 +3,8 @@
 
 #include "task_writer.h"
 
+#include "services/logging.h"
+
 #include "operations.h"
 #include "services/storage_error.h"
 #include "services/storage_service.h"
@@ -232,11 +234,13 @@ void TaskWriter::write(PendingOperation *operation, const TaskPtr &task, Task ne
                 return;
             }
             if (!written.changedElsewhere || !task || !current) {
+                qCWarning(lcStorage) << "could not write" << next.key << ":" << written.error;
                 if (task)
                     release(task);
                 m_operations.finish(operation, Outcome::DiskError, written.error);
                 return;
             }
+            qCDebug(lcStorage) << next.key << "was changed by another program; not overwritten";
             const QString title = task->title;
             reread(task, [this, operation, task, retry, title](bool present) {
                 if (present && retry) {
