@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The quick filter at scale, offscreen: from a keystroke in the filter field to the frame that
-// shows the board filtered by it (medians, and the slowest key), with 1,000, 10,000 and 100,000 tasks. Typed as a user would:
-// a word letter by letter (fewer cards match at each), erased again (more match at each), a tag
-// word that every card matches, and a word none matches. The text a filter searches is made
-// when a task is loaded, so a keystroke only compares it.
+// shows the board filtered by it (medians, and the slowest key), with 1,000, 10,000 and 100,000
+// tasks. Typed as a user would: a word letter by letter (fewer cards match at each), erased again
+// (more match at each), a tag word that every card matches, and a word none matches. The text a
+// filter searches is made when a task is loaded, so a keystroke only compares it.
 
 #include "app_setup.h"
 #include "board_window.h"
@@ -115,8 +115,8 @@ int main(int argc, char *argv[])
     const auto prepared = AppSetup::prepareApplication();
 
     measure(100); // warm-up: QML types are loaded and compiled once per process
-    std::printf("%8s %6s %14s %12s %12s %14s\n", "tasks", "keys", "key handled ms",
-                "to frame ms", "slowest ms", "shown at end");
+    std::printf("%8s %6s %14s %12s %12s %14s\n", "tasks", "keys", "key handled ms", "to frame ms",
+                "slowest ms", "shown at end");
     // The board sizes to measure: those given, or three.
     std::vector<int> counts;
     for (int i = 1; i < argc; ++i)

@@ -60,8 +60,10 @@ int main(int argc, char *argv[])
         size_t sink = 0;
         const double columnMs
             = medianMs(9, [&] { return state->board().column(TaskColumn::InProgress); });
-        const double remindersMs = medianMs(9, [&] { return state->reminderManager().reminders(); });
-        sink = state->board().column(TaskColumn::InProgress).size() + state->reminderManager().reminders().size();
+        const double remindersMs
+            = medianMs(9, [&] { return state->reminderManager().reminders(); });
+        sink = state->board().column(TaskColumn::InProgress).size()
+            + state->reminderManager().reminders().size();
         int notified = 0;
         QObject::connect(&state->board(), &Board::changed, [&] { ++notified; });
         const auto candidates = state->board().column(TaskColumn::Enlisted);
@@ -69,7 +71,8 @@ int main(int argc, char *argv[])
         // From the call to the notification, the file written (with fsync) in between.
         const double moveMs = medianMs(9, [&] {
             QEventLoop loop;
-            PendingOperation *move = state->taskManager().moveTask(candidates[next++]->key, TaskColumn::Done);
+            PendingOperation *move
+                = state->taskManager().moveTask(candidates[next++]->key, TaskColumn::Done);
             QObject::connect(move, &PendingOperation::finished, &loop, &QEventLoop::quit);
             loop.exec();
             return 0;

@@ -16,7 +16,8 @@ std::unique_ptr<KanbanState> loadBoardState(const QString &workspace)
     auto prefs = std::make_shared<SettingsPreferenceStore>(workspace + "/prefs.ini");
     prefs->setValue("tv_workspaceDir", workspace);
     prefs->setValue("tv_workspaceChosen", true);
-    auto state = std::make_unique<KanbanState>(prefs, std::make_shared<StandardAppSupportDirectory>());
+    auto state
+        = std::make_unique<KanbanState>(prefs, std::make_shared<StandardAppSupportDirectory>());
     KanbanState::setInstance(state.get());
     QEventLoop loop;
     QObject::connect(&state->operations(), &Operations::finished, &loop, &QEventLoop::quit);

@@ -3,9 +3,9 @@
 
 #include "workspace_generator.h"
 
+#include "models/clock.h"
 #include "models/task.h"
 #include "models/task_moves.h"
-#include "models/clock.h"
 
 #include <QDir>
 #include <QFile>

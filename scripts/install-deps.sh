@@ -42,6 +42,9 @@ packages=(
     dpkg-dev lintian debootstrap
     # Tracing a save's system calls in their order
     strace
+    # The project's own rules: C++ formatting, and qmllint (which needs QtQml's type
+    # descriptions)
+    clang-format qml6-module-qtqml
     # Fonts and time zones the tests rely on; colour emoji for task titles
     fonts-dejavu-core tzdata fonts-noto-color-emoji
     # Two real sync engines for the sync tests: Syncthing's devices in a network of their own,

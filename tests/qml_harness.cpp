@@ -322,7 +322,8 @@ int TestSupport::taskFileCount() const
 QStringList TestSupport::taskIds() const
 {
     QStringList ids;
-    for (const QString &name : QDir(workspace() + "/tasks").entryList({"*.json"}, QDir::Files, QDir::Name))
+    for (const QString &name :
+         QDir(workspace() + "/tasks").entryList({"*.json"}, QDir::Files, QDir::Name))
         ids << name.chopped(5);
     return ids;
 }

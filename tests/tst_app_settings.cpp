@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Orvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "services/stored_settings.h"
 #include "fakes/memory_preference_store.h"
 #include "models/app_settings.h"
 #include "services/settings_preference_store.h"
+#include "services/stored_settings.h"
 
 #include <QDir>
 #include <QProcess>
@@ -122,9 +122,11 @@ void TestAppSettings::recentWorkspacesAreFiveFullPathsEachOnce()
 void TestAppSettings::saveRemovesEmptyNameAndKeepsFolder()
 {
     MemoryPreferenceStore store;
-    StoredSettings::save(AppSettings(QString("Ada"), ThemeMode::System, QString("/old"), 3, false, 30), store);
+    StoredSettings::save(
+        AppSettings(QString("Ada"), ThemeMode::System, QString("/old"), 3, false, 30), store);
 
-    StoredSettings::save(AppSettings(QString(""), ThemeMode::System, std::nullopt, 3, false, 30), store);
+    StoredSettings::save(AppSettings(QString(""), ThemeMode::System, std::nullopt, 3, false, 30),
+                         store);
     QVERIFY(!store.value("tv_userName"));
     const AppSettings loaded = StoredSettings::load(store);
     QVERIFY(!loaded.userName);

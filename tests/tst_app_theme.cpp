@@ -149,8 +149,9 @@ void TestAppTheme::messageLineReadable()
     // The message line's text and its Undo button on its background, in both themes.
     for (const ThemeDefinition &theme : {AppTheme::light(), AppTheme::dark()}) {
         QVERIFY(contrast(theme.messageText, theme.messageBackground) >= 4.5);
-        QVERIFY2(contrast(theme.messageAction, theme.messageBackground) >= 4.5,
-                 qPrintable(QString::number(contrast(theme.messageAction, theme.messageBackground))));
+        QVERIFY2(
+            contrast(theme.messageAction, theme.messageBackground) >= 4.5,
+            qPrintable(QString::number(contrast(theme.messageAction, theme.messageBackground))));
     }
 }
 
@@ -181,14 +182,15 @@ void TestAppTheme::tagColoursStableAndReadable()
     QCOMPARE(AppTheme::tagColor("work", 92).name(), QStringLiteral("#ffe1e2"));
     // Different tags spread over the twelve hues.
     QSet<QString> fills;
-    const QStringList tags{"work", "home", "errands", "Café", "日本", "urgent", "later", "ideas",
-                           "health", "money", "family", "a", "Z", "two words", "😀",
-                           QString(40, 'x')};
+    const QStringList tags {"work",  "home",      "errands", "Café",          "日本",   "urgent",
+                            "later", "ideas",     "health",  "money",         "family", "a",
+                            "Z",     "two words", "😀",       QString(40, 'x')};
     for (const QString &tag : tags) {
         fills.insert(theme.tagFill(tag, false).name());
         for (const bool dark : {false, true}) {
             const double ratio = contrast(theme.tagText(tag, dark), theme.tagFill(tag, dark));
-            QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1 (%2): %3").arg(tag).arg(dark).arg(ratio)));
+            QVERIFY2(ratio >= 4.5,
+                     qPrintable(QStringLiteral("%1 (%2): %3").arg(tag).arg(dark).arg(ratio)));
         }
     }
     QVERIFY2(fills.size() >= 8, qPrintable(QString::number(fills.size())));

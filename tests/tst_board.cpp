@@ -72,10 +72,9 @@ void TestBoard::builtBoardIsSortedAndSaysReset()
 {
     Board board;
     QSignalSpy changed(&board, &Board::changed);
-    board.reset(Board::build({makeTask("old", TaskColumn::Done, 3 * Day),
-                              makeTask("new", TaskColumn::Done, Hour),
-                              makeTask("mid", TaskColumn::Done, Day),
-                              makeTask("bin", TaskColumn::Deleted, Day)}));
+    board.reset(Board::build(
+        {makeTask("old", TaskColumn::Done, 3 * Day), makeTask("new", TaskColumn::Done, Hour),
+         makeTask("mid", TaskColumn::Done, Day), makeTask("bin", TaskColumn::Deleted, Day)}));
     QCOMPARE(changed.count(), 0);
     board.commit();
     QCOMPARE(changed.count(), 1);
@@ -85,8 +84,9 @@ void TestBoard::builtBoardIsSortedAndSaysReset()
     // Cards moved at the same moment (a sync client's copies, an import) stand by key, so the
     // order never changes from one start to the next.
     Board tied;
-    tied.reset(Board::build({makeTask("b", TaskColumn::Done, Hour), makeTask("c", TaskColumn::Done, Hour),
-                             makeTask("a", TaskColumn::Done, Hour), makeTask("z", TaskColumn::Done, Day)}));
+    tied.reset(Board::build(
+        {makeTask("b", TaskColumn::Done, Hour), makeTask("c", TaskColumn::Done, Hour),
+         makeTask("a", TaskColumn::Done, Hour), makeTask("z", TaskColumn::Done, Day)}));
     QCOMPARE(keys(tied.column(TaskColumn::Done)), QStringList({"a", "b", "c", "z"}));
     QCOMPARE(board.find("mid")->key, "mid");
     // Nothing more to say: a commit without changes is silent.
@@ -182,8 +182,8 @@ void TestBoard::columnsStaySortedThroughChanges()
 void TestBoard::conflictMarksFollowTheIdGroup()
 {
     Board board;
-    board.reset(Board::build({makeTask("X", TaskColumn::Enlisted, Day),
-                              makeTask("other", TaskColumn::Enlisted, Day)}));
+    board.reset(Board::build(
+        {makeTask("X", TaskColumn::Enlisted, Day), makeTask("other", TaskColumn::Enlisted, Day)}));
     board.commit();
     QSignalSpy changed(&board, &Board::changed);
 

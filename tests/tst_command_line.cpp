@@ -197,7 +197,8 @@ void TestCommandLine::readsArguments_data()
         << QStringList {"--add", "--column"} << false << Action::Error
         << "--add needs a value, and \"--column\" is an option. To mean it as the value, write "
            "--add=--column."
-        << "" << "" << enlisted;
+        << ""
+        << "" << enlisted;
     QTest::newRow("empty title") << QStringList {"--add", "   "} << false << Action::Error
                                  << "Title cannot be empty."
                                  << ""
@@ -213,41 +214,53 @@ void TestCommandLine::readsArguments_data()
         << "" << enlisted;
     // A column by its key or its label, in any case.
     QTest::newRow("column in any case")
-        << QStringList {"--add", "x", "--column", "Done"} << false << Action::Add << "" << "x" << ""
-        << int(TaskColumn::Done);
+        << QStringList {"--add", "x", "--column", "Done"} << false << Action::Add << ""
+        << "x"
+        << "" << int(TaskColumn::Done);
     QTest::newRow("column by its label")
         << QStringList {"--add", "x", "--column", "in progress"} << false << Action::Add << ""
-        << "x" << "" << int(TaskColumn::InProgress);
+        << "x"
+        << "" << int(TaskColumn::InProgress);
     QTest::newRow("a column that is none")
         << QStringList {"--add", "x", "--column", "Doing"} << false << Action::Error
-        << "There is no column \"Doing\": use enlisted, inProgress, done or blocked." << ""
+        << "There is no column \"Doing\": use enlisted, inProgress, done or blocked."
+        << ""
         << "" << enlisted;
     // What is ambiguous is refused, never half done.
-    QTest::newRow("two titles")
-        << QStringList {"--add", "x", "--add", "y"} << false << Action::Error
-        << "--add may be given only once." << "" << "" << enlisted;
-    QTest::newRow("two columns")
-        << QStringList {"--add", "x", "--column", "done", "--column", "blocked"} << false
-        << Action::Error << "--column may be given only once." << "" << "" << enlisted;
+    QTest::newRow("two titles") << QStringList {"--add", "x", "--add", "y"} << false
+                                << Action::Error << "--add may be given only once."
+                                << ""
+                                << "" << enlisted;
+    QTest::newRow("two columns") << QStringList {"--add", "x",        "--column",
+                                                 "done",  "--column", "blocked"}
+                                 << false << Action::Error << "--column may be given only once."
+                                 << ""
+                                 << "" << enlisted;
     QTest::newRow("an option taken for the title")
         << QStringList {"--add", "--column", "done"} << false << Action::Error
         << "--add needs a value, and \"--column\" is an option. To mean it as the value, write "
            "--add=--column."
-        << "" << "" << enlisted;
+        << ""
+        << "" << enlisted;
     QTest::newRow("an option taken for the details")
         << QStringList {"--add", "x", "--details", "--new-task"} << false << Action::Error
         << "--details needs a value, and \"--new-task\" is an option. To mean it as the value, "
            "write --details=--new-task."
-        << "" << "" << enlisted;
+        << ""
+        << "" << enlisted;
     QTest::newRow("a title that is an option, meant")
-        << QStringList {"--add=--column"} << false << Action::Add << "" << "--column" << ""
-        << enlisted;
+        << QStringList {"--add=--column"} << false << Action::Add << ""
+        << "--column"
+        << "" << enlisted;
     QTest::newRow("a title with dashes is a title")
-        << QStringList {"--add", "-- notes --"} << false << Action::Add << "" << "-- notes --"
+        << QStringList {"--add", "-- notes --"} << false << Action::Add << ""
+        << "-- notes --"
         << "" << enlisted;
     QTest::newRow("add and new task")
         << QStringList {"--add", "x", "--new-task"} << false << Action::Error
-        << "--add and --new-task cannot be used together." << "" << "" << enlisted;
+        << "--add and --new-task cannot be used together."
+        << ""
+        << "" << enlisted;
     QTest::newRow("details alone") << QStringList {"--details", "x"} << false << Action::Error
                                    << "--details and --column go with --add."
                                    << ""
@@ -340,7 +353,8 @@ void TestCommandLine::printsTitlesSafely()
 {
     // A title may hold what a terminal acts on: escapes, a bell, a carriage return, a mark that
     // turns the text's direction. Printed, each is written out.
-    QCOMPARE(CommandLine::printable(QString::fromUtf8("Added \"\x1b[31mred\x07\r\u202Eabc\" to Done.\n")),
+    QCOMPARE(CommandLine::printable(
+                 QString::fromUtf8("Added \"\x1b[31mred\x07\r\u202Eabc\" to Done.\n")),
              QString("Added \"\\u001b[31mred\\u0007\\u000d\\u202eabc\" to Done.\n"));
     QCOMPARE(CommandLine::printable("Plain \"caf\u00e9\", two\nlines\tand a tab"),
              QString("Plain \"caf\u00e9\", two\nlines\tand a tab"));
@@ -547,7 +561,8 @@ void TestCommandLine::checkListsWhatCannotBeReadAndChangesNothing()
     const auto before = filesUnder(m_dir->path());
     storeWorkspace(workspace);
     const auto stored = filesUnder(m_dir->path());
-    for (const QStringList &arguments : {QStringList {"--check", workspace}, QStringList {"--check"}}) {
+    for (const QStringList &arguments :
+         {QStringList {"--check", workspace}, QStringList {"--check"}}) {
         const Run damaged = run(arguments);
         QCOMPARE(damaged.exitCode, 1);
         const QStringList lines = damaged.out.split('\n', Qt::SkipEmptyParts);

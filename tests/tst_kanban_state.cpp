@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Orvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "services/stored_settings.h"
 #include "fakes/edits.h"
 #include "fakes/fake_app_support_directory.h"
 #include "fakes/file_size_limit.h"
@@ -10,8 +9,9 @@
 #include "fakes/operations.h"
 #include "fakes/test_files.h"
 #include "models/task_due.h"
-#include "services/storage_service.h"
 #include "models/task_moves.h"
+#include "services/storage_service.h"
+#include "services/stored_settings.h"
 #include "state/kanban_state.h"
 #include "state/quick_add.h"
 #include "state/task_list_model.h"
@@ -249,7 +249,8 @@ void TestKanbanState::defaultFolderChosenIsNoMissingFolderAtTheNextStart()
         {"From the terminal", "", TaskColumn::Enlisted}, *m_prefs,
         FakeAppSupportDirectory(m_dir->filePath("support")));
     QVERIFY2(added.ok, qPrintable(added.message));
-    QCOMPARE(awaitOperation(m_state->taskManager().createTask("First", "", TaskColumn::Enlisted)), QString());
+    QCOMPARE(awaitOperation(m_state->taskManager().createTask("First", "", TaskColumn::Enlisted)),
+             QString());
     QCOMPARE(QDir(m_defaultFolder + "/tasks").entryList(QDir::Files).size(), 2);
 
     // A folder the user chose that is gone is still said.
@@ -615,7 +616,8 @@ void TestKanbanState::boardWaitsWhileAWorkspaceLoads()
     m_prefs->hold(true);
     const OperationResult switching(state.workspaceManager().setWorkspace(other));
     QTRY_VERIFY(state.workspaceManager().isBusy());
-    const QString refused = awaitOperation(state.taskManager().createTask("During", "", TaskColumn::Done));
+    const QString refused
+        = awaitOperation(state.taskManager().createTask("During", "", TaskColumn::Done));
     QVERIFY(!refused.isEmpty());
     QCOMPARE(saveFailed.count(), 1);
     m_prefs->hold(false);
@@ -657,9 +659,11 @@ void TestKanbanState::workspaceSwitchesLeaveNoThreadBehind()
     QTest::qWait(100);
     const int before = threads();
     for (int i = 0; i < 50; ++i) {
-        QCOMPARE(awaitOperation(state.workspaceManager().setWorkspace(i % 2 ? other : m_workspace)), QString());
+        QCOMPARE(awaitOperation(state.workspaceManager().setWorkspace(i % 2 ? other : m_workspace)),
+                 QString());
         // A write under way as the workspace goes is still finished by its queue.
-        state.taskManager().moveTask(i % 2 ? "b" : "a", i % 4 < 2 ? TaskColumn::Blocked : TaskColumn::Done);
+        state.taskManager().moveTask(i % 2 ? "b" : "a",
+                                     i % 4 < 2 ? TaskColumn::Blocked : TaskColumn::Done);
     }
     QCOMPARE(awaitOperation(state.workspaceManager().setWorkspace(m_workspace)), QString());
     // Retired queues end their threads once their work is done.
@@ -845,7 +849,9 @@ void TestKanbanState::sameIdInTwoFilesActsOnEachFileAlone()
     // Beta can be moved, edited, binned and purged, each time in its own file only.
     const QByteArray alphaFile = readFile(tasksDir() + "/X.json");
     QCOMPARE(awaitOperation(editTask(state, "X (conflicted copy)", "Beta 2", "")), QString());
-    QCOMPARE(awaitOperation(state.taskManager().moveTask("X (conflicted copy)", TaskColumn::Deleted)), QString());
+    QCOMPARE(
+        awaitOperation(state.taskManager().moveTask("X (conflicted copy)", TaskColumn::Deleted)),
+        QString());
     QCOMPARE(state.taskManager().task("X (conflicted copy)").title, "Beta 2");
     QCOMPARE(awaitOperation(state.taskManager().purgeTask("X (conflicted copy)")), QString());
     QCOMPARE(readFile(tasksDir() + "/X.json"), alphaFile);
@@ -867,14 +873,13 @@ void TestKanbanState::unknownKeysSurviveEveryWrite_data()
     QTest::newRow("object") << QByteArray(R"("ext":{"a":[1,2,{"b":null}],"c":"d"})") << false;
     QTest::newRow("array") << QByteArray(R"("tags":["x","y"])") << false;
     QTest::newRow("null") << QByteArray(R"("gone":null)") << false;
-    QTest::newRow("spacing inside a value") << QByteArray(R"("spaced":[ 1 , { "k" : 2 } ])")
-                                            << false;
+    QTest::newRow("spacing inside a value")
+        << QByteArray(R"("spaced":[ 1 , { "k" : 2 } ])") << false;
     QTest::newRow("non-ASCII") << QByteArray(R"("Ünïcødé ключ":"значение 🎉")") << false;
     QTest::newRow("escapes in the key") << QByteArray(R"("a\"b\u00e9":true)") << false;
-    QTest::newRow("a known key in another case") << QByteArray(R"("Title":"Not the title")")
-                                                 << false;
-    QTest::newRow("inside metadata") << QByteArray(R"("archivedAt":"2024-01-01T00:00:00")")
-                                     << true;
+    QTest::newRow("a known key in another case")
+        << QByteArray(R"("Title":"Not the title")") << false;
+    QTest::newRow("inside metadata") << QByteArray(R"("archivedAt":"2024-01-01T00:00:00")") << true;
     QTest::newRow("object inside metadata")
         << QByteArray(R"("durations":{"enlisted":[3600,7200]})") << true;
 }
@@ -950,29 +955,35 @@ void TestKanbanState::everyMoveIsRecorded()
     QCOMPARE(recordedMoves(file), QStringList({"enlisted@0"}));
 
     // Made in another column: made, then moved there.
-    const OperationResult inDone(state.taskManager().createTask("Done already", "", TaskColumn::Done));
+    const OperationResult inDone(
+        state.taskManager().createTask("Done already", "", TaskColumn::Done));
     QCOMPARE(inDone.wait(), QString());
     QCOMPARE(recordedMoves(tasksDir() + '/' + inDone.result() + ".json"),
              QStringList({"enlisted@0", "done@0"}));
 
     // A drag, the Bin, a restore: each appends its column and time.
     m_clock->advance(10 * Second);
-    QCOMPARE(awaitOperation(state.taskManager().moveTask(created.result(), TaskColumn::InProgress)), QString());
+    QCOMPARE(awaitOperation(state.taskManager().moveTask(created.result(), TaskColumn::InProgress)),
+             QString());
     m_clock->advance(10 * Second);
-    QCOMPARE(awaitOperation(state.taskManager().moveTask(created.result(), TaskColumn::Deleted)), QString());
+    QCOMPARE(awaitOperation(state.taskManager().moveTask(created.result(), TaskColumn::Deleted)),
+             QString());
     m_clock->advance(10 * Second);
-    QCOMPARE(awaitOperation(state.taskManager().moveTask(created.result(), TaskColumn::Blocked)), QString());
+    QCOMPARE(awaitOperation(state.taskManager().moveTask(created.result(), TaskColumn::Blocked)),
+             QString());
     const QStringList all = {"enlisted@0", "inProgress@10", "deleted@20", "blocked@30"};
     QCOMPARE(recordedMoves(file), all);
     // A move to where it is already changes nothing.
-    QCOMPARE(awaitOperation(state.taskManager().moveTask(created.result(), TaskColumn::Blocked)), QString());
+    QCOMPARE(awaitOperation(state.taskManager().moveTask(created.result(), TaskColumn::Blocked)),
+             QString());
     QCOMPARE(recordedMoves(file), all);
 
     // A conflict copy kept under a new id of its own keeps the moves it had.
     const QByteArray copy = readFile(file).replace("\"title\":\"New\"", "\"title\":\"Copy\"");
     writeFile(tasksDir() + '/' + created.result() + " (conflicted copy).json", copy);
     KanbanState &again = start();
-    const OperationResult kept(again.conflictManager().keepBothCopies(created.result() + " (conflicted copy)"));
+    const OperationResult kept(
+        again.conflictManager().keepBothCopies(created.result() + " (conflicted copy)"));
     QCOMPARE(kept.wait(), QString());
     QCOMPARE(recordedMoves(tasksDir() + '/' + kept.result() + ".json"), all);
     QCOMPARE(recordedMoves(file), all);
@@ -1001,7 +1012,8 @@ void TestKanbanState::recordedMovesAreKeptByEveryOtherChange()
                  {{"tags", QStringList({"home"})}, {"due", QStringLiteral("2024-07-01")}})),
              QString());
     keepsMoves("tags and due day");
-    QCOMPARE(awaitOperation(state.taskManager().setChecklistItem("a", "- [ ] first", 0, true)), QString());
+    QCOMPARE(awaitOperation(state.taskManager().setChecklistItem("a", "- [ ] first", 0, true)),
+             QString());
     keepsMoves("checklist");
 
     // A move keeps every entry as it was written and adds its own after them.
@@ -1018,7 +1030,9 @@ void TestKanbanState::manualPurgeEmptiesBin()
     writeTask(m_workspace, "keep", TaskColumn::Done, Day);
     KanbanState &state = start();
     QSignalSpy changed(&state.board(), &Board::changed);
-    QCOMPARE(awaitOperation(state.taskManager().manualPurgeDeleted(state.taskManager().binVersions())), QString());
+    QCOMPARE(
+        awaitOperation(state.taskManager().manualPurgeDeleted(state.taskManager().binVersions())),
+        QString());
     // An empty Bin: nothing changed, so nothing is said.
     QCOMPARE(changed.count(), 0);
 
@@ -1026,7 +1040,9 @@ void TestKanbanState::manualPurgeEmptiesBin()
     writeTask(m_workspace, "b2", TaskColumn::Deleted, 2 * Day);
     KanbanState &again = start();
     QCOMPARE(again.taskManager().deletedCount(), 2);
-    QCOMPARE(awaitOperation(again.taskManager().manualPurgeDeleted(again.taskManager().binVersions())), QString());
+    QCOMPARE(
+        awaitOperation(again.taskManager().manualPurgeDeleted(again.taskManager().binVersions())),
+        QString());
     QCOMPARE(again.taskManager().deletedCount(), 0);
     QCOMPARE(QDir(tasksDir()).entryList(QDir::Files), QStringList({"keep.json"}));
 }
@@ -1121,16 +1137,18 @@ void TestKanbanState::purgeTakesExactlyWhatWasShown()
     } else if (meanwhile == "changes") {
         QCOMPARE(awaitOperation(editTask(state, "b1", "Task b1, renamed", "")), QString());
     } else if (meanwhile == "restored") {
-        QCOMPARE(awaitOperation(state.taskManager().moveTask("b1", TaskColumn::Enlisted)), QString());
+        QCOMPARE(awaitOperation(state.taskManager().moveTask("b1", TaskColumn::Enlisted)),
+                 QString());
     }
     const OperationResult purge(state.taskManager().manualPurgeDeleted(shown));
     purge.wait();
-    QCOMPARE(purge.outcome(), done ? PendingOperation::Outcome::Done
-                                   : PendingOperation::Outcome::ChangedElsewhere);
+    QCOMPARE(purge.outcome(),
+             done ? PendingOperation::Outcome::Done : PendingOperation::Outcome::ChangedElsewhere);
     QStringList files = QDir(tasksDir()).entryList(QDir::Files);
     files.sort();
     QCOMPARE(files, left);
-    QCOMPARE(state.taskManager().deletedCount(), int(left.size()) - (meanwhile == "restored" ? 2 : 1));
+    QCOMPARE(state.taskManager().deletedCount(),
+             int(left.size()) - (meanwhile == "restored" ? 2 : 1));
 }
 
 // Purge and reminder rules ---------------------------------------------------------------------
@@ -1254,7 +1272,8 @@ void TestKanbanState::queriesSortByTheirOwnKeys()
 
     QCOMPARE(keys(state.board().column(TaskColumn::Blocked)), QStringList({"new", "mid", "old"}));
     QCOMPARE(keys(state.reminderManager().reminders()), QStringList({"old", "mid", "new"}));
-    QCOMPARE(keys(state.board().column(TaskColumn::Deleted)), QStringList({"bin-moved-last", "bin-moved-first"}));
+    QCOMPARE(keys(state.board().column(TaskColumn::Deleted)),
+             QStringList({"bin-moved-last", "bin-moved-first"}));
     // The lists are copies: changing one leaves the state alone.
     auto list = state.board().column(TaskColumn::Blocked);
     list.clear();
@@ -1305,7 +1324,8 @@ void TestKanbanState::dueCardsJoinTheRemindersAndTurnAtMidnight()
     due("binned", TaskColumn::Deleted, Hour, "2024-06-01");
     writeTask(m_workspace, "stale", TaskColumn::Enlisted, 10 * Day);
     KanbanState &state = start();
-    QCOMPARE(keys(state.reminderManager().dueTasks()), QStringList({"overdue", "today", "tomorrow"}));
+    QCOMPARE(keys(state.reminderManager().dueTasks()),
+             QStringList({"overdue", "today", "tomorrow"}));
     QCOMPARE(keys(state.reminderManager().reminders()), QStringList({"today", "stale"}));
     QCOMPARE(state.reminderManager().reminderCount(), 4);
 
@@ -1320,7 +1340,8 @@ void TestKanbanState::dueCardsJoinTheRemindersAndTurnAtMidnight()
     m_clock->set(*DateTime::parse("2024-06-16T00:00:01"));
     state.clock().tick();
     QCOMPARE(reminders.count(), 1);
-    QCOMPARE(keys(state.reminderManager().dueTasks()), QStringList({"overdue", "today", "tomorrow", "later"}));
+    QCOMPARE(keys(state.reminderManager().dueTasks()),
+             QStringList({"overdue", "today", "tomorrow", "later"}));
     QCOMPARE(state.reminderManager().reminderCount(), 5);
     QCOMPARE(changed.count(), 0);
 
@@ -1343,7 +1364,8 @@ void TestKanbanState::checklistItemTicksOneCharacter()
     QCOMPARE(state.taskManager().task("list").checklistTotal, 2);
     QCOMPARE(state.taskManager().task("list").checklistDone, 1);
 
-    QCOMPARE(awaitOperation(state.taskManager().setChecklistItem("list", shown, 1, true)), QString());
+    QCOMPARE(awaitOperation(state.taskManager().setChecklistItem("list", shown, 1, true)),
+             QString());
     QByteArray expected = text;
     expected.replace("- [ ] One", "- [x] One");
     QCOMPARE(readFile(tasksDir() + "/list.json"), expected);
@@ -1355,7 +1377,8 @@ void TestKanbanState::checklistItemTicksOneCharacter()
     QCOMPARE(stale.outcome(), PendingOperation::Outcome::ChangedElsewhere);
     QCOMPARE(readFile(tasksDir() + "/list.json"), expected);
     // A line that is no item.
-    const OperationResult notAnItem(state.taskManager().setChecklistItem("list", state.taskManager().task("list").details, 0, true));
+    const OperationResult notAnItem(state.taskManager().setChecklistItem(
+        "list", state.taskManager().task("list").details, 0, true));
     notAnItem.wait();
     QCOMPARE(notAnItem.outcome(), PendingOperation::Outcome::InvalidInput);
     QCOMPARE(readFile(tasksDir() + "/list.json"), expected);
@@ -1366,14 +1389,16 @@ void TestKanbanState::editSetsAndClearsTheDueDay()
     writeTask(m_workspace, "a", TaskColumn::Enlisted, Hour);
     KanbanState &state = start();
     const auto edit = [&](const QString &base, const QString &edited) {
-        return awaitOperation(state.taskManager().editTask("a", {{"due", base}}, {{"due", edited}}));
+        return awaitOperation(
+            state.taskManager().editTask("a", {{"due", base}}, {{"due", edited}}));
     };
     QCOMPARE(edit("", "2024-07-01"), QString());
     QCOMPARE(state.taskManager().task("a").due, QString("2024-07-01"));
     QVERIFY(readFile(tasksDir() + "/a.json").endsWith(R"(,"due":"2024-07-01"})"));
     // Changed elsewhere and here: a conflict, nothing written.
     const QByteArray before = readFile(tasksDir() + "/a.json");
-    const OperationResult clash(state.taskManager().editTask("a", {{"due", ""}}, {{"due", "2024-08-01"}}));
+    const OperationResult clash(
+        state.taskManager().editTask("a", {{"due", ""}}, {{"due", "2024-08-01"}}));
     clash.wait();
     QCOMPARE(clash.outcome(), PendingOperation::Outcome::Conflict);
     QCOMPARE(readFile(tasksDir() + "/a.json"), before);
@@ -1413,7 +1438,8 @@ void TestKanbanState::failedChangeLeavesMemoryAndFiles()
         writeFile(tasksDir() + "/binned.json",
                   readFile(tasksDir() + "/binned.json").replace("Task binned", "Changed"));
         error = awaitOperation(change == "purge" ? state.taskManager().purgeTask("binned")
-                                                 : state.taskManager().manualPurgeDeleted(state.taskManager().binVersions()));
+                                                 : state.taskManager().manualPurgeDeleted(
+                                                     state.taskManager().binVersions()));
     } else {
         FileSizeLimit full(16); // the disk "fills up"
         if (change == "create")
@@ -1458,7 +1484,9 @@ void TestKanbanState::failedBinPurgeStopsAtFailure()
     const QStringList order = keys(state.board().tasks());
     const qsizetype stuckAt = order.indexOf("stuck");
     QSignalSpy saveFailed(&state.operations(), &Operations::failureReported);
-    QVERIFY(!awaitOperation(state.taskManager().manualPurgeDeleted(state.taskManager().binVersions())).isEmpty());
+    QVERIFY(
+        !awaitOperation(state.taskManager().manualPurgeDeleted(state.taskManager().binVersions()))
+             .isEmpty());
     QCOMPARE(saveFailed.count(), 1);
     QTRY_COMPARE(state.taskManager().task("stuck").title, "Rewritten");
     QCOMPARE(state.taskManager().deletedCount(), int(order.size() - stuckAt));

@@ -178,7 +178,8 @@ void TestLiveReload::outsideChangesAppear()
     QCOMPARE(int(state.board().column(TaskColumn::Enlisted).size()), enlisted);
     // Every card can be acted on afterwards, and its file is the one written.
     for (const auto &task : state.board().tasks()) {
-        QCOMPARE(awaitOperation(state.taskManager().moveTask(task->key, TaskColumn::InProgress)), QString());
+        QCOMPARE(awaitOperation(state.taskManager().moveTask(task->key, TaskColumn::InProgress)),
+                 QString());
         QCOMPARE(onDisk(task->key)->column, TaskColumn::InProgress);
     }
 }
@@ -202,7 +203,8 @@ void TestLiveReload::ownSavesAreNotReadBack()
     QSignalSpy changedOnDisk(&state.taskManager(), &TaskManager::changedOnDisk);
     QCOMPARE(awaitOperation(state.taskManager().moveTask("a", TaskColumn::Done)), QString());
     QCOMPARE(awaitOperation(editTask(state, "a", "Alpha edited", "Notes")), QString());
-    QCOMPARE(awaitOperation(state.taskManager().createTask("New", "", TaskColumn::Blocked)), QString());
+    QCOMPARE(awaitOperation(state.taskManager().createTask("New", "", TaskColumn::Blocked)),
+             QString());
     settle();
     QCOMPARE(changedOnDisk.count(), 0);
     QCOMPARE(changed.count(), 3);
@@ -219,12 +221,11 @@ void TestLiveReload::changedFileIsNotOverwritten_data()
     QTest::addColumn<Outcome>("outcome");
 
     // An edit of the title that another program changed too is the user's to decide.
-    QTest::newRow("rewritten, then moved") << QStringList {"inplace", "a", "Alpha from the laptop"}
-                                           << false << "Alpha from the laptop"
-                                           << Outcome::ChangedElsewhere;
-    QTest::newRow("rewritten, then edited")
-        << QStringList {"inplace", "a", "Alpha from the laptop"} << true << "Alpha from the laptop"
-        << Outcome::Conflict;
+    QTest::newRow("rewritten, then moved")
+        << QStringList {"inplace", "a", "Alpha from the laptop"} << false << "Alpha from the laptop"
+        << Outcome::ChangedElsewhere;
+    QTest::newRow("rewritten, then edited") << QStringList {"inplace", "a", "Alpha from the laptop"}
+                                            << true << "Alpha from the laptop" << Outcome::Conflict;
     QTest::newRow("same size, then moved")
         << QStringList {"inplace", "a", "Alphb"} << false << "Alphb" << Outcome::ChangedElsewhere;
     QTest::newRow("replaced, then edited")
@@ -258,9 +259,10 @@ void TestLiveReload::changedFileIsNotOverwritten()
     QCOMPARE(result.outcome(), outcome);
     // The file read again is said to have changed, by the time the operation ends: an editor
     // open on it shows its notice.
-    QVERIFY(std::any_of(changedOnDisk.begin(), changedOnDisk.end(), [](const QList<QVariant> &call) {
-        return call.value(0).toStringList().contains("a");
-    }));
+    QVERIFY(
+        std::any_of(changedOnDisk.begin(), changedOnDisk.end(), [](const QList<QVariant> &call) {
+            return call.value(0).toStringList().contains("a");
+        }));
     QVERIFY2(error.contains("by another program"), qPrintable(error));
     // A conflict is the editor's to show; the others are said on the message line.
     QCOMPARE(saveFailed.count(), outcome == PendingOperation::Outcome::Conflict ? 0 : 1);
@@ -359,11 +361,14 @@ void TestLiveReload::unreadableFilesAreNamedNeverChanged()
     KanbanState &state = start();
     QSignalSpy listChanged(&state.workspaceManager(), &WorkspaceManager::unreadableFilesChanged);
     QCOMPARE(state.board().tasks().size(), 1u);
-    QCOMPARE(state.workspaceManager().unreadableFiles(), QStringList({"cut.json", "latin.json", "script.json"}));
+    QCOMPARE(state.workspaceManager().unreadableFiles(),
+             QStringList({"cut.json", "latin.json", "script.json"}));
     QCOMPARE(awaitOperation(state.workspaceManager().describeUnreadable()), QString());
     const QVariantList reasons = state.workspaceManager().unreadableReasons();
     QCOMPARE(reasons.size(), 3);
-    const auto reasonOf = [&](int i) { return reasons[i].toMap().value("reason").toString(); };
+    const auto reasonOf = [&](int i) {
+        return reasons[i].toMap().value("reason").toString();
+    };
     QCOMPARE(reasons[0].toMap().value("name").toString(), "cut.json");
     QVERIFY2(reasonOf(0).contains("not valid JSON"), qPrintable(reasonOf(0)));
     QVERIFY2(reasonOf(1).contains("not UTF-8"), qPrintable(reasonOf(1)));
@@ -372,7 +377,8 @@ void TestLiveReload::unreadableFilesAreNamedNeverChanged()
     // Looked at again and again: still named, never changed.
     state.workspaceManager().checkForChanges();
     settle();
-    QCOMPARE(state.workspaceManager().unreadableFiles(), QStringList({"cut.json", "latin.json", "script.json"}));
+    QCOMPARE(state.workspaceManager().unreadableFiles(),
+             QStringList({"cut.json", "latin.json", "script.json"}));
     QCOMPARE(listChanged.count(), 0);
     for (auto it = before.begin(); it != before.end(); ++it)
         QCOMPARE(readFile(tasksDir() + '/' + it.key()), it.value());
@@ -387,8 +393,8 @@ void TestLiveReload::unreadableFilesAreNamedNeverChanged()
     // Gone from the folder, gone from the list.
     QVERIFY(QFile::remove(fileOf("latin")));
     state.workspaceManager().checkForChanges();
-    QTRY_COMPARE_WITH_TIMEOUT(state.workspaceManager().unreadableFiles(), QStringList({"new.json", "script.json"}),
-                              ReloadWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(state.workspaceManager().unreadableFiles(),
+                              QStringList({"new.json", "script.json"}), ReloadWaitMs);
 }
 
 void TestLiveReload::conflictCopyIsMarkedLive()
@@ -471,7 +477,8 @@ void TestLiveReload::keepOnlyOneCopy()
     const QByteArray keptContent = readFile(fileOf(kept));
     const QByteArray other = readFile(fileOf("y"));
 
-    QCOMPARE(awaitOperation(state.conflictManager().keepOnlyCopy(kept, shownGroup(state, kept))), QString());
+    QCOMPARE(awaitOperation(state.conflictManager().keepOnlyCopy(kept, shownGroup(state, kept))),
+             QString());
     QVERIFY(!QFile::exists(fileOf(deleted)));
     QCOMPARE(readFile(fileOf(kept)), keptContent);
     QCOMPARE(readFile(fileOf("y")), other);
@@ -538,7 +545,8 @@ void TestLiveReload::keepOnlyDeletesOnlyWhatWasShown()
     QCOMPARE(QDir(tasksDir()).entryList(QDir::Files), before);
     if (!seen) {
         QCOMPARE(readFile(fileOf("x (conflicted copy)")), other);
-        QCOMPARE(bool(state.taskManager().findTask("x")), outcome != PendingOperation::Outcome::RemovedElsewhere);
+        QCOMPARE(bool(state.taskManager().findTask("x")),
+                 outcome != PendingOperation::Outcome::RemovedElsewhere);
         if (state.taskManager().findTask("x"))
             QCOMPARE(state.taskManager().findTask("x")->title, onDisk("x")->title);
     }
@@ -616,12 +624,12 @@ void TestLiveReload::resolutionThatFailsPartWayLosesNothing_data()
 
     // Keep both: the copy's new file is written, then its old file cannot be removed, or
     // another program rewrote it meanwhile. Keep only: the copy to delete was rewritten.
-    QTest::newRow("keep both, old file not removable")
-        << "both" << "refuse" << Outcome::DiskError;
-    QTest::newRow("keep both, copy changed meanwhile")
-        << "both" << "rewrite" << Outcome::ChangedElsewhere;
-    QTest::newRow("keep only, copy changed meanwhile")
-        << "only" << "rewrite" << Outcome::ChangedElsewhere;
+    QTest::newRow("keep both, old file not removable") << "both"
+                                                       << "refuse" << Outcome::DiskError;
+    QTest::newRow("keep both, copy changed meanwhile") << "both"
+                                                       << "rewrite" << Outcome::ChangedElsewhere;
+    QTest::newRow("keep only, copy changed meanwhile") << "only"
+                                                       << "rewrite" << Outcome::ChangedElsewhere;
 }
 
 void TestLiveReload::resolutionThatFailsPartWayLosesNothing()
@@ -650,8 +658,9 @@ void TestLiveReload::resolutionThatFailsPartWayLosesNothing()
         writeFile(fileOf(key), QByteArray::fromStdString(newer->toJsonString()));
     };
     StorageService::setTestHooks(&hooks);
-    const OperationResult result(resolution == "both" ? state.conflictManager().keepBothCopies(copyKey)
-                                                      : state.conflictManager().keepOnlyCopy("x", shownGroup(state, "x")));
+    const OperationResult result(
+        resolution == "both" ? state.conflictManager().keepBothCopies(copyKey)
+                             : state.conflictManager().keepOnlyCopy("x", shownGroup(state, "x")));
     result.wait();
     StorageService::setTestHooks(nullptr);
     QCOMPARE(result.outcome(), outcome);

@@ -158,7 +158,7 @@ void TestMainWindow::windowHasTheProgramsIcon()
 {
     const QIcon icon = window()->icon();
     QVERIFY(!icon.isNull());
-    QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(128, 128)});
+    QCOMPARE(icon.availableSizes(), QList<QSize> {QSize(128, 128)});
 }
 
 void TestMainWindow::quitKeysCloseTheWindow()
@@ -205,7 +205,8 @@ void TestMainWindow::closingAnywayWhenTheDiskDoesNotAnswer()
                                .value<QQuickItem *>()
                                ->findChild<QQuickItem *>("confirmButton")));
     QTest::qWait(100);
-    const QPointF centre = confirm->mapToScene(QPointF(confirm->width() / 2, confirm->height() / 2));
+    const QPointF centre
+        = confirm->mapToScene(QPointF(confirm->width() / 2, confirm->height() / 2));
     QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
     QTRY_VERIFY(!window()->isVisible());
     disk.release();
@@ -240,9 +241,9 @@ void TestMainWindow::deleteThenUndoBringsTheCardBack()
 
     deleteWithTheKeyboard();
     QTRY_COMPARE(message->property("text").toString(), QString("\"Alpha\" moved to the Bin"));
-    QQuickItem *undo
-        = message->property("contentItem").value<QQuickItem *>()->findChild<QQuickItem *>(
-            "messageUndo");
+    QQuickItem *undo = message->property("contentItem")
+                           .value<QQuickItem *>()
+                           ->findChild<QQuickItem *>("messageUndo");
     QVERIFY(undo);
     QTRY_VERIFY(undo->isVisible());
     QTest::qWait(300); // the message line fades in
@@ -281,7 +282,9 @@ void TestMainWindow::windowWaitsForItsSteps()
     using Step = Startup::Step;
     m_prefs->hold(settingsHeld);
     QVERIFY(start(m_prefs));
-    const auto at = [this](Step step) { return m_steps.indexOf(step); };
+    const auto at = [this](Step step) {
+        return m_steps.indexOf(step);
+    };
     const qsizetype made = at(Step::WindowMade);
     QVERIFY(made >= 0);
     QVERIFY(at(Step::LoadingBegun) == 0);

@@ -12,10 +12,10 @@
 #include <QLocalSocket>
 #include <QSemaphore>
 #include <QSignalSpy>
-#include <QThread>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <cstring>
 #include <future>
 #ifdef Q_OS_UNIX
@@ -82,7 +82,8 @@ void TestPlatform::missingServicesFailQuietly()
 {
     Platform::setServices({});
     Platform platform;
-    QCOMPARE(awaitOutcome(platform.openLink("mailto:a@b.c")), PendingOperation::Outcome::Unavailable);
+    QCOMPARE(awaitOutcome(platform.openLink("mailto:a@b.c")),
+             PendingOperation::Outcome::Unavailable);
     platform.copyText("ignored");
     QCOMPARE(awaitOutcome(platform.chooseFolder()), PendingOperation::Outcome::Cancelled);
 }
@@ -148,7 +149,8 @@ void TestPlatform::secondCopyActivatesTheFirst()
 
     // The later copy blocks while it asks, as it does at its start, so it runs on its own thread
     // while this one answers.
-    auto second = std::async(std::launch::async, [folder] { return SingleInstance(folder).claim(); });
+    auto second
+        = std::async(std::launch::async, [folder] { return SingleInstance(folder).claim(); });
     QTRY_COMPARE(activated.count(), 1);
     QCOMPARE(second.get(), false);
 
@@ -215,7 +217,8 @@ void TestPlatform::staleSocketIsTakenOver()
     SingleInstance restarted(folder);
     QSignalSpy activated(&restarted, &SingleInstance::activationRequested);
     QVERIFY(restarted.claim());
-    auto later = std::async(std::launch::async, [folder] { return SingleInstance(folder).claim(); });
+    auto later
+        = std::async(std::launch::async, [folder] { return SingleInstance(folder).claim(); });
     QTRY_COMPARE(activated.count(), 1);
     QCOMPARE(later.get(), false);
 #else
@@ -250,7 +253,8 @@ void TestPlatform::twoStartsAtOnceLeaveOneRunning()
         started.acquire(2);
         go.release(2);
         decided.acquire(2);
-        QVERIFY2(running == 1, qPrintable(QString("round %1: %2 running").arg(round).arg(int(running))));
+        QVERIFY2(running == 1,
+                 qPrintable(QString("round %1: %2 running").arg(round).arg(int(running))));
         end.release(2);
         a->wait();
         b->wait();
@@ -275,8 +279,9 @@ void TestPlatform::onlyAPrivateFolderHoldsTheSocket()
     QTemporaryDir dir;
     QString folder = privateFolder(dir);
     if (kind == "shared") {
-        QVERIFY(QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ReadOther
-                                                  | QFile::WriteOther | QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(folder,
+                                      QFile::permissions(folder) | QFile::ReadOther
+                                          | QFile::WriteOther | QFile::ExeOther));
     } else if (kind == "link") {
         QVERIFY(QFile::link(folder, dir.filePath("link")));
         folder = dir.filePath("link");

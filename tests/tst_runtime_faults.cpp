@@ -157,8 +157,8 @@ void TestRuntimeFaults::fullDiskFailsVisibly()
     QSignalSpy saveFailed(&m_state->operations(), &Operations::failureReported);
 
     QVERIFY(!awaitOperation(m_state->taskManager().moveTask("task-1", TaskColumn::Done)).isEmpty());
-    QVERIFY(!awaitOperation(
-                 m_state->taskManager().createTask(QString(8000, 'x'), QString(8000, 'y'), TaskColumn::Done))
+    QVERIFY(!awaitOperation(m_state->taskManager().createTask(QString(8000, 'x'),
+                                                              QString(8000, 'y'), TaskColumn::Done))
                  .isEmpty());
     QVERIFY(!awaitOperation(editTask(*m_state, "task-2", QString(9000, 'z'), QString(9000, 'z')))
                  .isEmpty());
@@ -174,7 +174,8 @@ void TestRuntimeFaults::fullDiskFailsVisibly()
 
     // Space again: the same move goes through.
     QVERIFY(QFile::remove(workspace + "/filler"));
-    QCOMPARE(awaitOperation(m_state->taskManager().moveTask("task-1", TaskColumn::Done)), QString());
+    QCOMPARE(awaitOperation(m_state->taskManager().moveTask("task-1", TaskColumn::Done)),
+             QString());
     QVERIFY(taskFiles(tasksDir).value("task-1.json").contains("\"column\":\"done\""));
 }
 
@@ -189,16 +190,21 @@ void TestRuntimeFaults::readOnlyWorkspaceFailsVisibly()
     startOn(workspace);
     const QString tasksDir = workspace + "/tasks";
     // In the Bin, for the purge below.
-    QCOMPARE(awaitOperation(m_state->taskManager().moveTask("task-0", TaskColumn::Deleted)), QString());
+    QCOMPARE(awaitOperation(m_state->taskManager().moveTask("task-0", TaskColumn::Deleted)),
+             QString());
     const auto before = taskFiles(tasksDir);
     QVERIFY(fs.remountReadOnly());
 
     QSignalSpy changed(&m_state->board(), &Board::changed);
     QSignalSpy saveFailed(&m_state->operations(), &Operations::failureReported);
-    QVERIFY(!awaitOperation(m_state->taskManager().moveTask("task-3", TaskColumn::Blocked)).isEmpty());
+    QVERIFY(
+        !awaitOperation(m_state->taskManager().moveTask("task-3", TaskColumn::Blocked)).isEmpty());
     QVERIFY(!awaitOperation(m_state->taskManager().purgeTask("task-0")).isEmpty());
-    QVERIFY(!awaitOperation(m_state->taskManager().manualPurgeDeleted(m_state->taskManager().binVersions())).isEmpty());
-    QVERIFY(!awaitOperation(m_state->taskManager().createTask("New", "", TaskColumn::Enlisted)).isEmpty());
+    QVERIFY(!awaitOperation(
+                 m_state->taskManager().manualPurgeDeleted(m_state->taskManager().binVersions()))
+                 .isEmpty());
+    QVERIFY(!awaitOperation(m_state->taskManager().createTask("New", "", TaskColumn::Enlisted))
+                 .isEmpty());
 
     QCOMPARE(saveFailed.count(), 4);
     QVERIFY(
@@ -219,7 +225,8 @@ void TestRuntimeFaults::vanishedWorkspaceIsNotRecreated()
 
     QSignalSpy saveFailed(&m_state->operations(), &Operations::failureReported);
     QVERIFY(!awaitOperation(m_state->taskManager().moveTask("task-1", TaskColumn::Done)).isEmpty());
-    QVERIFY(!awaitOperation(m_state->taskManager().createTask("New", "", TaskColumn::Enlisted)).isEmpty());
+    QVERIFY(!awaitOperation(m_state->taskManager().createTask("New", "", TaskColumn::Enlisted))
+                 .isEmpty());
     QCOMPARE(saveFailed.count(), 2);
     QCOMPARE(m_state->taskManager().findTask("task-1")->column, TaskColumn::Enlisted);
     QVERIFY(!QFileInfo::exists(workspace));
@@ -264,7 +271,8 @@ void TestRuntimeFaults::fileDeletedUnderAMoveIsNotWrittenAgain()
     const QString path = workspace + "/tasks/task-4.json";
     QVERIFY(QFile::remove(path));
     QSignalSpy saveFailed(&m_state->operations(), &Operations::failureReported);
-    QVERIFY(!awaitOperation(m_state->taskManager().moveTask("task-4", TaskColumn::InProgress)).isEmpty());
+    QVERIFY(!awaitOperation(m_state->taskManager().moveTask("task-4", TaskColumn::InProgress))
+                 .isEmpty());
     QVERIFY(!QFile::exists(path));
     QCOMPARE(saveFailed.count(), 1);
     QTRY_VERIFY(!m_state->taskManager().findTask("task-4"));

@@ -340,7 +340,7 @@ void TestStorageService::saveRefusesAFileChangedElsewhere_data()
     // rewrite in place that keeps the size and the time is seen by the looks alone: in the few
     // microseconds after the last one it is not.)
     const QStringList changes = {"rewritten", "same", "replaced", "removed", "taken"};
-    for (const QString &moment : {"before", "while writing", "last moment"}) {
+    for (const QString &moment : QStringList {"before", "while writing", "last moment"}) {
         for (const QString &change : changes) {
             if (moment == "last moment" && change == "same")
                 continue;
@@ -401,9 +401,13 @@ void TestStorageService::saveRefusesAFileChangedElsewhere()
         task.key = "a";
     StorageService::TestHooks hooks;
     if (moment == "while writing")
-        hooks.beforeRename = [&](const QString &) { changeIt(); };
+        hooks.beforeRename = [&](const QString &) {
+            changeIt();
+        };
     else if (moment == "last moment")
-        hooks.beforeSwap = [&](const QString &) { changeIt(); };
+        hooks.beforeSwap = [&](const QString &) {
+            changeIt();
+        };
     else
         changeIt();
     StorageService::setTestHooks(&hooks);
@@ -422,7 +426,9 @@ void TestStorageService::saveRefusesAFileChangedElsewhere()
     if (moment == "before")
         changeIt();
     else if (moment == "last moment")
-        hooks.beforeRemove = [&](const QString &) { changeIt(); };
+        hooks.beforeRemove = [&](const QString &) {
+            changeIt();
+        };
     else
         return;
     StorageService::setTestHooks(&hooks);
@@ -703,15 +709,16 @@ void TestStorageService::staleTemporaryFilesAreRemoved()
     // A save under way right now, perhaps by this program on another device: left alone.
     writeFile(m_tasks + "/.trevik-b.00ff.tmp", "{\"id\":");
     // Not ours, however much they look like it: another tool's partial downloads.
-    for (const char *name : {"/.notes.tmp", "/.syncthing.notes.c.tmp", "/.a.3f9c0d2e11aa4b77.tmp"}) {
+    for (const char *name :
+         {"/.notes.tmp", "/.syncthing.notes.c.tmp", "/.a.3f9c0d2e11aa4b77.tmp"}) {
         writeFile(m_tasks + name, "theirs");
         setModifiedSecondsAgo(m_tasks + name, 2 * 3600);
     }
 
     QCOMPARE(sortedKeys(StorageService(m_base).loadAllTasks()), QStringList({"a"}));
-    QCOMPARE(entries(m_tasks), QStringList({".a.3f9c0d2e11aa4b77.tmp", ".notes.tmp",
-                                            ".syncthing.notes.c.tmp", ".trevik-b.00ff.tmp",
-                                            "a.json"}));
+    QCOMPARE(entries(m_tasks),
+             QStringList({".a.3f9c0d2e11aa4b77.tmp", ".notes.tmp", ".syncthing.notes.c.tmp",
+                          ".trevik-b.00ff.tmp", "a.json"}));
 }
 
 QTEST_GUILESS_MAIN(TestStorageService)

@@ -143,7 +143,8 @@ void TestStress::writeMarked(const QString &key, nlohmann::ordered_json object, 
         writeFile(path, text);
     } else {
         writeFile(path + ".partial", text);
-        QVERIFY(QFile::rename(path + ".partial", path) || (QFile::remove(path) && QFile::rename(path + ".partial", path)));
+        QVERIFY(QFile::rename(path + ".partial", path)
+                || (QFile::remove(path) && QFile::rename(path + ".partial", path)));
     }
     m_lastOutside[key] = mark;
     m_outsideAt[key] = m_step;
@@ -232,10 +233,13 @@ void TestStress::boardStep()
     KanbanState &state = *m_state;
     const QStringList working = keysOnBoard(false);
     const QStringList bin = keysOnBoard(true);
-    const auto column = [this] { return TaskColumn(int(m_random() % 4)); };
+    const auto column = [this] {
+        return TaskColumn(int(m_random() % 4));
+    };
     switch (m_random() % 11) {
     case 0:
-        track(state.taskManager().createTask(QStringLiteral("Made %1").arg(m_step), QString(), column()),
+        track(state.taskManager().createTask(QStringLiteral("Made %1").arg(m_step), QString(),
+                                             column()),
               "create", {});
         return;
     case 1:
@@ -249,7 +253,8 @@ void TestStress::boardStep()
     case 3:
     case 4:
         if (const QString key = pick(working); !key.isEmpty())
-            track(state.taskManager().moveTask(key, m_random() % 3 == 0 ? TaskColumn::Deleted : column()),
+            track(state.taskManager().moveTask(
+                      key, m_random() % 3 == 0 ? TaskColumn::Deleted : column()),
                   "move", {});
         return;
     case 5:
@@ -322,7 +327,8 @@ void TestStress::boardAndOutsideWriterLoseNothing()
             m_seen.insert(markOf(*changed.task));
     });
     for (int i = 0; i < 8; ++i)
-        track(m_state->taskManager().createTask(QStringLiteral("Start %1").arg(i), QString(), TaskColumn(i % 4)),
+        track(m_state->taskManager().createTask(QStringLiteral("Start %1").arg(i), QString(),
+                                                TaskColumn(i % 4)),
               "create", {});
     settle();
 

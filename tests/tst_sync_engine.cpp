@@ -188,14 +188,16 @@ void TestSyncEngine::start(Device &device)
     device.process = std::make_unique<QProcess>();
     device.process->setProcessChannelMode(QProcess::MergedChannels);
     device.process->setStandardOutputFile(device.home + "/log.txt");
-    device.process->start("syncthing", {"serve", "--home=" + device.home, "--no-browser",
-                                        "--no-restart", "--no-upgrade"});
+    device.process->start(
+        "syncthing",
+        {"serve", "--home=" + device.home, "--no-browser", "--no-restart", "--no-upgrade"});
     QVERIFY(device.process->waitForStarted(10000));
 }
 
 QByteArray TestSyncEngine::rest(const Device &device, const QByteArray &verb, const QString &path)
 {
-    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(device.guiPort).arg(path)));
+    QNetworkRequest request(
+        QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(device.guiPort).arg(path)));
     request.setRawHeader("X-API-Key", ApiKey.toUtf8());
     QNetworkReply *reply = m_network.sendCustomRequest(request, verb);
     QEventLoop loop;
@@ -223,7 +225,8 @@ bool TestSyncEngine::inStep(int count)
 {
     QDeadlineTimer deadline(SyncWaitMs);
     while (!deadline.hasExpired()) {
-        if (taskFilesIn(m_a.folder).size() == count && taskFilesIn(m_a.folder) == taskFilesIn(m_b.folder))
+        if (taskFilesIn(m_a.folder).size() == count
+            && taskFilesIn(m_a.folder) == taskFilesIn(m_b.folder))
             return true;
         QTest::qWait(100);
     }
@@ -255,7 +258,8 @@ KanbanState &TestSyncEngine::startBoard()
 void TestSyncEngine::anEditKeepsWhatTheOtherDeviceChanged()
 {
     KanbanState &board = startBoard();
-    const OperationResult created(board.taskManager().createTask("Plan", "Old notes", TaskColumn::Enlisted));
+    const OperationResult created(
+        board.taskManager().createTask("Plan", "Old notes", TaskColumn::Enlisted));
     QCOMPARE(created.wait(), QString());
     const QString key = created.result();
     QVERIFY(inStep(1));
@@ -264,7 +268,8 @@ void TestSyncEngine::anEditKeepsWhatTheOtherDeviceChanged()
     const TaskData shown = board.taskManager().task(key);
     onB({"edit", key, "Plan", "Notes from the other device"});
     QVERIFY(inStep(1));
-    QTRY_COMPARE_WITH_TIMEOUT(board.taskManager().task(key).details, "Notes from the other device", SyncWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(board.taskManager().task(key).details, "Notes from the other device",
+                              SyncWaitMs);
 
     // Saving the title changes the title alone.
     QCOMPARE(awaitOperation(board.taskManager().editTask(key, texts(shown.title, shown.details),
@@ -283,7 +288,8 @@ void TestSyncEngine::anEditKeepsWhatTheOtherDeviceChanged()
 void TestSyncEngine::concurrentEditsEndAsCopiesTheBoardResolves()
 {
     KanbanState &board = startBoard();
-    const OperationResult created(board.taskManager().createTask("Shared", "", TaskColumn::InProgress));
+    const OperationResult created(
+        board.taskManager().createTask("Shared", "", TaskColumn::InProgress));
     QCOMPARE(created.wait(), QString());
     const QString key = created.result();
     QVERIFY(inStep(1));

@@ -290,22 +290,22 @@ void TestTask::tagsAsRead_data()
     QTest::addColumn<QString>("tags"); // the raw JSON value of "tags"
     QTest::addColumn<QStringList>("shown");
 
-    QTest::newRow("plain") << R"(["work","home"])" << QStringList{"work", "home"};
-    QTest::newRow("trimmed") << R"([" work  "])" << QStringList{"work"};
-    QTest::newRow("repeats ignoring case") << R"(["Work","work","WORK","home"])"
-                                            << QStringList{"Work", "home"};
-    QTest::newRow("not strings, blank") << R"([1,null,"",["x"],{"a":1},"  ","ok"])"
-                                         << QStringList{"ok"};
-    QTest::newRow("40 characters, then 41") << QString(R"(["%1","%2"])")
-                                                  .arg(QString(40, 'a'), QString(41, 'b'))
-                                            << QStringList{QString(40, 'a')};
+    QTest::newRow("plain") << R"(["work","home"])" << QStringList {"work", "home"};
+    QTest::newRow("trimmed") << R"([" work  "])" << QStringList {"work"};
+    QTest::newRow("repeats ignoring case")
+        << R"(["Work","work","WORK","home"])" << QStringList {"Work", "home"};
+    QTest::newRow("not strings, blank")
+        << R"([1,null,"",["x"],{"a":1},"  ","ok"])" << QStringList {"ok"};
+    QTest::newRow("40 characters, then 41")
+        << QString(R"(["%1","%2"])").arg(QString(40, 'a'), QString(41, 'b'))
+        << QStringList {QString(40, 'a')};
     QTest::newRow("40 characters outside the BMP")
         << QString(R"(["%1"])").arg(QString::fromUtf8("😀").repeated(40))
-        << QStringList{QString::fromUtf8("😀").repeated(40)};
-    QTest::newRow("escapes and scripts") << R"(["café","日本","Ελλάδα"])"
-                                          << QStringList{QString::fromUtf8("café"),
-                                                         QString::fromUtf8("日本"),
-                                                         QString::fromUtf8("Ελλάδα")};
+        << QStringList {QString::fromUtf8("😀").repeated(40)};
+    QTest::newRow("escapes and scripts")
+        << R"(["café","日本","Ελλάδα"])"
+        << QStringList {QString::fromUtf8("café"), QString::fromUtf8("日本"),
+                        QString::fromUtf8("Ελλάδα")};
     QStringList twenty;
     QStringList raw;
     for (int i = 0; i < 25; ++i) {
@@ -338,21 +338,21 @@ void TestTask::tagsWrittenInPlace_data()
     QTest::addColumn<QString>("after");
 
     QTest::newRow("added after the other members")
-        << R"(,"priority":3)" << QStringList{"work"} << R"(,"priority":3,"tags":["work"])";
+        << R"(,"priority":3)" << QStringList {"work"} << R"(,"priority":3,"tags":["work"])";
     QTest::newRow("replaced where it stands")
-        << R"(,"a":1,"tags":["old"],"b":{"c":[1, 2]})" << QStringList{"new", "Café"}
+        << R"(,"a":1,"tags":["old"],"b":{"c":[1, 2]})" << QStringList {"new", "Café"}
         << R"(,"a":1,"tags":["new","Café"],"b":{"c":[1, 2]})";
     QTest::newRow("removed when nothing is left")
         << R"(,"a":1,"tags":["old"])" << QStringList() << R"(,"a":1)";
     QTest::newRow("entries that did not show stay")
-        << R"(,"tags":["old",7,"",{"x":null}])" << QStringList{"new"}
+        << R"(,"tags":["old",7,"",{"x":null}])" << QStringList {"new"}
         << R"(,"tags":["new",7,"",{"x":null}])";
     QTest::newRow("repeats of a removed tag go with it")
-        << R"(,"tags":["Old","old","keep"])" << QStringList{"keep"} << R"(,"tags":["keep"])";
+        << R"(,"tags":["Old","old","keep"])" << QStringList {"keep"} << R"(,"tags":["keep"])";
     QTest::newRow("a value that is not a list is kept in the list")
-        << R"(,"tags":{"x":5})" << QStringList{"one"} << R"(,"tags":["one",{"x":5}])";
+        << R"(,"tags":{"x":5})" << QStringList {"one"} << R"(,"tags":["one",{"x":5}])";
     QTest::newRow("cleaned: trimmed, no repeats, no blanks")
-        << "" << QStringList{" a ", "A", "", QString(41, 'x'), "b"} << R"(,"tags":["a","b"])";
+        << "" << QStringList {" a ", "A", "", QString(41, 'x'), "b"} << R"(,"tags":["a","b"])";
 }
 
 void TestTask::tagsWrittenInPlace()
@@ -384,20 +384,35 @@ void TestTask::dueReadAndWrittenInPlace_data()
     QTest::addColumn<QString>("after");
 
     QTest::newRow("none, then added after the other members")
-        << R"(,"priority":3)" << "" << "2025-01-31" << R"(,"priority":3,"due":"2025-01-31")";
-    QTest::newRow("replaced where it stands")
-        << R"(,"a":1,"due":"2024-12-31","b":[1, 2])" << "2024-12-31" << "2025-01-01"
-        << R"(,"a":1,"due":"2025-01-01","b":[1, 2])";
-    QTest::newRow("cleared")
-        << R"(,"a":1,"due":"2024-02-29")" << "2024-02-29" << "" << R"(,"a":1)";
-    QTest::newRow("the leap day of a fourth century")
-        << R"(,"due":"2000-02-29")" << "2000-02-29" << "2000-03-01" << R"(,"due":"2000-03-01")";
+        << R"(,"priority":3)"
+        << ""
+        << "2025-01-31"
+        << R"(,"priority":3,"due":"2025-01-31")";
+    QTest::newRow("replaced where it stands") << R"(,"a":1,"due":"2024-12-31","b":[1, 2])"
+                                              << "2024-12-31"
+                                              << "2025-01-01"
+                                              << R"(,"a":1,"due":"2025-01-01","b":[1, 2])";
+    QTest::newRow("cleared") << R"(,"a":1,"due":"2024-02-29")"
+                             << "2024-02-29"
+                             << ""
+                             << R"(,"a":1)";
+    QTest::newRow("the leap day of a fourth century") << R"(,"due":"2000-02-29")"
+                                                      << "2000-02-29"
+                                                      << "2000-03-01"
+                                                      << R"(,"due":"2000-03-01")";
     QTest::newRow("a day that does not exist shows none, replaced when set")
-        << R"(,"due":"2023-02-29")" << "" << "2023-03-01" << R"(,"due":"2023-03-01")";
-    QTest::newRow("a date-time is not a day")
-        << R"(,"due":"2024-06-15T10:00:00")" << "" << "2024-06-16" << R"(,"due":"2024-06-16")";
-    QTest::newRow("not a text")
-        << R"(,"due":20240615)" << "" << "2024-06-15" << R"(,"due":"2024-06-15")";
+        << R"(,"due":"2023-02-29")"
+        << ""
+        << "2023-03-01"
+        << R"(,"due":"2023-03-01")";
+    QTest::newRow("a date-time is not a day") << R"(,"due":"2024-06-15T10:00:00")"
+                                              << ""
+                                              << "2024-06-16"
+                                              << R"(,"due":"2024-06-16")";
+    QTest::newRow("not a text") << R"(,"due":20240615)"
+                                << ""
+                                << "2024-06-15"
+                                << R"(,"due":"2024-06-15")";
 }
 
 void TestTask::dueReadAndWrittenInPlace()
@@ -463,20 +478,28 @@ void TestTask::loneSurrogatesShowAndStayAsWritten_data()
     QTest::addColumn<QStringList>("tags");
 
     const QString fffd(QChar::ReplacementCharacter);
-    QTest::newRow("high in the title") << "title" << R"(sur\ud800)" << "sur" + fffd
-                                       << "Some details" << QStringList();
-    QTest::newRow("low in the title, upper case")
-        << "title" << R"(\uDC01 end)" << fffd + " end" << "Some details" << QStringList();
+    QTest::newRow("high in the title") << "title"
+                                       << R"(sur\ud800)"
+                                       << "sur" + fffd << "Some details" << QStringList();
+    QTest::newRow("low in the title, upper case") << "title"
+                                                  << R"(\uDC01 end)" << fffd + " end"
+                                                  << "Some details" << QStringList();
     QTest::newRow("two highs before a pair")
-        << "title" << R"(\ud83d\ud83d\ude00)" << fffd + QString::fromUtf8("\xf0\x9f\x98\x80")
-        << "Some details" << QStringList();
-    QTest::newRow("in the details") << "details" << R"(cut \ud83d)" << "Title"
-                                    << "cut " + fffd << QStringList();
-    QTest::newRow("in a tag") << "tags" << R"(["ok","cut\ud83d"])" << "Title" << "Some details"
-                              << QStringList({"ok", "cut" + fffd});
-    QTest::newRow("in a key we do not read")
-        << "unknown" << R"({"note\udfff":"x\ud800"})" << "Title" << "Some details"
+        << "title"
+        << R"(\ud83d\ud83d\ude00)" << fffd + QString::fromUtf8("\xf0\x9f\x98\x80") << "Some details"
         << QStringList();
+    QTest::newRow("in the details") << "details"
+                                    << R"(cut \ud83d)"
+                                    << "Title"
+                                    << "cut " + fffd << QStringList();
+    QTest::newRow("in a tag") << "tags"
+                              << R"(["ok","cut\ud83d"])"
+                              << "Title"
+                              << "Some details" << QStringList({"ok", "cut" + fffd});
+    QTest::newRow("in a key we do not read") << "unknown"
+                                             << R"({"note\udfff":"x\ud800"})"
+                                             << "Title"
+                                             << "Some details" << QStringList();
 }
 
 void TestTask::loneSurrogatesShowAndStayAsWritten()
@@ -495,8 +518,8 @@ void TestTask::loneSurrogatesShowAndStayAsWritten()
     else if (where == "details")
         file.replace(file.find("Some details"), 12, value);
     else
-        file.insert(file.size() - 1, std::string(where == "tags" ? R"(,"tags":)" : R"(,"x":)")
-                                         + value);
+        file.insert(file.size() - 1,
+                    std::string(where == "tags" ? R"(,"tags":)" : R"(,"x":)") + value);
     const auto task = read(file);
     QVERIFY(task);
     QCOMPARE(task->title, title);
@@ -551,7 +574,8 @@ void TestTask::repeatedKeysKeepTheirEarlierCopies()
     const std::string first = R"(,"moves":[{"column":"blocked","at":"2024-01-01T00:00:00.000"}])";
     const std::string second = R"(,"moves":[{"column":"done","at":"2024-03-06T09:00:00.000"}])";
     std::string file = validObject().dump();
-    file.insert(file.size() - 1, first + R"(,"due":"2024-01-01")" + second + R"(,"due":"2024-05-01")");
+    file.insert(file.size() - 1,
+                first + R"(,"due":"2024-01-01")" + second + R"(,"due":"2024-05-01")");
     const auto task = read(file);
     QVERIFY(task);
     QCOMPARE(task->due, QDate(2024, 5, 1));
@@ -563,7 +587,8 @@ void TestTask::repeatedKeysKeepTheirEarlierCopies()
     QVERIFY2(afterMove.find(first) != std::string::npos, afterMove.c_str());
     QVERIFY(afterMove.find(R"(,"due":"2024-01-01")") != std::string::npos);
     // The last one has the move appended, in its place.
-    const size_t last = afterMove.rfind(R"(,"moves":[{"column":"done","at":"2024-03-06T09:00:00.000"},{"column":"blocked")");
+    const size_t last = afterMove.rfind(
+        R"(,"moves":[{"column":"done","at":"2024-03-06T09:00:00.000"},{"column":"blocked")");
     QVERIFY(last != std::string::npos && last > afterMove.find(first));
 
     Task due = *task;

@@ -57,8 +57,8 @@ void TestTaskEdits::merge_data()
     QTest::addColumn<std::optional<Fields>>("written");
 
     const Fields shown = all("Plan", "Notes", {"home"}, "2027-03-01");
-    QTest::newRow("nothing changed") << shown << shown << shown << Outcome::Done
-                                     << std::optional<Fields>();
+    QTest::newRow("nothing changed")
+        << shown << shown << shown << Outcome::Done << std::optional<Fields>();
     QTest::newRow("the title, nothing else changed")
         << shown << all("Plan B", "Notes", {"home"}, "2027-03-01") << shown << Outcome::Done
         << std::optional(all("Plan B", "Notes", {"home"}, "2027-03-01"));
@@ -80,8 +80,7 @@ void TestTaskEdits::merge_data()
         << std::optional(all("Plan", "Notes", {"Work", "home"}, "2027-04-01"));
     QTest::newRow("the tags; another program changed them too")
         << shown << all("Plan", "Notes", {"home", "car"}, "2027-03-01")
-        << all("Plan", "Notes", {}, "2027-03-01") << Outcome::Conflict
-        << std::optional<Fields>();
+        << all("Plan", "Notes", {}, "2027-03-01") << Outcome::Conflict << std::optional<Fields>();
     QTest::newRow("the due day cleared")
         << shown << all("Plan", "Notes", {"home"}, "") << shown << Outcome::Done
         << std::optional(all("Plan", "Notes", {"home"}, ""));
@@ -97,8 +96,8 @@ void TestTaskEdits::merge_data()
         << Fields {} << Fields {QString("Plan B"), std::nullopt, std::nullopt, std::nullopt}
         << all("Plan C", "Notes") << Outcome::Conflict << std::optional<Fields>();
     QTest::newRow("half a surrogate pair typed becomes a replacement character")
-        << shown << all(QString("Plan ") + QChar(0xd800), "Notes", {"home"}, "2027-03-01")
-        << shown << Outcome::Done
+        << shown << all(QString("Plan ") + QChar(0xd800), "Notes", {"home"}, "2027-03-01") << shown
+        << Outcome::Done
         << std::optional(all(QString("Plan ") + QChar(0xfffd), "Notes", {"home"}, "2027-03-01"));
 }
 
@@ -140,8 +139,8 @@ void TestTaskEdits::tick_data()
     QTest::newRow("clears") << list << list << 2 << false << Outcome::Done
                             << "Shopping\n- [ ] Milk\n- [ ] Eggs";
     QTest::newRow("already so") << list << list << 2 << true << Outcome::Done << "";
-    QTest::newRow("no item on that line") << list << list << 0 << true << Outcome::InvalidInput
-                                          << "";
+    QTest::newRow("no item on that line")
+        << list << list << 0 << true << Outcome::InvalidInput << "";
     QTest::newRow("the details changed since they were shown")
         << list << list + "\n- [ ] Bread" << 1 << true << Outcome::ChangedElsewhere << "";
 }
@@ -155,8 +154,8 @@ void TestTaskEdits::tick()
     QFETCH(Outcome, outcome);
     QFETCH(QString, written);
 
-    const TaskWriter::Built built = TaskEdits::tick(shown, line, checked,
-                                                    Task::create("Errands", current));
+    const TaskWriter::Built built
+        = TaskEdits::tick(shown, line, checked, Task::create("Errands", current));
     QCOMPARE(built.outcome, outcome);
     QCOMPARE(built.next.has_value(), !written.isEmpty());
     if (built.next)

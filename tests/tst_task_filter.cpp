@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "models/search_text.h"
-#include "models/task_filter.h"
 #include "models/task.h"
+#include "models/task_filter.h"
 
 #include <QTest>
 
@@ -42,22 +42,36 @@ void TestTaskFilter::matching_data()
     QTest::addColumn<bool>("matches");
 
     const QStringList none;
-    QTest::newRow("empty matches all") << "" << "Anything" << "" << none << true;
-    QTest::newRow("spaces only match all") << "   " << "Anything" << "" << none << true;
-    QTest::newRow("one word in the title") << "passport" << "Renew passport" << "" << none << true;
-    QTest::newRow("a part of a word") << "pass" << "Renew passport" << "" << none << true;
-    QTest::newRow("words in any order") << "passport renew" << "Renew passport" << "" << none
-                                        << true;
-    QTest::newRow("every word needed") << "renew visa" << "Renew passport" << "" << none << false;
-    QTest::newRow("one word in the title, one in the details")
-        << "renew photo" << "Renew passport" << "Photo first" << none << true;
-    QTest::newRow("case") << "RENEW" << "renew passport" << "" << none << true;
-    QTest::newRow("accents in the text") << "cafe" << QString::fromUtf8("Café run") << "" << none
-                                         << true;
-    QTest::newRow("accents in the words") << QString::fromUtf8("café") << "Cafe run" << "" << none
-                                          << true;
-    QTest::newRow("German sharp s") << "strasse" << QString::fromUtf8("Hauptstraße") << "" << none
-                                    << true;
+    QTest::newRow("empty matches all") << ""
+                                       << "Anything"
+                                       << "" << none << true;
+    QTest::newRow("spaces only match all") << "   "
+                                           << "Anything"
+                                           << "" << none << true;
+    QTest::newRow("one word in the title") << "passport"
+                                           << "Renew passport"
+                                           << "" << none << true;
+    QTest::newRow("a part of a word") << "pass"
+                                      << "Renew passport"
+                                      << "" << none << true;
+    QTest::newRow("words in any order") << "passport renew"
+                                        << "Renew passport"
+                                        << "" << none << true;
+    QTest::newRow("every word needed") << "renew visa"
+                                       << "Renew passport"
+                                       << "" << none << false;
+    QTest::newRow("one word in the title, one in the details") << "renew photo"
+                                                               << "Renew passport"
+                                                               << "Photo first" << none << true;
+    QTest::newRow("case") << "RENEW"
+                          << "renew passport"
+                          << "" << none << true;
+    QTest::newRow("accents in the text")
+        << "cafe" << QString::fromUtf8("Café run") << "" << none << true;
+    QTest::newRow("accents in the words") << QString::fromUtf8("café") << "Cafe run"
+                                          << "" << none << true;
+    QTest::newRow("German sharp s")
+        << "strasse" << QString::fromUtf8("Hauptstraße") << "" << none << true;
     QTest::newRow("Greek, any case and accent")
         << QString::fromUtf8("ΕΛΛΑΔΑ") << QString::fromUtf8("Ταξίδι στην Ελλάδα") << "" << none
         << true;
@@ -65,35 +79,54 @@ void TestTaskFilter::matching_data()
                               << "" << none << true;
     QTest::newRow("Cyrillic") << QString::fromUtf8("отчёт") << QString::fromUtf8("Годовой ОТЧЕТ")
                               << "" << none << true;
-    QTest::newRow("no match") << "zebra" << "Renew passport" << "Photo first" << none << false;
-    QTest::newRow("a word in a tag") << "wor" << "Title" << "" << QStringList{"work"} << true;
-    QTest::newRow("#tag exactly") << "#work" << "Title" << "" << QStringList{"home", "Work"} << true;
-    QTest::newRow("#tag is not a part of a tag") << "#wor" << "Title" << ""
-                                                 << QStringList{"work"} << false;
-    QTest::newRow("#tag is not in the title") << "#work" << "work to do" << "work" << none
-                                              << false;
-    QTest::newRow("#tag with accents") << "#cafe" << "Title" << ""
-                                       << QStringList{QString::fromUtf8("Café")} << true;
-    QTest::newRow("#tag and a word") << "#home paint" << "Paint the fence" << ""
-                                     << QStringList{"home"} << true;
-    QTest::newRow("#tag and a word, one missing") << "#home paint" << "Paint the fence" << ""
-                                                  << QStringList{"work"} << false;
-    QTest::newRow("two tags, both needed") << "#a #b" << "Title" << "" << QStringList{"a"}
-                                           << false;
-    QTest::newRow("a lone # is no word") << "#" << "Title" << "" << none << true;
-    QTest::newRow("no word runs from the title into the details")
-        << "endstart" << "The end" << "start here" << none << false;
-    QTest::newRow("no tag runs into another") << "#ab" << "Title" << "" << QStringList{"a", "b"}
-                                              << false;
-    QTest::newRow("#\"a tag with spaces\"") << "#\"to do\" list" << "Shopping list" << ""
-                                        << QStringList{"To Do"} << true;
-    QTest::newRow("#\"a tag with spaces\" is whole") << "#\"to\"" << "Title" << ""
-                                               << QStringList{"to do"} << false;
-    QTest::newRow("a tag's own word, from its chip") << TaskFilter::tagWord(" two words ")
-                                                     << "Title" << "" << QStringList{"two words"}
-                                                     << true;
-    QTest::newRow("details equal to a tag are no tag")
-        << "#urgent" << "Title" << "urgent" << none << false;
+    QTest::newRow("no match") << "zebra"
+                              << "Renew passport"
+                              << "Photo first" << none << false;
+    QTest::newRow("a word in a tag") << "wor"
+                                     << "Title"
+                                     << "" << QStringList {"work"} << true;
+    QTest::newRow("#tag exactly") << "#work"
+                                  << "Title"
+                                  << "" << QStringList {"home", "Work"} << true;
+    QTest::newRow("#tag is not a part of a tag") << "#wor"
+                                                 << "Title"
+                                                 << "" << QStringList {"work"} << false;
+    QTest::newRow("#tag is not in the title") << "#work"
+                                              << "work to do"
+                                              << "work" << none << false;
+    QTest::newRow("#tag with accents") << "#cafe"
+                                       << "Title"
+                                       << "" << QStringList {QString::fromUtf8("Café")} << true;
+    QTest::newRow("#tag and a word") << "#home paint"
+                                     << "Paint the fence"
+                                     << "" << QStringList {"home"} << true;
+    QTest::newRow("#tag and a word, one missing") << "#home paint"
+                                                  << "Paint the fence"
+                                                  << "" << QStringList {"work"} << false;
+    QTest::newRow("two tags, both needed") << "#a #b"
+                                           << "Title"
+                                           << "" << QStringList {"a"} << false;
+    QTest::newRow("a lone # is no word") << "#"
+                                         << "Title"
+                                         << "" << none << true;
+    QTest::newRow("no word runs from the title into the details") << "endstart"
+                                                                  << "The end"
+                                                                  << "start here" << none << false;
+    QTest::newRow("no tag runs into another") << "#ab"
+                                              << "Title"
+                                              << "" << QStringList {"a", "b"} << false;
+    QTest::newRow("#\"a tag with spaces\"") << "#\"to do\" list"
+                                            << "Shopping list"
+                                            << "" << QStringList {"To Do"} << true;
+    QTest::newRow("#\"a tag with spaces\" is whole") << "#\"to\""
+                                                     << "Title"
+                                                     << "" << QStringList {"to do"} << false;
+    QTest::newRow("a tag's own word, from its chip")
+        << TaskFilter::tagWord(" two words ") << "Title"
+        << "" << QStringList {"two words"} << true;
+    QTest::newRow("details equal to a tag are no tag") << "#urgent"
+                                                       << "Title"
+                                                       << "urgent" << none << false;
 }
 
 void TestTaskFilter::matching()
@@ -128,19 +161,32 @@ void TestTaskFilter::narrowing_data()
     QTest::addColumn<QString>("after");
     QTest::addColumn<bool>("narrows");
 
-    QTest::newRow("from nothing") << "" << "pass" << true;
-    QTest::newRow("to nothing") << "pass" << "" << false;
-    QTest::newRow("a letter typed") << "pas" << "pass" << true;
-    QTest::newRow("a letter typed in front") << "ass" << "pass" << true;
-    QTest::newRow("a letter erased") << "pass" << "pas" << false;
-    QTest::newRow("a word added") << "pass" << "pass photo" << true;
-    QTest::newRow("a word taken away") << "pass photo" << "pass" << false;
-    QTest::newRow("a word changed") << "pass" << "visa" << false;
-    QTest::newRow("the same, other case and accents") << "cafe" << QString::fromUtf8("CAFÉ") << true;
-    QTest::newRow("a tag added") << "pass" << "pass #home" << true;
-    QTest::newRow("a tag typed on is another tag") << "#home" << "#homes" << false;
-    QTest::newRow("a tag's word is no tag") << "#home" << "home" << false;
-    QTest::newRow("a word inside a longer one") << "a b" << "ab" << true;
+    QTest::newRow("from nothing") << ""
+                                  << "pass" << true;
+    QTest::newRow("to nothing") << "pass"
+                                << "" << false;
+    QTest::newRow("a letter typed") << "pas"
+                                    << "pass" << true;
+    QTest::newRow("a letter typed in front") << "ass"
+                                             << "pass" << true;
+    QTest::newRow("a letter erased") << "pass"
+                                     << "pas" << false;
+    QTest::newRow("a word added") << "pass"
+                                  << "pass photo" << true;
+    QTest::newRow("a word taken away") << "pass photo"
+                                       << "pass" << false;
+    QTest::newRow("a word changed") << "pass"
+                                    << "visa" << false;
+    QTest::newRow("the same, other case and accents")
+        << "cafe" << QString::fromUtf8("CAFÉ") << true;
+    QTest::newRow("a tag added") << "pass"
+                                 << "pass #home" << true;
+    QTest::newRow("a tag typed on is another tag") << "#home"
+                                                   << "#homes" << false;
+    QTest::newRow("a tag's word is no tag") << "#home"
+                                            << "home" << false;
+    QTest::newRow("a word inside a longer one") << "a b"
+                                                << "ab" << true;
 }
 
 void TestTaskFilter::narrowing()
@@ -158,30 +204,36 @@ void TestTaskFilter::highlightSpans_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("covered");
 
-    QTest::newRow("none without words") << "" << "Renew passport" << QStringList{};
-    QTest::newRow("a tag word marks nothing") << "#work" << "work" << QStringList{};
+    QTest::newRow("none without words") << ""
+                                        << "Renew passport" << QStringList {};
+    QTest::newRow("a tag word marks nothing") << "#work"
+                                              << "work" << QStringList {};
     QTest::newRow("every occurrence, in the text's case")
-        << "pa" << "Pack a PAssport" << QStringList{"Pa", "PA"};
-    QTest::newRow("several words, in text order") << "port renew" << "Renew passport"
-                                                  << QStringList{"Renew", "port"};
-    QTest::newRow("overlapping words merge") << "pass sport" << "passport"
-                                             << QStringList{"passport"};
-    QTest::newRow("touching words merge") << "pass port" << "passport" << QStringList{"passport"};
-    QTest::newRow("an accented letter whole") << "cafe" << QString::fromUtf8("Le Café, ici")
-                                              << QStringList{QString::fromUtf8("Café")};
+        << "pa"
+        << "Pack a PAssport" << QStringList {"Pa", "PA"};
+    QTest::newRow("several words, in text order")
+        << "port renew"
+        << "Renew passport" << QStringList {"Renew", "port"};
+    QTest::newRow("overlapping words merge") << "pass sport"
+                                             << "passport" << QStringList {"passport"};
+    QTest::newRow("touching words merge") << "pass port"
+                                          << "passport" << QStringList {"passport"};
+    QTest::newRow("an accented letter whole")
+        << "cafe" << QString::fromUtf8("Le Café, ici") << QStringList {QString::fromUtf8("Café")};
     QTest::newRow("a letter and its combining accent whole")
-        << "cafe" << QString::fromUtf8("Café run") << QStringList{QString::fromUtf8("Café")};
+        << "cafe" << QString::fromUtf8("Café run") << QStringList {QString::fromUtf8("Café")};
     QTest::newRow("the sharp s from ss") << "strasse" << QString::fromUtf8("Hauptstraße 5")
-                                         << QStringList{QString::fromUtf8("straße")};
+                                         << QStringList {QString::fromUtf8("straße")};
     QTest::newRow("half of a sharp s is the whole letter")
-        << "stras" << QString::fromUtf8("Straße") << QStringList{QString::fromUtf8("Straß")};
+        << "stras" << QString::fromUtf8("Straße") << QStringList {QString::fromUtf8("Straß")};
     QTest::newRow("a character beyond the basic plane")
         << QString::fromUtf8("😀x") << QString::fromUtf8("a😀xb")
-        << QStringList{QString::fromUtf8("😀x")};
-    QTest::newRow("Greek with accents") << QString::fromUtf8("ελλαδα")
-                                        << QString::fromUtf8("στην Ελλάδα")
-                                        << QStringList{QString::fromUtf8("Ελλάδα")};
-    QTest::newRow("no match") << "zebra" << "Renew passport" << QStringList{};
+        << QStringList {QString::fromUtf8("😀x")};
+    QTest::newRow("Greek with accents")
+        << QString::fromUtf8("ελλαδα") << QString::fromUtf8("στην Ελλάδα")
+        << QStringList {QString::fromUtf8("Ελλάδα")};
+    QTest::newRow("no match") << "zebra"
+                              << "Renew passport" << QStringList {};
 }
 
 void TestTaskFilter::highlightSpans()

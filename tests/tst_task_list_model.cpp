@@ -152,7 +152,8 @@ void TestTaskListModel::followsBoardWithRowSignals()
     SignalLog progressLog(progress);
     QSignalSpy enlistedCount(enlisted, &TaskListModel::countChanged);
 
-    QCOMPARE(awaitOperation(m_state->taskManager().moveTask("b", TaskColumn::InProgress)), QString());
+    QCOMPARE(awaitOperation(m_state->taskManager().moveTask("b", TaskColumn::InProgress)),
+             QString());
     QCOMPARE(enlistedLog.take(), QStringList({"remove 1-1"}));
     QCOMPARE(progressLog.take(), QStringList({"insert 0-0"}));
     QCOMPARE(titles(*progress), QStringList({"B", "C"}));
@@ -163,7 +164,8 @@ void TestTaskListModel::followsBoardWithRowSignals()
     QCOMPARE(progressLog.take(), QStringList());
 
     m_clock->advance(1000);
-    QCOMPARE(awaitOperation(m_state->taskManager().createTask("New", "", TaskColumn::InProgress)), QString());
+    QCOMPARE(awaitOperation(m_state->taskManager().createTask("New", "", TaskColumn::InProgress)),
+             QString());
     QCOMPARE(progressLog.take(), QStringList({"insert 0-0"}));
     QCOMPARE(titles(*progress), QStringList({"New", "B", "C"}));
     QCOMPARE(enlistedLog.take(), QStringList());
@@ -259,7 +261,8 @@ void TestTaskListModel::randomChangesKeepEveryListInStep()
         } else if (what == 3) {
             description = "create";
             const TaskColumn target = TaskColumnLabel::all[size_t(random.bounded(4))];
-            QCOMPARE(awaitOperation(m_state->taskManager().createTask("Made", "", target)), QString());
+            QCOMPARE(awaitOperation(m_state->taskManager().createTask("Made", "", target)),
+                     QString());
         } else if (what == 4 && all.size() > 10) {
             description = "purge " + key;
             QCOMPARE(awaitOperation(m_state->taskManager().purgeTask(key)), QString());
@@ -283,8 +286,10 @@ void TestTaskListModel::randomChangesKeepEveryListInStep()
         for (const auto &[model, column] : columns)
             QVERIFY2(keysOf(*model) == expected(m_state->board().column(column)),
                      qPrintable(description));
-        QVERIFY2(keysOf(*bin) == expected(m_state->board().column(TaskColumn::Deleted)), qPrintable(description));
-        QVERIFY2(keysOf(*reminders) == expected(m_state->reminderManager().reminders()), qPrintable(description));
+        QVERIFY2(keysOf(*bin) == expected(m_state->board().column(TaskColumn::Deleted)),
+                 qPrintable(description));
+        QVERIFY2(keysOf(*reminders) == expected(m_state->reminderManager().reminders()),
+                 qPrintable(description));
         for (const auto &log : logs)
             QVERIFY2(!log->take().contains("reset"), qPrintable(description));
     }
@@ -307,9 +312,12 @@ void TestTaskListModel::filterShowsMatchesOfEveryList()
 
     // An edit that makes a card match brings it in, in its place; one that makes it stop
     // matching takes it out.
-    QCOMPARE(awaitOperation(m_state->taskManager().editTask("a", texts("A", ""), texts("A", "now with b"))), QString());
+    QCOMPARE(awaitOperation(
+                 m_state->taskManager().editTask("a", texts("A", ""), texts("A", "now with b"))),
+             QString());
     QCOMPARE(titles(*enlisted), QStringList({"A", "B"}));
-    QCOMPARE(awaitOperation(m_state->taskManager().editTask("b", texts("B", ""), texts("Z", ""))), QString());
+    QCOMPARE(awaitOperation(m_state->taskManager().editTask("b", texts("B", ""), texts("Z", ""))),
+             QString());
     QCOMPARE(titles(*enlisted), QStringList({"A"}));
     QCOMPARE(enlisted->total(), 2);
 
@@ -336,8 +344,8 @@ void TestTaskListModel::tagsFromTheEditorReachTheFileAndTheFilter()
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };
     const QByteArray before = bytes();
-    QCOMPARE(awaitOperation(m_state->taskManager().editTask("a", texts("A", "", {}),
-                                                           texts("A", "", {"home", " Home ", "errands"}))),
+    QCOMPARE(awaitOperation(m_state->taskManager().editTask(
+                 "a", texts("A", "", {}), texts("A", "", {"home", " Home ", "errands"}))),
              QString());
     // The tags join the file after every other key; the rest stays byte for byte.
     QByteArray expected = before;
@@ -349,8 +357,8 @@ void TestTaskListModel::tagsFromTheEditorReachTheFileAndTheFilter()
     m_state->filterManager().setFilterText("#HOME");
     QCOMPARE(titles(*enlisted), QStringList({"A"}));
     // Removing the tags takes the key out again: the file is as it was.
-    QCOMPARE(awaitOperation(m_state->taskManager().editTask("a", texts("A", "", {"home", "errands"}),
-                                                           texts("A", "", {}))),
+    QCOMPARE(awaitOperation(m_state->taskManager().editTask(
+                 "a", texts("A", "", {"home", "errands"}), texts("A", "", {}))),
              QString());
     QCOMPARE(bytes(), before);
     QCOMPARE(enlisted->rowCount(), 0);
@@ -387,13 +395,14 @@ void TestTaskListModel::aNewFilterKeepsTheRowsThatStillMatch()
     for (const char *filter : {"t1", "t12", "t1", "", "5", "t2 5", "zzz", "", "0", "t00", "t0 9"}) {
         const QStringList before = titles(*done);
         // The first row that will still match, followed through the change.
-        const TaskFilter next{QString::fromLatin1(filter)};
+        const TaskFilter next {QString::fromLatin1(filter)};
         QPersistentModelIndex kept;
         for (int row = 0; row < done->rowCount() && !kept.isValid(); ++row) {
             if (next.matches(*m_state->board().find(before[row].toLower())))
                 kept = done->index(row);
         }
-        const QString keptTitle = kept.isValid() ? kept.data(Qt::DisplayRole).toString() : QString();
+        const QString keptTitle
+            = kept.isValid() ? kept.data(Qt::DisplayRole).toString() : QString();
 
         m_state->filterManager().setFilterText(QString::fromLatin1(filter));
         TaskListModel *fresh = makeModel(TaskListModel::Source::Column, TaskColumn::Done);

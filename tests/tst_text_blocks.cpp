@@ -22,13 +22,17 @@ void TestTextBlocks::firstLineSaysWhenTheTextGoesOn_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("one line") << "Waiting on the bank" << "Waiting on the bank";
-    QTest::newRow("more lines") << "Call them\nthen write" << "Call them…";
-    QTest::newRow("blank lines after it") << "Only this\n\n  \n" << "Only this";
-    QTest::newRow("spaces before the next line") << "First  \nSecond" << "First…";
-    QTest::newRow("a line longer than a preview")
-        << QString(500, u'x') << QString(400, u'x') + "…";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("one line") << "Waiting on the bank"
+                              << "Waiting on the bank";
+    QTest::newRow("more lines") << "Call them\nthen write"
+                                << "Call them…";
+    QTest::newRow("blank lines after it") << "Only this\n\n  \n"
+                                          << "Only this";
+    QTest::newRow("spaces before the next line") << "First  \nSecond"
+                                                 << "First…";
+    QTest::newRow("a line longer than a preview") << QString(500, u'x') << QString(400, u'x') + "…";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestTextBlocks::firstLineSaysWhenTheTextGoesOn()
@@ -44,7 +48,8 @@ void TestTextBlocks::previewsLeaveTheChecklistToItsCount_data()
     // The card's preview (three lines at most) and the Bin's and reminders' one line.
     QTest::addColumn<QString>("preview");
     QTest::addColumn<QString>("firstLine");
-    QTest::newRow("only items") << "- [ ] Buy washer\n- [x] Call plumber" << ""
+    QTest::newRow("only items") << "- [ ] Buy washer\n- [x] Call plumber"
+                                << ""
                                 << "";
     QTest::newRow("text, then items") << "Before Friday\n- [ ] Buy washer\n  - [X] Nested"
                                       << "Before Friday"
@@ -54,9 +59,10 @@ void TestTextBlocks::previewsLeaveTheChecklistToItsCount_data()
         << "Ask Ana\nThen book\nAnd go"
         << "Ask Ana…";
     QTest::newRow("a line that only looks like one") << "-[ ] not an item\n- [] nor this"
-                                                      << "-[ ] not an item\n- [] nor this"
-                                                      << "-[ ] not an item…";
-    QTest::newRow("no items") << "Plain notes" << "Plain notes"
+                                                     << "-[ ] not an item\n- [] nor this"
+                                                     << "-[ ] not an item…";
+    QTest::newRow("no items") << "Plain notes"
+                              << "Plain notes"
                               << "Plain notes";
 }
 

@@ -117,8 +117,7 @@ void TestTimeFormat::ageChangesWhenItsLabelDoes()
         QVERIFY(TimeFormat::ageOfUsecs(ago + wait) != TimeFormat::ageOfUsecs(ago));
     }
     const QDateTime now = localTime("2024-06-15T12:00:00");
-    QCOMPARE(TimeFormat::ageChangesAt(now.addMSecs(-ago / 1000), now),
-             now.addMSecs(wait / 1000));
+    QCOMPARE(TimeFormat::ageChangesAt(now.addMSecs(-ago / 1000), now), now.addMSecs(wait / 1000));
     // The cards' form in microseconds says the same, to the same moment.
     const qint64 nowUsecs = now.toMSecsSinceEpoch() * 1000;
     QCOMPARE(TimeFormat::ageSince(nowUsecs - ago, nowUsecs), TimeFormat::ageOfUsecs(ago));
@@ -313,13 +312,20 @@ void TestTimeFormat::whyATypedTextIsNoDay_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("why");
     // In the right form but not in the calendar: say what is wrong, not the form again.
-    QTest::newRow("30 February") << "2027-02-30" << "February 2027 has only 28 days.";
-    QTest::newRow("29 February, common year") << "29.2.2027" << "February 2027 has only 28 days.";
-    QTest::newRow("31 April") << "2027-04-31" << "April 2027 has only 30 days.";
-    QTest::newRow("day 0") << "2027-01-00" << "January 2027 has only 31 days.";
-    QTest::newRow("month 13") << "2027-13-01" << "There is no month 13: the month comes between 1 and 12.";
-    QTest::newRow("words") << "next friday" << "Not a day: type it as YYYY-MM-DD.";
-    QTest::newRow("a day") << "2028-02-29" << "";
+    QTest::newRow("30 February") << "2027-02-30"
+                                 << "February 2027 has only 28 days.";
+    QTest::newRow("29 February, common year") << "29.2.2027"
+                                              << "February 2027 has only 28 days.";
+    QTest::newRow("31 April") << "2027-04-31"
+                              << "April 2027 has only 30 days.";
+    QTest::newRow("day 0") << "2027-01-00"
+                           << "January 2027 has only 31 days.";
+    QTest::newRow("month 13") << "2027-13-01"
+                              << "There is no month 13: the month comes between 1 and 12.";
+    QTest::newRow("words") << "next friday"
+                           << "Not a day: type it as YYYY-MM-DD.";
+    QTest::newRow("a day") << "2028-02-29"
+                           << "";
 }
 
 void TestTimeFormat::whyATypedTextIsNoDay()

@@ -166,8 +166,8 @@ void TestUndo::everyActionUndoesAndRedoesByteForByte()
     const auto act = [&]() -> PendingOperation * {
         switch (action) {
         case 0:
-            return state.taskManager().createTask("Write the report", "Two pages", TaskColumn::InProgress,
-                                    {"work"});
+            return state.taskManager().createTask("Write the report", "Two pages",
+                                                  TaskColumn::InProgress, {"work"});
         case 1:
             return editTask(state, "plan", "Plan the month", "With notes");
         case 2:
@@ -257,9 +257,11 @@ void TestUndo::refusedWhereAFileChangedElsewhere()
     QCOMPARE(awaitOperation(state.taskManager().moveTask("other", TaskColumn::Blocked)), QString());
     const QByteArray otherMoved = readFile(fileOf("other"));
 
-    PendingOperation *operation = action == 0 ? state.taskManager().moveTask("plan", TaskColumn::Done)
-        : action == 1 ? state.taskManager().createTask("Plan the week", QString(), TaskColumn::Enlisted)
-                      : state.taskManager().purgeTask("plan");
+    PendingOperation *operation = action == 0
+        ? state.taskManager().moveTask("plan", TaskColumn::Done)
+        : action == 1
+        ? state.taskManager().createTask("Plan the week", QString(), TaskColumn::Enlisted)
+        : state.taskManager().purgeTask("plan");
     const OperationResult acted(operation);
     QCOMPARE(acted.wait(), QString());
     // A create makes a file named after a new id: the other program works on that one.
@@ -311,7 +313,8 @@ void TestUndo::purgeTakenBackBesideAFileAtItsName()
     QFETCH(bool, wholeBin);
     KanbanState &state = start();
     const Folder start = folder();
-    QCOMPARE(awaitOperation(wholeBin ? state.taskManager().manualPurgeDeleted(state.taskManager().binVersions())
+    QCOMPARE(awaitOperation(wholeBin ? state.taskManager().manualPurgeDeleted(
+                                state.taskManager().binVersions())
                                      : state.taskManager().purgeTask("old")),
              QString());
     QVERIFY(!QFile::exists(fileOf("old")));
@@ -371,7 +374,8 @@ void TestUndo::undoWaitsForAWriteUnderWay()
     // Ctrl+Z while a change of the same card is still being written: the undo is refused for
     // now (the card is busy), never run against the file being replaced.
     KanbanState &state = start();
-    QCOMPARE(awaitOperation(state.taskManager().moveTask("plan", TaskColumn::InProgress)), QString());
+    QCOMPARE(awaitOperation(state.taskManager().moveTask("plan", TaskColumn::InProgress)),
+             QString());
     QSemaphore writing;
     QSemaphore mayGoOn;
     StorageService::TestHooks hooks;
@@ -401,7 +405,8 @@ void TestUndo::quickUndosTakeOneStepEach()
 {
     KanbanState &state = start();
     const Folder start = folder();
-    QCOMPARE(awaitOperation(state.taskManager().moveTask("plan", TaskColumn::InProgress)), QString());
+    QCOMPARE(awaitOperation(state.taskManager().moveTask("plan", TaskColumn::InProgress)),
+             QString());
     const Folder moved = folder();
     QCOMPARE(awaitOperation(state.taskManager().moveTask("plan", TaskColumn::Done)), QString());
 
@@ -417,14 +422,16 @@ void TestUndo::quickUndosTakeOneStepEach()
     QCOMPARE(awaitOperation(state.undoManager().redo()), QString());
     QCOMPARE(folder(), moved);
     // A new action ends what could be redone.
-    QCOMPARE(awaitOperation(state.taskManager().moveTask("other", TaskColumn::Enlisted)), QString());
+    QCOMPARE(awaitOperation(state.taskManager().moveTask("other", TaskColumn::Enlisted)),
+             QString());
     QVERIFY(!state.undoManager().canRedo());
 }
 
 void TestUndo::keepsTheLastHundredStepsOfOneWorkspace()
 {
     KanbanState &state = start();
-    QCOMPARE(awaitOperation(state.taskManager().moveTask("plan", TaskColumn::InProgress)), QString());
+    QCOMPARE(awaitOperation(state.taskManager().moveTask("plan", TaskColumn::InProgress)),
+             QString());
     const QByteArray afterFirst = readFile(fileOf("plan"));
     for (int i = 0; i < UndoHistory::Depth; ++i) {
         const TaskColumn next = i % 2 == 0 ? TaskColumn::Done : TaskColumn::InProgress;

@@ -86,9 +86,10 @@ void TestUnison::sync()
     environment.insert("UNISON", m_dir->filePath("unison"));
     environment.insert("HOME", m_dir->path());
     unison.setProcessEnvironment(environment);
-    unison.start("unison", {"-batch", "-silent", "-root", m_a, "-root", m_b, "-perms", "0",
-                            "-times", "-prefer", "newer", "-copyonconflict",
-                            "-confirmbigdel=false", "-ignore", "Name .unison*"});
+    unison.start("unison",
+                 {"-batch", "-silent", "-root", m_a, "-root", m_b, "-perms", "0", "-times",
+                  "-prefer", "newer", "-copyonconflict", "-confirmbigdel=false", "-ignore",
+                  "Name .unison*"});
     QVERIFY(unison.waitForFinished(60000));
     QVERIFY2(unison.exitStatus() == QProcess::NormalExit && unison.exitCode() == 0,
              qPrintable(unison.readAllStandardError() + unison.readAllStandardOutput()));
@@ -116,7 +117,8 @@ KanbanState &TestUnison::startBoard()
 void TestUnison::anEditKeepsWhatTheOtherDeviceChanged()
 {
     KanbanState &board = startBoard();
-    const OperationResult created(board.taskManager().createTask("Plan", "Old notes", TaskColumn::Enlisted));
+    const OperationResult created(
+        board.taskManager().createTask("Plan", "Old notes", TaskColumn::Enlisted));
     QCOMPARE(created.wait(), QString());
     const QString key = created.result();
     sync();
@@ -135,8 +137,8 @@ void TestUnison::anEditKeepsWhatTheOtherDeviceChanged()
              QString());
     sync();
     for (const QString &folder : {m_a, m_b}) {
-        const auto task
-            = StorageService::decodeTaskFile(taskFilesIn(folder).value(key + ".json").toStdString());
+        const auto task = StorageService::decodeTaskFile(
+            taskFilesIn(folder).value(key + ".json").toStdString());
         QVERIFY(task);
         QCOMPARE(task->title, "Plan for A");
         QCOMPARE(task->details, "Notes from the other device");
@@ -147,7 +149,8 @@ void TestUnison::anEditKeepsWhatTheOtherDeviceChanged()
 void TestUnison::concurrentEditsEndAsCopiesTheBoardResolves()
 {
     KanbanState &board = startBoard();
-    const OperationResult created(board.taskManager().createTask("Shared", "", TaskColumn::InProgress));
+    const OperationResult created(
+        board.taskManager().createTask("Shared", "", TaskColumn::InProgress));
     QCOMPARE(created.wait(), QString());
     const QString key = created.result();
     sync();
@@ -187,7 +190,8 @@ void TestUnison::aDeletionMeetsAnEdit()
     // The other device deletes a task this one edits later: the edit is newer and comes back
     // to the other device; nothing is lost on either side.
     KanbanState &board = startBoard();
-    const OperationResult created(board.taskManager().createTask("Doomed", "", TaskColumn::Enlisted));
+    const OperationResult created(
+        board.taskManager().createTask("Doomed", "", TaskColumn::Enlisted));
     QCOMPARE(created.wait(), QString());
     const QString key = created.result();
     sync();

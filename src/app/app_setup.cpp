@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app_setup.h"
-#include "services/logging.h"
 
 #include "platform/desktop_link_opener.h"
 #include "platform/quick_folder_chooser.h"
 #include "platform/system_clipboard.h"
 #include "prepared_images.h"
+#include "services/logging.h"
 #include "theme/theme_definition.h"
 #include "views/ui_locale.h"
 
@@ -97,8 +97,8 @@ PreparedApplication prepareApplication()
     // up the user-interface thread for several milliseconds). prepareEngine waits for all of it
     // before any QML is made.
     // The logo at the size the top bar asks for on this screen.
-    const QSize logoSize = QSize(PreparedImages::LogoSize, PreparedImages::LogoSize)
-        * qApp->devicePixelRatio();
+    const QSize logoSize
+        = QSize(PreparedImages::LogoSize, PreparedImages::LogoSize) * qApp->devicePixelRatio();
     assets() = std::async(std::launch::async, [logoSize] {
         // The themes' colour schemes, worked out from the seed once (about 2 ms): the theme the
         // window is made with reads them.

@@ -97,19 +97,21 @@ bool namesAnOption(const Parser &p, const QString &argument)
 {
     if (!argument.startsWith(QLatin1Char('-')))
         return false;
-    const QString name
-        = argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1).section(QLatin1Char('='), 0, 0);
+    const QString name = argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1)
+                             .section(QLatin1Char('='), 0, 0);
     QList<QCommandLineOption> all = p.options.shown();
     all << p.options.smokeTest << p.options.manPage << p.help << p.version;
-    return std::any_of(all.begin(), all.end(),
-                       [&](const QCommandLineOption &option) { return option.names().contains(name); });
+    return std::any_of(all.begin(), all.end(), [&](const QCommandLineOption &option) {
+        return option.names().contains(name);
+    });
 }
 
 // What is plain from the arguments but not what they say: an option given twice, an option
 // taken for another's value, actions that cannot go together. Empty when there is none.
 QString misuse(const Parser &p, const QStringList &arguments)
 {
-    for (const QCommandLineOption *option : {&p.options.add, &p.options.details, &p.options.column}) {
+    for (const QCommandLineOption *option :
+         {&p.options.add, &p.options.details, &p.options.column}) {
         const QString name = option->names().constFirst();
         const QStringList values = p.parser.values(*option);
         if (values.size() > 1)
@@ -288,7 +290,8 @@ QString CommandLine::manPage()
     page += QStringLiteral(".SH FILES\n");
     const auto file = [&page](const char *path, const char *what) {
         page += QStringLiteral(".TP\n.I %1\n%2\n")
-                    .arg(roffEscaped(QString::fromLatin1(path)), roffEscaped(QString::fromLatin1(what)));
+                    .arg(roffEscaped(QString::fromLatin1(path)),
+                         roffEscaped(QString::fromLatin1(what)));
     };
     file("$XDG_CONFIG_HOME/Orvane/Trevik.conf",
          "The settings: the name, the theme, the workspace folder, the reminder and purge days "
@@ -306,8 +309,9 @@ QString CommandLine::manPage()
     file("QT_QPA_PLATFORM",
          "The window system Qt uses (xcb, wayland); offscreen runs the window without a display.");
     page += QStringLiteral(".SH BUGS\n");
-    page += roffEscaped(QStringLiteral("Report bugs at %1, or by mail to %2.")
-                            .arg(QStringLiteral(TREVIK_BUGS_URL), QStringLiteral(TREVIK_FEEDBACK_EMAIL)))
+    page += roffEscaped(
+                QStringLiteral("Report bugs at %1, or by mail to %2.")
+                    .arg(QStringLiteral(TREVIK_BUGS_URL), QStringLiteral(TREVIK_FEEDBACK_EMAIL)))
         + QLatin1Char('\n');
     page += QStringLiteral(".SH EXAMPLES\n.nf\n");
     page += roffEscaped(QStringLiteral("trevik --add \"Call the plumber\" --details \"Before "

@@ -55,8 +55,9 @@ SmokeTest::SmokeTest(KanbanState &state, QQmlApplicationEngine &engine, QObject 
                     return;
                 QString error;
                 if (outcome != PendingOperation::Outcome::Done)
-                    error = m_state.workspaceManager().startupError().isEmpty() ? QStringLiteral("start-up failed")
-                                                             : m_state.workspaceManager().startupError();
+                    error = m_state.workspaceManager().startupError().isEmpty()
+                        ? QStringLiteral("start-up failed")
+                        : m_state.workspaceManager().startupError();
                 loaded(error);
             });
 }

@@ -36,8 +36,7 @@ Startup::Startup(KanbanState &state, QQmlApplicationEngine &engine, GraphicsChec
             [this](PendingOperation::Kind operation) {
                 // Loaded before the window, the board is made with it.
                 if (operation == PendingOperation::Kind::Initialize)
-                    reach(m_window ? Step::LoadHandledWithWindow
-                                   : Step::LoadHandledBeforeWindow);
+                    reach(m_window ? Step::LoadHandledWithWindow : Step::LoadHandledBeforeWindow);
             });
 }
 

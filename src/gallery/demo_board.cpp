@@ -234,7 +234,8 @@ void writeFlowDemoBoard(const QString &workspace)
         const char *title;
         qint64 startedDaysAgo;
         qint64 blockedDaysAgo;
-    } Waiting[] = {{"Renew the domain", 9, 6}, {"Migrate the mail server", 21, 0},
+    } Waiting[] = {{"Renew the domain", 9, 6},
+                   {"Migrate the mail server", 21, 0},
                    {"Replace the router", 4, 2}};
     int waiting = 0;
     for (const auto &card : Waiting) {

@@ -314,7 +314,8 @@ QSet<QString> allowedWords(const KanbanState &state, QQmlEngine &engine, const S
                            const QString &workspace)
 {
     QStringList texts = {workspace + "/tasks", state.workspaceManager().workspacePath(),
-                         state.settingsManager().settings().userNameText(), state.settingsManager().settings().workspaceDirText(),
+                         state.settingsManager().settings().userNameText(),
+                         state.settingsManager().settings().workspaceDirText(),
                          // Set on screens by the scenes themselves.
                          "/home/jorin/Dropbox/Trevik", "Jorin B.",
                          "No such file or directory (/media/usb/Trevik)",
@@ -388,9 +389,17 @@ int main(int argc, char *argv[])
          {900, 560},
          nullptr},
         // A folder chosen before that is not there now (a synced drive not mounted): three ways on.
-        {"shell-unavailable", nullptr, true, {1280, 800}, nullptr,
+        {"shell-unavailable",
+         nullptr,
+         true,
+         {1280, 800},
+         nullptr,
          {{"tv_workspaceDir", "/nonexistent/Dropbox/Trevik"}}},
-        {"shell-unavailable-small", nullptr, true, {480, 360}, nullptr,
+        {"shell-unavailable-small",
+         nullptr,
+         true,
+         {480, 360},
+         nullptr,
          {{"tv_workspaceDir", "/nonexistent/Dropbox/Trevik"}}},
         {"home", demo, true, {1280, 800}, nullptr},
         {"home-narrow", demo, true, {760, 800}, nullptr},
@@ -594,7 +603,8 @@ int main(int argc, char *argv[])
          [](QQuickWindow *window) {
              // Removed on another device while being edited here.
              editTitle(window, "Draft the Q3 roadmap, due Friday");
-             QFile::remove(KanbanState::instance()->workspaceManager().workspacePath() + "/tasks/demo-00.json");
+             QFile::remove(KanbanState::instance()->workspaceManager().workspacePath()
+                           + "/tasks/demo-00.json");
              KanbanState::instance()->workspaceManager().checkForChanges();
              settle(800);
          }},
@@ -907,9 +917,8 @@ int main(int argc, char *argv[])
          }},
     };
     const char *helpTopics[]
-        = {"getting-started", "task-cards", "drag-and-drop",    "bin-and-restore",
-           "reminders",       "settings",   "finding-and-tags", "flow",
-           "keyboard"};
+        = {"getting-started", "task-cards",       "drag-and-drop", "bin-and-restore", "reminders",
+           "settings",        "finding-and-tags", "flow",          "keyboard"};
     for (int topic = 0; topic < int(std::size(helpTopics)); ++topic) {
         scenes.append({QStringLiteral("help-") + helpTopics[topic],
                        demo,

@@ -78,14 +78,15 @@ int runCommand(const CommandLine &line)
                 const QString why = workspace.chosen
                     ? AppSupportDirectory::unknownMessage() + u'.'
                     : QCoreApplication::translate(
-                          "WorkspaceCheck", "No workspace has been chosen yet: name one, or start "
-                                            "Trevik once and choose where its tasks are kept.");
+                        "WorkspaceCheck",
+                        "No workspace has been chosen yet: name one, or start "
+                        "Trevik once and choose where its tasks are kept.");
                 print(stderr, QStringLiteral("trevik: %1").arg(why));
                 return 1;
             }
         }
-        const WorkspaceCheck::Report report = WorkspaceCheck::check(workspace.folder,
-                                                                    workspace.isDefault);
+        const WorkspaceCheck::Report report
+            = WorkspaceCheck::check(workspace.folder, workspace.isDefault);
         print(stdout, report.text);
         return report.exitCode;
     }
@@ -157,7 +158,9 @@ int main(int argc, char *argv[])
         QObject::connect(&startup, &Startup::stepReached, &startup,
                          [](Startup::Step step) { StartupTrace::mark(Startup::traceName(step)); });
 
-    const auto window = [&startup] { return startup.window(); };
+    const auto window = [&startup] {
+        return startup.window();
+    };
     const auto openNewTask = [window] {
         if (window())
             QMetaObject::invokeMethod(window(), "openNewTask");
@@ -166,11 +169,10 @@ int main(int argc, char *argv[])
         instance.setAddHandler([&state](const QuickAdd::Request &request, auto reply) {
             QuickAdd::addTo(state, request, std::move(reply));
         });
-        QObject::connect(&instance, &SingleInstance::activationRequested, &startup,
-                         [window] {
-                             if (window())
-                                 SingleInstance::bringToFront(window());
-                         });
+        QObject::connect(&instance, &SingleInstance::activationRequested, &startup, [window] {
+            if (window())
+                SingleInstance::bringToFront(window());
+        });
         QObject::connect(&instance, &SingleInstance::newTaskRequested, &startup, openNewTask);
     }
     if (newTask)

@@ -6,7 +6,6 @@
 #include "clipboard.h"
 #include "folder_chooser.h"
 #include "link_opener.h"
-
 #include "state/pending_operation.h"
 
 #include <QKeySequence>

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "quick_folder_chooser.h"
-#include "services/logging.h"
 
 #include "folder_choice.h"
+#include "services/logging.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -25,7 +25,7 @@ void QuickFolderChooser::choose(Done done)
         {{QStringLiteral("choice"), QVariant::fromValue(choice)}});
     if (!dialog) {
         qCWarning(lcPlatform, "the folder chooser could not be shown: %s",
-                 qPrintable(component.errorString()));
+                  qPrintable(component.errorString()));
         choice->cancel();
         delete choice;
         return;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "single_instance.h"
+
 #include "services/logging.h"
 
 #include <QCoreApplication>
@@ -172,7 +173,7 @@ bool SingleInstance::claim()
     }
     if (!listen())
         qCWarning(lcPlatform, "a second copy cannot reach this one: %s",
-                 qPrintable(m_server->errorString()));
+                  qPrintable(m_server->errorString()));
     return true;
 }
 
@@ -245,12 +246,13 @@ void SingleInstance::endConnection(QLocalSocket *socket)
     // Every line after the first is answered too, refused, so that nothing sent is lost unsaid.
     socket->setProperty("closing", true);
     for (int i = socket->property("refusals").toInt(); i > 0; --i)
-        socket->write(QuickAdd::encodeResult(
-                          {false, QCoreApplication::translate(
-                                      "SingleInstance",
-                                      "Only one request is taken on a connection; this one "
-                                      "was not carried out.")})
-                      + '\n');
+        socket->write(
+            QuickAdd::encodeResult(
+                {false,
+                 QCoreApplication::translate("SingleInstance",
+                                             "Only one request is taken on a connection; this one "
+                                             "was not carried out.")})
+            + '\n');
     socket->setProperty("refusals", 0);
     socket->disconnectFromServer();
 }

@@ -139,14 +139,14 @@ Page {
     }
 
     Shortcut {
-        sequences: [StandardKey.Preferences, "Ctrl+,"]
+        sequences: ["Ctrl+,"]
         enabled: home.StackView.status === StackView.Active
         onActivated: home.openSettings()
     }
 
     // Ctrl+F (Cmd+F), and "/" when not typing: the keyboard to the quick filter.
     Shortcut {
-        sequences: [StandardKey.Find]
+        sequences: ["Ctrl+F"]
         enabled: home.visible && !host.modalOpen
         onActivated: topBar.activateFilter()
     }
@@ -166,7 +166,7 @@ Page {
     // popups), except while typing.
     Shortcut {
         objectName: "undoShortcut"
-        sequences: [StandardKey.Undo]
+        sequences: ["Ctrl+Z"]
         context: Qt.ApplicationShortcut
         enabled: home.visible && !home._typing && UndoManager.canUndo
         onActivated: TaskActions.undo()

@@ -119,7 +119,7 @@ QColor AppTheme::tagColor(const QString &tag, double tone)
     const QMutexLocker lock(&mutex);
     auto found = solved.constFind(key);
     if (found == solved.constEnd()) {
-        const TonalPalette palette{double(hueIndex) * 30.0 + 15.0, 36.0};
+        const TonalPalette palette {double(hueIndex) * 30.0 + 15.0, 36.0};
         found = solved.insert(key, palette.tone(tone));
     }
     return QColor::fromRgba(*found);

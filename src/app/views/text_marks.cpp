@@ -9,7 +9,6 @@
 #include <QFontMetricsF>
 #include <QTextLayout>
 #include <QTextOption>
-
 #include <algorithm>
 #include <limits>
 #include <memory>
@@ -65,8 +64,8 @@ std::unique_ptr<Laid> layOut(const QString &text, const QFont &font, qreal width
     if (layout.lineCount() > 0) {
         const QTextLine last = layout.lineAt(layout.lineCount() - 1);
         laid->elided = lines > 0
-                && (last.textStart() + last.textLength() < laid->shown.size()
-                    || last.naturalTextWidth() > width);
+            && (last.textStart() + last.textLength() < laid->shown.size()
+                || last.naturalTextWidth() > width);
     }
     laid->ellipsis = QFontMetricsF(font).horizontalAdvance(QString(QChar(0x2026)));
     return laid;
@@ -82,7 +81,7 @@ const Laid &laidOut(const QString &text, const QFont &font, qreal width, int lin
 {
     static QCache<QString, Laid> cache(400);
     const QString key = font.key() + QChar(0x1f) + QString::number(width) + QChar(0x1f)
-            + QString::number(lines) + QChar(0x1f) + text;
+        + QString::number(lines) + QChar(0x1f) + text;
     Laid *laid = cache.object(key);
     if (!laid) {
         laid = layOut(text, font, width, lines).release();

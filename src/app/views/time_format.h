@@ -24,9 +24,9 @@ public:
     static QString ageOfUsecs(qint64 usecsAgo);
     // When the age of `time` next reads differently, seen from `now`.
     Q_INVOKABLE static QDateTime ageChangesAt(const QDateTime &time, const QDateTime &now);
-    // The same two from microseconds since the epoch (TaskData.lastMovedUsecs, BoardClock.nowUsecs),
-    // for the views that show many: a date crossing into QML and back costs two looks at the time
-    // zone, each time a binding reads it.
+    // The same two from microseconds since the epoch (TaskData.lastMovedUsecs,
+    // BoardClock.nowUsecs), for the views that show many: a date crossing into QML and back costs
+    // two looks at the time zone, each time a binding reads it.
     Q_INVOKABLE static QString ageSince(qint64 usecs, qint64 nowUsecs);
     Q_INVOKABLE static qint64 ageChangesAtUsecs(qint64 usecs, qint64 nowUsecs);
     static qint64 nextAgeChangeUsecs(qint64 usecsAgo);

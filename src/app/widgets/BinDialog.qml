@@ -333,15 +333,17 @@ DialogFrame {
                 model: TaskColumnLabel.working
 
                 MenuItem {
+                    id: restoreEntry
+
                     required property int modelData
 
                     objectName: "restoreTo-" + TaskColumnLabel.key(modelData)
                     height: 40
                     text: TaskColumnLabel.label(modelData)
                     contentItem: MenuEntry {
-                        iconName: TaskColumnLabel.icon(modelData)
-                        text: TaskColumnLabel.label(modelData)
-                        color: TaskColumnLabel.color(modelData)
+                        iconName: TaskColumnLabel.icon(restoreEntry.modelData)
+                        text: TaskColumnLabel.label(restoreEntry.modelData)
+                        color: TaskColumnLabel.color(restoreEntry.modelData)
                     }
                     onTriggered: TaskManager.moveTask(restore.task.key, modelData)
                 }

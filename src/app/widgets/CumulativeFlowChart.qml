@@ -124,6 +124,8 @@ ColumnLayout {
 
     // One column's band of the stack, in its accent colour.
     component Band: ShapePath {
+        id: band
+
         required property int column
 
         strokeColor: TaskColumnLabel.color(column)
@@ -131,7 +133,7 @@ ColumnLayout {
         fillColor: Qt.alpha(TaskColumnLabel.color(column), 0.55)
 
         PathPolyline {
-            path: chart.revision >= 0 ? FlowPlot.flowBand(chart.model, column, frame.plot.width, frame.plot.height, frame.yMax) : []
+            path: chart.revision >= 0 ? FlowPlot.flowBand(chart.model, band.column, frame.plot.width, frame.plot.height, frame.yMax) : []
         }
     }
 }

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Orvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -99,9 +101,10 @@ Popup {
         DayOfWeekRow {
             Layout.fillWidth: true
             locale: Qt.locale("en_GB")
+            // Handed the day's name as a context property too (see the grid below).
             delegate: Label {
                 horizontalAlignment: Text.AlignHCenter
-                text: model.shortName
+                text: model.shortName // qmllint disable unqualified
                 font.pixelSize: AppTheme.sizes.caption
                 color: AppTheme.current.onSurfaceVariant
             }
@@ -149,9 +152,11 @@ Popup {
 
                 // The calendar controls hand their delegates the day as context properties (Qt 6.4):
                 // required properties, or bound components, make them warn for every day.
+                // qmllint disable unqualified
                 readonly property int day: model.day
                 readonly property int month: model.month
                 readonly property bool today: model.today
+                // qmllint enable unqualified
                 readonly property bool chosen: day === picker._chosen.getDate()
                                                && month === picker._chosen.getMonth()
 

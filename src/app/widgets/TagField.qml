@@ -252,6 +252,8 @@ FocusScope {
                 model: field.suggestions
 
                 TagChip {
+                    id: suggestion
+
                     required property string modelData
                     required property int index
 
@@ -266,7 +268,7 @@ FocusScope {
                     }
 
                     FocusRing {
-                        shown: index === field._chosen
+                        shown: suggestion.index === field._chosen
                         gap: 1
                         radius: height / 2
                     }

@@ -180,9 +180,9 @@ DialogFrame {
                 dialog._baseTitle = task.title
                 titleField.text = task.title
             }
-            if (detailsField.text === dialog._baseDetails) {
+            if (dialog.detailsField.text === dialog._baseDetails) {
                 dialog._baseDetails = task.details
-                detailsField.text = task.details
+                dialog.detailsField.text = task.details
             }
             if (dialog._sameTags(tagsField.tags, dialog._baseTags)) {
                 dialog._baseTags = task.tags
@@ -615,6 +615,8 @@ DialogFrame {
                 model: panel.task.timeline
 
                 RowLayout {
+                    id: stay
+
                     required property timelineEntry modelData
 
                     objectName: "timelineRow"
@@ -622,7 +624,7 @@ DialogFrame {
 
                     Label {
                         Layout.preferredWidth: 90
-                        text: modelData.label
+                        text: stay.modelData.label
                         font.pixelSize: AppTheme.sizes.bodySmall
                         font.weight: Font.DemiBold
                         color: AppTheme.current.onSurface
@@ -630,15 +632,15 @@ DialogFrame {
 
                     Label {
                         Layout.fillWidth: true
-                        text: TimeFormat.timestamp(modelData.time)
+                        text: TimeFormat.timestamp(stay.modelData.time)
                         font.pixelSize: AppTheme.sizes.bodySmall
                         color: AppTheme.current.onSurfaceVariant
                     }
 
                     Label {
                         objectName: "timeInColumn"
-                        visible: modelData.spentMsecs >= 0
-                        text: qsTr("%1 in all").arg(FlowFormat.days((modelData.spentMsecs + (modelData.current ? BoardClock.now - panel.task.lastMovedAt : 0)) / 86400000))
+                        visible: stay.modelData.spentMsecs >= 0
+                        text: qsTr("%1 in all").arg(FlowFormat.days((stay.modelData.spentMsecs + (stay.modelData.current ? BoardClock.now - panel.task.lastMovedAt : 0)) / 86400000))
                         font.pixelSize: AppTheme.sizes.bodySmall
                         color: AppTheme.current.onSurfaceVariant
                     }

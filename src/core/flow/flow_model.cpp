@@ -3,7 +3,6 @@
 
 #include "flow_model.h"
 
-
 #include <QLocale>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>

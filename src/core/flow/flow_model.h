@@ -15,7 +15,6 @@
 #include <QTimer>
 #include <QVariantMap>
 
-
 // The flow charts' figures for a board, worked out away from the
 // user-interface thread: when the Flow page opens, when the period changes, a moment after the
 // board changes (another change in that moment waits for it), and as the days go by. Only the

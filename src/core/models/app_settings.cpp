@@ -6,8 +6,6 @@
 #include <QDir>
 #include <algorithm>
 
-
-
 AppSettings::AppSettings(std::optional<QString> userName, ThemeMode themeMode,
                          std::optional<QString> workspaceDir, int reminderDays,
                          bool autoPurgeEnabled, int autoPurgeDays)

@@ -3,7 +3,6 @@
 
 #include "search_text.h"
 
-
 #include <algorithm>
 
 namespace {
@@ -85,7 +84,7 @@ QList<SearchText::Span> SearchText::find(const QString &text, const QStringList 
             continue;
         for (qsizetype found = folded.indexOf(word); found >= 0;
              found = folded.indexOf(word, found + 1))
-            spans << Span{from[found], to[found + word.size() - 1]};
+            spans << Span {from[found], to[found + word.size() - 1]};
     }
     std::sort(spans.begin(), spans.end(),
               [](const Span &a, const Span &b) { return a.start < b.start; });
@@ -99,8 +98,7 @@ QList<SearchText::Span> SearchText::find(const QString &text, const QStringList 
     return merged;
 }
 
-QByteArray SearchText::ofTask(const QString &title, const QString &details,
-                              const QStringList &tags)
+QByteArray SearchText::ofTask(const QString &title, const QString &details, const QStringList &tags)
 {
     // A file could hold the marks themselves: they must not make a word or a tag match.
     const auto unmarked = [](QString text) {

@@ -3,17 +3,15 @@
 
 #include "task.h"
 
+#include "clock.h"
 #include "lone_surrogates.h"
 #include "search_text.h"
 #include "task_due.h"
+#include "task_file_fields.h"
 #include "task_moves.h"
 #include "task_tags.h"
 
-#include "clock.h"
-#include "task_file_fields.h"
-
 #include <QUuid>
-
 #include <nlohmann/json.hpp>
 
 using nlohmann::ordered_json;

@@ -654,18 +654,18 @@ std::optional<Task> TaskFileReader::readWithLoneSurrogates(std::string_view cont
     FileMembers unknown;
     if (collector.hasUnknown() && !FileMembers::scan(content, unknown))
         return std::nullopt;
-    RawJson::eachMember(content, [&](std::string_view, const std::string &key,
-                                     std::string_view rawValue) {
-        std::optional<FileMembers::WrittenText> *kept = key == "title" ? &unknown.title
-            : key == "details"                                       ? &unknown.details
-                                                                     : nullptr;
-        if (!kept)
-            return;
-        // The last one, as the parser takes it.
-        kept->reset();
-        const TaskFileFields::Value &value = key == "title" ? fields.title : fields.details;
-        if (value.kind == TaskFileFields::Kind::String && LoneSurrogates::replaced(rawValue))
-            kept->emplace(FileMembers::WrittenText {std::string(rawValue), value.text});
-    });
+    RawJson::eachMember(
+        content, [&](std::string_view, const std::string &key, std::string_view rawValue) {
+            std::optional<FileMembers::WrittenText> *kept = key == "title" ? &unknown.title
+                : key == "details"                                         ? &unknown.details
+                                                                           : nullptr;
+            if (!kept)
+                return;
+            // The last one, as the parser takes it.
+            kept->reset();
+            const TaskFileFields::Value &value = key == "title" ? fields.title : fields.details;
+            if (value.kind == TaskFileFields::Kind::String && LoneSurrogates::replaced(rawValue))
+                kept->emplace(FileMembers::WrittenText {std::string(rawValue), value.text});
+        });
     return taskOf(fields, std::move(unknown));
 }

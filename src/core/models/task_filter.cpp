@@ -71,10 +71,9 @@ TaskFilter::TaskFilter(const QString &query)
 
 bool TaskFilter::matches(const Task &task) const
 {
-    return std::all_of(m_matchers.begin(), m_matchers.end(),
-                       [&](const QByteArrayMatcher &matcher) {
-                           return matcher.indexIn(task.searchText) >= 0;
-                       });
+    return std::all_of(m_matchers.begin(), m_matchers.end(), [&](const QByteArrayMatcher &matcher) {
+        return matcher.indexIn(task.searchText) >= 0;
+    });
 }
 
 bool TaskFilter::narrows(const TaskFilter &before) const

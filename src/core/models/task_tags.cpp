@@ -97,8 +97,8 @@ bool TaskTags::has(const QStringList &tags, const QString &tag)
                        [&](const QString &other) { return other.toCaseFolded() == folded; });
 }
 
-std::shared_ptr<const FileMembers> TaskTags::write(const std::shared_ptr<const FileMembers> &members,
-                                                   const QStringList &tags)
+std::shared_ptr<const FileMembers>
+TaskTags::write(const std::shared_ptr<const FileMembers> &members, const QStringList &tags)
 {
     const auto raw = FileMembers::topValue(members.get(), TagsKey);
     json array = json::array();
@@ -109,7 +109,8 @@ std::shared_ptr<const FileMembers> TaskTags::write(const std::shared_ptr<const F
         const Parsed before = parse(*raw);
         for (const json &entry : before.hidden) {
             const bool repeat = entry.is_string()
-                && TaskTags::has(before.shown, QString::fromStdString(entry.get<std::string>()).trimmed());
+                && TaskTags::has(before.shown,
+                                 QString::fromStdString(entry.get<std::string>()).trimmed());
             if (!repeat)
                 array.push_back(entry);
         }

@@ -41,6 +41,6 @@ public:
     // member's value replaced where it stands, or added after the other members, or removed when
     // nothing is left in it. Entries that were not shown stay, after the tags, except repeats of
     // a tag that was shown.
-    static std::shared_ptr<const FileMembers> write(const std::shared_ptr<const FileMembers> &members,
-                                                    const QStringList &tags);
+    static std::shared_ptr<const FileMembers>
+    write(const std::shared_ptr<const FileMembers> &members, const QStringList &tags);
 };

@@ -54,15 +54,16 @@ void DiskQueue::retire(std::unique_ptr<DiskQueue> queue)
     }
     // Results come back in the order of their jobs: once this one's is here, every earlier one
     // has been delivered. Destroyed on a later turn, outside its own delivery.
-    raw->post([] { return true; }, [raw](bool) {
-        QTimer::singleShot(0, [raw] {
-            {
-                std::lock_guard lock(retiringMutex);
-                retiring.erase(raw);
-            }
-            delete raw;
-        });
-    });
+    raw->post([] { return true; },
+              [raw](bool) {
+                  QTimer::singleShot(0, [raw] {
+                      {
+                          std::lock_guard lock(retiringMutex);
+                          retiring.erase(raw);
+                      }
+                      delete raw;
+                  });
+              });
 }
 
 bool DiskQueue::drainRetired(int ms)
@@ -77,9 +78,9 @@ bool DiskQueue::drainRetired(int ms)
     bool done = true;
     for (const auto &shared : queues) {
         std::unique_lock lock(shared->mutex);
-        done = shared->idle.wait_until(lock, deadline,
-                                       [&] { return shared->jobs.empty() && !shared->running; })
-            && done;
+        done = shared->idle.wait_until(lock, deadline, [&] {
+            return shared->jobs.empty() && !shared->running;
+        }) && done;
     }
     return done;
 }

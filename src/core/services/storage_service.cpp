@@ -19,8 +19,8 @@
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
-#include <nlohmann/json.hpp>
 #include <fcntl.h>
+#include <nlohmann/json.hpp>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -456,8 +456,8 @@ int StorageService::openTasksDir(bool &missing) const
     // through pointed elsewhere, leads somewhere the user did not choose: not written into. (The
     // same folder mounted again, with a new device number, is still the user's folder.)
     struct stat entry;
-    const bool isLink = ::lstat(QFile::encodeName(m_basePath).constData(), &entry) == 0
-        && S_ISLNK(entry.st_mode);
+    const bool isLink
+        = ::lstat(QFile::encodeName(m_basePath).constData(), &entry) == 0 && S_ISLNK(entry.st_mode);
     const auto identity = identityOf(workspace.get());
     {
         std::lock_guard lock(m_identityMutex);
@@ -588,7 +588,9 @@ StorageService::loadAllSharedTasks(std::vector<QString> *unreadable) const
 
 QString StorageService::whyUnreadable(const QString &key) const
 {
-    const auto say = [](const char *text) { return QCoreApplication::translate("StorageService", text); };
+    const auto say = [](const char *text) {
+        return QCoreApplication::translate("StorageService", text);
+    };
     FileDescriptor dirFd(openTasksDirFor(key));
     if (!dirFd)
         return QString();
@@ -597,10 +599,12 @@ QString StorageService::whyUnreadable(const QString &key) const
     if (::fstatat(dirFd.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return QString();
     if (!S_ISREG(st.st_mode))
-        return say(QT_TRANSLATE_NOOP("StorageService", "It is not a plain file (a link, a folder or a device): links are never followed."));
+        return say(QT_TRANSLATE_NOOP(
+            "StorageService",
+            "It is not a plain file (a link, a folder or a device): links are never followed."));
     if (st.st_size > MaxTaskFileSize)
-        return QCoreApplication::translate("StorageService",
-                                           "It is larger than %1 MB, the most a task file may hold.")
+        return QCoreApplication::translate(
+                   "StorageService", "It is larger than %1 MB, the most a task file may hold.")
             .arg(MaxTaskFileSize / (1024 * 1024));
     FileDescriptor fd(::openat(dirFd.get(), name.constData(),
                                O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW));
@@ -620,13 +624,18 @@ QString StorageService::whyUnreadable(const QString &key) const
         return say(QT_TRANSLATE_NOOP("StorageService", "It is not UTF-8 text."));
     if (!decodeTaskFile(content)) {
         if (!nlohmann::json::accept(content))
-            return say(QT_TRANSLATE_NOOP("StorageService", "It is not valid JSON: a sync client or an editor may have cut it short or "
-                       "mixed two versions."));
-        return say(QT_TRANSLATE_NOOP("StorageService", "It is JSON, but not a task: a key a task needs (id, title, column, "
-                   "metadata with createdAt and lastMovedAt) is missing or not of its kind."));
+            return say(QT_TRANSLATE_NOOP(
+                "StorageService",
+                "It is not valid JSON: a sync client or an editor may have cut it short or "
+                "mixed two versions."));
+        return say(QT_TRANSLATE_NOOP(
+            "StorageService",
+            "It is JSON, but not a task: a key a task needs (id, title, column, "
+            "metadata with createdAt and lastMovedAt) is missing or not of its kind."));
     }
     if (!taskOf(name.toStdString(), content, stamp))
-        return say(QT_TRANSLATE_NOOP("StorageService", "Its name cannot be used for a task's file."));
+        return say(
+            QT_TRANSLATE_NOOP("StorageService", "Its name cannot be used for a task's file."));
     return QString();
 }
 
@@ -828,8 +837,7 @@ FileStamp StorageService::writeTaskBytes(const QString &key, std::string_view co
                                  finalPath))
                 throw ChangedElsewhereError(finalPath);
         } else {
-            replaceFile(dirFd.get(), tmpName, finalName, expected, identityOf(fd.get()),
-                        finalPath);
+            replaceFile(dirFd.get(), tmpName, finalName, expected, identityOf(fd.get()), finalPath);
         }
     } catch (...) {
         ::unlinkat(dirFd.get(), tmpName.constData(), 0);

@@ -65,8 +65,8 @@ public:
     std::vector<Task> loadAllTasks() const;
     // The same, each task in its own shared allocation (what the board keeps); with
     // `unreadable`, the keys of the task files that could not be read, in listing order.
-    std::vector<std::shared_ptr<Task>>
-    loadAllSharedTasks(std::vector<QString> *unreadable = nullptr) const;
+    std::vector<std::shared_ptr<Task>> loadAllSharedTasks(std::vector<QString> *unreadable
+                                                          = nullptr) const;
     // Why the task file "<key>.json" cannot be read, in the user's words; empty when it can be
     // (or is not there).
     QString whyUnreadable(const QString &key) const;

@@ -47,9 +47,8 @@ int count(const Board &board, const TaskWriter &writer, const AppSettings &setti
     if (!cut)
         return 0;
     const TaskList &bin = board.column(TaskColumn::Deleted);
-    return int(std::count_if(bin.begin(), bin.end(), [&](const TaskPtr &task) {
-        return isOldEntry(*task, writer, *cut);
-    }));
+    return int(std::count_if(bin.begin(), bin.end(),
+                             [&](const TaskPtr &task) { return isOldEntry(*task, writer, *cut); }));
 }
 
 } // namespace BinPurge

@@ -355,9 +355,9 @@ std::optional<qint64> Board::nextReminderAt(qint64 nowUsecs, int days) const
 {
     // The longest idle card of each column that is not stale yet is the next to become so.
     std::optional<qint64> next;
-    const size_t working[] = {columnIndex(TaskColumn::Enlisted),
-                              columnIndex(TaskColumn::InProgress),
-                              columnIndex(TaskColumn::Blocked)};
+    const size_t working[]
+        = {columnIndex(TaskColumn::Enlisted), columnIndex(TaskColumn::InProgress),
+           columnIndex(TaskColumn::Blocked)};
     const auto ranges = staleRanges(nowUsecs, days);
     for (size_t i = 0; i < ranges.size(); ++i) {
         const TaskList &list = m_columns[working[i]];

@@ -35,7 +35,10 @@ struct BoardChange
     // With their content as it was when they left the board.
     std::vector<TaskPtr> removed;
 
-    bool isEmpty() const { return !reset && inserted.empty() && changed.empty() && removed.empty(); }
+    bool isEmpty() const
+    {
+        return !reset && inserted.empty() && changed.empty() && removed.empty();
+    }
     size_t size() const { return inserted.size() + changed.size() + removed.size(); }
     QStringList insertedKeys() const;
     QStringList changedKeys() const;

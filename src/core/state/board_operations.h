@@ -22,8 +22,8 @@ public:
     using Outcome = PendingOperation::Outcome;
 
     // `open`: whether a workspace is open and none is loading (board operations wait for it).
-    BoardOperations(Operations &operations, Board &board, TaskWriter &writer,
-                    UndoHistory &history, std::function<bool()> open);
+    BoardOperations(Operations &operations, Board &board, TaskWriter &writer, UndoHistory &history,
+                    std::function<bool()> open);
 
     PendingOperation *begin(Kind kind) { return m_operations.begin(kind); }
     // Refuses the operation while a workspace is loading or none is open; true when it did.

@@ -58,7 +58,8 @@ PendingOperation *ConflictManager::keepOnlyCopy(const QString &key, const QVaria
     }
     // Exactly the cards the user was asked about, each as it was then.
     const TaskList group = m_ops.board().conflictGroup(task->id);
-    const bool asSeen = qsizetype(group.size()) == seen.size()
+    const bool asSeen
+        = qsizetype(group.size()) == seen.size()
         && std::all_of(group.begin(), group.end(), [&](const TaskPtr &member) {
                return seen.value(member->key).toString() == TaskData::versionOf(member->stamp);
            });
@@ -75,8 +76,7 @@ PendingOperation *ConflictManager::keepOnlyCopy(const QString &key, const QVaria
     for (const TaskPtr &other : group)
         if (other != task)
             files.push_back(*other);
-    m_ops.record(operation,
-                 tr("keeping one copy of %1").arg(BoardOperations::quoted(task->title)));
+    m_ops.record(operation, tr("keeping one copy of %1").arg(BoardOperations::quoted(task->title)));
     m_resolver.keepOnly(operation, task, std::move(files));
     return operation;
 }

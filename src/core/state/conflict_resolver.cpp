@@ -131,8 +131,7 @@ void ConflictResolver::keepBoth(PendingOperation *operation, const TaskPtr &task
                 m_operations.finish(operation, outcome, message, resultKey);
                 return;
             }
-            m_writer.reread(changed, [this, operation, changed, outcome, message,
-                                      resultKey](bool) {
+            m_writer.reread(changed, [this, operation, changed, outcome, message, resultKey](bool) {
                 m_writer.release(changed);
                 m_operations.finish(operation, outcome, message, resultKey);
             });

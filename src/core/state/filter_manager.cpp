@@ -3,7 +3,6 @@
 
 #include "filter_manager.h"
 
-
 FilterManager::FilterManager(QObject *parent)
     : QObject(parent)
 {

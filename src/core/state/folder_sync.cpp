@@ -3,9 +3,8 @@
 
 #include "folder_sync.h"
 
-#include "services/logging.h"
-
 #include "board.h"
+#include "services/logging.h"
 #include "services/storage_error.h"
 #include "services/storage_service.h"
 #include "task_writer.h"

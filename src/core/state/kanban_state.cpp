@@ -37,8 +37,7 @@ KanbanState::KanbanState(std::shared_ptr<PreferenceStore> preferences,
                      &ReminderManager::thresholdChanged);
     // What another program changed reaches the board through the writer (a save that found the
     // file changed) or a look at the folder.
-    QObject::connect(&m_writer, &TaskWriter::changedOnDisk, &m_tasks,
-                     &TaskManager::changedOnDisk);
+    QObject::connect(&m_writer, &TaskWriter::changedOnDisk, &m_tasks, &TaskManager::changedOnDisk);
     QObject::connect(&m_folderSync, &FolderSync::changedOnDisk, &m_tasks,
                      &TaskManager::changedOnDisk);
 }

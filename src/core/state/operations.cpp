@@ -27,8 +27,8 @@ void Operations::finish(PendingOperation *operation, Outcome outcome, const QStr
     emit finished(kind, outcome);
 }
 
-void Operations::finishLater(PendingOperation *operation, Outcome outcome,
-                             const QString &message, const QString &result)
+void Operations::finishLater(PendingOperation *operation, Outcome outcome, const QString &message,
+                             const QString &result)
 {
     QTimer::singleShot(0, operation, [this, operation, outcome, message, result] {
         finish(operation, outcome, message, result);

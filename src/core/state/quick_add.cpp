@@ -3,8 +3,8 @@
 
 #include "quick_add.h"
 
-#include "models/lone_surrogates.h"
 #include "models/app_settings.h"
+#include "models/lone_surrogates.h"
 #include "models/task.h"
 #include "services/app_support_directory.h"
 #include "services/preference_store.h"
@@ -182,7 +182,8 @@ void addTo(KanbanState &state, const Request &request, std::function<void(const 
                    "once it shows one.")});
         return;
     }
-    PendingOperation *operation = state.taskManager().createTask(request.title, request.details, request.column);
+    PendingOperation *operation
+        = state.taskManager().createTask(request.title, request.details, request.column);
     const auto answer = [operation, request, reply = std::move(reply)] {
         if (operation->succeeded())
             reply({true, addedMessage(request, true)});

@@ -57,9 +57,9 @@ PendingOperation *SettingsManager::updateSettings(const AppSettings &given)
         const auto cutOff = BinPurge::cutOff(settings);
         m_ops.record(operation, tr("automatic purge of the Bin"));
         m_ops.writer().deleteFiles(operation,
-                                   cutOff ? BinPurge::entries(m_ops.board(), m_ops.writer(),
-                                                              *cutOff)
-                                          : std::vector<Task>());
+                                   cutOff
+                                       ? BinPurge::entries(m_ops.board(), m_ops.writer(), *cutOff)
+                                       : std::vector<Task>());
     });
     return operation;
 }

@@ -1,12 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Orvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "services/stored_settings.h"
 #include "settings_store.h"
 
 #include "services/logging.h"
-
 #include "services/preference_store.h"
+#include "services/stored_settings.h"
 
 #include <QCoreApplication>
 

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2027 Orvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "services/stored_settings.h"
 #include "stored_workspace.h"
 
 #include "models/app_settings.h"
 #include "services/app_support_directory.h"
+#include "services/stored_settings.h"
 
 #include <QDir>
 

@@ -12,8 +12,7 @@ using Outcome = PendingOperation::Outcome;
 
 namespace {
 
-template<typename T>
-std::optional<T> member(const QVariantMap &map, const QString &name)
+template<typename T> std::optional<T> member(const QVariantMap &map, const QString &name)
 {
     const auto found = map.find(name);
     if (found == map.end() || !found->isValid())
@@ -22,8 +21,7 @@ std::optional<T> member(const QVariantMap &map, const QString &name)
 }
 
 // One field: whether the user changed it, and whether it now clashes with another change.
-template<typename T>
-struct Field
+template<typename T> struct Field
 {
     const std::optional<T> &base;
     const std::optional<T> &edited;
@@ -65,8 +63,8 @@ TaskWriter::Built TaskEdits::merge(const Fields &base, const Fields &given, cons
     TaskWriter::Built built;
     if (title.clashes() || details.clashes() || tags.clashes() || due.clashes()) {
         built.outcome = Outcome::Conflict;
-        built.message = tr("\"%1\" was changed by another program while you edited it")
-                            .arg(current.title);
+        built.message
+            = tr("\"%1\" was changed by another program while you edited it").arg(current.title);
         return built;
     }
     Task next = current;
@@ -81,8 +79,8 @@ TaskWriter::Built TaskEdits::merge(const Fields &base, const Fields &given, cons
         next.setTags(*edited.tags);
     else if (next.title != current.title || next.details != current.details)
         next.refreshFromTexts();
-    if (next.title != current.title || next.details != current.details
-        || next.tags != current.tags || next.due != current.due)
+    if (next.title != current.title || next.details != current.details || next.tags != current.tags
+        || next.due != current.due)
         built.next = std::move(next);
     return built;
 }

@@ -224,7 +224,7 @@ void TaskListModel::refilter()
     // same order, and between them come runs of rows that go and of rows that come.
     size_t row = 0; // in the rows as they are being changed
     size_t old = 0; // the same row's place before the change
-    size_t at = 0;  // in `next`
+    size_t at = 0; // in `next`
     int runs = 0;
     while (row < m_rows.size() || at < next.size()) {
         if (row < m_rows.size() && stays[old]) {

@@ -10,10 +10,10 @@
 #include <QAbstractListModel>
 #include <QPointer>
 
-// A live list of tasks for a view: one board column, the Bin, the stale cards or the cards due. It follows the
-// board's notifications, which name the tasks that came, changed or went, and turns each into
-// row insertions, removals, moves and data changes, so views keep their delegates and scroll
-// position.
+// A live list of tasks for a view: one board column, the Bin, the stale cards or the cards due. It
+// follows the board's notifications, which name the tasks that came, changed or went, and turns
+// each into row insertions, removals, moves and data changes, so views keep their delegates and
+// scroll position.
 class TaskListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -22,8 +22,7 @@ class TaskListModel : public QAbstractListModel
     // The quick filter its rows match; none: every card.
     Q_PROPERTY(FilterManager *filter READ filter WRITE setFilter NOTIFY filterChanged)
     // Where the stale and the due cards come from (the Reminders and Due sources).
-    Q_PROPERTY(ReminderManager *reminders READ reminders WRITE setReminders NOTIFY
-                   remindersChanged)
+    Q_PROPERTY(ReminderManager *reminders READ reminders WRITE setReminders NOTIFY remindersChanged)
     Q_PROPERTY(Source source READ source WRITE setSource NOTIFY sourceChanged)
     Q_PROPERTY(int column READ columnIndex WRITE setColumnIndex NOTIFY columnChanged)
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)

@@ -75,8 +75,7 @@ PendingOperation *TaskManager::setChecklistItem(const QString &key, const QStrin
     const QString itemText = item != items.end() ? item->text : QString();
     m_ops.record(operation,
                  (checked ? tr("ticking of %1 in %2") : tr("unticking of %1 in %2"))
-                     .arg(BoardOperations::quoted(itemText),
-                          BoardOperations::quoted(task->title)));
+                     .arg(BoardOperations::quoted(itemText), BoardOperations::quoted(task->title)));
     m_ops.writer().change(operation, task, [shownDetails, line, checked](const Task &current) {
         return TaskEdits::tick(shownDetails, line, checked, current);
     });
@@ -90,9 +89,10 @@ PendingOperation *TaskManager::moveTask(const QString &key, TaskColumn target)
     if (!task)
         return operation;
     const QString title = BoardOperations::quoted(task->title);
-    m_ops.record(operation, target == TaskColumn::Deleted
-                                ? tr("move of %1 to the Bin").arg(title)
-                                : tr("move of %1 to %2").arg(title, TaskColumnLabel::label(target)));
+    m_ops.record(operation,
+                 target == TaskColumn::Deleted
+                     ? tr("move of %1 to the Bin").arg(title)
+                     : tr("move of %1 to %2").arg(title, TaskColumnLabel::label(target)));
     m_ops.writer().change(operation, task, [target](const Task &current) {
         TaskWriter::Built built;
         // Already there: nothing is changed or written.

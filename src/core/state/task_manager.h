@@ -43,9 +43,8 @@ public:
     // Ticks or clears the checklist item on this line of the details (counted from 0), as a
     // view shows them (`shownDetails`): only that one character of the file changes
     // (TaskEdits::tick).
-    Q_INVOKABLE PendingOperation *setChecklistItem(const QString &key,
-                                                   const QString &shownDetails, int line,
-                                                   bool checked);
+    Q_INVOKABLE PendingOperation *setChecklistItem(const QString &key, const QString &shownDetails,
+                                                   int line, bool checked);
     Q_INVOKABLE PendingOperation *moveTask(const QString &key, TaskColumns::TaskColumn target);
     // Deletes the task's file for good.
     Q_INVOKABLE PendingOperation *purgeTask(const QString &key);

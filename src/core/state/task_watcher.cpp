@@ -58,7 +58,9 @@ void TaskWatcher::boardChanged(const BoardChange &change)
         follow();
         return;
     }
-    const auto named = [this](const TaskPtr &task) { return task == m_task; };
+    const auto named = [this](const TaskPtr &task) {
+        return task == m_task;
+    };
     const bool touched
         = std::any_of(change.changed.begin(), change.changed.end(),
                       [&](const BoardChange::Changed &entry) { return named(entry.task); })

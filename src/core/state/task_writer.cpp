@@ -3,9 +3,8 @@
 
 #include "task_writer.h"
 
-#include "services/logging.h"
-
 #include "operations.h"
+#include "services/logging.h"
 #include "services/storage_error.h"
 #include "services/storage_service.h"
 #include "workspace.h"
@@ -39,8 +38,6 @@ struct Purged
     // The card that had to stay was not on disk as the board has it: nothing was deleted.
     bool keptChanged = false;
 };
-
-
 
 } // namespace
 
@@ -353,10 +350,9 @@ void TaskWriter::deleteFiles(PendingOperation *operation, std::vector<Task> entr
             const QString title = changed->title;
             reread(changed, [this, operation, changed, title](bool present) {
                 release(changed);
-                m_operations.finish(operation,
-                                    present ? Outcome::ChangedElsewhere : Outcome::RemovedElsewhere,
-                                    present ? changedElsewhereMessage(title)
-                                            : removedElsewhereMessage(title));
+                m_operations.finish(
+                    operation, present ? Outcome::ChangedElsewhere : Outcome::RemovedElsewhere,
+                    present ? changedElsewhereMessage(title) : removedElsewhereMessage(title));
             });
         });
 }

@@ -21,11 +21,12 @@ PendingOperation *UndoManager::replay(bool backwards)
     PendingOperation *operation = m_ops.begin(backwards ? Kind::Undo : Kind::Redo);
     if (m_ops.refuseWhileLoading(operation))
         return operation;
-    const UndoHistory::Step *step = backwards ? m_ops.history().nextUndo() : m_ops.history().nextRedo();
+    const UndoHistory::Step *step
+        = backwards ? m_ops.history().nextUndo() : m_ops.history().nextRedo();
     if (!step) {
         m_ops.operations().finishLater(operation, Outcome::NotFound,
-                                 backwards ? tr("There is nothing to undo.")
-                                           : tr("There is nothing to redo."));
+                                       backwards ? tr("There is nothing to undo.")
+                                                 : tr("There is nothing to redo."));
         return operation;
     }
     // Backwards, the files go back from "after" to "before", the last one changed first.
@@ -83,9 +84,9 @@ PendingOperation *UndoManager::replay(bool backwards)
                     : tr("the task was changed by another program (a sync client, "
                          "another device) since");
                 m_ops.operations().finish(operation, result.outcome,
-                                    (backwards ? tr("Could not undo the %1: %2.")
-                                               : tr("Could not redo the %1: %2."))
-                                        .arg(name, why));
+                                          (backwards ? tr("Could not undo the %1: %2.")
+                                                     : tr("Could not redo the %1: %2."))
+                                              .arg(name, why));
                 return;
             }
             case Outcome::Busy:
@@ -101,7 +102,9 @@ PendingOperation *UndoManager::replay(bool backwards)
                 m_ops.operations().finish(
                     operation, result.outcome,
                     (backwards ? tr("Could not undo the %1: %2") : tr("Could not redo the %1: %2"))
-                        .arg(name, result.error.isEmpty() ? BoardOperations::stillLoading() : result.error));
+                        .arg(name,
+                             result.error.isEmpty() ? BoardOperations::stillLoading()
+                                                    : result.error));
                 return;
             }
         });

@@ -16,8 +16,7 @@
 #include <malloc.h>
 #endif
 
-Workspace::Workspace(quint64 id, Loaded &loaded, std::unique_ptr<DiskQueue> queue,
-                     QObject *parent)
+Workspace::Workspace(quint64 id, Loaded &loaded, std::unique_ptr<DiskQueue> queue, QObject *parent)
     : QObject(parent)
     , m_id(id)
     , m_folder(loaded.folder)

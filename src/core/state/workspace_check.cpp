@@ -27,9 +27,8 @@ Report check(const QString &workspace, bool isDefault)
     Report report;
     const QString folder = QDir::cleanPath(QFileInfo(workspace).absoluteFilePath());
     if (isDefault && !QFileInfo::exists(folder)) {
-        report.text = QCoreApplication::translate("WorkspaceCheck",
-                                                  "%1: no task files yet.")
-                          .arg(folder);
+        report.text
+            = QCoreApplication::translate("WorkspaceCheck", "%1: no task files yet.").arg(folder);
         return report;
     }
     if (!QFileInfo(folder).isDir()) {

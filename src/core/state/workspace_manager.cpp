@@ -81,12 +81,14 @@ PendingOperation *WorkspaceManager::initialize()
 
         LoadRequest request;
         request.fallback = defaultFolder();
-        if (m_settings.settings().workspaceDir && QDir::isAbsolutePath(*m_settings.settings().workspaceDir)) {
+        if (m_settings.settings().workspaceDir
+            && QDir::isAbsolutePath(*m_settings.settings().workspaceDir)) {
             request.preferred = m_settings.settings().workspaceDir;
             // A folder the user chose that is not there is said, not silently replaced; the
             // default folder, stored by "Use Default", is made by the first save as ever.
             request.strict = stored.chosen
-                && QDir::cleanPath(*m_settings.settings().workspaceDir) != QDir::cleanPath(request.fallback);
+                && QDir::cleanPath(*m_settings.settings().workspaceDir)
+                    != QDir::cleanPath(request.fallback);
         }
         if (m_settings.settings().autoPurgeEnabled)
             request.purgeBefore = BinPurge::cutOff(m_settings.settings());
@@ -114,7 +116,8 @@ PendingOperation *WorkspaceManager::initialize()
             // A purge that cannot delete a file does not keep the board from opening: the
             // entries it could not purge stay, and the failure is reported like any other.
             if (!purgeError.isEmpty())
-                m_ops.operations().report(PendingOperation::Kind::Initialize, Outcome::DiskError, purgeError);
+                m_ops.operations().report(PendingOperation::Kind::Initialize, Outcome::DiskError,
+                                          purgeError);
             m_ops.operations().finish(operation, Outcome::Done);
         });
     });
@@ -130,7 +133,8 @@ PendingOperation *WorkspaceManager::setWorkspace(const QString &path)
 {
     PendingOperation *operation = m_ops.begin(PendingOperation::Kind::SetWorkspace);
     if (path.isEmpty() || !QDir::isAbsolutePath(path)) {
-        m_ops.operations().finishLater(operation, Outcome::InvalidInput, SettingsManager::notAbsolute(path));
+        m_ops.operations().finishLater(operation, Outcome::InvalidInput,
+                                       SettingsManager::notAbsolute(path));
         return operation;
     }
     LoadRequest request;
@@ -146,11 +150,12 @@ PendingOperation *WorkspaceManager::useDefaultWorkspace()
     LoadRequest request;
     request.fallback = defaultFolder();
     // A stored folder that still exists is kept.
-    if (m_settings.settings().workspaceDir && QDir::isAbsolutePath(*m_settings.settings().workspaceDir))
+    if (m_settings.settings().workspaceDir
+        && QDir::isAbsolutePath(*m_settings.settings().workspaceDir))
         request.preferred = m_settings.settings().workspaceDir;
     if (request.fallback.isEmpty() && !request.preferred) {
         m_ops.operations().finishLater(operation, Outcome::FolderUnusable,
-                                 AppSupportDirectory::unknownMessage());
+                                       AppSupportDirectory::unknownMessage());
         return operation;
     }
     switchWorkspace(operation, request);
@@ -164,7 +169,7 @@ PendingOperation *WorkspaceManager::useDefaultFolderForNow()
     request.fallback = defaultFolder();
     if (request.fallback.isEmpty()) {
         m_ops.operations().finishLater(operation, Outcome::FolderUnusable,
-                                 AppSupportDirectory::unknownMessage());
+                                       AppSupportDirectory::unknownMessage());
         return operation;
     }
     if (m_settings.settings().autoPurgeEnabled)
@@ -268,7 +273,8 @@ void WorkspaceManager::startLoad(PendingOperation *operation)
 {
     // A newer load supersedes one still under way: its result is dropped and it ends here.
     if (m_busyOperation && m_busyOperation != operation)
-        m_ops.operations().finish(m_busyOperation, Outcome::Superseded, tr("Another workspace was chosen meanwhile"));
+        m_ops.operations().finish(m_busyOperation, Outcome::Superseded,
+                                  tr("Another workspace was chosen meanwhile"));
     m_loader.cancel();
     m_busyOperation = operation;
     if (!m_busy) {
@@ -292,8 +298,8 @@ void WorkspaceManager::adopt(WorkspaceLoader::Result &&result)
     const bool forNowBefore = m_usingDefaultForNowNotified;
     m_usingDefaultForNowNotified = m_usingDefaultForNow;
     std::unique_ptr<Workspace> old = std::move(m_workspace);
-    m_workspace = std::make_unique<Workspace>(++m_workspaceCount, result.loaded,
-                                              std::move(result.queue));
+    m_workspace
+        = std::make_unique<Workspace>(++m_workspaceCount, result.loaded, std::move(result.queue));
     m_ops.writer().setWorkspace(m_workspace.get());
     m_folderSync.setWorkspace(m_workspace.get());
     // The old workspace's queue goes on with the writes it was given, then ends its thread;
@@ -346,8 +352,9 @@ PendingOperation *WorkspaceManager::describeUnreadable()
                 QString reason = storage->whyUnreadable(key);
                 if (reason.isEmpty())
                     reason = tr("It can be read now: it shows at the next look at the folder.");
-                described.append(QVariantMap {{QStringLiteral("name"), key + QStringLiteral(".json")},
-                                              {QStringLiteral("reason"), reason}});
+                described.append(
+                    QVariantMap {{QStringLiteral("name"), key + QStringLiteral(".json")},
+                                 {QStringLiteral("reason"), reason}});
             }
             return described;
         },
@@ -376,7 +383,8 @@ void WorkspaceManager::setNeedsWorkspaceChoice(bool needs)
     emit needsWorkspaceChoiceChanged();
 }
 
-void WorkspaceManager::setStartupError(const QString &error, const QString &folder, bool unavailable)
+void WorkspaceManager::setStartupError(const QString &error, const QString &folder,
+                                       bool unavailable)
 {
     if (m_startupError == error && m_startupFolder == folder && m_startupUnavailable == unavailable)
         return;
@@ -385,7 +393,6 @@ void WorkspaceManager::setStartupError(const QString &error, const QString &fold
     m_startupUnavailable = unavailable;
     emit startupErrorChanged();
 }
-
 
 void WorkspaceManager::switchForSettings(PendingOperation *operation, const AppSettings &given)
 {
@@ -404,21 +411,22 @@ void WorkspaceManager::switchForSettings(PendingOperation *operation, const AppS
         AppSettings settings = given;
         settings.recentWorkspaces = recentAfterSwitchTo(loaded.loaded.folder);
         auto result = std::make_shared<WorkspaceLoader::Result>(std::move(loaded));
-        m_settings.store().save(settings, false, [this, operation, settings, result](QString error) {
-            if (m_busyOperation != operation)
-                return;
-            endLoad();
-            if (!error.isEmpty()) {
-                m_ops.operations().finish(operation, Outcome::PreferenceError, error);
-                return;
-            }
-            m_settings.setSettings(settings);
-            const QString purgeError = result->loaded.purgeError;
-            m_usingDefaultForNow = false;
-            adopt(std::move(*result));
-            m_ops.operations().finish(operation,
-                                      purgeError.isEmpty() ? Outcome::Done : Outcome::DiskError,
-                                      purgeError);
-        });
+        m_settings.store().save(
+            settings, false, [this, operation, settings, result](QString error) {
+                if (m_busyOperation != operation)
+                    return;
+                endLoad();
+                if (!error.isEmpty()) {
+                    m_ops.operations().finish(operation, Outcome::PreferenceError, error);
+                    return;
+                }
+                m_settings.setSettings(settings);
+                const QString purgeError = result->loaded.purgeError;
+                m_usingDefaultForNow = false;
+                adopt(std::move(*result));
+                m_ops.operations().finish(operation,
+                                          purgeError.isEmpty() ? Outcome::Done : Outcome::DiskError,
+                                          purgeError);
+            });
     });
 }

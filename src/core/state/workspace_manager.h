@@ -22,8 +22,8 @@ class WorkspaceManager : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool isLoaded READ isLoaded NOTIFY isLoadedChanged)
-    Q_PROPERTY(bool needsWorkspaceChoice READ needsWorkspaceChoice NOTIFY
-                   needsWorkspaceChoiceChanged)
+    Q_PROPERTY(
+        bool needsWorkspaceChoice READ needsWorkspaceChoice NOTIFY needsWorkspaceChoiceChanged)
     // A workspace is being loaded; board operations wait for it.
     Q_PROPERTY(bool busy READ isBusy NOTIFY busyChanged)
     Q_PROPERTY(QString startupError READ startupError NOTIFY startupErrorChanged)
@@ -31,8 +31,8 @@ class WorkspaceManager : public QObject
     Q_PROPERTY(QString startupFolder READ startupFolder NOTIFY startupErrorChanged)
     // Start-up failed because the workspace folder the user chose is not there (a synced drive
     // not mounted): the default folder can be used for now.
-    Q_PROPERTY(bool startupFolderUnavailable READ startupFolderUnavailable NOTIFY
-                   startupErrorChanged)
+    Q_PROPERTY(
+        bool startupFolderUnavailable READ startupFolderUnavailable NOTIFY startupErrorChanged)
     // The folder in force is the default one, used for now in place of the chosen one.
     Q_PROPERTY(bool usingDefaultForNow READ usingDefaultForNow NOTIFY workspacePathChanged)
     Q_PROPERTY(QString workspacePath READ workspacePath NOTIFY workspacePathChanged)
@@ -49,8 +49,8 @@ class WorkspaceManager : public QObject
     // becomes readable joins the board at the next look at the folder.
     Q_PROPERTY(QStringList unreadableFiles READ unreadableFiles NOTIFY unreadableFilesChanged)
     // Why each of them cannot be read, as `describeUnreadable` last found: {name, reason} each.
-    Q_PROPERTY(QVariantList unreadableReasons READ unreadableReasons NOTIFY
-                   unreadableReasonsChanged)
+    Q_PROPERTY(
+        QVariantList unreadableReasons READ unreadableReasons NOTIFY unreadableReasonsChanged)
 
 public:
     using Outcome = PendingOperation::Outcome;
