@@ -13,7 +13,7 @@ if [[ "${1:-}" == --fix ]]; then
     exit 0
 fi
 if ! output="$(clang-format --dry-run --Werror "${files[@]}" 2>&1)"; then
-    grep -o '^[^:]*:[0-9]*' <<<"$output" | sort -u -t: -k1,1 | sed 's/^/not formatted: /'
+    grep -oE '^[^ :]+\.(cpp|h):[0-9]+' <<<"$output" | sort -u -t: -k1,1 | sed 's/^/not formatted: /'
     echo "run scripts/check-format.sh --fix" >&2
     exit 1
 fi
