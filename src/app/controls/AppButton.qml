@@ -42,7 +42,7 @@ Button {
     padding: 0
     leftPadding: kind === AppButton.Text ? 10 : 18
     rightPadding: leftPadding
-    implicitHeight: 38
+    implicitHeight: AppTheme.control.button
 
     // Icon and text together, in the middle of however wide the button is.
     contentItem: Item {
@@ -81,7 +81,7 @@ Button {
     }
 
     background: Rectangle {
-        implicitWidth: 64
+        implicitWidth: AppTheme.control.buttonMinimumWidth
         radius: AppTheme.radius.medium
         color: {
             const c = button.color

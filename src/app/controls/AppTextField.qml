@@ -19,7 +19,7 @@ TextField {
     selectByMouse: true
 
     background: Rectangle {
-        implicitHeight: 46
+        implicitHeight: AppTheme.control.field
         radius: AppTheme.radius.medium
         color: AppTheme.current.fieldFill
         border.width: field.activeFocus ? AppTheme.current.fieldBorderFocusedWidth : AppTheme.current.fieldBorderWidth

@@ -34,7 +34,7 @@ Item {
         return labels
     }
 
-    implicitHeight: 220
+    implicitHeight: AppTheme.control.chart
 
     Repeater {
         model: FlowPlot.ticks(frame.yMax, frame.steps)

@@ -166,9 +166,7 @@ ModalCard {
                     tooltip: qsTr("Close")
                     iconName: "close"
                     iconColor: frame.closeColor
-                    iconSize: 20
-                    implicitWidth: 34
-                    implicitHeight: 34
+                    size: IconButton.Size.Compact
                     onClicked: frame.close()
                 }
             }

@@ -5,20 +5,28 @@ import QtQuick
 import QtQuick.Controls
 import Trevik
 
-// An icon button with a tooltip and an optional count badge at its top-right corner.
+// An icon button with a tooltip and an optional count badge at its top-right corner, in one of
+// the theme's three sizes.
 ToolButton {
     id: button
 
+    enum Size { Regular, Compact, Small }
+
+    property int size: IconButton.Size.Regular
     property string iconName
     property bool iconFilled: false
     property color iconColor: AppTheme.current.onSurfaceVariant
-    property real iconSize: 22
+    property real iconSize: size === IconButton.Size.Small ? AppTheme.control.smallIconButtonIcon
+                          : size === IconButton.Size.Compact ? AppTheme.control.compactIconButtonIcon
+                          : AppTheme.control.iconButtonIcon
     property string tooltip
     property int badgeCount: 0
     property color badgeColor: AppTheme.colors.danger
 
-    implicitWidth: 40
-    implicitHeight: 40
+    implicitWidth: size === IconButton.Size.Small ? AppTheme.control.smallIconButton
+                 : size === IconButton.Size.Compact ? AppTheme.control.compactIconButton
+                 : AppTheme.control.iconButton
+    implicitHeight: implicitWidth
     padding: 0
     hoverEnabled: true
     ToolTip.text: tooltip

@@ -32,7 +32,7 @@ Rectangle {
 
     Accessible.role: Accessible.Grouping
     Accessible.name: accessibleName
-    implicitHeight: 44
+    implicitHeight: AppTheme.control.segmented
     radius: AppTheme.radius.large
     color: Qt.alpha(AppTheme.current.surfaceContainerHighest, AppTheme.alpha.half)
     border.width: 1

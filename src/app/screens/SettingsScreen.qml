@@ -419,7 +419,7 @@ Page {
             AppButton {
                 objectName: "saveButton"
                 Layout.fillWidth: true
-                Layout.preferredHeight: 46
+                Layout.preferredHeight: AppTheme.control.field
                 enabled: !page._saving
                 busy: page._saving
                 iconName: "check"
@@ -537,9 +537,7 @@ Page {
             Accessible.name: qsTr("Fewer days")
             Accessible.description: stepper.label + " " + valueText.text
             iconName: "remove"
-            iconSize: 18
-            implicitWidth: 32
-            implicitHeight: 32
+            size: IconButton.Size.Compact
             enabled: stepper.value > stepper.minimum
             opacity: enabled ? 1 : 0.4
             onClicked: stepper.stepped(stepper.value - 1)
@@ -549,7 +547,7 @@ Page {
             id: valueText
 
             objectName: "stepperValue"
-            Layout.minimumWidth: 64
+            Layout.minimumWidth: AppTheme.control.buttonMinimumWidth
             horizontalAlignment: Text.AlignHCenter
             text: qsTr("%n day(s)", "", stepper.value)
             font.pixelSize: AppTheme.sizes.body
@@ -562,9 +560,7 @@ Page {
             Accessible.name: qsTr("More days")
             Accessible.description: stepper.label + " " + valueText.text
             iconName: "add"
-            iconSize: 18
-            implicitWidth: 32
-            implicitHeight: 32
+            size: IconButton.Size.Compact
             enabled: stepper.value < stepper.maximum
             opacity: enabled ? 1 : 0.4
             onClicked: stepper.stepped(stepper.value + 1)

@@ -423,10 +423,8 @@ Page {
 
             IconButton {
                 objectName: "copyButton"
-                implicitWidth: 28
-                implicitHeight: 28
+                size: IconButton.Size.Small
                 iconName: row._copied ? "check" : "content_copy"
-                iconSize: 15
                 iconColor: row._copied ? AppTheme.colors.copied : AppTheme.current.onSurfaceVariant
                 tooltip: row._copied ? qsTr("Copied!") : qsTr("Copy")
                 Accessible.name: row._copied ? qsTr("%1 copied").arg(row.label) : qsTr("Copy %1").arg(row.label)

@@ -37,6 +37,7 @@ class AppTheme : public QObject
     Q_PROPERTY(Radii radius READ radius CONSTANT)
     Q_PROPERTY(Motion motion READ motion CONSTANT)
     Q_PROPERTY(Opacities alpha READ alpha CONSTANT)
+    Q_PROPERTY(ControlSizes control READ control CONSTANT)
 
 public:
     static constexpr int TransitionMs = 200;
@@ -59,6 +60,7 @@ public:
     static Radii radius() { return {}; }
     static Motion motion() { return {}; }
     static Opacities alpha() { return {}; }
+    static ControlSizes control() { return {}; }
 
     // Lets tests and the screen gallery jump to the end of a transition.
     Q_INVOKABLE void finishTransition();

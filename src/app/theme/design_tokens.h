@@ -41,6 +41,54 @@ public:
     int page = 24;
 };
 
+// The sizes of the controls, in logical pixels, so that every screen's buttons, fields and menus
+// match: icon buttons come in three sizes, each with its icon's size.
+class ControlSizes
+{
+    Q_GADGET
+    QML_VALUE_TYPE(controlSizes)
+    Q_PROPERTY(int iconButton MEMBER iconButton CONSTANT)
+    Q_PROPERTY(int iconButtonIcon MEMBER iconButtonIcon CONSTANT)
+    Q_PROPERTY(int compactIconButton MEMBER compactIconButton CONSTANT)
+    Q_PROPERTY(int compactIconButtonIcon MEMBER compactIconButtonIcon CONSTANT)
+    Q_PROPERTY(int smallIconButton MEMBER smallIconButton CONSTANT)
+    Q_PROPERTY(int smallIconButtonIcon MEMBER smallIconButtonIcon CONSTANT)
+    Q_PROPERTY(int button MEMBER button CONSTANT)
+    Q_PROPERTY(int buttonMinimumWidth MEMBER buttonMinimumWidth CONSTANT)
+    Q_PROPERTY(int field MEMBER field CONSTANT)
+    Q_PROPERTY(int filterField MEMBER filterField CONSTANT)
+    Q_PROPERTY(int segmented MEMBER segmented CONSTANT)
+    Q_PROPERTY(int menuItem MEMBER menuItem CONSTANT)
+    Q_PROPERTY(int chip MEMBER chip CONSTANT)
+    Q_PROPERTY(int column MEMBER column CONSTANT)
+    Q_PROPERTY(int columnHeader MEMBER columnHeader CONSTANT)
+    Q_PROPERTY(int chart MEMBER chart CONSTANT)
+
+public:
+    // The top bar's and the cards' buttons.
+    int iconButton = 40;
+    int iconButtonIcon = 22;
+    // A dialog's or a panel's header, a row of a list.
+    int compactIconButton = 34;
+    int compactIconButtonIcon = 20;
+    // Inside a field or beside a line of text.
+    int smallIconButton = 28;
+    int smallIconButtonIcon = 16;
+    int button = 38;
+    int buttonMinimumWidth = 64;
+    int field = 46;
+    int filterField = 38;
+    int segmented = 44;
+    int menuItem = 40;
+    // A tag chip or suggestion.
+    int chip = 24;
+    // A board column's width, and its header's height.
+    int column = 284;
+    int columnHeader = 52;
+    // A chart's plot area on the Flow page.
+    int chart = 220;
+};
+
 // The corner radii: small controls, buttons and fields, cards, the board's columns, dialogs.
 class Radii
 {

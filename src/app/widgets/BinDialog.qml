@@ -195,30 +195,11 @@ DialogFrame {
                 Layout.alignment: Qt.AlignTop
                 spacing: 3
 
-                Label {
-                    objectName: "binTitle"
+                CardSummary {
                     Layout.fillWidth: true
-                    text: TextBlocks.preview(item.task.title)
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    maximumLineCount: 2
-                    elide: Text.ElideRight
-                    font.pixelSize: AppTheme.sizes.body
-                    font.weight: Font.DemiBold
-                    color: AppTheme.current.onSurface
-                }
-
-                Label {
-                    objectName: "binDetails"
-                    Layout.fillWidth: true
-                    visible: text !== ""
-                    // The text lines; checklist items are not repeated here.
-                    text: TextBlocks.detailsFirstLine(item.task.details)
-                    textFormat: Text.PlainText
-                    maximumLineCount: 1
-                    elide: Text.ElideRight
-                    font.pixelSize: AppTheme.sizes.label
-                    color: AppTheme.current.onSurfaceVariant
+                    task: item.task
+                    titleObjectName: "binTitle"
+                    detailsObjectName: "binDetails"
                 }
 
                 // The day it was due, without urgency: it is in the Bin.
@@ -338,7 +319,7 @@ DialogFrame {
                     required property int modelData
 
                     objectName: "restoreTo-" + TaskColumnLabel.key(modelData)
-                    height: 40
+                    height: AppTheme.control.menuItem
                     text: TaskColumnLabel.label(modelData)
                     contentItem: MenuEntry {
                         iconName: TaskColumnLabel.icon(restoreEntry.modelData)

@@ -59,7 +59,7 @@ Menu {
 
     MenuItem {
         objectName: "editItem"
-        height: 40
+        height: AppTheme.control.menuItem
         text: qsTr("Edit")
         icon.name: ""
         contentItem: MenuEntry {
@@ -74,7 +74,7 @@ Menu {
 
     MenuItem {
         objectName: "deleteItem"
-        height: 40
+        height: AppTheme.control.menuItem
         text: qsTr("Move to Bin")
         contentItem: MenuEntry {
             iconName: "delete_outline"
@@ -95,7 +95,7 @@ Menu {
 
         MenuItem {
             objectName: "keepBothItem"
-            height: 40
+            height: AppTheme.control.menuItem
             text: qsTr("Keep Both Copies")
             contentItem: MenuEntry {
                 iconName: "call_split"
@@ -111,7 +111,7 @@ Menu {
 
         MenuItem {
             objectName: "keepOnlyItem"
-            height: 40
+            height: AppTheme.control.menuItem
             text: qsTr("Keep Only This One")
             contentItem: MenuEntry {
                 iconName: "done"

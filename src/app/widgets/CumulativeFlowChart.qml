@@ -31,7 +31,7 @@ ColumnLayout {
         id: frame
 
         Layout.fillWidth: true
-        implicitHeight: 220
+        implicitHeight: AppTheme.control.chart
         yMax: FlowPlot.niceMax(chart.model.flowMax, 4)
         xLabels: weekLabels(chart.model.weekStarts, i => chart.model.dayCount > 1 ? Math.min(1, 7 * i / (chart.model.dayCount - 1)) : 0)
 

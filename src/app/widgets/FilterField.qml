@@ -50,7 +50,7 @@ AppTextField {
     }
 
     objectName: "filterField"
-    implicitHeight: 38
+    implicitHeight: AppTheme.control.filterField
     topPadding: AppTheme.spacing.small
     bottomPadding: AppTheme.spacing.small
     leftPadding: AppTheme.spacing.inset + 22
@@ -74,7 +74,7 @@ AppTextField {
     Keys.onEscapePressed: _leave()
 
     background: Rectangle {
-        implicitHeight: 38
+        implicitHeight: AppTheme.control.filterField
         radius: height / 2
         color: AppTheme.current.fieldFill
         border.width: field.activeFocus ? AppTheme.current.fieldBorderFocusedWidth : AppTheme.current.fieldBorderWidth
@@ -99,10 +99,8 @@ AppTextField {
 
         sourceComponent: IconButton {
             objectName: "clearFilterButton"
-            implicitWidth: 30
-            implicitHeight: 30
+            size: IconButton.Size.Small
             iconName: "close"
-            iconSize: 16
             tooltip: qsTr("Clear filter")
             focusPolicy: Qt.NoFocus
             onClicked: field._clear()

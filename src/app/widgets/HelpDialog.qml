@@ -194,9 +194,7 @@ ModalCard {
                     objectName: "closeButton"
                     tooltip: qsTr("Close")
                     iconName: "close"
-                    iconSize: 20
-                    implicitWidth: 34
-                    implicitHeight: 34
+                    size: IconButton.Size.Compact
                     onClicked: dialog.close()
                 }
             }

@@ -160,7 +160,7 @@ Item {
         }
     }
 
-    implicitWidth: 284
+    implicitWidth: AppTheme.control.column
 
     TaskListModel {
         id: taskModel
@@ -334,7 +334,7 @@ Item {
         signal add()
 
         objectName: "columnHeader"
-        implicitHeight: 52
+        implicitHeight: AppTheme.control.columnHeader
         color: "transparent"
 
         // The tint follows the column's rounded top corners: a rounded shape whose lower

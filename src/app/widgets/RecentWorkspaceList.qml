@@ -113,8 +113,8 @@ ColumnLayout {
 
             IconButton {
                 objectName: "forgetRecentWorkspace" + row.index
+                size: IconButton.Size.Compact
                 iconName: "close"
-                iconSize: 18
                 tooltip: qsTr("Remove from the list")
                 Accessible.name: qsTr("Remove %1 from recent workspaces").arg(row.path)
                 enabled: !list.switching

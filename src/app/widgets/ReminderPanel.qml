@@ -160,9 +160,7 @@ ModalCard {
                     objectName: "closeButton"
                     tooltip: qsTr("Close")
                     iconName: "close"
-                    iconSize: 20
-                    implicitWidth: 34
-                    implicitHeight: 34
+                    size: IconButton.Size.Compact
                     onClicked: panel.close()
                 }
             }
@@ -366,30 +364,12 @@ ModalCard {
                     }
                 }
 
-                Label {
-                    objectName: "reminderTitle"
+                CardSummary {
                     Layout.fillWidth: true
-                    text: TextBlocks.preview(card.task.title)
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    maximumLineCount: 2
-                    elide: Text.ElideRight
-                    font.pixelSize: AppTheme.sizes.body
-                    font.weight: Font.DemiBold
-                    color: AppTheme.current.onSurface
-                }
-
-                Label {
-                    objectName: "reminderDetails"
-                    Layout.fillWidth: true
-                    visible: text !== ""
-                    // The text lines; checklist items are not repeated here.
-                    text: TextBlocks.detailsFirstLine(card.task.details)
-                    textFormat: Text.PlainText
-                    maximumLineCount: 1
-                    elide: Text.ElideRight
-                    font.pixelSize: AppTheme.sizes.label
-                    color: AppTheme.current.onSurfaceVariant
+                    task: card.task
+                    spacing: cardColumn.spacing
+                    titleObjectName: "reminderTitle"
+                    detailsObjectName: "reminderDetails"
                 }
             }
         }

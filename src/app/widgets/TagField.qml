@@ -240,7 +240,7 @@ FocusScope {
             spacing: AppTheme.spacing.xsmall
 
             Label {
-                height: 24
+                height: AppTheme.control.chip
                 verticalAlignment: Text.AlignVCenter
                 rightPadding: AppTheme.spacing.xsmall
                 text: qsTr("Add:")
@@ -259,7 +259,7 @@ FocusScope {
 
                     objectName: "tagSuggestion"
                     tag: modelData
-                    implicitHeight: 24
+                    implicitHeight: AppTheme.control.chip
                     Accessible.name: qsTr("Add tag %1").arg(modelData)
                     onClicked: {
                         if (field.add(modelData))
@@ -332,7 +332,7 @@ FocusScope {
             anchors.rightMargin: AppTheme.spacing.tiny
             anchors.verticalCenter: parent.verticalCenter
             implicitWidth: 24
-            implicitHeight: 24
+            implicitHeight: AppTheme.control.chip
             padding: 0
             focusPolicy: Qt.NoFocus
             hoverEnabled: true

@@ -575,7 +575,7 @@ DialogFrame {
 
                 objectName: "tagChip"
                 tag: modelData
-                implicitHeight: 24
+                implicitHeight: AppTheme.control.chip
                 enabled: chipsView.interactive
                 focusPolicy: chipsView.interactive ? Qt.StrongFocus : Qt.NoFocus
                 ToolTip.text: qsTr("Show the cards tagged %1").arg(modelData)

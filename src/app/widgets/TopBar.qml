@@ -53,8 +53,8 @@ PageHeader {
         Item {
             objectName: "logo"
             visible: !bar.veryNarrow
-            implicitWidth: 40
-            implicitHeight: 40
+            implicitWidth: AppTheme.control.iconButton
+            implicitHeight: AppTheme.control.iconButton
 
             HoverHandler {
                 id: logoHover
@@ -299,7 +299,7 @@ PageHeader {
 
                             MenuItem {
                                 objectName: "moreFlow"
-                                height: 40
+                                height: AppTheme.control.menuItem
                                 text: qsTr("Flow")
                                 contentItem: MenuEntry {
                                     iconName: "insights"
@@ -314,7 +314,7 @@ PageHeader {
 
                         MenuItem {
                             objectName: "moreHelp"
-                            height: 40
+                            height: AppTheme.control.menuItem
                             text: qsTr("Help")
                             contentItem: MenuEntry {
                                 iconName: "help_outline"
@@ -326,7 +326,7 @@ PageHeader {
 
                         MenuItem {
                             objectName: "moreSupport"
-                            height: 40
+                            height: AppTheme.control.menuItem
                             text: qsTr("Support Us")
                             contentItem: MenuEntry {
                                 iconName: "favorite_border"
@@ -338,7 +338,7 @@ PageHeader {
 
                         MenuItem {
                             objectName: "moreFeedback"
-                            height: 40
+                            height: AppTheme.control.menuItem
                             text: qsTr("Send Feedback")
                             contentItem: MenuEntry {
                                 iconName: "mail_outline"
