@@ -10,7 +10,7 @@
 //   bench_flow [tasks…]   (1,000, 10,000 and 100,000 by default)
 
 #include "flow/flow_model.h"
-#include "models/task_moves.h"
+#include "records/task_moves.h"
 #include "services/settings_preference_store.h"
 #include "state/kanban_state.h"
 #include "workspace_generator.h"

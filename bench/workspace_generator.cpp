@@ -3,9 +3,9 @@
 
 #include "workspace_generator.h"
 
-#include "models/clock.h"
-#include "models/task.h"
-#include "models/task_moves.h"
+#include "records/clock.h"
+#include "records/task.h"
+#include "records/task_moves.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 // libFuzzer target: the ISO-8601 reader. Accepted text must write back to text that reads as
 // the same instant.
 
-#include "models/date_time.h"
+#include "records/date_time.h"
 
 #include <cstdint>
 #include <cstdlib>

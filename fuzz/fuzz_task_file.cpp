@@ -6,7 +6,7 @@
 // files must agree with the general parser, and every member the reader does not know must be
 // written back with the same value, in the same order.
 
-#include "models/task_file_reader.h"
+#include "records/task_file_reader.h"
 #include "services/storage_service.h"
 
 #include <cstdint>

@@ -5,7 +5,7 @@
 
   scripts/include-graph.py [--units] [ROOT]
 
-By default the graph is of src/core's folders (models, services, state, flow, color): an edge
+By default the graph is of src/core's folders (records, services, state, flow, color): an edge
 A -> B says a file of A includes one of B, with how many includes make it. With --units each
 pair x.h / x.cpp counts as one node, named folder/x. Either way every circle found is printed,
 and the exit status says whether there was one.

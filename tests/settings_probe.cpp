@@ -4,7 +4,7 @@
 // Reads the settings from an INI file as a freshly started program does and prints them on one
 // line: settings_probe INI. Used by the test that checks what a restarted app reads back.
 
-#include "models/app_settings.h"
+#include "records/app_settings.h"
 #include "services/settings_preference_store.h"
 #include "services/stored_settings.h"
 

@@ -14,7 +14,7 @@
 // It writes the way sync clients do: without waiting for the disk, and never through the
 // program's own storage code (only its file format).
 
-#include "models/task.h"
+#include "records/task.h"
 #include "services/storage_service.h"
 
 #include <QCoreApplication>

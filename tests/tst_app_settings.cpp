@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "fakes/memory_preference_store.h"
-#include "models/app_settings.h"
+#include "records/app_settings.h"
 #include "services/settings_preference_store.h"
 #include "services/stored_settings.h"
 

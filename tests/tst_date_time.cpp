@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Orvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "models/date_time.h"
+#include "records/date_time.h"
 
 #include <QTest>
 #include <ctime>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Orvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "models/details_text.h"
+#include "records/details_text.h"
 
 #include <QTest>
 

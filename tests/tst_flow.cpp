@@ -8,9 +8,9 @@
 
 #include "fakes/fixed_clock.h"
 #include "flow/flow_figures.h"
-#include "models/task.h"
-#include "models/task_file_reader.h"
-#include "models/task_moves.h"
+#include "records/task.h"
+#include "records/task_file_reader.h"
+#include "records/task_moves.h"
 #include "state/task_data.h"
 
 #include <QTest>

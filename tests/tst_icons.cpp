@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app_setup.h"
-#include "models/task_column.h"
+#include "records/task_column.h"
 
 #include <QDirIterator>
 #include <QFile>

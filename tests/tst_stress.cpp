@@ -16,7 +16,7 @@
 #include "fakes/memory_preference_store.h"
 #include "fakes/operations.h"
 #include "fakes/test_files.h"
-#include "models/file_members.h"
+#include "records/file_members.h"
 #include "services/storage_service.h"
 #include "state/kanban_state.h"
 

@@ -3,8 +3,8 @@
 
 #include "fakes/fixed_clock.h"
 #include "fakes/reader_agreement.h"
-#include "models/task.h"
-#include "models/task_due.h"
+#include "records/task.h"
+#include "records/task_due.h"
 #include "services/storage_service.h"
 
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Orvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "models/task_due.h"
+#include "records/task_due.h"
 #include "state/task_edits.h"
 
 #include <QTest>

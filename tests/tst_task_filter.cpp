@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Orvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "models/search_text.h"
-#include "models/task.h"
-#include "models/task_filter.h"
+#include "records/search_text.h"
+#include "records/task.h"
+#include "records/task_filter.h"
 
 #include <QTest>
 

@@ -6,8 +6,8 @@
 #include "fakes/fixed_clock.h"
 #include "fakes/memory_preference_store.h"
 #include "fakes/operations.h"
-#include "models/search_text.h"
-#include "models/task_filter.h"
+#include "records/search_text.h"
+#include "records/task_filter.h"
 #include "services/storage_service.h"
 #include "state/task_list_model.h"
 

@@ -3,7 +3,7 @@
 
 #include "app_setup.h"
 #include "fakes/fixed_clock.h"
-#include "models/task_column.h"
+#include "records/task_column.h"
 #include "views/due_format.h"
 #include "views/time_format.h"
 

@@ -3,7 +3,7 @@
 
 #include "demo_board.h"
 
-#include "models/clock.h"
+#include "records/clock.h"
 #include "services/storage_service.h"
 
 #include <algorithm>

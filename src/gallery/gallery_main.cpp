@@ -12,7 +12,7 @@
 
 #include "app_setup.h"
 #include "demo_board.h"
-#include "models/clock.h"
+#include "records/clock.h"
 #include "services/settings_preference_store.h"
 #include "services/standard_app_support_directory.h"
 #include "startup.h"

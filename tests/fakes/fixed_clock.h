@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "models/clock.h"
+#include "records/clock.h"
 
 // A clock that says whatever the test sets; installs itself for its lifetime.
 class FixedClock final : public Clock

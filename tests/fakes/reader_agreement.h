@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "models/task_file_reader.h"
+#include "records/task_file_reader.h"
 
 #include <QByteArray>
 #include <QTest>

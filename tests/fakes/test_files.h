@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "models/task.h"
+#include "records/task.h"
 #include "services/storage_service.h"
 
 #include <QDir>

@@ -5,7 +5,7 @@
 
 #include "design_tokens.h"
 #include "fixed_colors.h"
-#include "models/app_settings.h"
+#include "records/app_settings.h"
 #include "theme_definition.h"
 #include "type_scale.h"
 

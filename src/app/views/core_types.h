@@ -6,8 +6,8 @@
 // Registers the core's types with the QML module; the core itself does not depend on QML.
 
 #include "flow/flow_model.h"
-#include "models/app_settings.h"
-#include "models/task_column.h"
+#include "records/app_settings.h"
+#include "records/task_column.h"
 #include "state/kanban_state.h"
 #include "state/pending_operation.h"
 #include "state/task_data.h"

@@ -3,8 +3,8 @@
 
 #include "due_format.h"
 
-#include "models/task_column.h"
-#include "models/task_due.h"
+#include "records/task_column.h"
+#include "records/task_due.h"
 #include "ui_locale.h"
 
 #include <QCoreApplication>

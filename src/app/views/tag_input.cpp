@@ -3,8 +3,8 @@
 
 #include "tag_input.h"
 
-#include "models/search_text.h"
-#include "models/task_tags.h"
+#include "records/search_text.h"
+#include "records/task_tags.h"
 
 #include <QCoreApplication>
 

@@ -3,7 +3,7 @@
 
 #include "text_blocks.h"
 
-#include "models/details_text.h"
+#include "records/details_text.h"
 
 #include <QVariantMap>
 #include <algorithm>

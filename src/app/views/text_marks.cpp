@@ -3,7 +3,7 @@
 
 #include "text_marks.h"
 
-#include "models/search_text.h"
+#include "records/search_text.h"
 
 #include <QCache>
 #include <QFontMetricsF>

@@ -3,7 +3,7 @@
 
 #include "time_format.h"
 
-#include "models/date_time.h"
+#include "records/date_time.h"
 #include "ui_locale.h"
 
 #include <QCoreApplication>

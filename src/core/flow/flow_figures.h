@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "models/card_path.h"
+#include "records/card_path.h"
 
 #include <QDate>
 #include <QString>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "models/file_stamp.h"
+#include "records/file_stamp.h"
 
 #include <QtGlobal>
 #include <functional>

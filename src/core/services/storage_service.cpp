@@ -4,7 +4,7 @@
 #include "storage_service.h"
 
 #include "batch_file_reader.h"
-#include "models/task_file_reader.h"
+#include "records/task_file_reader.h"
 #include "storage_error.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "models/task.h"
+#include "records/task.h"
 
 #include <QHash>
 #include <QString>

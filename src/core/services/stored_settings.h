@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "models/app_settings.h"
 #include "preference_store.h"
+#include "records/app_settings.h"
 
 // The settings as the preference store holds them: one entry per field under keys starting
 // with "tv_".

@@ -3,7 +3,7 @@
 
 #include "bin_purge.h"
 
-#include "models/clock.h"
+#include "records/clock.h"
 #include "task_writer.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "board.h"
-#include "models/app_settings.h"
+#include "records/app_settings.h"
 
 #include <optional>
 #include <vector>

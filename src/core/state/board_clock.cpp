@@ -3,7 +3,7 @@
 
 #include "board_clock.h"
 
-#include "models/clock.h"
+#include "records/clock.h"
 
 #include <limits>
 

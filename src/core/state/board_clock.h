@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "models/date_time.h"
+#include "records/date_time.h"
 
 #include <QDateTime>
 #include <QObject>

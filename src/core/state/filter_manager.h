@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "models/task_filter.h"
+#include "records/task_filter.h"
 
 #include <QObject>
 

@@ -3,9 +3,9 @@
 
 #include "quick_add.h"
 
-#include "models/app_settings.h"
-#include "models/lone_surrogates.h"
-#include "models/task.h"
+#include "records/app_settings.h"
+#include "records/lone_surrogates.h"
+#include "records/task.h"
 #include "services/app_support_directory.h"
 #include "services/preference_store.h"
 #include "services/storage_error.h"

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "models/task_column.h"
+#include "records/task_column.h"
 
 #include <QByteArray>
 #include <QString>

@@ -3,7 +3,7 @@
 
 #include "reminder_manager.h"
 
-#include "models/clock.h"
+#include "records/clock.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "board_operations.h"
-#include "models/app_settings.h"
+#include "records/app_settings.h"
 #include "settings_store.h"
 
 #include <QObject>

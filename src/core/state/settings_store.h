@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "models/app_settings.h"
+#include "records/app_settings.h"
 #include "services/disk_queue.h"
 
 #include <QString>

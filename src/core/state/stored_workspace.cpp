@@ -3,7 +3,7 @@
 
 #include "stored_workspace.h"
 
-#include "models/app_settings.h"
+#include "records/app_settings.h"
 #include "services/app_support_directory.h"
 #include "services/stored_settings.h"
 

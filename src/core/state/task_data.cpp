@@ -3,8 +3,8 @@
 
 #include "task_data.h"
 
-#include "models/card_path.h"
-#include "models/task_due.h"
+#include "records/card_path.h"
+#include "records/task_due.h"
 
 #include <QCoreApplication>
 

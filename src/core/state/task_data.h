@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "models/card_path.h"
-#include "models/task.h"
+#include "records/card_path.h"
+#include "records/task.h"
 
 #include <QDateTime>
 #include <QObject>

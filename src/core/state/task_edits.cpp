@@ -3,10 +3,10 @@
 
 #include "task_edits.h"
 
-#include "models/details_text.h"
-#include "models/lone_surrogates.h"
-#include "models/task_due.h"
-#include "models/task_tags.h"
+#include "records/details_text.h"
+#include "records/lone_surrogates.h"
+#include "records/task_due.h"
+#include "records/task_tags.h"
 
 using Outcome = PendingOperation::Outcome;
 

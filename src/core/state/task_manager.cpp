@@ -3,8 +3,8 @@
 
 #include "task_manager.h"
 
-#include "models/details_text.h"
-#include "models/task_due.h"
+#include "records/details_text.h"
+#include "records/task_due.h"
 #include "task_edits.h"
 
 #include <QHash>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "board.h"
-#include "models/file_stamp.h"
+#include "records/file_stamp.h"
 #include "services/disk_queue.h"
 #include "services/folder_watcher.h"
 

@@ -3,7 +3,7 @@
 
 #include "card_path.h"
 
-#include "models/task.h"
+#include "records/task.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "models/file_members.h"
-#include "models/task_moves.h"
+#include "records/file_members.h"
+#include "records/task_moves.h"
 
 #include <QString>
 #include <array>

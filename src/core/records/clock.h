@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "models/date_time.h"
+#include "records/date_time.h"
 
 // Where "now" comes from. The program reads the system clock; tests install a fixed one.
 class Clock
