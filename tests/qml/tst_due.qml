@@ -306,6 +306,11 @@ TestCase {
         // The month, from the keyboard: a week on, then taken.
         keyClick(Qt.Key_Down, Qt.AltModifier)
         tryVerify(() => editor.dueField.picker !== null && editor.dueField.picker.opened)
+        // The month's days are drawn with their numbers, July's own and the next's.
+        const grid = findChild(editor.dueField.picker.contentItem, "monthGrid")
+        verify(findChild(grid, "day-3-6") !== null)
+        verify(findChild(grid, "day-31-6") !== null)
+        verify(findChild(grid, "day-0-0") === null)
         keyClick(Qt.Key_Down)
         keyClick(Qt.Key_Return)
         tryVerify(() => !editor.dueField.picker.opened)

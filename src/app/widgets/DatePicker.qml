@@ -1,8 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Orvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -160,6 +158,8 @@ Popup {
                 readonly property bool chosen: day === picker._chosen.getDate()
                                                && month === picker._chosen.getMonth()
 
+                // "day-10-6": 10 July, counting months from 0 as Date does.
+                objectName: "day-" + day + "-" + month
                 implicitWidth: 34
                 implicitHeight: 30
                 radius: AppTheme.radius.medium
