@@ -11,16 +11,11 @@ import Trevik
 // How work flows, from the cards' own moves: finished per week, cycle time, ageing work and
 // cumulative flow over the last 4, 12 or 26 weeks. Two charts a row in a wide window, one under
 // the other in a narrow one. A card's dot opens it in the editor, over this page.
-Page {
+AppPage {
     id: page
 
     readonly property alias flow: flowModel
     readonly property alias dialogs: host
-
-    function _leave() {
-        if (StackView.view && StackView.view.currentItem === page)
-            StackView.view.pop()
-    }
 
     function _open(key, column) {
         if (key !== "")
@@ -28,10 +23,8 @@ Page {
     }
 
     objectName: "flowScreen"
-    Accessible.name: qsTr("Flow")
-    focus: true
-
-    Keys.onEscapePressed: _leave()
+    title: qsTr("Flow")
+    headerName: "flowBar"
     // The keys are on the page once it shows, however it was opened.
     StackView.onActivated: forceActiveFocus()
 
@@ -48,14 +41,6 @@ Page {
         id: host
     }
 
-    // The mouse's back button leaves the page too.
-    MouseArea {
-        anchors.fill: parent
-        z: 1
-        acceptedButtons: Qt.BackButton
-        onClicked: page._leave()
-    }
-
     FocusFollower {
         flickable: scroller
         controls: content
@@ -63,25 +48,17 @@ Page {
         enabled: page.visible
     }
 
-    background: Rectangle {
-        color: AppTheme.current.windowBackground
-    }
-
-    header: PageHeader {
-        objectName: "flowBar"
-        title: qsTr("Flow")
-        onBack: page._leave()
-
-        BusyIndicator {
-            objectName: "flowBusy"
-            anchors.right: parent.right
-            anchors.rightMargin: AppTheme.spacing.xlarge
-            anchors.verticalCenter: parent.verticalCenter
-            width: 28
-            height: 28
-            running: flowModel.busy
-            visible: running
-        }
+    // Over the header's right end while the figures are worked out.
+    BusyIndicator {
+        parent: page.pageHeader
+        objectName: "flowBusy"
+        anchors.right: parent.right
+        anchors.rightMargin: AppTheme.spacing.xlarge
+        anchors.verticalCenter: parent.verticalCenter
+        width: 28
+        height: 28
+        running: flowModel.busy
+        visible: running
     }
 
     Flickable {

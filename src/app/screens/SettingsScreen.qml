@@ -12,7 +12,7 @@ import Trevik
 // board state on "Save Settings", which stays in view at the page's foot; leaving with changes
 // not saved asks whether to save them, discard them or stay. A theme chosen here shows at once
 // and goes back if the page is left without saving. "Purge Deleted Now" alone acts at once.
-Page {
+AppPage {
     id: page
 
     // The working copy the controls change.
@@ -86,21 +86,20 @@ Page {
     function _pop() {
         // The theme shown is the one in force again.
         AppTheme.mode = SettingsManager.themeMode
-        if (StackView.view && StackView.view.currentItem === page)
-            StackView.view.pop()
+        pop()
     }
 
     objectName: "settingsScreen"
-    Accessible.name: qsTr("Settings")
-    focus: true
+    title: qsTr("Settings")
+    headerName: "settingsBar"
+    leavesAtOnce: false
+    onBackRequested: _leave()
 
     Component.onCompleted: {
         _s = SettingsManager.settings
         nameField.text = _s.userName
         WorkspaceManager.checkRecentWorkspaces()
     }
-
-    Keys.onEscapePressed: _leave()
 
     // A control reached with Tab below or above the visible part scrolls into view.
     FocusFollower {
@@ -177,24 +176,6 @@ Page {
         id: purgeComponent
 
         PurgeConfirmDialog {}
-    }
-
-    // The mouse's back button leaves the page too; other buttons pass through.
-    MouseArea {
-        anchors.fill: parent
-        z: 1
-        acceptedButtons: Qt.BackButton
-        onClicked: page._leave()
-    }
-
-    background: Rectangle {
-        color: AppTheme.current.windowBackground
-    }
-
-    header: PageHeader {
-        objectName: "settingsBar"
-        title: qsTr("Settings")
-        onBack: page._leave()
     }
 
     Flickable {

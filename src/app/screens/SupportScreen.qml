@@ -9,7 +9,7 @@ import Trevik
 // Who makes the app and how to support them: the maker, the free-software note, PayPal and UPI
 // details with copy controls, and a link to write to the maker. Links go to the platform only
 // when some application can open them.
-Page {
+AppPage {
     id: page
 
     // Hands a link to the application that handles it; when none can, says so with the address,
@@ -26,34 +26,9 @@ Page {
         })
     }
 
-    function _leave() {
-        if (StackView.view && StackView.view.currentItem === page)
-            StackView.view.pop()
-    }
-
     objectName: "supportScreen"
-    Accessible.name: qsTr("Support Us")
-    focus: true
-
-    Keys.onEscapePressed: _leave()
-
-    // The mouse's back button leaves the page too; other buttons pass through.
-    MouseArea {
-        anchors.fill: parent
-        z: 1
-        acceptedButtons: Qt.BackButton
-        onClicked: page._leave()
-    }
-
-    background: Rectangle {
-        color: AppTheme.current.windowBackground
-    }
-
-    header: PageHeader {
-        objectName: "supportBar"
-        title: qsTr("Support Us")
-        onBack: page._leave()
-    }
+    title: qsTr("Support Us")
+    headerName: "supportBar"
 
     // A control reached with Tab below or above the visible part scrolls into view.
     FocusFollower {
