@@ -5,8 +5,8 @@
 // lengths of time in words.
 
 #include "app_setup.h"
-#include "views/flow_format.h"
-#include "views/flow_plot.h"
+#include "formatters/flow_format.h"
+#include "formatters/flow_plot.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Orvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "views/mail_link.h"
+#include "formatters/mail_link.h"
 
 #include <QTest>
 #include <QUrl>

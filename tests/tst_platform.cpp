@@ -90,8 +90,7 @@ void TestPlatform::missingServicesFailQuietly()
 
 void TestPlatform::failedRegistrationLeavesOneLine()
 {
-    QTest::ignoreMessage(QtWarningMsg,
-                         "the clipboard could not be registered: no clipboard here");
+    QTest::ignoreMessage(QtWarningMsg, "the clipboard could not be registered: no clipboard here");
     const auto service
         = AppSetup::registerService<Clipboard>("clipboard", []() -> std::shared_ptr<Clipboard> {
               throw std::runtime_error("no clipboard here");

@@ -3,7 +3,7 @@
 
 // The previews views lay out instead of whole texts, which can be megabytes long.
 
-#include "views/text_blocks.h"
+#include "formatters/text_blocks.h"
 
 #include <QTest>
 

@@ -3,9 +3,9 @@
 
 #include "app_setup.h"
 #include "fakes/fixed_clock.h"
+#include "formatters/due_format.h"
+#include "formatters/time_format.h"
 #include "records/task_column.h"
-#include "views/due_format.h"
-#include "views/time_format.h"
 
 #include <QTest>
 

@@ -42,7 +42,7 @@ Item {
     function _openPicker() {
         workspacePickerScheduled()
         if (!workspacePicker)
-            workspacePicker = Qt.createComponent("widgets/WorkspacePickerDialog.qml")
+            workspacePicker = Qt.createComponent("components/WorkspacePickerDialog.qml")
         picker = workspacePicker.createObject(shell)
         picker.open()
     }

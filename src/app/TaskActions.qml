@@ -25,7 +25,7 @@ QtObject {
             if (column === TaskColumn.Deleted)
                 Messages.showUndoable(qsTr("\"%1\" moved to the Bin").arg(title), pending)
             else
-                Messages.show(qsTr("\"%2\" moved to %1").arg(TaskColumnLabel.label(column)).arg(title))
+                Messages.show(qsTr("\"%2\" moved to %1").arg(ColumnStyle.label(column)).arg(title))
             if (then)
                 then()
         })

@@ -3,13 +3,13 @@
 
 #include "app_setup.h"
 
+#include "formatters/ui_locale.h"
 #include "platform/desktop_link_opener.h"
 #include "platform/quick_folder_chooser.h"
 #include "platform/system_clipboard.h"
 #include "prepared_images.h"
 #include "services/logging.h"
 #include "theme/theme_definition.h"
-#include "views/ui_locale.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>

@@ -12,6 +12,7 @@
 
 #include "app_setup.h"
 #include "demo_board.h"
+#include "formatters/ui_locale.h"
 #include "records/clock.h"
 #include "services/settings_preference_store.h"
 #include "services/standard_app_support_directory.h"
@@ -19,7 +20,6 @@
 #include "state/kanban_state.h"
 #include "theme/app_theme.h"
 #include "translation_check.h"
-#include "views/ui_locale.h"
 
 #include <QDir>
 #include <QEventLoop>

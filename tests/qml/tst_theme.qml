@@ -116,7 +116,7 @@ TestCase {
         tryVerify(() => findChild(app.contentItem, "column-enlisted") !== null)
         const frame = findChild(findChild(app.contentItem, "column-enlisted"), "columnFrame")
         const tint = findChild(findChild(app.contentItem, "column-done"), "headerTint")
-        const doneAccent = TaskColumnLabel.color(TaskColumn.Done)
+        const doneAccent = ColumnStyle.color(TaskColumn.Done)
         const expectedFrame = () => Qt.alpha(AppTheme.current.surfaceContainerHighest, 0.35)
 
         let samples = 0

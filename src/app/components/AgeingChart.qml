@@ -22,8 +22,8 @@ ChartFrame {
 
     objectName: "ageingChart"
     yMax: FlowPlot.niceMax(Math.max(model.ageingMax, model.cycleP85) * 1.1, 4)
-    xLabels: [{at: 0.25, text: TaskColumnLabel.label(TaskColumn.InProgress)},
-              {at: 0.75, text: TaskColumnLabel.label(TaskColumn.Blocked)}]
+    xLabels: [{at: 0.25, text: ColumnStyle.label(TaskColumn.InProgress)},
+              {at: 0.75, text: ColumnStyle.label(TaskColumn.Blocked)}]
 
     Repeater {
         model: chart.columns
@@ -36,7 +36,7 @@ ChartFrame {
             width: chart.plot.width / 2 - AppTheme.spacing.medium
             height: chart.plot.height
             radius: AppTheme.radius.small
-            color: Qt.alpha(TaskColumnLabel.color(modelData), AppTheme.alpha.wash)
+            color: Qt.alpha(ColumnStyle.color(modelData), AppTheme.alpha.wash)
         }
     }
 
@@ -84,7 +84,7 @@ ChartFrame {
     component Dots: ChartDots {
         required property int column
 
-        color: Qt.alpha(TaskColumnLabel.color(column), 0.9)
+        color: Qt.alpha(ColumnStyle.color(column), 0.9)
         paths: chart.revision >= 0 ? FlowPlot.ageingDots(chart.model, column, chart.plot.width, chart.plot.height, chart.yMax, 5) : []
     }
 }

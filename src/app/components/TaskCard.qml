@@ -20,7 +20,7 @@ Item {
     property real _nudge: 0.01
     // Made at the first right-click (CardMenu): most cards never show it.
     property Menu _menu: null
-    readonly property color accent: TaskColumnLabel.color(column)
+    readonly property color accent: ColumnStyle.color(column)
     // The drag feedback, made at the card's first press (most cards are never dragged).
     readonly property Item feedback: feedbackLoader.item
 
@@ -81,7 +81,7 @@ Item {
     }
     Accessible.role: Accessible.ListItem
     //: A card as a screen reader names it: %3 its title, %1 its column, %2 how long ago it moved.
-    Accessible.name: qsTr("%3, %1, moved %2").arg(TaskColumnLabel.label(column)).arg(TimeFormat.ageSince(task.lastMovedUsecs, BoardClock.nowUsecs))
+    Accessible.name: qsTr("%3, %1, moved %2").arg(ColumnStyle.label(column)).arg(TimeFormat.ageSince(task.lastMovedUsecs, BoardClock.nowUsecs))
                      .arg(TextBlocks.preview(task.title, 0))
     Accessible.description: (task.due !== "" ? DueFormat.label(task.due, BoardClock.now, column) + ". " : "")
                             + (task.checklistTotal > 0 ? qsTr("%1 of %2 checklist items done. ").arg(task.checklistDone).arg(task.checklistTotal) : "")

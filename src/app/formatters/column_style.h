@@ -14,7 +14,7 @@ namespace Ui {
 
 // The columns' keys, labels, accent colours and icons for QML, from the one table in the core.
 // Columns are TaskColumn values; one out of range reads as Enlisted.
-class TaskColumnLabel : public QObject
+class ColumnStyle : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -23,7 +23,7 @@ class TaskColumnLabel : public QObject
     Q_PROPERTY(QVariantList working READ working CONSTANT)
 
 public:
-    explicit TaskColumnLabel(QObject *parent = nullptr);
+    explicit ColumnStyle(QObject *parent = nullptr);
 
     QVariantList working() const;
     Q_INVOKABLE QString key(int column) const;

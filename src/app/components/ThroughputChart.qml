@@ -40,8 +40,8 @@ ChartFrame {
                 width: Math.max(2, Math.round(parent.width * 0.64))
                 height: Math.round(week.value / chart.yMax * chart.plot.height)
                 radius: Math.min(AppTheme.radius.mark, width / 2)
-                color: picker.shown === week.index ? Qt.darker(TaskColumnLabel.color(TaskColumn.Done), 1.15)
-                                                   : TaskColumnLabel.color(TaskColumn.Done)
+                color: picker.shown === week.index ? Qt.darker(ColumnStyle.color(TaskColumn.Done), 1.15)
+                                                   : ColumnStyle.color(TaskColumn.Done)
             }
 
             Label {

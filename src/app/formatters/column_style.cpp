@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Orvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "task_column_label.h"
+#include "column_style.h"
 
 namespace Ui {
 
@@ -14,12 +14,12 @@ TaskColumn fromIndex(int column)
 
 } // namespace
 
-TaskColumnLabel::TaskColumnLabel(QObject *parent)
+ColumnStyle::ColumnStyle(QObject *parent)
     : QObject(parent)
 {
 }
 
-QVariantList TaskColumnLabel::working() const
+QVariantList ColumnStyle::working() const
 {
     QVariantList columns;
     for (TaskColumn column : ::TaskColumnLabel::working)
@@ -27,22 +27,22 @@ QVariantList TaskColumnLabel::working() const
     return columns;
 }
 
-QString TaskColumnLabel::key(int column) const
+QString ColumnStyle::key(int column) const
 {
     return QString::fromLatin1(::TaskColumnLabel::key(fromIndex(column)));
 }
 
-QString TaskColumnLabel::label(int column) const
+QString ColumnStyle::label(int column) const
 {
     return ::TaskColumnLabel::label(fromIndex(column));
 }
 
-QColor TaskColumnLabel::color(int column) const
+QColor ColumnStyle::color(int column) const
 {
     return QColor::fromRgba(::TaskColumnLabel::color(fromIndex(column)));
 }
 
-QString TaskColumnLabel::icon(int column) const
+QString ColumnStyle::icon(int column) const
 {
     return ::TaskColumnLabel::icon(fromIndex(column));
 }

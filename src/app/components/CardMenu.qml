@@ -43,7 +43,7 @@ Menu {
         seen[key] = task.version
         others.forEach(other => seen[other.key] = other.version)
         const named = others.map(other => "\"" + TextBlocks.preview(other.title, 0) + "\" ("
-                                          + TaskColumnLabel.label(other.column) + ")")
+                                          + ColumnStyle.label(other.column) + ")")
         const dialog = keepOnlyComponent.createObject(card.Window.window.contentItem, {
             //: %1: the copies to delete, each a quoted title and its column; %2: the title of the one kept.
             text: qsTr("The other %n cop(ies), %1, will be deleted from the tasks folder; \"%2\" is kept. Undo can bring them back until Trevik closes or another workspace opens.", "", others.length)

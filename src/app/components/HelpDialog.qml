@@ -390,7 +390,7 @@ ModalCard {
         id: pill
 
         required property int column
-        readonly property color accent: TaskColumnLabel.color(column)
+        readonly property color accent: ColumnStyle.color(column)
 
         objectName: "colPill"
         implicitWidth: pillRow.implicitWidth + 20
@@ -407,14 +407,14 @@ ModalCard {
             spacing: 5
 
             Icon {
-                name: TaskColumnLabel.icon(pill.column)
+                name: ColumnStyle.icon(pill.column)
                 size: 12
                 color: pill.accent
             }
 
             Label {
                 objectName: "colPillLabel"
-                text: TaskColumnLabel.label(pill.column)
+                text: ColumnStyle.label(pill.column)
                 font.pixelSize: AppTheme.sizes.label
                 font.bold: true
                 color: pill.accent
@@ -458,7 +458,7 @@ ModalCard {
                 Layout.bottomMargin: AppTheme.spacing.xxlarge
                 spacing: AppTheme.spacing.medium
                 Repeater {
-                    model: TaskColumnLabel.working
+                    model: ColumnStyle.working
 
                     ColPill {
                         required property int modelData

@@ -27,7 +27,7 @@ ChartFrame {
         height: chart.plot.height
 
         ChartDots {
-            color: Qt.alpha(TaskColumnLabel.color(TaskColumn.Done), 0.8)
+            color: Qt.alpha(ColumnStyle.color(TaskColumn.Done), 0.8)
             paths: chart.revision >= 0 ? FlowPlot.cycleDots(chart.model, chart.plot.width, chart.plot.height, chart.yMax, 4) : []
         }
     }

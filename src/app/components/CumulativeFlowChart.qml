@@ -21,7 +21,7 @@ ColumnLayout {
     readonly property alias plot: frame.plot
 
     function _name(column) {
-        return column === TaskColumn.Deleted ? qsTr("Bin") : TaskColumnLabel.label(column)
+        return column === TaskColumn.Deleted ? qsTr("Bin") : ColumnStyle.label(column)
     }
 
     objectName: "cumulativeFlowChart"
@@ -109,7 +109,7 @@ ColumnLayout {
                     width: 10
                     height: 10
                     radius: 2
-                    color: TaskColumnLabel.color(parent.modelData)
+                    color: ColumnStyle.color(parent.modelData)
                 }
 
                 Label {
@@ -128,9 +128,9 @@ ColumnLayout {
 
         required property int column
 
-        strokeColor: TaskColumnLabel.color(column)
+        strokeColor: ColumnStyle.color(column)
         strokeWidth: 1
-        fillColor: Qt.alpha(TaskColumnLabel.color(column), 0.55)
+        fillColor: Qt.alpha(ColumnStyle.color(column), 0.55)
 
         PathPolyline {
             path: chart.revision >= 0 ? FlowPlot.flowBand(chart.model, band.column, frame.plot.width, frame.plot.height, frame.yMax) : []

@@ -31,7 +31,7 @@ DialogFrame {
     property string taskKey: ""
     property int column: TaskColumn.Enlisted
     readonly property bool isNew: taskKey === ""
-    readonly property color accent: TaskColumnLabel.color(column)
+    readonly property color accent: ColumnStyle.color(column)
     property bool _editing: isNew
     // The task as it is now; once removed elsewhere, as it was last.
     readonly property taskData _task: watcher.task
@@ -200,7 +200,7 @@ DialogFrame {
     iconName: isNew ? "add_circle_outline" : "check_circle_outline"
     iconColor: accent
     // The header keeps the stored title while the field is edited.
-    title: isNew ? qsTr("New Task in %1").arg(TaskColumnLabel.label(column)) : TextBlocks.preview(_task.title, 0)
+    title: isNew ? qsTr("New Task in %1").arg(ColumnStyle.label(column)) : TextBlocks.preview(_task.title, 0)
     titleColor: accent
     headerTint: Qt.alpha(accent, AppTheme.alpha.hover)
     headerRule: Qt.alpha(accent, AppTheme.alpha.outline)

@@ -189,13 +189,13 @@ Item {
             Repeater {
                 id: columns
 
-                model: TaskColumnLabel.working
+                model: ColumnStyle.working
 
                 KanbanColumn {
                     required property int modelData
                     required property int index
 
-                    objectName: "column-" + TaskColumnLabel.key(modelData)
+                    objectName: "column-" + ColumnStyle.key(modelData)
                     column: modelData
                     height: row.height
                     onNeighbourRequested: (step, sceneY) => view._focusLane(index + step, sceneY)

@@ -311,20 +311,20 @@ DialogFrame {
             focus: true
 
             Repeater {
-                model: TaskColumnLabel.working
+                model: ColumnStyle.working
 
                 MenuItem {
                     id: restoreEntry
 
                     required property int modelData
 
-                    objectName: "restoreTo-" + TaskColumnLabel.key(modelData)
+                    objectName: "restoreTo-" + ColumnStyle.key(modelData)
                     height: AppTheme.control.menuItem
-                    text: TaskColumnLabel.label(modelData)
+                    text: ColumnStyle.label(modelData)
                     contentItem: MenuEntry {
-                        iconName: TaskColumnLabel.icon(restoreEntry.modelData)
-                        text: TaskColumnLabel.label(restoreEntry.modelData)
-                        color: TaskColumnLabel.color(restoreEntry.modelData)
+                        iconName: ColumnStyle.icon(restoreEntry.modelData)
+                        text: ColumnStyle.label(restoreEntry.modelData)
+                        color: ColumnStyle.color(restoreEntry.modelData)
                     }
                     onTriggered: TaskManager.moveTask(restore.task.key, modelData)
                 }

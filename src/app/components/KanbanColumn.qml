@@ -15,7 +15,7 @@ Item {
 
     required property int column
 
-    readonly property color accent: TaskColumnLabel.color(column)
+    readonly property color accent: ColumnStyle.color(column)
     readonly property bool highlighted: drop.containsDrag
     readonly property alias count: taskModel.count
     // The cards without the quick filter, and whether it is filtering.
@@ -244,7 +244,7 @@ Item {
                 reuseItems: true
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {
-                    Accessible.name: qsTr("Scroll %1").arg(TaskColumnLabel.label(lane.column))
+                    Accessible.name: qsTr("Scroll %1").arg(ColumnStyle.label(lane.column))
                 }
                 // A tab stop while shown (Tab passes over hidden items): the arrow keys then move
                 // between the cards.
@@ -258,8 +258,8 @@ Item {
                 Accessible.role: Accessible.List
                 Accessible.name: lane.filtering
                                  //: A column's list while the quick filter is on: its name, then how many of its tasks match, of how many.
-                                 ? qsTr("%1, %2 of %3 tasks").arg(TaskColumnLabel.label(lane.column)).arg(taskModel.count).arg(taskModel.total)
-                                 : qsTr("%1, %n task(s)", "", taskModel.count).arg(TaskColumnLabel.label(lane.column))
+                                 ? qsTr("%1, %2 of %3 tasks").arg(ColumnStyle.label(lane.column)).arg(taskModel.count).arg(taskModel.total)
+                                 : qsTr("%1, %n task(s)", "", taskModel.count).arg(ColumnStyle.label(lane.column))
                 onActiveFocusChanged: {
                     if (activeFocus && (currentIndex < 0 || currentIndex >= count))
                         lane._focusIndex(0)
@@ -284,7 +284,7 @@ Item {
                 noMatch: lane.filtering && taskModel.total > 0
                 activeFocusOnTab: true
                 Accessible.role: Accessible.StaticText
-                Accessible.name: TaskColumnLabel.label(lane.column) + (noMatch ? qsTr(", no matching cards") : qsTr(", no tasks"))
+                Accessible.name: ColumnStyle.label(lane.column) + (noMatch ? qsTr(", no matching cards") : qsTr(", no tasks"))
                 Accessible.focusable: true
                 Keys.onPressed: event => lane._cardKeys(event)
 
@@ -372,7 +372,7 @@ Item {
 
                 Icon {
                     anchors.centerIn: parent
-                    name: TaskColumnLabel.icon(header.column)
+                    name: ColumnStyle.icon(header.column)
                     size: 17
                     color: header.accent
                 }
@@ -381,7 +381,7 @@ Item {
             ColoredLabel {
                 objectName: "columnLabel"
                 Layout.fillWidth: true
-                text: TaskColumnLabel.label(header.column)
+                text: ColumnStyle.label(header.column)
                 elide: Text.ElideRight
                 font.pixelSize: AppTheme.sizes.body
                 font.bold: true
@@ -418,7 +418,7 @@ Item {
                 ToolTip.text: qsTr("Add task (N)")
                 ToolTip.visible: hovered
                 ToolTip.delay: AppTheme.motion.tooltipDelay
-                Accessible.name: qsTr("Add task to %1").arg(TaskColumnLabel.label(header.column))
+                Accessible.name: qsTr("Add task to %1").arg(ColumnStyle.label(header.column))
                 background: Rectangle {
                     radius: AppTheme.radius.small
                     color: Qt.alpha(header.accent, addButton.hovered ? 0.18 : 0.1)

@@ -269,7 +269,7 @@ ModalCard {
         id: card
 
         required property taskData task
-        readonly property color accent: TaskColumnLabel.color(task.column)
+        readonly property color accent: ColumnStyle.color(task.column)
         readonly property int idleDays: TimeFormat.wholeDaysSince(task.lastMovedAt, BoardClock.now)
 
         // Where the keyboard is, in the list.
@@ -288,7 +288,7 @@ ModalCard {
         hoverEnabled: true
         focusPolicy: Qt.NoFocus
         Accessible.role: Accessible.ListItem
-        Accessible.name: TextBlocks.preview(task.title, 0) + ", " + TaskColumnLabel.label(task.column) + ", "
+        Accessible.name: TextBlocks.preview(task.title, 0) + ", " + ColumnStyle.label(task.column) + ", "
                          + (due ? DueFormat.label(task.due, BoardClock.now, task.column)
                                 : qsTr("idle %n day(s)", "", idleDays))
         Accessible.onPressAction: clicked()
@@ -323,14 +323,14 @@ ModalCard {
                     spacing: 5
 
                     Icon {
-                        name: TaskColumnLabel.icon(card.task.column)
+                        name: ColumnStyle.icon(card.task.column)
                         size: 13
                         color: card.accent
                     }
 
                     Label {
                         Layout.fillWidth: true
-                        text: TaskColumnLabel.label(card.task.column)
+                        text: ColumnStyle.label(card.task.column)
                         font.pixelSize: AppTheme.sizes.caption
                         font.weight: Font.DemiBold
                         color: card.accent
