@@ -14,7 +14,7 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
 # Lower it whenever a file is mended.
-ceiling=63
+ceiling=27
 output="$(cmake --build "$build" --target trevik_app_qmllint 2>&1)"
 count="$(grep -c 'Unqualified access' <<<"$output")"
 if ((count > ceiling)); then

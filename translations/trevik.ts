@@ -4,7 +4,7 @@
 <context>
     <name>AgeingChart</name>
     <message>
-        <location filename="../src/app/widgets/AgeingChart.qml" line="+63"/>
+        <location filename="../src/app/components/AgeingChart.qml" line="+63"/>
         <source>85 % finish within %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -17,7 +17,7 @@
 <context>
     <name>AppShell</name>
     <message>
-        <location filename="../src/app/AppShell.qml" line="+161"/>
+        <location filename="../src/app/AppShell.qml" line="+169"/>
         <source>Still opening your board…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -82,7 +82,7 @@
 <context>
     <name>BinDialog</name>
     <message>
-        <location filename="../src/app/widgets/BinDialog.qml" line="+68"/>
+        <location filename="../src/app/components/BinDialog.qml" line="+68"/>
         <source>Bin</source>
         <translation type="unfinished"></translation>
     </message>
@@ -131,7 +131,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+43"/>
         <source>Deleted %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -161,7 +161,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+55"/>
         <source>Purge</source>
         <translation type="unfinished"></translation>
     </message>
@@ -197,7 +197,7 @@
 <context>
     <name>BoardView</name>
     <message>
-        <location filename="../src/app/widgets/BoardView.qml" line="+175"/>
+        <location filename="../src/app/components/BoardView.qml" line="+175"/>
         <source>Scroll the board</source>
         <translation type="unfinished"></translation>
     </message>
@@ -205,7 +205,7 @@
 <context>
     <name>CardMenu</name>
     <message numerus="yes">
-        <location filename="../src/app/widgets/CardMenu.qml" line="+49"/>
+        <location filename="../src/app/components/CardMenu.qml" line="+49"/>
         <source>The other %n cop(ies), %1, will be deleted from the tasks folder; &quot;%2&quot; is kept. Undo can bring them back until Trevik closes or another workspace opens.</source>
         <extracomment>%1: the copies to delete, each a quoted title and its column; %2: the title of the one kept.</extracomment>
         <translation type="unfinished">
@@ -250,7 +250,7 @@
 <context>
     <name>ChartCard</name>
     <message>
-        <location filename="../src/app/widgets/ChartCard.qml" line="+61"/>
+        <location filename="../src/app/components/ChartCard.qml" line="+61"/>
         <source>Copied!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -298,7 +298,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+72"/>
         <source>--%1 may be given only once.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -349,12 +349,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>The copies of &quot;%1&quot; changed while you were asked, so no copy was deleted.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>keeping one copy of %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -362,7 +362,7 @@
 <context>
     <name>CumulativeFlowChart</name>
     <message>
-        <location filename="../src/app/widgets/CumulativeFlowChart.qml" line="+24"/>
+        <location filename="../src/app/components/CumulativeFlowChart.qml" line="+24"/>
         <source>Bin</source>
         <translation type="unfinished"></translation>
     </message>
@@ -375,7 +375,7 @@
 <context>
     <name>CycleTimeChart</name>
     <message>
-        <location filename="../src/app/widgets/CycleTimeChart.qml" line="+43"/>
+        <location filename="../src/app/components/CycleTimeChart.qml" line="+43"/>
         <source>50 %: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -393,7 +393,7 @@
 <context>
     <name>DatePicker</name>
     <message>
-        <location filename="../src/app/widgets/DatePicker.qml" line="+75"/>
+        <location filename="../src/app/components/DatePicker.qml" line="+75"/>
         <source>Previous month</source>
         <translation type="unfinished"></translation>
     </message>
@@ -403,7 +403,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Choose a day, %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -416,7 +416,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+21"/>
         <source>Scroll %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -424,7 +424,7 @@
 <context>
     <name>DueDateField</name>
     <message>
-        <location filename="../src/app/widgets/DueDateField.qml" line="+45"/>
+        <location filename="../src/app/components/DueDateField.qml" line="+47"/>
         <source>Due date</source>
         <translation type="unfinished"></translation>
     </message>
@@ -447,7 +447,7 @@
 <context>
     <name>DueFormat</name>
     <message>
-        <location filename="../src/app/views/due_format.cpp" line="+43"/>
+        <location filename="../src/app/formatters/due_format.cpp" line="+43"/>
         <location line="+10"/>
         <source>Due on %1</source>
         <translation type="unfinished"></translation>
@@ -497,7 +497,7 @@
 <context>
     <name>FeedbackDialog</name>
     <message>
-        <location filename="../src/app/widgets/FeedbackDialog.qml" line="+16"/>
+        <location filename="../src/app/components/FeedbackDialog.qml" line="+16"/>
         <source>General</source>
         <translation type="unfinished"></translation>
     </message>
@@ -584,14 +584,14 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>FilterField</name>
     <message>
-        <location filename="../src/app/widgets/FilterField.qml" line="+58"/>
+        <location filename="../src/app/components/FilterField.qml" line="+58"/>
         <location line="+2"/>
         <source>Filter cards</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
-        <location line="+60"/>
+        <location line="+58"/>
         <source>%n card(s) match</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -652,7 +652,7 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>FlowFormat</name>
     <message>
-        <location filename="../src/app/views/flow_format.cpp" line="+20"/>
+        <location filename="../src/app/formatters/flow_format.cpp" line="+20"/>
         <source>“%1”</source>
         <translation type="unfinished"></translation>
     </message>
@@ -818,13 +818,12 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>FlowScreen</name>
     <message>
-        <location filename="../src/app/screens/FlowScreen.qml" line="+31"/>
-        <location line="+41"/>
+        <location filename="../src/app/screens/FlowScreen.qml" line="+26"/>
         <source>Flow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+47"/>
         <source>Scroll the charts</source>
         <translation type="unfinished"></translation>
     </message>
@@ -897,7 +896,7 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>HelpDialog</name>
     <message>
-        <location filename="../src/app/widgets/HelpDialog.qml" line="+19"/>
+        <location filename="../src/app/components/HelpDialog.qml" line="+19"/>
         <source>Getting Started</source>
         <translation type="unfinished"></translation>
     </message>
@@ -942,9 +941,8 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+301"/>
         <source>Cmd</source>
-        <extracomment>The names of the command key on the keyboard.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -953,7 +951,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="-284"/>
         <location line="+51"/>
         <source>Help</source>
         <translation type="unfinished"></translation>
@@ -974,12 +972,12 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+24"/>
         <source>Scroll the help page</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+221"/>
+        <location line="+224"/>
         <source>Trevik keeps your tasks organised across four stages. Everything is stored locally — no accounts, no internet needed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1412,14 +1410,14 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+93"/>
+        <location line="+95"/>
         <source>%n task file(s) in the workspace could not be read, so they are not on the board. Trevik leaves them as they are.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Show Files</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1427,7 +1425,7 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>KanbanColumn</name>
     <message>
-        <location filename="../src/app/widgets/KanbanColumn.qml" line="+247"/>
+        <location filename="../src/app/components/KanbanColumn.qml" line="+247"/>
         <source>Scroll %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1522,9 +1520,36 @@ default mail client. No data is sent automatically.</source>
     </message>
 </context>
 <context>
+    <name>MoreMenu</name>
+    <message>
+        <location filename="../src/app/components/MoreMenu.qml" line="+46"/>
+        <location line="+3"/>
+        <source>Flow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+3"/>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+3"/>
+        <source>Support Us</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+3"/>
+        <source>Send Feedback</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PageHeader</name>
     <message>
-        <location filename="../src/app/controls/PageHeader.qml" line="+36"/>
+        <location filename="../src/app/controls/PageHeader.qml" line="+41"/>
         <source>Back</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1532,7 +1557,7 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>PurgeConfirmDialog</name>
     <message>
-        <location filename="../src/app/widgets/PurgeConfirmDialog.qml" line="+31"/>
+        <location filename="../src/app/components/PurgeConfirmDialog.qml" line="+31"/>
         <source>Delete permanently?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1661,7 +1686,7 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>RecentWorkspaceList</name>
     <message>
-        <location filename="../src/app/widgets/RecentWorkspaceList.qml" line="+27"/>
+        <location filename="../src/app/components/RecentWorkspaceList.qml" line="+29"/>
         <source>Recent workspaces</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1694,7 +1719,7 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>ReminderPanel</name>
     <message>
-        <location filename="../src/app/widgets/ReminderPanel.qml" line="+30"/>
+        <location filename="../src/app/components/ReminderPanel.qml" line="+30"/>
         <location line="+110"/>
         <source>Reminders</source>
         <translation type="unfinished"></translation>
@@ -1719,7 +1744,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>Due</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1764,7 +1789,7 @@ default mail client. No data is sent automatically.</source>
         </translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+40"/>
         <source>All caught up!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1826,13 +1851,12 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>SettingsScreen</name>
     <message>
-        <location filename="../src/app/screens/SettingsScreen.qml" line="+94"/>
-        <location line="+102"/>
+        <location filename="../src/app/screens/SettingsScreen.qml" line="+93"/>
         <source>Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="+64"/>
         <source>Save your changes?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1857,7 +1881,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+19"/>
         <source>Scroll the settings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1993,7 +2017,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+17"/>
+        <location line="+15"/>
         <source>%n day(s)</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -2008,8 +2032,8 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../src/core/state/settings_store.cpp" line="+24"/>
-        <location line="+21"/>
+        <location filename="../src/core/state/settings_store.cpp" line="+25"/>
+        <location line="+22"/>
         <source>The preference store is not available</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2017,7 +2041,7 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>SingleInstance</name>
     <message>
-        <location filename="../src/app/platform/single_instance.cpp" line="+142"/>
+        <location filename="../src/app/platform/single_instance.cpp" line="+144"/>
         <source>The running Trevik window did not say whether the task was added; look at the board before trying again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2027,7 +2051,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Only one request is taken on a connection; this one was not carried out.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2049,17 +2073,17 @@ default mail client. No data is sent automatically.</source>
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../src/core/state/workspace.cpp" line="+99"/>
+        <location filename="../src/core/state/workspace.cpp" line="+98"/>
         <source>The tasks folder is a link; Trevik reads and writes only a real folder inside the workspace</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+110"/>
         <source>It is not a plain file (a link, a folder or a device): links are never followed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>It is larger than %1 MB, the most a task file may hold.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2089,12 +2113,12 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>It is JSON, but not a task: a key a task needs (id, title, column, metadata with createdAt and lastMovedAt) is missing or not of its kind.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Its name cannot be used for a task&apos;s file.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2112,13 +2136,12 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+19"/>
+        <location line="+5"/>
         <source>Support Us</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Scroll the page</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2179,7 +2202,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+171"/>
+        <location line="+167"/>
         <source>Copied!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2210,7 +2233,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
 <context>
     <name>TagField</name>
     <message>
-        <location filename="../src/app/widgets/TagField.qml" line="+38"/>
+        <location filename="../src/app/components/TagField.qml" line="+38"/>
         <source>Tag %1 added</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2240,7 +2263,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Add tag %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2258,7 +2281,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
 <context>
     <name>TagInput</name>
     <message>
-        <location filename="../src/app/views/tag_input.cpp" line="+38"/>
+        <location filename="../src/app/formatters/tag_input.cpp" line="+38"/>
         <source>A tag can be at most %1 characters long.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2299,7 +2322,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
 <context>
     <name>TaskCard</name>
     <message>
-        <location filename="../src/app/widgets/TaskCard.qml" line="+64"/>
+        <location filename="../src/app/components/TaskCard.qml" line="+64"/>
         <source>Actions for %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2328,7 +2351,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
 <context>
     <name>TaskColumn</name>
     <message>
-        <location filename="../src/core/models/task_column.cpp" line="+19"/>
+        <location filename="../src/core/records/task_column.cpp" line="+19"/>
         <source>Enlisted</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2364,7 +2387,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
 <context>
     <name>TaskEditorDialog</name>
     <message>
-        <location filename="../src/app/widgets/TaskEditorDialog.qml" line="+71"/>
+        <location filename="../src/app/components/TaskEditorDialog.qml" line="+71"/>
         <source>Title cannot be empty.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2509,7 +2532,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+32"/>
         <source>%1 in all</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2517,12 +2540,12 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
 <context>
     <name>TaskEdits</name>
     <message>
-        <location filename="../src/core/state/task_edits.cpp" line="+68"/>
+        <location filename="../src/core/state/task_edits.cpp" line="+67"/>
         <source>&quot;%1&quot; was changed by another program while you edited it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>That line is no checklist item.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2578,7 +2601,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
 <context>
     <name>TaskWriter</name>
     <message>
-        <location filename="../src/core/state/task_writer.cpp" line="+76"/>
+        <location filename="../src/core/state/task_writer.cpp" line="+75"/>
         <source>&quot;%1&quot; was changed by another program (a sync client, another device), so this change was not made. The board now shows the task as it is on disk.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2588,12 +2611,12 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+273"/>
+        <location line="+274"/>
         <source>&quot;%1&quot; was changed by another program while you were asked, so no copy was deleted.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-280"/>
+        <location line="-281"/>
         <source>The copy to keep was removed by another program (a sync client, another device), so no copy was deleted.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2601,7 +2624,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
 <context>
     <name>ThroughputChart</name>
     <message>
-        <location filename="../src/app/widgets/ThroughputChart.qml" line="+68"/>
+        <location filename="../src/app/components/ThroughputChart.qml" line="+68"/>
         <source>Finished per week</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2609,7 +2632,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
 <context>
     <name>TimeFormat</name>
     <message>
-        <location filename="../src/app/views/time_format.cpp" line="+89"/>
+        <location filename="../src/app/formatters/time_format.cpp" line="+89"/>
         <source>just now</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2667,7 +2690,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
 <context>
     <name>TopBar</name>
     <message>
-        <location filename="../src/app/widgets/TopBar.qml" line="+72"/>
+        <location filename="../src/app/components/TopBar.qml" line="+89"/>
         <source>Orvane logo</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2723,13 +2746,11 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
     </message>
     <message>
         <location line="+12"/>
-        <location line="+84"/>
-        <location line="+3"/>
         <source>Flow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="+1"/>
         <source>Flow: how work moves across the board</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2740,27 +2761,21 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+83"/>
-        <location line="+3"/>
         <source>Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-78"/>
-        <location line="+87"/>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>Support Us</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-82"/>
-        <location line="+91"/>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>Send Feedback</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="+13"/>
         <source>More</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2768,7 +2783,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
 <context>
     <name>TransientMessage</name>
     <message>
-        <location filename="../src/app/controls/TransientMessage.qml" line="+95"/>
+        <location filename="../src/app/controls/TransientMessage.qml" line="+97"/>
         <source>Undo</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2776,7 +2791,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
 <context>
     <name>UndoManager</name>
     <message>
-        <location filename="../src/core/state/undo_manager.cpp" line="+27"/>
+        <location filename="../src/core/state/undo_manager.cpp" line="+28"/>
         <source>There is nothing to undo.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2851,7 +2866,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
 <context>
     <name>UnreadableFilesDialog</name>
     <message>
-        <location filename="../src/app/widgets/UnreadableFilesDialog.qml" line="+24"/>
+        <location filename="../src/app/components/UnreadableFilesDialog.qml" line="+24"/>
         <source>Files That Could Not Be Read</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2886,12 +2901,12 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
 <context>
     <name>WorkspaceCheck</name>
     <message>
-        <location filename="../src/core/state/workspace_check.cpp" line="+30"/>
+        <location filename="../src/core/state/workspace_check.cpp" line="+31"/>
         <source>%1: no task files yet.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>The workspace folder &quot;%1&quot; is not there.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2923,7 +2938,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
 <context>
     <name>WorkspaceManager</name>
     <message>
-        <location filename="../src/core/state/workspace_manager.cpp" line="+271"/>
+        <location filename="../src/core/state/workspace_manager.cpp" line="+277"/>
         <source>Another workspace was chosen meanwhile</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2936,7 +2951,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
 <context>
     <name>WorkspacePickerDialog</name>
     <message>
-        <location filename="../src/app/widgets/WorkspacePickerDialog.qml" line="+36"/>
+        <location filename="../src/app/components/WorkspacePickerDialog.qml" line="+36"/>
         <location line="+77"/>
         <source>Welcome to Trevik</source>
         <translation type="unfinished"></translation>

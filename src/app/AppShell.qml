@@ -137,12 +137,20 @@ Item {
             active: parent.visible
 
             sourceComponent: ColumnLayout {
-                readonly property bool failed: startupError.failed
+                id: errorBox
+
+                // Set from outside when made (onLoaded below).
+                property bool failed: false
+                property string choiceError: ""
+                property real availableWidth: 0
+
+                signal useDefaultForNow()
+                signal chooseAnotherFolder()
 
                 spacing: AppTheme.spacing.large
                 BusyIndicator {
                     Layout.alignment: Qt.AlignHCenter
-                    visible: !parent.failed
+                    visible: !errorBox.failed
                     running: visible
                 }
 
@@ -196,8 +204,8 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                     textFormat: Text.PlainText
-                    visible: shell._choiceError !== ""
-                    text: shell._choiceError
+                    visible: errorBox.choiceError !== ""
+                    text: errorBox.choiceError
                     color: AppTheme.colors.danger
                 }
 
@@ -211,7 +219,7 @@ Item {
 
                     objectName: "startupActions"
                     Layout.alignment: Qt.AlignHCenter
-                    columns: _sideBySide <= startupError.width ? 3 : 1
+                    columns: _sideBySide <= errorBox.availableWidth ? 3 : 1
                     columnSpacing: AppTheme.spacing.large
                     rowSpacing: AppTheme.spacing.medium
 
@@ -220,7 +228,7 @@ Item {
 
                         objectName: "retryButton"
                         Layout.fillWidth: true
-                        visible: parent.parent.failed
+                        visible: errorBox.failed
                         text: qsTr("Try Again")
                         onClicked: WorkspaceManager.initialize()
                     }
@@ -230,11 +238,11 @@ Item {
 
                         objectName: "useDefaultForNowButton"
                         Layout.fillWidth: true
-                        visible: parent.parent.failed && WorkspaceManager.startupFolderUnavailable
+                        visible: errorBox.failed && WorkspaceManager.startupFolderUnavailable
                         kind: AppButton.Outlined
                         color: AppTheme.current.primary
                         text: qsTr("Use the Default Folder for Now")
-                        onClicked: shell._choice = WorkspaceManager.useDefaultFolderForNow()
+                        onClicked: errorBox.useDefaultForNow()
                     }
 
                     AppButton {
@@ -246,9 +254,16 @@ Item {
                         color: AppTheme.current.primary
                         iconName: "folder_open"
                         text: qsTr("Choose Another Folder")
-                        onClicked: shell._chooseAnotherFolder()
+                        onClicked: errorBox.chooseAnotherFolder()
                     }
                 }
+            }
+            onLoaded: {
+                item.failed = Qt.binding(() => startupError.failed)
+                item.choiceError = Qt.binding(() => shell._choiceError)
+                item.availableWidth = Qt.binding(() => startupError.width)
+                item.useDefaultForNow.connect(() => { shell._choice = WorkspaceManager.useDefaultFolderForNow() })
+                item.chooseAnotherFolder.connect(shell._chooseAnotherFolder)
             }
         }
     }

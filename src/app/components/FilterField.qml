@@ -103,8 +103,8 @@ AppTextField {
             iconName: "close"
             tooltip: qsTr("Clear filter")
             focusPolicy: Qt.NoFocus
-            onClicked: field._clear()
         }
+        onLoaded: item.clicked.connect(field._clear)
     }
 
     // The number of matches, spoken once typing pauses (a screen reader would otherwise say

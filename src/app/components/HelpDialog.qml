@@ -28,7 +28,6 @@ ModalCard {
     ]
     // The command key's name where the shortcuts use it.
     //: The names of the command key on the keyboard.
-    readonly property string _command: Qt.platform.os === "osx" || Qt.platform.os === "macos" ? qsTr("Cmd") : qsTr("Ctrl")
     // The page loaded for the selected topic.
     readonly property alias page: pageLoader.item
 
@@ -139,8 +138,8 @@ ModalCard {
                     }
 
                     delegate: TopicEntry {
-                        width: topicList.width
-                        selected: index === dialog._selectedTopic
+                        width: ListView.view.width
+                        selected: ListView.isCurrentItem
                         onClicked: dialog._select(index)
                     }
                 }
@@ -324,6 +323,9 @@ ModalCard {
         required property color accent
         required property string title
         required property string text
+        // The shortcut modifier as the keyboard says it, for the tips' texts.
+        readonly property string commandKey: Qt.platform.os === "osx" || Qt.platform.os === "macos"
+                                             ? qsTr("Cmd") : qsTr("Ctrl")
 
         objectName: "tip"
         Layout.fillWidth: true
@@ -714,7 +716,7 @@ ModalCard {
                 iconName: "search"
                 accent: AppTheme.colors.tipBlue
                 title: qsTr("Filtering the board")
-                text: qsTr("Press %1+F or / (or click Filter cards in the top bar) and type. Every column keeps the cards whose title, details or tags contain all the words you typed, in any order; case and accents do not matter (\"cafe\" finds \"Café\").").arg(dialog._command)
+                text: qsTr("Press %1+F or / (or click Filter cards in the top bar) and type. Every column keeps the cards whose title, details or tags contain all the words you typed, in any order; case and accents do not matter (\"cafe\" finds \"Café\").").arg(commandKey)
             }
 
             Tip {
@@ -801,7 +803,7 @@ ModalCard {
                 accent: AppTheme.colors.tipAmber
                 title: qsTr("Moving and adding")
                 //: %1 is the command key: Ctrl, or Cmd on macOS.
-                text: qsTr("%1+Left and %1+Right move the card to the next column, as a drag would. N starts a new task in the column you are in.").arg(dialog._command)
+                text: qsTr("%1+Left and %1+Right move the card to the next column, as a drag would. N starts a new task in the column you are in.").arg(commandKey)
             }
 
             Tip {
@@ -809,7 +811,7 @@ ModalCard {
                 accent: AppTheme.colors.tipBlue
                 title: qsTr("Undo and redo")
                 //: %1 is the command key: Ctrl, or Cmd on macOS.
-                text: qsTr("%1+Z takes back the last change on the board: a new or edited task, a move, a move to the Bin, a deletion, emptying the Bin. %1+Shift+Z or %1+Y does it again. In a text field they undo your typing instead. Trevik remembers the last 100 changes in this workspace until it closes; a change another device made to the same task since cannot be taken back.").arg(dialog._command)
+                text: qsTr("%1+Z takes back the last change on the board: a new or edited task, a move, a move to the Bin, a deletion, emptying the Bin. %1+Shift+Z or %1+Y does it again. In a text field they undo your typing instead. Trevik remembers the last 100 changes in this workspace until it closes; a change another device made to the same task since cannot be taken back.").arg(commandKey)
             }
 
             Tip {
@@ -817,7 +819,7 @@ ModalCard {
                 accent: AppTheme.colors.tipGreen
                 title: qsTr("Finding")
                 //: %1 is the command key: Ctrl, or Cmd on macOS.
-                text: qsTr("%1+F or / goes to the filter; Escape clears it and takes you back to where you were.").arg(dialog._command)
+                text: qsTr("%1+F or / goes to the filter; Escape clears it and takes you back to where you were.").arg(commandKey)
             }
 
             Tip {
@@ -825,7 +827,7 @@ ModalCard {
                 accent: AppTheme.colors.tipRed
                 title: qsTr("Anywhere")
                 //: %1 is the command key: Ctrl, or Cmd on macOS.
-                text: qsTr("Escape closes the open dialog, menu or panel. %1+, opens Settings and %1+Q quits.").arg(dialog._command)
+                text: qsTr("Escape closes the open dialog, menu or panel. %1+, opens Settings and %1+Q quits.").arg(commandKey)
             }
         }
     }

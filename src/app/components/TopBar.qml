@@ -33,6 +33,23 @@ PageHeader {
         filterField.activate()
     }
 
+    // The "More" menu, made when first opened under its button.
+    property Menu _moreMenu: null
+
+    function _openMore() {
+        const button = moreLoader.item
+        if (!_moreMenu) {
+            _moreMenu = Qt.createComponent("MoreMenu.qml").createObject(button, {
+                veryNarrow: Qt.binding(() => bar.veryNarrow)
+            })
+            _moreMenu.flowRequested.connect(bar.flowRequested)
+            _moreMenu.helpRequested.connect(bar.helpRequested)
+            _moreMenu.supportRequested.connect(bar.supportRequested)
+            _moreMenu.feedbackRequested.connect(bar.feedbackRequested)
+        }
+        _moreMenu.popup(button, 0, button.height)
+    }
+
     signal remindersRequested()
     signal binRequested()
     signal flowRequested()
@@ -183,8 +200,8 @@ PageHeader {
                 Accessible.name: FilterManager.filterText === "" ? qsTr("Filter cards") : qsTr("Filter cards, %1").arg(FilterManager.filterText)
                 iconName: FilterManager.filterText === "" ? "search" : "manage_search"
                 iconColor: FilterManager.filterText === "" ? AppTheme.current.onSurfaceVariant : AppTheme.current.primary
-                onClicked: bar.activateFilter()
             }
+            onLoaded: item.clicked.connect(bar.activateFilter)
         }
 
         IconButton {
@@ -254,102 +271,17 @@ PageHeader {
         }
 
         Loader {
+            id: moreLoader
+
             active: bar.narrow
             visible: active
 
             sourceComponent: IconButton {
-                id: moreButton
-
                 objectName: "moreButton"
                 tooltip: qsTr("More")
                 iconName: "more_vert"
-                // The menu is made when first opened: most windows are wide enough never to need it.
-                property Menu menu: null
-
-                onClicked: {
-                    if (!menu)
-                        menu = moreMenuComponent.createObject(moreButton)
-                    menu.popup(moreButton, 0, moreButton.height)
-                }
-
-                Component {
-                    id: moreMenuComponent
-
-                    Menu {
-                        id: moreMenu
-
-                        objectName: "moreMenu"
-
-                        // In the narrowest windows the Flow page is reached from here: the entry is
-                        // there only then, so that the keys never land on one that is not shown.
-                        property MenuItem flowEntry: null
-
-                        onAboutToShow: {
-                            if (bar.veryNarrow && !flowEntry) {
-                                flowEntry = flowEntryComponent.createObject(moreMenu)
-                                insertItem(0, flowEntry)
-                            } else if (!bar.veryNarrow && flowEntry) {
-                                takeItem(0).destroy()
-                                flowEntry = null
-                            }
-                        }
-
-                        Component {
-                            id: flowEntryComponent
-
-                            MenuItem {
-                                objectName: "moreFlow"
-                                height: AppTheme.control.menuItem
-                                text: qsTr("Flow")
-                                contentItem: MenuEntry {
-                                    iconName: "insights"
-                                    text: qsTr("Flow")
-                                    color: AppTheme.current.onSurface
-                                }
-                                // Once the menu has closed and given the keyboard back, so that the
-                                // page opened takes it.
-                                onTriggered: Qt.callLater(bar.flowRequested)
-                            }
-                        }
-
-                        MenuItem {
-                            objectName: "moreHelp"
-                            height: AppTheme.control.menuItem
-                            text: qsTr("Help")
-                            contentItem: MenuEntry {
-                                iconName: "help_outline"
-                                text: qsTr("Help")
-                                color: AppTheme.current.onSurface
-                            }
-                            onTriggered: bar.helpRequested()
-                        }
-
-                        MenuItem {
-                            objectName: "moreSupport"
-                            height: AppTheme.control.menuItem
-                            text: qsTr("Support Us")
-                            contentItem: MenuEntry {
-                                iconName: "favorite_border"
-                                text: qsTr("Support Us")
-                                color: AppTheme.current.onSurface
-                            }
-                            onTriggered: bar.supportRequested()
-                        }
-
-                        MenuItem {
-                            objectName: "moreFeedback"
-                            height: AppTheme.control.menuItem
-                            text: qsTr("Send Feedback")
-                            contentItem: MenuEntry {
-                                iconName: "mail_outline"
-                                text: qsTr("Send Feedback")
-                                color: AppTheme.current.onSurface
-                            }
-                            onTriggered: bar.feedbackRequested()
-                        }
-                    }
-                }
             }
+            onLoaded: item.clicked.connect(bar._openMore)
         }
     }
 }

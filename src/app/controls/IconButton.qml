@@ -69,8 +69,11 @@ ToolButton {
 
         sourceComponent: CountBadge {
             objectName: "badge"
-            count: button.badgeCount
-            fill: button.badgeColor
+        }
+        // Bound from here: the badge is a component of its own, made apart from this file.
+        onLoaded: {
+            item.count = Qt.binding(() => button.badgeCount)
+            item.fill = Qt.binding(() => button.badgeColor)
         }
     }
 }

@@ -18,24 +18,25 @@ ColoredLabel {
     // Made while there are words to mark: most of the time no filter is on. Held in an item of
     // their own, so that they go out of sight at once when the words do.
     Loader {
-        // Behind the label's own text.
+        // Behind the label's own text, where the text starts.
         z: -1
+        x: label.leftPadding - AppTheme.spacing.hairline
+        y: label.topPadding
         active: label.words.length > 0
 
         sourceComponent: Item {
+            readonly property alias marks: marks
+
             Repeater {
+                id: marks
+
                 objectName: "marks"
-                model: label.width > 0
-                       ? TextMarks.rects(label.text, label.words, label.font,
-                                         label.width - label.leftPadding - label.rightPadding,
-                                         label.maximumLineCount)
-                       : []
 
                 Rectangle {
                     required property rect modelData
 
-                    x: label.leftPadding + modelData.x - AppTheme.spacing.hairline
-                    y: label.topPadding + modelData.y
+                    x: modelData.x
+                    y: modelData.y
                     width: modelData.width + 2 * AppTheme.spacing.hairline
                     height: modelData.height
                     radius: AppTheme.radius.mark
@@ -43,5 +44,11 @@ ColoredLabel {
                 }
             }
         }
+        // The words' places, worked out from here: the marks are a component of their own.
+        onLoaded: item.marks.model = Qt.binding(() => label.width > 0
+                                                ? TextMarks.rects(label.text, label.words, label.font,
+                                                                  label.width - label.leftPadding - label.rightPadding,
+                                                                  label.maximumLineCount)
+                                                : [])
     }
 }

@@ -27,24 +27,34 @@ Rectangle {
         active: bar.title !== ""
 
         sourceComponent: RowLayout {
+            readonly property alias backButton: backButton
+            readonly property alias titleLabel: titleLabel
+
             spacing: AppTheme.spacing.medium
 
             IconButton {
+                id: backButton
+
                 objectName: "backButton"
                 iconName: "arrow_back"
                 iconColor: AppTheme.current.topBarForeground
                 tooltip: qsTr("Back")
-                onClicked: bar.back()
             }
 
             ColoredLabel {
+                id: titleLabel
+
                 objectName: "pageHeaderTitle"
                 Layout.fillWidth: true
-                text: bar.title
                 font.pixelSize: AppTheme.sizes.largeTitle
                 font.bold: true
                 color: AppTheme.current.topBarForeground
             }
+        }
+        // Wired from here, outside the row's own component.
+        onLoaded: {
+            item.titleLabel.text = Qt.binding(() => bar.title)
+            item.backButton.clicked.connect(bar.back)
         }
     }
 

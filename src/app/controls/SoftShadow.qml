@@ -15,14 +15,21 @@ Item {
 
     readonly property int _layers: Math.max(1, Math.ceil(blur / 2))
 
+    // Layer `step`'s place and colour, counted from the innermost.
+    function _layer(step) {
+        const spread = blur * (step + 1) / _layers
+        return {x: -spread / 2, y: offsetY - spread / 2, width: width + spread, height: height + spread,
+                radius: radius + spread / 2, color: Qt.alpha(color, color.a * 1.6 / _layers)}
+    }
+
     // The first two layers are items of their own and the rest are repeated: every card on the
     // board rests on a two-layer shadow, and a Repeater costs more to make than the layers.
     ShadowLayer {
-        step: 0
+        spec: root._layer(0)
     }
 
     ShadowLayer {
-        step: 1
+        spec: root._layer(1)
         visible: root._layers > 1
     }
 
@@ -32,25 +39,29 @@ Item {
 
         // The layers are the Loader's children, placed as the first two are.
         sourceComponent: Repeater {
-            model: root._layers - 2
-
             ShadowLayer {
-                required property int index
+                required property var modelData
 
-                step: index + 2
+                spec: modelData
             }
         }
+        onLoaded: item.model = Qt.binding(() => {
+            const layers = []
+            for (let step = 2; step < root._layers; ++step)
+                layers.push(root._layer(step))
+            return layers
+        })
     }
 
     component ShadowLayer: Rectangle {
-        property int step
-        readonly property real spread: root.blur * (step + 1) / root._layers
+        // Its place and colour, as _layer gives them.
+        property var spec
 
-        x: -spread / 2
-        y: root.offsetY - spread / 2
-        width: root.width + spread
-        height: root.height + spread
-        radius: root.radius + spread / 2
-        color: Qt.alpha(root.color, root.color.a * 1.6 / root._layers)
+        x: spec.x
+        y: spec.y
+        width: spec.width
+        height: spec.height
+        radius: spec.radius
+        color: spec.color
     }
 }

@@ -101,20 +101,24 @@ Page {
         height: active ? implicitHeight : 0
 
         sourceComponent: NoticeBar {
+            readonly property alias showUnreadableButton: showUnreadableButton
+
             iconName: "error_outline"
             accent: AppTheme.colors.conflict
             text: qsTr("%n task file(s) in the workspace could not be read, so they are not on the board. Trevik leaves them as they are.",
                        "", WorkspaceManager.unreadableFiles.length)
 
             AppButton {
+                id: showUnreadableButton
+
                 objectName: "showUnreadableButton"
                 kind: AppButton.Outlined
                 color: AppTheme.current.onSurface
                 iconName: "list"
                 text: qsTr("Show Files")
-                onClicked: host.openUnreadable()
             }
         }
+        onLoaded: item.showUnreadableButton.clicked.connect(host.openUnreadable)
     }
 
     BoardView {

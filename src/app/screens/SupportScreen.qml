@@ -329,7 +329,8 @@ AppPage {
         function _copy() {
             Platform.copyText(value)
             _copied = true
-            copyEnd.createObject(row)
+            // The confirmation ends by itself; a later one does not end it sooner.
+            copyEnd.createObject(row).triggered.connect(() => { row._copied = false })
         }
 
         Layout.fillWidth: true
@@ -345,10 +346,7 @@ AppPage {
             Timer {
                 interval: AppTheme.motion.confirmationMs
                 running: true
-                onTriggered: {
-                    row._copied = false
-                    destroy()
-                }
+                onTriggered: destroy()
             }
         }
 
