@@ -18,10 +18,8 @@ ColoredLabel {
     // Made while there are words to mark: most of the time no filter is on. Held in an item of
     // their own, so that they go out of sight at once when the words do.
     Loader {
-        // Behind the label's own text, where the text starts.
+        // Behind the label's own text.
         z: -1
-        x: label.leftPadding - AppTheme.spacing.hairline
-        y: label.topPadding
         active: label.words.length > 0
 
         sourceComponent: Item {
@@ -44,11 +42,16 @@ ColoredLabel {
                 }
             }
         }
-        // The words' places, worked out from here: the marks are a component of their own.
-        onLoaded: item.marks.model = Qt.binding(() => label.width > 0
+        // Where the text starts, and the words' places, worked out from here: the marks are a
+        // component of their own (and most labels never show any).
+        onLoaded: {
+            x = Qt.binding(() => label.leftPadding - AppTheme.spacing.hairline)
+            y = Qt.binding(() => label.topPadding)
+            item.marks.model = Qt.binding(() => label.width > 0
                                                 ? TextMarks.rects(label.text, label.words, label.font,
                                                                   label.width - label.leftPadding - label.rightPadding,
                                                                   label.maximumLineCount)
                                                 : [])
+        }
     }
 }

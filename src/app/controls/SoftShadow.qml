@@ -15,22 +15,23 @@ Item {
 
     readonly property int _layers: Math.max(1, Math.ceil(blur / 2))
 
-    // Layer `step`'s place and colour, counted from the innermost.
-    function _layer(step) {
-        const spread = blur * (step + 1) / _layers
-        return {x: -spread / 2, y: offsetY - spread / 2, width: width + spread, height: height + spread,
-                radius: radius + spread / 2, color: Qt.alpha(color, color.a * 1.6 / _layers)}
-    }
+    readonly property color _layerColor: Qt.alpha(color, color.a * 1.6 / _layers)
 
     // The first two layers are items of their own and the rest are repeated: every card on the
     // board rests on a two-layer shadow, and a Repeater costs more to make than the layers.
     ShadowLayer {
-        spec: root._layer(0)
+        spread: root.blur / root._layers
+        offsetY: root.offsetY
+        baseRadius: root.radius
+        color: root._layerColor
     }
 
     ShadowLayer {
-        spec: root._layer(1)
         visible: root._layers > 1
+        spread: root.blur * 2 / root._layers
+        offsetY: root.offsetY
+        baseRadius: root.radius
+        color: root._layerColor
     }
 
     Loader {
@@ -42,26 +43,32 @@ Item {
             ShadowLayer {
                 required property var modelData
 
-                spec: modelData
+                spread: modelData.spread
+                offsetY: modelData.offsetY
+                baseRadius: modelData.baseRadius
+                color: modelData.color
             }
         }
+        // Worked out here, where the shadow's own values are.
         onLoaded: item.model = Qt.binding(() => {
             const layers = []
             for (let step = 2; step < root._layers; ++step)
-                layers.push(root._layer(step))
+                layers.push({spread: root.blur * (step + 1) / root._layers, offsetY: root.offsetY,
+                             baseRadius: root.radius, color: root._layerColor})
             return layers
         })
     }
 
+    // One layer, `spread` wider and taller than the shadow's item, centred on it.
     component ShadowLayer: Rectangle {
-        // Its place and colour, as _layer gives them.
-        property var spec
+        property real spread
+        property real offsetY
+        property real baseRadius
 
-        x: spec.x
-        y: spec.y
-        width: spec.width
-        height: spec.height
-        radius: spec.radius
-        color: spec.color
+        x: -spread / 2
+        y: offsetY - spread / 2
+        width: parent.width + spread
+        height: parent.height + spread
+        radius: baseRadius + spread / 2
     }
 }
