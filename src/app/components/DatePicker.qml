@@ -149,14 +149,17 @@ Popup {
                 id: cell
 
                 // The calendar controls hand their delegates the day as context properties (Qt 6.4):
-                // required properties, or bound components, make them warn for every day.
+                // required properties, or bound components, make them warn for every day, and
+                // a bound grid draws no day at all (the test of the month's days sees it). So
+                // the cells reach the day and the picker as Qt 6.4 lets them.
                 // qmllint disable unqualified
                 readonly property int day: model.day
                 readonly property int month: model.month
                 readonly property bool today: model.today
-                // qmllint enable unqualified
                 readonly property bool chosen: day === picker._chosen.getDate()
                                                && month === picker._chosen.getMonth()
+                readonly property bool keyboardHere: grid.activeFocus
+                // qmllint enable unqualified
 
                 // "day-10-6": 10 July, counting months from 0 as Date does.
                 objectName: "day-" + day + "-" + month
@@ -165,7 +168,7 @@ Popup {
                 radius: AppTheme.radius.medium
                 color: chosen ? AppTheme.current.primary
                               : today ? Qt.alpha(AppTheme.current.primary, AppTheme.alpha.tint) : "transparent"
-                border.width: chosen && grid.activeFocus ? 2 : 0
+                border.width: chosen && keyboardHere ? 2 : 0
                 border.color: AppTheme.current.onSurface
 
                 Label {

@@ -140,7 +140,9 @@ ModalCard {
                     delegate: TopicEntry {
                         width: ListView.view.width
                         selected: ListView.isCurrentItem
-                        onClicked: dialog._select(index)
+                        // A delegate reaching its dialog: Qt 6.4 cannot bind this file's
+                        // components (a bound help dialog fails to open), so it says so here.
+                        onClicked: dialog._select(index) // qmllint disable unqualified
                     }
                 }
 
@@ -258,7 +260,9 @@ ModalCard {
         background: Rectangle {
             radius: AppTheme.radius.medium
             FocusRing {
+                // qmllint disable unqualified
                 shown: entry.selected && entry.ListView.view.activeFocus && dialog._keysUsed
+                // qmllint enable unqualified
                 gap: 0
                 radius: AppTheme.radius.large
             }

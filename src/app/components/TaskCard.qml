@@ -116,11 +116,11 @@ Item {
                 && !card.ListView.view.byMouse
 
         sourceComponent: FocusRing {
-            // Around the card, over its body.
-            parent: card
             shown: true
             radius: AppTheme.radius.large
         }
+        // Around the card, over its body.
+        onLoaded: item.parent = card
     }
 
     MouseArea {
@@ -210,25 +210,20 @@ Item {
             id: feedback
 
             // Read by the column under the pointer.
-            readonly property string taskKey: card.taskKey
-            readonly property int column: card.column
+            property string taskKey
+            property int column
 
             objectName: "dragFeedback"
-            visible: card._dragging
+            visible: Drag.active
             width: 240
             z: 1000
-            task: card.task
-            accent: card.accent
-            Drag.active: card._dragging
             Drag.keys: ["trevik/task"]
             Drag.source: feedback
-            Drag.hotSpot.x: mouse.grabOffset.x
-            Drag.hotSpot.y: mouse.grabOffset.y
 
             Loader {
                 anchors.fill: parent
                 z: -1
-                active: card._dragging
+                active: feedback.Drag.active
 
                 sourceComponent: SoftShadow {
                     color: Qt.alpha("black", 0.22)
@@ -236,6 +231,16 @@ Item {
                     offsetY: 8
                 }
             }
+        }
+        // The card's own values, bound from here: the feedback is a component of its own.
+        onLoaded: {
+            item.taskKey = Qt.binding(() => card.taskKey)
+            item.column = Qt.binding(() => card.column)
+            item.task = Qt.binding(() => card.task)
+            item.accent = Qt.binding(() => card.accent)
+            item.Drag.hotSpot.x = Qt.binding(() => mouse.grabOffset.x)
+            item.Drag.hotSpot.y = Qt.binding(() => mouse.grabOffset.y)
+            item.Drag.active = Qt.binding(() => card._dragging)
         }
     }
 
@@ -286,9 +291,12 @@ Item {
             active: body.hovered
 
             sourceComponent: Item {
+                readonly property alias tinted: tinted
+
                 SoftShadow {
+                    id: tinted
+
                     anchors.fill: parent
-                    color: Qt.alpha(body.accent, AppTheme.alpha.sideShadow)
                     blur: 12
                     offsetY: 4
                 }
@@ -300,6 +308,7 @@ Item {
                     offsetY: 2
                 }
             }
+            onLoaded: item.tinted.color = Qt.binding(() => Qt.alpha(body.accent, AppTheme.alpha.sideShadow))
         }
 
         Rectangle {
@@ -400,34 +409,12 @@ Item {
                 active: body.task.tags.length > 0
                 visible: active
 
-                sourceComponent: Flow {
-                    objectName: "cardTags"
-                    spacing: AppTheme.spacing.xsmall
-
-                    Repeater {
-                        model: body.task.tags.slice(0, 3)
-
-                        // Clicked through the card's own mouse area (see tagAt).
-                        TagBadge {
-                            required property string modelData
-
-                            tag: modelData
-                            outlined: body.hovered && body.hoveredTag === modelData
-                            Accessible.ignored: true
-                        }
-                    }
-
-                    ColoredLabel {
-                        objectName: "moreTags"
-                        visible: body.task.tags.length > 3
-                        height: 20
-                        verticalAlignment: Text.AlignVCenter
-                        text: "+" + (body.task.tags.length - 3)
-                        Accessible.ignored: true
-                        font.pixelSize: AppTheme.sizes.caption
-                        font.weight: Font.DemiBold
-                        color: body.muted
-                    }
+                sourceComponent: CardTags {}
+                onLoaded: {
+                    item.names = Qt.binding(() => body.task.tags)
+                    item.hovered = Qt.binding(() => body.hovered)
+                    item.hoveredTag = Qt.binding(() => body.hoveredTag)
+                    item.muted = Qt.binding(() => body.muted)
                 }
             }
 
@@ -439,38 +426,10 @@ Item {
                 Layout.topMargin: AppTheme.spacing.tiny
                 active: body.task.due !== "" || body.task.checklistTotal > 0
                 visible: active
-                sourceComponent: Flow {
-                    spacing: AppTheme.spacing.xsmall
-
-                    DueBadge {
-                        objectName: "cardDue"
-                        visible: body.task.due !== ""
-                        due: body.task.due
-                        column: body.task.column
-                    }
-
-                    Row {
-                        objectName: "cardChecklist"
-                        visible: body.task.checklistTotal > 0
-                        height: 20
-                        spacing: AppTheme.spacing.tiny
-
-                        Icon {
-                            anchors.verticalCenter: parent.verticalCenter
-                            name: "check_box"
-                            size: 14
-                            color: body.muted
-                        }
-
-                        ColoredLabel {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: body.task.checklistDone + "/" + body.task.checklistTotal
-                            Accessible.ignored: true
-                            font.pixelSize: AppTheme.sizes.caption
-                            font.weight: Font.DemiBold
-                            color: body.muted
-                        }
-                    }
+                sourceComponent: CardProgress {}
+                onLoaded: {
+                    item.task = Qt.binding(() => body.task)
+                    item.muted = Qt.binding(() => body.muted)
                 }
             }
 
