@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -62,6 +63,7 @@ private slots:
     void cleanup();
 
     void firstRunLoadsDefaultFolderOnce();
+    void theSyncLogSaysWhatALookFound();
     void defaultFolderChosenIsNoMissingFolderAtTheNextStart();
     void storedFolderMissingOrRelativeFallsBackToDefault_data();
     void storedFolderMissingOrRelativeFallsBackToDefault();
@@ -149,6 +151,58 @@ void TestKanbanState::init()
     QVERIFY(QDir().mkpath(m_workspace));
     m_state = std::make_unique<KanbanState>(
         m_prefs, std::make_shared<FakeAppSupportDirectory>(m_dir->filePath("support")));
+}
+
+namespace {
+
+// What the program logged meanwhile, by category.
+QStringList *s_logged = nullptr;
+
+void keepMessage(QtMsgType, const QMessageLogContext &context, const QString &message)
+{
+    if (s_logged)
+        *s_logged << QString::fromUtf8(context.category) + ": " + message;
+}
+
+} // namespace
+
+// What README tells a user to send when a card did not appear: with the sync category's debug
+// messages on, each look at the folder says what it found, by key; off, it says nothing.
+void TestKanbanState::theSyncLogSaysWhatALookFound()
+{
+    writeTask(m_workspace, "a", TaskColumn::Enlisted, Day);
+    KanbanState &state = start();
+    QStringList logged;
+    s_logged = &logged;
+    const QtMessageHandler before = qInstallMessageHandler(keepMessage);
+    const auto look = [&] {
+        logged.clear();
+        state.workspaceManager().checkForChanges();
+        QTRY_VERIFY(!state.workspaceManager().isBusy());
+        state.drain(2000);
+    };
+
+    writeTask(m_workspace, "b", TaskColumn::Enlisted, Day);
+    look();
+    QVERIFY2(logged.filter("trevik.sync").isEmpty(), qPrintable(logged.join('\n')));
+    QTRY_VERIFY(state.taskManager().findTask("b"));
+
+    QLoggingCategory::setFilterRules(QStringLiteral("trevik.sync.debug=true"));
+    writeTask(m_workspace, "c", TaskColumn::Enlisted, Day);
+    QFile::remove(tasksDir() + "/a.json");
+    look();
+    QTRY_VERIFY(!state.taskManager().findTask("a"));
+    QVERIFY2(logged.contains("trevik.sync: looking at the whole tasks folder"),
+             qPrintable(logged.join('\n')));
+    QVERIFY2(logged.contains("trevik.sync: new: \"c\""), qPrintable(logged.join('\n')));
+    QVERIFY2(logged.contains("trevik.sync: removed elsewhere: \"a\""),
+             qPrintable(logged.join('\n')));
+    QVERIFY2(logged.contains("trevik.sync: found 1 new or changed, 1 removed, 0 unreadable"),
+             qPrintable(logged.join('\n')));
+
+    QLoggingCategory::setFilterRules(QString());
+    qInstallMessageHandler(before);
+    s_logged = nullptr;
 }
 
 void TestKanbanState::cleanup()
