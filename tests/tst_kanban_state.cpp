@@ -1382,6 +1382,15 @@ void TestKanbanState::dueCardsJoinTheRemindersAndTurnAtMidnight()
              QStringList({"overdue", "today", "tomorrow"}));
     QCOMPARE(keys(state.reminderManager().reminders()), QStringList({"today", "stale"}));
     QCOMPARE(state.reminderManager().reminderCount(), 4);
+    // What the filtered panel counts: each of the bell's cards once, "today" (due and stale)
+    // included; cards the filter matches that are no reminder do not count.
+    const ReminderManager &bell = state.reminderManager();
+    QCOMPARE(bell.reminderCountMatching(""), 4);
+    QCOMPARE(bell.reminderCountMatching("task"), 4);
+    QCOMPARE(bell.reminderCountMatching("today"), 1);
+    QCOMPARE(bell.reminderCountMatching("later"), 0);
+    QCOMPARE(bell.reminderCountMatching("finished"), 0);
+    QCOMPARE(bell.reminderCountMatching("stale"), 1);
 
     QSignalSpy reminders(&state.reminderManager(), &ReminderManager::remindersChanged);
     QSignalSpy changed(&state.board(), &Board::changed);

@@ -941,7 +941,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+301"/>
+        <location line="+305"/>
         <source>Cmd</source>
         <translation type="unfinished"></translation>
     </message>
@@ -951,7 +951,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-284"/>
+        <location line="-288"/>
         <location line="+51"/>
         <source>Help</source>
         <translation type="unfinished"></translation>
@@ -962,7 +962,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Trevik v1.0</source>
         <translation type="unfinished"></translation>
     </message>
@@ -977,7 +977,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+224"/>
+        <location line="+226"/>
         <source>Trevik keeps your tasks organised across four stages. Everything is stored locally — no accounts, no internet needed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1719,7 +1719,7 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>ReminderPanel</name>
     <message>
-        <location filename="../src/app/components/ReminderPanel.qml" line="+30"/>
+        <location filename="../src/app/components/ReminderPanel.qml" line="+38"/>
         <location line="+110"/>
         <source>Reminders</source>
         <translation type="unfinished"></translation>
@@ -1773,8 +1773,25 @@ default mail client. No data is sent automatically.</source>
         <source>Scroll the reminders</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location line="+23"/>
+        <source>No reminder matches the filter.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message numerus="yes">
-        <location line="+86"/>
+        <location line="+11"/>
+        <source>%n reminder(s) hidden by the filter.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Clear Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+93"/>
         <source>idle %n day(s)</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -2343,7 +2360,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+279"/>
+        <location line="+288"/>
         <source>Another file carries this task&apos;s id (a sync conflict). Right-click to resolve.</source>
         <translation type="unfinished"></translation>
     </message>

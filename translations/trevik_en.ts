@@ -232,6 +232,13 @@
             <numerusform>No tasks have been sitting idle for %n or more days.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n reminder(s) hidden by the filter.</source>
+        <translation>
+            <numerusform>%n reminder hidden by the filter.</numerusform>
+            <numerusform>%n reminders hidden by the filter.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SettingsScreen</name>

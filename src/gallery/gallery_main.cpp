@@ -681,6 +681,25 @@ int main(int argc, char *argv[])
          [](QQuickWindow *window) {
              openFromHome(window, "openReminders");
          }},
+        {"reminders-filtered",
+         demo,
+         true,
+         {1280, 800},
+         [](QQuickWindow *window) {
+             KanbanState::instance()->filterManager().setFilterText(QStringLiteral("photo"));
+             settle();
+             openFromHome(window, "openReminders");
+         }},
+        {"reminders-filtered-small",
+         demo,
+         true,
+         {480, 360},
+         [](QQuickWindow *window) {
+             KanbanState::instance()->filterManager().setFilterText(
+                 QStringLiteral("nothing like this"));
+             settle();
+             openFromHome(window, "openReminders");
+         }},
         {"reminders-empty",
          [](const QString &workspace) { writeDemoBoard(workspace, 2, false); },
          true,

@@ -85,6 +85,37 @@ TestCase {
         tryVerify(() => home.reminderPanel === null)
     }
 
+    // With the quick filter on, the panel says how many of the bell's cards it hides rather than
+    // "All caught up!", and one click shows them all again.
+    function test_aFilteredPanelSaysWhatItHides() {
+        setThreshold(3)
+        FilterManager.filterText = "bank"
+        const panel = openPanel()
+        tryCompare(panel, "count", 1)
+        compare(cards(panel)[0].task.title, "Blocked long ago")
+        // The bell still counts all three.
+        compare(ReminderManager.reminderCount, 3)
+        compare(panel.hidden, 2)
+        const said = findChild(panel.contentItem, "remindersHidden")
+        verify(said.visible)
+        compare(said.text, "2 reminders hidden by the filter.")
+        verify(!findChild(panel.contentItem, "remindersNoMatch").visible)
+
+        // Nothing matches: no card, no "All caught up!".
+        FilterManager.filterText = "nothing like this"
+        tryCompare(panel, "count", 0)
+        verify(!findChild(panel.contentItem, "emptyReminders").visible)
+        verify(findChild(panel.contentItem, "remindersNoMatch").visible)
+        compare(said.text, "3 reminders hidden by the filter.")
+
+        mouseClick(findChild(panel.contentItem, "remindersClearFilter"))
+        compare(FilterManager.filterText, "")
+        tryCompare(panel, "count", 3)
+        compare(panel.hidden, 0)
+        verify(!findChild(panel.contentItem, "remindersFiltered").visible)
+        panel.close()
+    }
+
     function test_emptyPanelNamesTheThreshold_data() {
         return [{tag: "30 days", days: 30}, {tag: "one day, still days", days: 1}]
     }

@@ -17,6 +17,14 @@ ModalCard {
     // The stale cards, and the cards due.
     readonly property int count: reminderModel.count
     readonly property int dueCount: dueModel.count
+    // The bell's cards the quick filter hides from both lists, each once; worked out again as the
+    // lists or the filter change.
+    readonly property int hidden: _hiddenWith(count, dueCount, ReminderManager.reminderCount,
+                                              FilterManager.filterText)
+
+    function _hiddenWith(shownStale, shownDue, all, filterText) {
+        return FilterManager.filtering ? all - ReminderManager.reminderCountMatching(filterText) : 0
+    }
     readonly property int threshold: SettingsManager.settings.reminderDays
     // Set once the keyboard is used in the panel: from then on the card it is on is marked.
     property bool _keysUsed: false
@@ -207,10 +215,62 @@ ModalCard {
             scrollName: qsTr("Scroll the reminders")
         }
 
+        // What the filter hides, said as the columns say it, with the way to see it all again.
+        ColumnLayout {
+            objectName: "remindersFiltered"
+            Layout.fillWidth: true
+            Layout.fillHeight: panel.count === 0 && panel.dueCount === 0
+            Layout.margins: AppTheme.spacing.large
+            visible: panel.hidden > 0
+            spacing: AppTheme.spacing.medium
+
+            Item {
+                Layout.fillHeight: true
+                visible: parent.Layout.fillHeight
+            }
+
+            Label {
+                objectName: "remindersNoMatch"
+                Layout.fillWidth: true
+                visible: panel.count === 0 && panel.dueCount === 0
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: qsTr("No reminder matches the filter.")
+                font.pixelSize: AppTheme.sizes.mediumTitle
+                font.weight: Font.DemiBold
+                color: AppTheme.current.onSurface
+            }
+
+            Label {
+                objectName: "remindersHidden"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: qsTr("%n reminder(s) hidden by the filter.", "", panel.hidden)
+                font.pixelSize: AppTheme.sizes.label
+                color: AppTheme.current.onSurfaceVariant
+            }
+
+            AppButton {
+                objectName: "remindersClearFilter"
+                Layout.alignment: Qt.AlignHCenter
+                kind: AppButton.Outlined
+                color: AppTheme.current.primary
+                iconName: "filter_alt_off"
+                text: qsTr("Clear Filter")
+                onClicked: FilterManager.filterText = ""
+            }
+
+            Item {
+                Layout.fillHeight: true
+                visible: parent.Layout.fillHeight
+            }
+        }
+
         EmptyReminders {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: panel.count === 0 && panel.dueCount === 0
+            visible: panel.count === 0 && panel.dueCount === 0 && panel.hidden === 0
             threshold: panel.threshold
         }
     }

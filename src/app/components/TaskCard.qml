@@ -291,12 +291,14 @@ Item {
             active: body.hovered
 
             sourceComponent: Item {
-                readonly property alias tinted: tinted
+                id: lifted
+
+                // The card's accent, set once made (onLoaded).
+                property color accent: "transparent"
 
                 SoftShadow {
-                    id: tinted
-
                     anchors.fill: parent
+                    color: Qt.alpha(lifted.accent, AppTheme.alpha.sideShadow)
                     blur: 12
                     offsetY: 4
                 }
@@ -308,7 +310,7 @@ Item {
                     offsetY: 2
                 }
             }
-            onLoaded: item.tinted.color = Qt.binding(() => Qt.alpha(body.accent, AppTheme.alpha.sideShadow))
+            onLoaded: item.accent = Qt.binding(() => body.accent)
         }
 
         Rectangle {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
+import Trevik
 
 // A blurred drop shadow drawn as layered translucent rounded rectangles, so it shows on every
 // scene graph backend (shader effects are not drawn by the software renderer).

@@ -5,6 +5,7 @@
 
 #include "records/clock.h"
 
+#include <QSet>
 #include <algorithm>
 
 namespace {
@@ -85,6 +86,21 @@ int ReminderManager::countWith(const TaskList &due) const
         + int(std::count_if(due.begin(), due.end(), [&](const TaskPtr &task) {
                return !Board::isStale(*task, now, days);
            }));
+}
+
+int ReminderManager::reminderCountMatching(const QString &filterText) const
+{
+    const TaskFilter filter(filterText);
+    if (filter.isEmpty())
+        return reminderCount();
+    QSet<const Task *> matching;
+    for (const TaskList &list : {reminders(), dueTasks()}) {
+        for (const TaskPtr &task : list) {
+            if (filter.matches(*task))
+                matching.insert(task.get());
+        }
+    }
+    return int(matching.size());
 }
 
 QDate ReminderManager::today()

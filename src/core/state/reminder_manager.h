@@ -5,6 +5,7 @@
 
 #include "board.h"
 #include "board_clock.h"
+#include "records/task_filter.h"
 
 #include <QDate>
 #include <QObject>
@@ -29,6 +30,9 @@ public:
     // The working tasks due today or tomorrow, or overdue: earliest first.
     TaskList dueTasks() const;
     int reminderCount() const;
+    // How many of the bell's cards (each once) match the quick filter with this text: the panel
+    // says how many the filter hides.
+    Q_INVOKABLE int reminderCountMatching(const QString &filterText) const;
     // Today in the user's time, as the board's clock has it.
     static QDate today();
 
