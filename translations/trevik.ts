@@ -1397,7 +1397,7 @@ default mail client. No data is sent automatically.</source>
     </message>
     <message>
         <location line="+2"/>
-        <source>Escape closes the open dialog, menu or panel. %1+, opens Settings and %1+Q quits.</source>
+        <source>Escape closes the open dialog, menu or panel. %1+, opens Settings and %1+Q quits. F6 goes to the button of the message at the bottom of the window (Undo, Show) while it shows; Escape comes back. The message waits while the pointer rests on it.</source>
         <extracomment>%1 is the command key: Ctrl, or Cmd on macOS.</extracomment>
         <translation type="unfinished"></translation>
     </message>
@@ -1514,7 +1514,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+134"/>
         <source>Could not save changes: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2360,7 +2360,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+288"/>
+        <location line="+290"/>
         <source>Another file carries this task&apos;s id (a sync conflict). Right-click to resolve.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2424,7 +2424,17 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+29"/>
+        <source>&quot;%1&quot; is in %2, hidden by the filter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Edit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2800,8 +2810,14 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
 <context>
     <name>TransientMessage</name>
     <message>
-        <location filename="../src/app/controls/TransientMessage.qml" line="+97"/>
+        <location filename="../src/app/controls/TransientMessage.qml" line="+27"/>
         <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+158"/>
+        <source>%1 %2: press F6.</source>
+        <extracomment>A message with a button, for screen readers: the message, then the button&apos;s name.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -24,10 +24,10 @@ ApplicationWindow {
     // The message line every screen uses (through Messages), made with the first message.
     property TransientMessage message: null
 
-    function showMessage(text, undoStep) {
+    function showMessage(text, undoStep, actionLabel, action) {
         if (!message)
             message = messageComponent.createObject(contentItem)
-        message.show(text, undoStep)
+        message.show(text, undoStep, actionLabel, action)
     }
     property int revealDelayMs: 1000
     property int loadWaitMs: 150
@@ -161,11 +161,20 @@ ApplicationWindow {
         id: announcer
     }
 
+    // F6: the keyboard to the message's button while one shows (Escape gives it back).
+    Shortcut {
+        objectName: "messageShortcut"
+        sequence: "F6"
+        context: Qt.ApplicationShortcut
+        enabled: window.message !== null && window.message.actionOffered
+        onActivated: window.message.takeKeyboard()
+    }
+
     Connections {
         target: Messages
 
-        function onRequested(text, undoStep) {
-            window.showMessage(text, undoStep)
+        function onRequested(text, undoStep, actionLabel, action) {
+            window.showMessage(text, undoStep, actionLabel, action)
         }
 
         function onAnnouncementRequested(text) {

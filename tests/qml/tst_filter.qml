@@ -342,4 +342,45 @@ TestCase {
             signalName: "announcementRequested"
         }
     }
+
+    // A task made while the filter would hide it is said so, with a button that shows it.
+    function test_aNewTaskTheFilterHidesIsSaidSo() {
+        const said = createTemporaryObject(messageSpy, testCase)
+        FilterManager.filterText = "passport"
+        tryCompare(column("enlisted"), "count", 2)
+        home.openEditor("", TaskColumn.Enlisted)
+        tryVerify(() => home.editor !== null && home.editor.opened)
+        tryVerify(() => home.editor.titleField.activeFocus)
+        home.editor.titleField.text = "Water the plants"
+        mouseClick(findChild(home.editor, "saveButton"))
+        tryVerify(() => home.editor === null)
+        tryCompare(said, "count", 1)
+        compare(said.signalArguments[0][0], "\"Water the plants\" is in Enlisted, hidden by the filter.")
+        compare(said.signalArguments[0][2], "Show")
+        compare(column("enlisted").count, 2)
+        // The button clears the filter: the card is there.
+        said.signalArguments[0][3]()
+        compare(FilterManager.filterText, "")
+        tryCompare(column("enlisted"), "count", 4)
+
+        // One the filter shows says nothing.
+        FilterManager.filterText = "plants"
+        home.openEditor("", TaskColumn.Enlisted)
+        tryVerify(() => home.editor !== null && home.editor.opened)
+        tryVerify(() => home.editor.titleField.activeFocus)
+        home.editor.titleField.text = "More plants"
+        mouseClick(findChild(home.editor, "saveButton"))
+        tryVerify(() => home.editor === null)
+        tryCompare(column("enlisted"), "count", 2)
+        compare(said.count, 1)
+    }
+
+    Component {
+        id: messageSpy
+
+        SignalSpy {
+            target: Messages
+            signalName: "requested"
+        }
+    }
 }

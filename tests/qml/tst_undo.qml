@@ -198,4 +198,50 @@ TestCase {
         compare(TestSupport.folderBytes(), theirs)
         verify(!UndoManager.canUndo)
     }
+
+    // A message with a button stays while the pointer rests on it or the keyboard is on its
+    // button, F6 takes the keyboard there and Escape gives it back, and a screen reader hears
+    // the button with the message.
+    function test_aMessageWithAButtonWaitsForTheUser() {
+        home.forceActiveFocus()
+        const returnTo = home.Window.activeFocusItem
+        const line = createTemporaryObject(messageComponent, testCase)
+        let pressed = 0
+        line.show("\"Plan\" is in Done, hidden by the filter.", 0, "Show", () => ++pressed)
+        tryCompare(line, "opened", true)
+        const timer = findChild(line, "messageTimer")
+        const button = findChild(line.contentItem, "messageAction")
+        verify(button.visible)
+        compare(button.text, "Show")
+        compare(timer.interval, AppTheme.motion.actionMessageMs)
+        verify(timer.running)
+        compare(findChild(line.contentItem, "messageLine").Accessible.name,
+                "\"Plan\" is in Done, hidden by the filter. Show: press F6.")
+
+        // The pointer on it: the time stands still; off it, the whole time again.
+        mouseMove(line.contentItem, 5, 5)
+        tryCompare(timer, "running", false)
+        mouseMove(testCase, 1, 1)
+        tryCompare(timer, "running", true)
+
+        // The keyboard there and back, and there again to press it.
+        line.takeKeyboard()
+        verify(button.activeFocus)
+        verify(!timer.running)
+        keyClick(Qt.Key_Escape)
+        verify(!button.activeFocus)
+        compare(home.Window.activeFocusItem, returnTo)
+        verify(timer.running)
+        line.takeKeyboard()
+        keyClick(Qt.Key_Return)
+        compare(pressed, 1)
+        verify(!button.visible)
+        compare(home.Window.activeFocusItem, returnTo)
+
+        // A message without a button keeps the short time.
+        line.show("Saved.", 0)
+        compare(timer.interval, AppTheme.motion.messageMs)
+        line.takeKeyboard()
+        verify(!button.activeFocus)
+    }
 }

@@ -831,7 +831,7 @@ ModalCard {
                 accent: AppTheme.colors.tipRed
                 title: qsTr("Anywhere")
                 //: %1 is the command key: Ctrl, or Cmd on macOS.
-                text: qsTr("Escape closes the open dialog, menu or panel. %1+, opens Settings and %1+Q quits.").arg(commandKey)
+                text: qsTr("Escape closes the open dialog, menu or panel. %1+, opens Settings and %1+Q quits. F6 goes to the button of the message at the bottom of the window (Undo, Show) while it shows; Escape comes back. The message waits while the pointer rests on it.").arg(commandKey)
             }
         }
     }

@@ -226,6 +226,12 @@ DialogFrame {
         function onFinished() {
             const pending = dialog._pending
             if (pending.succeeded) {
+                // A new card the quick filter hides is not left out of sight without a word.
+                if (pending.kind === PendingOperation.CreateTask && FilterManager.hides(pending.result))
+                    Messages.showWithAction(
+                        qsTr("\"%1\" is in %2, hidden by the filter.").arg(TextBlocks.preview(dialog._typed().title))
+                            .arg(ColumnStyle.label(TaskManager.task(pending.result).column)),
+                        qsTr("Show"), () => { FilterManager.filterText = "" })
                 dialog.close()
                 return
             }

@@ -122,6 +122,7 @@ class Motion
     Q_PROPERTY(int panelIn MEMBER panelIn CONSTANT)
     Q_PROPERTY(int tooltipDelay MEMBER tooltipDelay CONSTANT)
     Q_PROPERTY(int messageMs MEMBER messageMs CONSTANT)
+    Q_PROPERTY(int actionMessageMs MEMBER actionMessageMs CONSTANT)
     Q_PROPERTY(int savingNoticeDelay MEMBER savingNoticeDelay CONSTANT)
     Q_PROPERTY(int confirmationMs MEMBER confirmationMs CONSTANT)
     Q_PROPERTY(int frameMs MEMBER frameMs CONSTANT)
@@ -136,6 +137,9 @@ public:
     int tooltipDelay = 500;
     // How long the message line shows a message.
     int messageMs = 4000;
+    // A message with a button (Undo, Show): long enough to read it and reach the button, and
+    // it waits while the pointer or the keyboard is on it.
+    int actionMessageMs = 8000;
     // A write that takes longer than this shows "Saving…".
     int savingNoticeDelay = 400;
     // How long a small confirmation ("Copied!") stays.

@@ -3,9 +3,18 @@
 
 #include "filter_manager.h"
 
-FilterManager::FilterManager(QObject *parent)
+#include "board.h"
+
+FilterManager::FilterManager(const Board &board, QObject *parent)
     : QObject(parent)
+    , m_board(board)
 {
+}
+
+bool FilterManager::hides(const QString &key) const
+{
+    const TaskPtr task = m_board.find(key);
+    return task && !m_filter.matches(*task);
 }
 
 void FilterManager::setFilterText(const QString &text)

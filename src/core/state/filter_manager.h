@@ -7,6 +7,8 @@
 
 #include <QObject>
 
+class Board;
+
 // The quick filter: every list of cards (columns, Bin, reminders) shows the cards that match its
 // words (see TaskFilter). Not stored: a new start shows every card.
 class FilterManager : public QObject
@@ -19,7 +21,7 @@ class FilterManager : public QObject
     Q_PROPERTY(QStringList filterWords READ filterWords NOTIFY filterChanged)
 
 public:
-    explicit FilterManager(QObject *parent = nullptr);
+    explicit FilterManager(const Board &board, QObject *parent = nullptr);
 
     QString filterText() const { return m_text; }
     void setFilterText(const QString &text);
@@ -28,12 +30,16 @@ public:
     QStringList filterWords() const { return m_filter.words(); }
     // The filter set to show the cards with this tag.
     Q_INVOKABLE void filterByTag(const QString &tag) { setFilterText(TaskFilter::tagWord(tag)); }
+    // Whether the filter hides the card with this key (false when there is none): a card made
+    // out of sight is said so.
+    Q_INVOKABLE bool hides(const QString &key) const;
 
 signals:
     // The filter's text changed; `filter()` too when the words differ.
     void filterChanged();
 
 private:
+    const Board &m_board;
     QString m_text;
     TaskFilter m_filter;
 };

@@ -23,6 +23,7 @@ KanbanState::KanbanState(std::shared_ptr<PreferenceStore> preferences,
     , m_restorer(m_board, m_writer)
     , m_boardOperations(m_operations, m_board, m_writer, m_history,
                         [this] { return m_workspace.isOpen(); })
+    , m_filter(m_board)
     , m_settings(std::move(preferences), m_boardOperations)
     , m_workspace(m_boardOperations, m_folderSync, m_settings, std::move(appSupport))
     , m_tasks(m_boardOperations)
