@@ -503,6 +503,20 @@ def main():
         pump(1.5)
         if not announced("moved to the Bin"):
             fail("a delete with the keyboard was not announced")
+        # The message's button is said with it, and F6 takes the keyboard there and back.
+        if not announced("Undo: press F6."):
+            fail("the message's Undo was not said with the message")
+        app.keys("F6")
+        pump(0.5)
+        now = focused_node(app)
+        print("message: F6 to", describe(now) if now is not None else None, flush=True)
+        if now is None or (now.name or "") != "Undo" or role_of(now) != pyatspi.ROLE_PUSH_BUTTON:
+            fail("F6 did not take the keyboard to the message's Undo button")
+        app.keys("Escape")
+        pump(0.5)
+        now = focused_node(app)
+        if now is not None and (now.name or "") == "Undo":
+            fail("Escape did not give the keyboard back from the message's Undo button")
         # Taken back and done again from the keyboard: each is said.
         for keys, said in (("ctrl+z", "Undid move of"), ("ctrl+y", "Redid move of")):
             events.clear()
