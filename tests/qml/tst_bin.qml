@@ -111,6 +111,27 @@ TestCase {
         tryVerify(() => home.binDialog === null)
     }
 
+    // An entry shows its tags as its card did (three, then how many more); one without tags
+    // shows none.
+    function test_entriesShowTheirTags() {
+        reload([{key: "b1", title: "Tagged"}, {key: "b2", title: "Plain"}])
+        TestSupport.rewriteTagsOutside("b1", ["home", "errands", "car", "later"])
+        compare(TestSupport.await(WorkspaceManager.setWorkspace(TestSupport.workspace)), "")
+        const bin = openBin()
+        tryVerify(() => item(bin, "Tagged") !== undefined && item(bin, "Plain") !== undefined)
+        const tags = findChild(item(bin, "Tagged"), "binTags")
+        verify(tags !== null && tags.visible)
+        const shown = []
+        for (let i = 0; i < tags.children.length; ++i) {
+            if (tags.children[i].tag !== undefined && tags.children[i].visible)
+                shown.push(tags.children[i].tag)
+        }
+        compare(shown, ["home", "errands", "car"])
+        compare(findChild(tags, "moreTags").text, "+1")
+        verify(!findChild(item(bin, "Plain"), "binTags").visible)
+        bin.close()
+    }
+
     function test_ageFromLastMoveWithoutDeletedAt() {
         reload([{key: "no-deleted-at", title: "Old entry", age: 3 * 24 * 60, deletedAge: -1}])
         const bin = openBin()

@@ -202,6 +202,16 @@ DialogFrame {
                     detailsObjectName: "binDetails"
                 }
 
+                // Its tags, as the card showed them.
+                CardTags {
+                    objectName: "binTags"
+                    Layout.fillWidth: true
+                    Layout.topMargin: AppTheme.spacing.tiny
+                    visible: names.length > 0
+                    names: item.task.tags
+                    muted: AppTheme.current.onSurfaceVariant
+                }
+
                 // The day it was due, without urgency: it is in the Bin.
                 DueBadge {
                     objectName: "binDue"
