@@ -175,6 +175,11 @@ TestCase {
         const panel = home.reminderPanel
         compare(panel.dueCount, 3)
         compare(panel.count, 1)
+        // The longer subtitle is said whole, on two lines in the panel's width.
+        const subtitle = findChild(panel.contentItem, "reminderSubtitle")
+        compare(subtitle.text, "Tasks due soon or stale for 3+ days")
+        verify(!subtitle.truncated)
+        verify(subtitle.lineCount >= 1)
         const due = findChild(panel.contentItem, "dueList")
         verify(due.visible)
         tryVerify(() => due.itemAtIndex(2) !== null)

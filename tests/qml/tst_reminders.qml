@@ -72,6 +72,7 @@ TestCase {
         compare(panel.width, 320)
         compare(panel.height, testCase.height)
         compare(findChild(panel.contentItem, "reminderSubtitle").text, "Tasks stale for 3+ days")
+        verify(!findChild(panel.contentItem, "reminderSubtitle").truncated)
         // Never Done or the Bin; 2 days 23 hours is not yet 3 days.
         tryCompare(panel, "count", 3)
         const shown = cards(panel)

@@ -156,7 +156,8 @@ ModalCard {
                         Layout.fillWidth: true
                         text: panel.dueCount > 0 ? qsTr("Tasks due soon or stale for %n+ day(s)", "", panel.threshold)
                                                  : qsTr("Tasks stale for %n+ day(s)", "", panel.threshold)
-                        elide: Text.ElideRight
+                        // Whole, on a second line where the panel is too narrow for one.
+                        wrapMode: Text.Wrap
                         font.pixelSize: AppTheme.sizes.label
                         color: Qt.alpha(AppTheme.colors.reminderIcon, 0.8)
                     }
