@@ -223,6 +223,12 @@ ApplicationWindow {
         function onNeedsWorkspaceChoiceChanged() {
             Qt.callLater(window._openNewTaskWhenReady)
         }
+
+        // The last message was about the board left behind; its Undo could not act here.
+        function onWorkspacePathChanged() {
+            if (window.message)
+                window.message.dismiss()
+        }
     }
 
     Connections {

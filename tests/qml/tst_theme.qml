@@ -82,6 +82,20 @@ TestCase {
         compare(app.message.text, "Could not save changes: " + error)
     }
 
+    // Another workspace opened: the last message, about the board left, goes with it.
+    function test_switchingWorkspaceTakesTheLastMessageAway() {
+        const app = createTemporaryObject(appComponent, testCase)
+        Messages.show("\"Plan\" moved to the Bin")
+        verify(app.message.shown)
+        const first = TestSupport.workspace
+        const other = TestSupport.folder("theme-other")
+        TestSupport.makeFolder(other)
+        compare(TestSupport.await(WorkspaceManager.setWorkspace(other)), "")
+        verify(!app.message.shown)
+        tryCompare(app.message, "visible", false)
+        compare(TestSupport.await(WorkspaceManager.setWorkspace(first)), "")
+    }
+
     function test_systemModeFollowsPlatform() {
         const app = createTemporaryObject(appComponent, testCase)
         setMode(ThemeMode.System)

@@ -48,6 +48,12 @@ Popup {
         open()
     }
 
+    // Gone at once: what it said no longer holds (another workspace is open).
+    function dismiss() {
+        _live = false
+        close()
+    }
+
     // F6: the keyboard to the button, to press it with Enter or Space.
     function takeKeyboard() {
         if (!actionOffered)
