@@ -32,12 +32,14 @@ Startup::Startup(KanbanState &state, QQmlApplicationEngine &engine, GraphicsChec
         if (!workspace.isBusy())
             reach(workspace.startupError().isEmpty() ? Step::BoardLoaded : Step::LoadFailed);
     });
-    connect(&state.operations(), &Operations::finished, this,
-            [this](PendingOperation::Kind operation) {
-                // Loaded before the window, the board is made with it.
-                if (operation == PendingOperation::Kind::Initialize)
-                    reach(m_window ? Step::LoadHandledWithWindow : Step::LoadHandledBeforeWindow);
-            });
+    m_loadHandled = connect(
+        &state.operations(), &Operations::finished, this, [this](PendingOperation::Kind operation) {
+            if (operation != PendingOperation::Kind::Initialize)
+                return;
+            // Loaded before the window, the board is made with it.
+            disconnect(m_loadHandled);
+            reach(m_window ? Step::LoadHandledWithWindow : Step::LoadHandledBeforeWindow);
+        });
 }
 
 Startup::~Startup() = default;
@@ -143,6 +145,9 @@ void Startup::followWindow(QQuickWindow *window)
             reach(Step::WindowShown);
     });
     // Frames are reported from the render thread: several may be queued before the first report
-    // runs; the step is said once.
-    connect(window, &QQuickWindow::frameSwapped, this, [this] { reach(Step::FirstFrame); });
+    // runs; the step is said once, and no later frame reports anything.
+    m_frames = connect(window, &QQuickWindow::frameSwapped, this, [this] {
+        disconnect(m_frames);
+        reach(Step::FirstFrame);
+    });
 }

@@ -82,4 +82,7 @@ private:
     std::unique_ptr<QQmlComponent> m_compiled;
     std::set<Step> m_reached;
     QPointer<QQuickWindow> m_window;
+    // Followed until the step they report is reached.
+    QMetaObject::Connection m_frames;
+    QMetaObject::Connection m_loadHandled;
 };

@@ -37,8 +37,8 @@ PendingOperation *SettingsManager::updateSettings(const AppSettings &given)
     if (m_ops.refuseWhileLoading(operation))
         return operation;
     // A new folder is read before anything is stored; its own auto-purge runs after reading.
-    if (settings.workspaceDir && settings.workspaceDir != m_settings.workspaceDir
-        && m_folderSwitch) {
+    if (settings.workspaceDir && settings.workspaceDir != m_settings.workspaceDir) {
+        Q_ASSERT_X(m_folderSwitch, "SettingsManager", "the root wires the folder switch");
         m_folderSwitch(operation, settings);
         return operation;
     }

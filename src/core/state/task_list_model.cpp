@@ -14,8 +14,16 @@ void TaskListModel::setTasks(TaskManager *tasks)
 {
     if (m_tasks == tasks)
         return;
+    disconnect(m_boardConnection);
     m_tasks = tasks;
-    attach();
+    if (m_tasks) {
+        m_boardConnection
+            = connect(&m_tasks->board(), &Board::changed, this, [this](const BoardChange &change) {
+                  if (!followsClock())
+                      apply(change);
+              });
+    }
+    reset();
     emit tasksChanged();
 }
 
@@ -23,8 +31,13 @@ void TaskListModel::setFilter(FilterManager *filter)
 {
     if (m_filterFace == filter)
         return;
+    disconnect(m_filterConnection);
     m_filterFace = filter;
-    attach();
+    if (m_filterFace)
+        m_filterConnection = connect(m_filterFace, &FilterManager::filterChanged, this,
+                                     &TaskListModel::filterMoved);
+    // Only what another filter changes: nothing while it filters as no filter does.
+    filterMoved();
     emit filterChanged();
 }
 
@@ -32,39 +45,28 @@ void TaskListModel::setReminders(ReminderManager *reminders)
 {
     if (m_reminders == reminders)
         return;
+    disconnect(m_remindersConnection);
     m_reminders = reminders;
-    attach();
+    if (m_reminders) {
+        // Said for every change of the board that may concern the stale cards, too.
+        m_remindersConnection
+            = connect(m_reminders, &ReminderManager::remindersChanged, this, [this] {
+                  if (followsClock())
+                      refreshReminders();
+              });
+    }
+    // Only the lists that follow the clock come from the reminders.
+    if (followsClock())
+        reset();
     emit remindersChanged();
 }
 
-void TaskListModel::attach()
+void TaskListModel::filterMoved()
 {
-    for (const QMetaObject::Connection &connection : std::as_const(m_connections))
-        disconnect(connection);
-    m_connections.clear();
-    if (m_tasks) {
-        m_connections << connect(&m_tasks->board(), &Board::changed, this,
-                                 [this](const BoardChange &change) {
-                                     if (!followsClock())
-                                         apply(change);
-                                 });
-    }
-    if (m_filterFace) {
-        m_connections << connect(m_filterFace, &FilterManager::filterChanged, this, [this] {
-            if (followsClock())
-                refreshReminders();
-            else
-                refilter();
-        });
-    }
-    if (m_reminders) {
-        // Said for every change of the board that may concern the stale cards, too.
-        m_connections << connect(m_reminders, &ReminderManager::remindersChanged, this, [this] {
-            if (followsClock())
-                refreshReminders();
-        });
-    }
-    reset();
+    if (followsClock())
+        refreshReminders();
+    else
+        refilter();
 }
 
 const TaskFilter &TaskListModel::currentFilter() const

@@ -80,8 +80,8 @@ signals:
     void totalChanged();
 
 private:
-    // Follows the faces it was given, and starts the list over.
-    void attach();
+    // The filter changed, or another filter was given.
+    void filterMoved();
     const TaskFilter &currentFilter() const;
     // The list as the board has it now.
     // With `total`, how many it holds without the quick filter.
@@ -107,7 +107,9 @@ private:
     QPointer<TaskManager> m_tasks;
     QPointer<FilterManager> m_filterFace;
     QPointer<ReminderManager> m_reminders;
-    QList<QMetaObject::Connection> m_connections;
+    QMetaObject::Connection m_boardConnection;
+    QMetaObject::Connection m_filterConnection;
+    QMetaObject::Connection m_remindersConnection;
     Source m_source = Source::Column;
     TaskColumn m_column = TaskColumn::Enlisted;
     // The tasks shown, in order.
