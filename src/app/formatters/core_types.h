@@ -11,6 +11,7 @@
 #include "state/kanban_state.h"
 #include "state/pending_operation.h"
 #include "state/task_data.h"
+#include "state/task_editor.h"
 #include "state/task_list_model.h"
 #include "state/task_watcher.h"
 
@@ -168,6 +169,29 @@ public:
     {
         return stateFace<BoardClock, &KanbanState::clock>("BoardClock");
     }
+};
+
+// What editors hold unsaved.
+struct EditorDraftsForeign
+{
+    Q_GADGET
+    QML_FOREIGN(EditorDrafts)
+    QML_NAMED_ELEMENT(EditorDrafts)
+    QML_SINGLETON
+
+public:
+    static EditorDrafts *create(QQmlEngine *, QJSEngine *)
+    {
+        return stateFace<EditorDrafts, &KanbanState::editorDrafts>("EditorDrafts");
+    }
+};
+
+// The rules of one open editor.
+struct TaskEditorForeign
+{
+    Q_GADGET
+    QML_FOREIGN(TaskEditor)
+    QML_NAMED_ELEMENT(TaskEditor)
 };
 
 // Follows one task for a view that shows it.

@@ -4,6 +4,7 @@
 #include "conflict_manager.h"
 
 #include "task_data.h"
+#include "task_edits.h"
 
 #include <algorithm>
 
@@ -58,12 +59,7 @@ PendingOperation *ConflictManager::keepOnlyCopy(const QString &key, const QVaria
     }
     // Exactly the cards the user was asked about, each as it was then.
     const TaskList group = m_ops.board().conflictGroup(task->id);
-    const bool asSeen
-        = qsizetype(group.size()) == seen.size()
-        && std::all_of(group.begin(), group.end(), [&](const TaskPtr &member) {
-               return seen.value(member->key).toString() == TaskData::versionOf(member->stamp);
-           });
-    if (!asSeen) {
+    if (!asSeen(group, seen)) {
         m_ops.operations().finishLater(
             operation, Outcome::ChangedElsewhere,
             tr("The copies of \"%1\" changed while you were asked, so no copy was deleted.")
@@ -78,5 +74,46 @@ PendingOperation *ConflictManager::keepOnlyCopy(const QString &key, const QVaria
             files.push_back(*other);
     m_ops.record(operation, tr("keeping one copy of %1").arg(BoardOperations::quoted(task->title)));
     m_resolver.keepOnly(operation, task, std::move(files));
+    return operation;
+}
+
+bool ConflictManager::asSeen(const TaskList &group, const QVariantMap &seen)
+{
+    return qsizetype(group.size()) == seen.size()
+        && std::all_of(group.begin(), group.end(), [&](const TaskPtr &member) {
+               return seen.value(member->key).toString() == TaskData::versionOf(member->stamp);
+           });
+}
+
+TaskData ConflictManager::mergedCopies(const QString &key, const QString &otherKey,
+                                       const QVariantMap &choices) const
+{
+    const TaskPtr kept = m_ops.board().find(key);
+    const TaskPtr other = m_ops.board().find(otherKey);
+    if (!kept || !other || kept->id != other->id)
+        return TaskData();
+    return TaskData(TaskEdits::mergeCopies(*kept, *other, TaskEdits::CopyChoices::fromMap(choices)));
+}
+
+PendingOperation *ConflictManager::mergeCopies(const QString &key, const QString &otherKey,
+                                               const QVariantMap &seen, const QVariantMap &choices)
+{
+    PendingOperation *operation = m_ops.begin(Kind::ResolveConflict);
+    if (m_ops.refuseWhileLoading(operation))
+        return operation;
+    const TaskPtr kept = m_ops.board().find(key);
+    const TaskPtr other = m_ops.board().find(otherKey);
+    if (!kept || !other || kept->id != other->id
+        || !asSeen(m_ops.board().conflictGroup(kept->id), seen)) {
+        m_ops.operations().finishLater(
+            operation, Outcome::ChangedElsewhere,
+            tr("The copies changed while you were merging them, so nothing was changed."));
+        return operation;
+    }
+    if (m_ops.refuseWhileSaving(operation, {kept, other}))
+        return operation;
+    m_ops.record(operation, tr("merging of the copies of %1").arg(BoardOperations::quoted(kept->title)));
+    m_resolver.merge(operation, kept, other,
+                     TaskEdits::mergeCopies(*kept, *other, TaskEdits::CopyChoices::fromMap(choices)));
     return operation;
 }

@@ -7,6 +7,8 @@
 #include "conflict_resolver.h"
 
 #include <QObject>
+#include "task_data.h"
+
 #include <QVariantMap>
 
 // Conflict copies: cards carrying the same id, such as a sync client's copy beside the
@@ -31,7 +33,20 @@ public:
     // went).
     Q_INVOKABLE PendingOperation *keepOnlyCopy(const QString &key, const QVariantMap &seen);
 
+    // Two copies of one task made one, as Merge Copies would write it (TaskEdits::mergeCopies):
+    // `choices` gives "title", "details" and "due" each "kept" (this card's) or "other". Not
+    // valid when the two are no longer copies of one task.
+    Q_INVOKABLE TaskData mergedCopies(const QString &key, const QString &otherKey,
+                                      const QVariantMap &choices) const;
+    // Merges two copies of one task into this card's file and deletes the other's: exactly the
+    // copies the user saw (`seen`, as for keepOnlyCopy, every card carrying the id), or nothing
+    // happens (ChangedElsewhere). One step to undo; both files change, or neither.
+    Q_INVOKABLE PendingOperation *mergeCopies(const QString &key, const QString &otherKey,
+                                              const QVariantMap &seen, const QVariantMap &choices);
+
 private:
+    static bool asSeen(const TaskList &group, const QVariantMap &seen);
+
     BoardOperations &m_ops;
     ConflictResolver &m_resolver;
 };

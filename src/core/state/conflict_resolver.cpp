@@ -4,27 +4,9 @@
 #include "conflict_resolver.h"
 
 #include "operations.h"
-#include "services/storage_error.h"
-#include "services/storage_service.h"
 #include "task_writer.h"
-#include "workspace.h"
 
 #include <QUuid>
-
-namespace {
-
-struct Renamed
-{
-    std::vector<Task> renamed; // the copies under their new ids, in order
-    std::optional<Task> orphan; // a new file written whose old file could not be removed
-    QString error;
-    bool changedElsewhere = false;
-    // The files written and removed, for the history.
-    std::vector<FileChange> changes;
-    bool recordLost = false;
-};
-
-} // namespace
 
 ConflictResolver::ConflictResolver(Board &board, TaskWriter &writer, Operations &operations)
     : m_board(board)
@@ -41,100 +23,55 @@ void ConflictResolver::keepBoth(PendingOperation *operation, const TaskPtr &task
         m_operations.finishLater(operation, PendingOperation::Outcome::Done, QString(), task->key);
         return;
     }
-    std::vector<Task> originals;
+    // Each copy's new file first, then its old file goes: whatever fails, no task is lost, and
+    // a failure puts back what was done.
+    auto renamed = std::make_shared<std::vector<Task>>();
+    std::vector<FileBatch::Step> steps;
     for (const TaskPtr &copy : copies) {
-        m_writer.hold(copy);
-        originals.push_back(*copy);
+        Task next = *copy;
+        next.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        next.key = next.id;
+        next.stamp = FileStamp();
+        steps.push_back({next.key, next.toJsonString(), FileStamp()});
+        steps.push_back({copy->key, std::nullopt, copy->stamp});
+        renamed->push_back(std::move(next));
     }
-    m_writer.writeStarted();
-    Workspace *workspace = m_writer.workspace();
-    const quint64 workspaceId = workspace->id();
-    const bool record = operation->isRecorded();
-    workspace->post(
-        [storage = workspace->storage(), index = workspace->index(), originals,
-         record]() -> Renamed {
-            Renamed result;
-            for (const Task &original : originals) {
-                Task renamed = original;
-                renamed.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-                renamed.key = renamed.id;
-                renamed.stamp = FileStamp();
-                // The new file first: whatever fails after it, the task is not lost.
-                std::string content = renamed.toJsonString();
-                try {
-                    renamed.stamp = storage->writeTaskBytes(renamed.key, content, FileStamp());
-                    index->loaded.insert(renamed.key, renamed.stamp);
-                } catch (const StorageError &error) {
-                    result.error = error.message();
-                    break;
-                }
-                if (record)
-                    result.changes.push_back({renamed.key, std::nullopt, std::move(content)});
-                try {
-                    std::optional<std::string> before;
-                    const bool recorded = record
-                        && TaskWriter::readBefore(*storage, original.key, original.stamp, before);
-                    storage->deleteTaskFile(original.key, original.stamp);
-                    index->loaded.remove(original.key);
-                    if (recorded)
-                        result.changes.push_back({original.key, std::move(before), std::nullopt});
-                    else if (record)
-                        result.recordLost = true;
-                } catch (const StorageError &error) {
-                    result.changedElsewhere = dynamic_cast<const ChangedElsewhereError *>(&error);
-                    result.error = error.message();
-                    result.orphan = std::move(renamed);
-                    break;
-                }
-                result.renamed.push_back(std::move(renamed));
-            }
-            return result;
-        },
-        [this, operation, task, copies, workspaceId](Renamed result) {
-            m_writer.writeEnded();
-            for (FileChange &change : result.changes)
-                operation->recordChange(std::move(change));
-            if (result.recordLost)
-                operation->loseRecord();
+    m_writer.writeTogether(
+        operation, copies, std::move(steps),
+        [this, operation, task, copies, renamed](FileBatch::Result &result) {
             QString resultKey = task->key;
-            const bool current = m_writer.isCurrent(workspaceId);
-            if (current) {
-                for (size_t i = 0; i < result.renamed.size(); ++i) {
-                    if (copies[i] == task)
-                        resultKey = result.renamed[i].key;
-                    if (m_board.contains(copies[i]))
-                        m_board.replace(copies[i], std::move(result.renamed[i]));
-                }
-                // Its new file is written: the task is on the board under its new id too.
-                if (result.orphan)
-                    m_board.insert(std::make_shared<Task>(std::move(*result.orphan)));
-                m_board.commit();
-            }
-            using Outcome = PendingOperation::Outcome;
-            Outcome outcome = result.error.isEmpty() ? Outcome::Done : Outcome::DiskError;
-            QString message = result.error;
-            TaskPtr changed;
             for (size_t i = 0; i < copies.size(); ++i) {
-                // The copy whose old file could not be removed shows what is on disk now.
-                if (current && outcome != Outcome::Done && i == result.renamed.size()
-                    && m_board.contains(copies[i])) {
-                    if (result.changedElsewhere) {
-                        outcome = Outcome::ChangedElsewhere;
-                        message = TaskWriter::changedElsewhereMessage(copies[i]->title);
-                    }
-                    changed = copies[i];
-                    continue;
-                }
-                m_writer.release(copies[i]);
+                Task &next = (*renamed)[i];
+                next.stamp = result.stamps[2 * i];
+                if (copies[i] == task)
+                    resultKey = next.key;
+                if (m_board.contains(copies[i]))
+                    m_board.replace(copies[i], std::move(next));
+                else
+                    m_board.insert(std::make_shared<Task>(std::move(next)));
             }
-            if (!changed) {
-                m_operations.finish(operation, outcome, message, resultKey);
-                return;
-            }
-            m_writer.reread(changed, [this, operation, changed, outcome, message, resultKey](bool) {
-                m_writer.release(changed);
-                m_operations.finish(operation, outcome, message, resultKey);
-            });
+            m_board.commit();
+            m_operations.finish(operation, PendingOperation::Outcome::Done, QString(), resultKey);
+        });
+}
+
+void ConflictResolver::merge(PendingOperation *operation, const TaskPtr &kept,
+                             const TaskPtr &other, Task merged)
+{
+    const std::string content = merged.toJsonString();
+    std::vector<FileBatch::Step> steps {{kept->key, content, kept->stamp},
+                                        {other->key, std::nullopt, other->stamp}};
+    m_writer.writeTogether(
+        operation, {kept, other}, std::move(steps),
+        [this, operation, kept, other, merged = std::move(merged)](FileBatch::Result &result) mutable {
+            merged.stamp = result.stamps.front();
+            const QString key = merged.key;
+            if (m_board.contains(kept))
+                m_board.replace(kept, std::move(merged));
+            if (m_board.contains(other))
+                m_board.remove({other.get()});
+            m_board.commit();
+            m_operations.finish(operation, PendingOperation::Outcome::Done, QString(), key);
         });
 }
 

@@ -25,12 +25,15 @@ KanbanState::KanbanState(std::shared_ptr<PreferenceStore> preferences,
                         [this] { return m_workspace.isOpen(); })
     , m_filter(m_board)
     , m_settings(std::move(preferences), m_boardOperations)
-    , m_workspace(m_boardOperations, m_folderSync, m_settings, std::move(appSupport))
+    , m_workspace(m_boardOperations, m_folderSync, m_settings, appSupport)
     , m_tasks(m_boardOperations)
     , m_conflictFace(m_boardOperations, m_resolver)
     , m_undo(m_boardOperations, m_restorer)
     , m_reminders(m_board, m_clock, [this] { return m_settings.settings().reminderDays; })
+    , m_drafts(std::move(appSupport), [this] { return m_workspace.workspacePath(); })
 {
+    QObject::connect(&m_workspace, &WorkspaceManager::workspacePathChanged, &m_drafts,
+                     &EditorDrafts::workspaceChanged);
     m_settings.setFolderSwitch([this](PendingOperation *operation, const AppSettings &settings) {
         m_workspace.switchForSettings(operation, settings);
     });
@@ -71,6 +74,7 @@ bool KanbanState::drain(int ms)
         bool idle = m_settings.store().drain(step);
         idle = m_workspace.drainStep(step) && idle;
         idle = DiskQueue::drainRetired(step) && idle;
+        idle = m_drafts.drain(step) && idle;
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         if (idle && !m_writer.hasUnwrittenChanges())

@@ -8,6 +8,7 @@
 #include "board_operations.h"
 #include "conflict_manager.h"
 #include "conflict_resolver.h"
+#include "editor_drafts.h"
 #include "file_restorer.h"
 #include "filter_manager.h"
 #include "folder_sync.h"
@@ -46,6 +47,7 @@ class PreferenceStore;
 //   UndoManager      undo and redo
 //   FilterManager    the quick filter
 //   ReminderManager  the stale and due cards the bell counts
+//   EditorDrafts     what editors hold unsaved, kept outside the workspace
 //
 // Nothing here waits on the disk: each operation returns a PendingOperation at once and
 // finishes with a typed outcome once its work is done. A change becomes part of the board only
@@ -77,6 +79,7 @@ public:
     const FilterManager &filterManager() const { return m_filter; }
     ReminderManager &reminderManager() { return m_reminders; }
     const ReminderManager &reminderManager() const { return m_reminders; }
+    EditorDrafts &editorDrafts() { return m_drafts; }
     Operations &operations() { return m_operations; }
     BoardClock &clock() { return m_clock; }
     const Board &board() const { return m_board; }
@@ -103,4 +106,5 @@ private:
     ConflictManager m_conflictFace;
     UndoManager m_undo;
     ReminderManager m_reminders;
+    EditorDrafts m_drafts;
 };

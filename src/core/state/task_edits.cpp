@@ -6,7 +6,12 @@
 #include "records/details_text.h"
 #include "records/lone_surrogates.h"
 #include "records/task_due.h"
+#include "records/task_moves.h"
 #include "records/task_tags.h"
+#include "records/raw_json.h"
+
+#include <algorithm>
+#include <set>
 
 using Outcome = PendingOperation::Outcome;
 
@@ -107,4 +112,125 @@ TaskWriter::Built TaskEdits::tick(const QString &shownDetails, int line, bool ch
         built.next->refreshFromTexts();
     }
     return built;
+}
+
+TaskEdits::CopyChoices TaskEdits::CopyChoices::fromMap(const QVariantMap &map)
+{
+    const auto side = [&map](const char *name) {
+        return map.value(QLatin1String(name)).toString() == QLatin1String("other") ? Side::Other
+                                                                                 : Side::Kept;
+    };
+    return {side("title"), side("details"), side("due")};
+}
+
+namespace {
+
+// The chosen details, with the checklist items of the other side too: an item both hold (by its
+// text) is ticked where either ticked it, an item only the other holds comes after the rest.
+QString joinedChecklists(const QString &chosen, const QString &otherSide)
+{
+    const auto mine = DetailsText::checklist(chosen);
+    const auto theirs = DetailsText::checklist(otherSide);
+    QString details = chosen;
+    QStringList added;
+    for (const auto &item : theirs) {
+        const auto same = std::find_if(mine.begin(), mine.end(), [&item](const auto &entry) {
+            return entry.text.trimmed() == item.text.trimmed();
+        });
+        if (same == mine.end()) {
+            added << (item.checked ? QStringLiteral("- [x] ") : QStringLiteral("- [ ] ")) + item.text;
+            continue;
+        }
+        if (item.checked && !same->checked)
+            details = DetailsText::withItemChecked(details, same->line, true).value_or(details);
+    }
+    if (added.isEmpty())
+        return details;
+    if (!details.isEmpty() && !details.endsWith(u'\n'))
+        details += u'\n';
+    return details + added.join(u'\n');
+}
+
+// The moves of both, oldest first, each once; entries this program cannot read are kept after
+// them, as written. Null when neither holds any.
+std::optional<std::string> joinedMoves(const FileMembers *kept, const FileMembers *other)
+{
+    struct Entry
+    {
+        std::optional<ColumnMove> move;
+        std::string text;
+    };
+    std::vector<Entry> entries;
+    std::set<std::string> seen;
+    bool any = false;
+    for (const FileMembers *members : {kept, other}) {
+        const auto raw = FileMembers::topValue(members, TaskMoves::Key);
+        if (!raw || *raw == "null")
+            continue;
+        any = true;
+        RawJson::eachElement(*raw, [&](std::string_view element) {
+            const auto moves = TaskMoves::readValue("[" + std::string(element) + "]");
+            Entry entry;
+            if (!moves.empty()) {
+                entry.move = moves.front();
+                entry.text = TaskMoves::entryText(moves.front().column, moves.front().at);
+            } else {
+                entry.text = std::string(element);
+            }
+            if (seen.insert(entry.text).second)
+                entries.push_back(std::move(entry));
+        });
+    }
+    if (!any)
+        return std::nullopt;
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+        if (a.move.has_value() != b.move.has_value())
+            return a.move.has_value();
+        return a.move && a.move->at < b.move->at;
+    });
+    const size_t from = entries.size() > size_t(TaskMoves::MaxKept)
+                            ? entries.size() - TaskMoves::MaxKept
+                            : 0;
+    std::string value = "[";
+    for (size_t i = from; i < entries.size(); ++i) {
+        if (i > from)
+            value += ',';
+        value += entries[i].text;
+    }
+    return value + "]";
+}
+
+} // namespace
+
+Task TaskEdits::mergeCopies(const Task &kept, const Task &other, const CopyChoices &choices)
+{
+    const Fields mine = Fields::of(kept);
+    const Fields theirs = Fields::of(other);
+    Fields chosen;
+    chosen.title = choices.title == Side::Kept ? mine.title : theirs.title;
+    chosen.details = joinedChecklists(choices.details == Side::Kept ? *mine.details : *theirs.details,
+                                      choices.details == Side::Kept ? *theirs.details : *mine.details);
+    chosen.due = choices.due == Side::Kept ? mine.due : theirs.due;
+    QStringList tags = kept.tags;
+    tags << other.tags;
+    chosen.tags = TaskTags::clean(tags);
+    TaskWriter::Built built = merge(mine, chosen, kept);
+    Task merged = built.next ? std::move(*built.next) : kept;
+
+    // Where the card is: as the copy that moved last left it.
+    const Task &later = other.lastMovedAt > kept.lastMovedAt ? other : kept;
+    merged.column = later.column;
+    merged.lastMovedAt = later.lastMovedAt;
+    merged.createdAt = std::min(kept.createdAt, other.createdAt);
+    for (TaskColumn column : TaskColumnLabel::all) {
+        const auto &a = kept.enteredAt(column);
+        const auto &b = other.enteredAt(column);
+        if (a && b)
+            merged.enteredAt(column) = std::max(*a, *b);
+        else
+            merged.enteredAt(column) = a ? a : b;
+    }
+    if (const auto moves = joinedMoves(kept.unknown.get(), other.unknown.get()))
+        merged.unknown = FileMembers::withTopValue(merged.unknown, TaskMoves::Key, *moves);
+    return merged;
 }

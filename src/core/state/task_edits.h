@@ -40,6 +40,26 @@ public:
     // `next` when nothing would change.
     static TaskWriter::Built merge(const Fields &base, const Fields &edited, const Task &current);
 
+    // Which copy a field of two copies of one task is taken from.
+    enum class Side { Kept, Other };
+    struct CopyChoices
+    {
+        Side title = Side::Kept;
+        Side details = Side::Kept;
+        Side due = Side::Kept;
+
+        // From a map of "title", "details" and "due", each "kept" or "other" (kept if missing).
+        static CopyChoices fromMap(const QVariantMap &map);
+    };
+
+    // Two copies of one task (a sync client's conflict copy beside the original) made one, onto
+    // `kept` (its file, id and members this program does not read): the title, the details and
+    // the due day from the side chosen (through `merge`, as an edit would write them); the tags
+    // and the recorded moves of both, joined; the checklist items of the other side kept too,
+    // each ticked where either side ticked it; the column, with its time, of the copy moved
+    // last, and for each column the later time it was entered.
+    static Task mergeCopies(const Task &kept, const Task &other, const CopyChoices &choices);
+
     // Ticks or clears the checklist item on this line of the details (counted from 0), as a
     // view showed them (`shownDetails`): only that one character changes. Details changed
     // since: ChangedElsewhere; the line no checklist item: InvalidInput.

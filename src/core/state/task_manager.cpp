@@ -8,6 +8,7 @@
 #include "task_edits.h"
 
 #include <QHash>
+#include <QUuid>
 #include <QSet>
 #include <algorithm>
 
@@ -59,6 +60,51 @@ PendingOperation *TaskManager::editTask(const QString &key, const QVariantMap &b
         operation, task,
         [shown, made](const Task &current) { return TaskEdits::merge(shown, made, current); },
         true);
+    return operation;
+}
+
+PendingOperation *TaskManager::keepBothVersions(const QString &key, const QVariantMap &edited)
+{
+    PendingOperation *operation = m_ops.begin(Kind::UpdateTask);
+    const TaskPtr task = m_ops.taskFor(operation, key);
+    if (!task)
+        return operation;
+    const TaskEdits::Fields made = TaskEdits::Fields::fromMap(edited);
+    m_ops.record(operation, tr("keeping both versions of %1").arg(BoardOperations::quoted(task->title)));
+    m_ops.writer().whenIdle(task, [this, operation, task, made] {
+        if (!m_ops.board().contains(task)) {
+            m_ops.writer().release(task);
+            m_ops.operations().finishLater(operation, Outcome::RemovedElsewhere,
+                                           TaskWriter::removedElsewhereMessage(task->title));
+            return;
+        }
+        // The user's text over every field, onto the task as it is now.
+        TaskWriter::Built mine = TaskEdits::merge(TaskEdits::Fields::of(*task), made, *task);
+        if (!mine.next) {
+            m_ops.writer().release(task);
+            m_ops.operations().finishLater(operation, Outcome::Done, QString(), task->key);
+            return;
+        }
+        Task copy = *task;
+        copy.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        copy.key = copy.id;
+        copy.stamp = FileStamp();
+        std::vector<FileBatch::Step> steps {{copy.key, copy.toJsonString(), FileStamp()},
+                                            {task->key, mine.next->toJsonString(), task->stamp}};
+        m_ops.writer().writeTogether(
+            operation, {task}, std::move(steps),
+            [this, operation, task, copy = std::move(copy),
+             next = std::move(*mine.next)](FileBatch::Result &result) mutable {
+                copy.stamp = result.stamps[0];
+                next.stamp = result.stamps[1];
+                const QString key = next.key;
+                m_ops.board().insert(std::make_shared<Task>(std::move(copy)));
+                if (m_ops.board().contains(task))
+                    m_ops.board().replace(task, std::move(next));
+                m_ops.board().commit();
+                m_ops.operations().finish(operation, Outcome::Done, QString(), key);
+            });
+    });
     return operation;
 }
 

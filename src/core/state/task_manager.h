@@ -40,6 +40,11 @@ public:
     // writing nothing.
     Q_INVOKABLE PendingOperation *editTask(const QString &key, const QVariantMap &base,
                                            const QVariantMap &edited);
+    // The user's edit and the task as another program left it, both kept: the task as it is now
+    // is copied to a new task beside it (under a new id, all it holds kept), and `edited`
+    // written over this one. One step to undo; both files are written, or neither. The
+    // operation's result is this task's key.
+    Q_INVOKABLE PendingOperation *keepBothVersions(const QString &key, const QVariantMap &edited);
     // Ticks or clears the checklist item on this line of the details (counted from 0), as a
     // view shows them (`shownDetails`): only that one character of the file changes
     // (TaskEdits::tick).

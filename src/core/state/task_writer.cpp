@@ -357,6 +357,66 @@ void TaskWriter::deleteFiles(PendingOperation *operation, std::vector<Task> entr
         });
 }
 
+void TaskWriter::writeTogether(PendingOperation *operation, const TaskList &involved,
+                               std::vector<FileBatch::Step> steps,
+                               std::function<void(FileBatch::Result &result)> applied)
+{
+    for (const TaskPtr &task : involved)
+        hold(task);
+    writeStarted();
+    const quint64 workspace = m_workspace->id();
+    m_workspace->post(
+        [storage = m_workspace->storage(), index = m_workspace->index(), steps = std::move(steps)] {
+            return FileBatch::run(*storage, *index, steps);
+        },
+        [this, operation, involved, workspace, applied = std::move(applied)](
+            FileBatch::Result result) {
+            writeEnded();
+            if (result.ok()) {
+                if (operation->isRecorded())
+                    for (FileChange &change : result.changes)
+                        operation->recordChange(std::move(change));
+                for (const TaskPtr &task : involved)
+                    release(task);
+                if (!isCurrent(workspace)) {
+                    m_operations.finish(operation, Outcome::Done);
+                    return;
+                }
+                applied(result);
+                return;
+            }
+            qCWarning(lcStorage) << "a change of several files was not made:" << result.error;
+            Outcome outcome = result.changedElsewhere ? Outcome::ChangedElsewhere : Outcome::DiskError;
+            QString message = result.error;
+            if (result.changedElsewhere && !involved.empty())
+                message = changedElsewhereMessage(involved.front()->title);
+            TaskList left;
+            for (const TaskPtr &task : involved) {
+                if (isCurrent(workspace) && m_board.contains(task))
+                    left.push_back(task);
+                else
+                    release(task);
+            }
+            rereadEach(std::move(left), [this, operation, outcome, message] {
+                m_operations.finish(operation, outcome, message);
+            });
+        });
+}
+
+void TaskWriter::rereadEach(TaskList tasks, std::function<void()> then)
+{
+    if (tasks.empty()) {
+        then();
+        return;
+    }
+    const TaskPtr task = tasks.back();
+    tasks.pop_back();
+    reread(task, [this, task, tasks = std::move(tasks), then = std::move(then)](bool) mutable {
+        release(task);
+        rereadEach(std::move(tasks), std::move(then));
+    });
+}
+
 void TaskWriter::keptChangedElsewhere(PendingOperation *operation, const TaskPtr &kept)
 {
     const QString title = kept->title;

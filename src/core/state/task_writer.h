@@ -4,6 +4,7 @@
 #pragma once
 
 #include "board.h"
+#include "file_batch.h"
 #include "pending_operation.h"
 
 #include <QObject>
@@ -66,6 +67,15 @@ public:
     void deleteFiles(PendingOperation *operation, std::vector<Task> entries,
                      const TaskPtr &kept = {});
 
+    // Changes several task files as one: every step, or none (FileBatch). The cards `involved`
+    // (on the board) are held until it ends. When all is on disk, `applied(result)` shows it on
+    // the board and finishes the operation; on a failure the cards involved are read again
+    // (another program may have changed one, and a file put back has a new stamp) and the
+    // operation ends with it.
+    void writeTogether(PendingOperation *operation, const TaskList &involved,
+                       std::vector<FileBatch::Step> steps,
+                       std::function<void(FileBatch::Result &result)> applied);
+
     // Runs `change` now, or once the writes of this task already under way are over. A change
     // that then writes nothing must `release` the task, so that the next one waiting runs.
     void whenIdle(const TaskPtr &task, std::function<void()> change);
@@ -103,6 +113,8 @@ signals:
 
 private:
     void write(PendingOperation *operation, const TaskPtr &task, Task next, Build retry);
+    // Reads these held cards again one after another, releasing each, then runs `then`.
+    void rereadEach(TaskList tasks, std::function<void()> then);
 
     // Tells when saving starts, and when it has ended for good: a change waiting behind a write
     // starts right after it, and the pause between the two is not an end.
