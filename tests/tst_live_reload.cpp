@@ -623,7 +623,8 @@ void TestLiveReload::resolutionThatFailsPartWayLosesNothing_data()
     QTest::addColumn<Outcome>("outcome");
 
     // Keep both: the copy's new file is written, then its old file cannot be removed, or
-    // another program rewrote it meanwhile. Keep only: the copy to delete was rewritten.
+    // another program rewrote it meanwhile (the new file is then removed again). Keep only: the
+    // copy to delete was rewritten.
     QTest::newRow("keep both, old file not removable") << "both"
                                                        << "refuse" << Outcome::DiskError;
     QTest::newRow("keep both, copy changed meanwhile") << "both"
@@ -673,20 +674,14 @@ void TestLiveReload::resolutionThatFailsPartWayLosesNothing()
     QTRY_COMPARE(state.taskManager().task(copyKey).title, copyTitle);
     QCOMPARE(readFile(fileOf("x")), original);
     QCOMPARE(readFile(fileOf("y")), other);
-    if (resolution == "both") {
-        // Its new file was written first, so it is there too, under a new id of its own.
-        QCOMPARE(QDir(tasksDir()).entryList(QDir::Files).size(), 4);
-        QCOMPARE(state.board().tasks().size(), 4u);
-        int beta = 0;
-        for (const auto &task : state.board().tasks())
-            beta += task->title == "Beta" && task->key == task->id && task->id != "x";
-        QCOMPARE(beta, 1);
-    } else {
-        QCOMPARE(QDir(tasksDir()).entryList(QDir::Files).size(), 3);
-        QCOMPARE(state.board().tasks().size(), 3u);
-    }
+    // Keep both wrote the copy's new file first, and took it away again when the old one
+    // stayed: one action, done whole or not at all, with no card twice on the board.
+    QCOMPARE(QDir(tasksDir()).entryList(QDir::Files).size(), 3);
+    QCOMPARE(state.board().tasks().size(), 3u);
+    for (const auto &task : state.board().tasks())
+        QVERIFY(task->key == "x" || task->key == "y" || task->key == copyKey);
     settle();
-    QCOMPARE(state.board().tasks().size(), resolution == "both" ? 4u : 3u);
+    QCOMPARE(state.board().tasks().size(), 3u);
 }
 
 QTEST_GUILESS_MAIN(TestLiveReload)

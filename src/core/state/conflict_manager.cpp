@@ -92,7 +92,8 @@ TaskData ConflictManager::mergedCopies(const QString &key, const QString &otherK
     const TaskPtr other = m_ops.board().find(otherKey);
     if (!kept || !other || kept->id != other->id)
         return TaskData();
-    return TaskData(TaskEdits::mergeCopies(*kept, *other, TaskEdits::CopyChoices::fromMap(choices)));
+    return TaskData(
+        TaskEdits::mergeCopies(*kept, *other, TaskEdits::CopyChoices::fromMap(choices)));
 }
 
 PendingOperation *ConflictManager::mergeCopies(const QString &key, const QString &otherKey,
@@ -112,8 +113,10 @@ PendingOperation *ConflictManager::mergeCopies(const QString &key, const QString
     }
     if (m_ops.refuseWhileSaving(operation, {kept, other}))
         return operation;
-    m_ops.record(operation, tr("merging of the copies of %1").arg(BoardOperations::quoted(kept->title)));
-    m_resolver.merge(operation, kept, other,
-                     TaskEdits::mergeCopies(*kept, *other, TaskEdits::CopyChoices::fromMap(choices)));
+    m_ops.record(operation,
+                 tr("merging of the copies of %1").arg(BoardOperations::quoted(kept->title)));
+    m_resolver.merge(
+        operation, kept, other,
+        TaskEdits::mergeCopies(*kept, *other, TaskEdits::CopyChoices::fromMap(choices)));
     return operation;
 }

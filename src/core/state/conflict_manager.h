@@ -5,10 +5,9 @@
 
 #include "board_operations.h"
 #include "conflict_resolver.h"
-
-#include <QObject>
 #include "task_data.h"
 
+#include <QObject>
 #include <QVariantMap>
 
 // Conflict copies: cards carrying the same id, such as a sync client's copy beside the

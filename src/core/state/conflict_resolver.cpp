@@ -36,43 +36,44 @@ void ConflictResolver::keepBoth(PendingOperation *operation, const TaskPtr &task
         steps.push_back({copy->key, std::nullopt, copy->stamp});
         renamed->push_back(std::move(next));
     }
-    m_writer.writeTogether(
-        operation, copies, std::move(steps),
-        [this, operation, task, copies, renamed](FileBatch::Result &result) {
-            QString resultKey = task->key;
-            for (size_t i = 0; i < copies.size(); ++i) {
-                Task &next = (*renamed)[i];
-                next.stamp = result.stamps[2 * i];
-                if (copies[i] == task)
-                    resultKey = next.key;
-                if (m_board.contains(copies[i]))
-                    m_board.replace(copies[i], std::move(next));
-                else
-                    m_board.insert(std::make_shared<Task>(std::move(next)));
-            }
-            m_board.commit();
-            m_operations.finish(operation, PendingOperation::Outcome::Done, QString(), resultKey);
-        });
+    m_writer.writeTogether(operation, copies, std::move(steps),
+                           [this, operation, task, copies, renamed](FileBatch::Result &result) {
+                               QString resultKey = task->key;
+                               for (size_t i = 0; i < copies.size(); ++i) {
+                                   Task &next = (*renamed)[i];
+                                   next.stamp = result.stamps[2 * i];
+                                   if (copies[i] == task)
+                                       resultKey = next.key;
+                                   if (m_board.contains(copies[i]))
+                                       m_board.replace(copies[i], std::move(next));
+                                   else
+                                       m_board.insert(std::make_shared<Task>(std::move(next)));
+                               }
+                               m_board.commit();
+                               m_operations.finish(operation, PendingOperation::Outcome::Done,
+                                                   QString(), resultKey);
+                           });
 }
 
-void ConflictResolver::merge(PendingOperation *operation, const TaskPtr &kept,
-                             const TaskPtr &other, Task merged)
+void ConflictResolver::merge(PendingOperation *operation, const TaskPtr &kept, const TaskPtr &other,
+                             Task merged)
 {
     const std::string content = merged.toJsonString();
     std::vector<FileBatch::Step> steps {{kept->key, content, kept->stamp},
                                         {other->key, std::nullopt, other->stamp}};
-    m_writer.writeTogether(
-        operation, {kept, other}, std::move(steps),
-        [this, operation, kept, other, merged = std::move(merged)](FileBatch::Result &result) mutable {
-            merged.stamp = result.stamps.front();
-            const QString key = merged.key;
-            if (m_board.contains(kept))
-                m_board.replace(kept, std::move(merged));
-            if (m_board.contains(other))
-                m_board.remove({other.get()});
-            m_board.commit();
-            m_operations.finish(operation, PendingOperation::Outcome::Done, QString(), key);
-        });
+    m_writer.writeTogether(operation, {kept, other}, std::move(steps),
+                           [this, operation, kept, other,
+                            merged = std::move(merged)](FileBatch::Result &result) mutable {
+                               merged.stamp = result.stamps.front();
+                               const QString key = merged.key;
+                               if (m_board.contains(kept))
+                                   m_board.replace(kept, std::move(merged));
+                               if (m_board.contains(other))
+                                   m_board.remove({other.get()});
+                               m_board.commit();
+                               m_operations.finish(operation, PendingOperation::Outcome::Done,
+                                                   QString(), key);
+                           });
 }
 
 void ConflictResolver::keepOnly(PendingOperation *operation, const TaskPtr &task,

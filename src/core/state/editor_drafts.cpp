@@ -155,10 +155,11 @@ void EditorDrafts::load()
             m_drafts = std::move(read.drafts);
             // What changed before the file was read is newer than what it holds.
             for (const auto &[key, column] : m_earlyDiscards) {
-                const auto found = std::find_if(m_drafts.begin(), m_drafts.end(), [&](const Draft &d) {
-                    return d.workspace == m_workspace() && d.taskKey == key
-                        && (!key.isEmpty() || d.column == column);
-                });
+                const auto found
+                    = std::find_if(m_drafts.begin(), m_drafts.end(), [&](const Draft &d) {
+                          return d.workspace == m_workspace() && d.taskKey == key
+                              && (!key.isEmpty() || d.column == column);
+                      });
                 if (found != m_drafts.end())
                     m_drafts.erase(found);
             }

@@ -24,7 +24,8 @@ bool putBack(const StorageService &storage, FolderIndex &index, std::vector<Done
     for (auto step = done.rbegin(); step != done.rend(); ++step) {
         try {
             if (step->before) {
-                const FileStamp stamp = storage.writeTaskBytes(step->key, *step->before, step->after);
+                const FileStamp stamp
+                    = storage.writeTaskBytes(step->key, *step->before, step->after);
                 index.loaded.insert(step->key, stamp);
             } else {
                 storage.deleteTaskFile(step->key, step->after);

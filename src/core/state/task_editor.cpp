@@ -26,7 +26,8 @@ TaskEditor::TaskEditor(QObject *parent)
         if (m_editing && m_notice == None)
             setNotice(ChangedElsewhere);
     });
-    connect(&m_watcher, &TaskWatcher::removedElsewhere, this, [this] { setNotice(RemovedElsewhere); });
+    connect(&m_watcher, &TaskWatcher::removedElsewhere, this,
+            [this] { setNotice(RemovedElsewhere); });
     // A conflict copy kept under a new id: the editor, and its draft, follow it.
     connect(&m_watcher, &TaskWatcher::keyChanged, this, [this] {
         if (!m_watcher.isPresent() || m_watcher.key() == m_key)

@@ -5,10 +5,10 @@
 
 #include "records/details_text.h"
 #include "records/lone_surrogates.h"
+#include "records/raw_json.h"
 #include "records/task_due.h"
 #include "records/task_moves.h"
 #include "records/task_tags.h"
-#include "records/raw_json.h"
 
 #include <algorithm>
 #include <set>
@@ -118,7 +118,7 @@ TaskEdits::CopyChoices TaskEdits::CopyChoices::fromMap(const QVariantMap &map)
 {
     const auto side = [&map](const char *name) {
         return map.value(QLatin1String(name)).toString() == QLatin1String("other") ? Side::Other
-                                                                                 : Side::Kept;
+                                                                                   : Side::Kept;
     };
     return {side("title"), side("details"), side("due")};
 }
@@ -138,7 +138,8 @@ QString joinedChecklists(const QString &chosen, const QString &otherSide)
             return entry.text.trimmed() == item.text.trimmed();
         });
         if (same == mine.end()) {
-            added << (item.checked ? QStringLiteral("- [x] ") : QStringLiteral("- [ ] ")) + item.text;
+            added << (item.checked ? QStringLiteral("- [x] ") : QStringLiteral("- [ ] "))
+                    + item.text;
             continue;
         }
         if (item.checked && !same->checked)
@@ -188,9 +189,8 @@ std::optional<std::string> joinedMoves(const FileMembers *kept, const FileMember
             return a.move.has_value();
         return a.move && a.move->at < b.move->at;
     });
-    const size_t from = entries.size() > size_t(TaskMoves::MaxKept)
-                            ? entries.size() - TaskMoves::MaxKept
-                            : 0;
+    const size_t from
+        = entries.size() > size_t(TaskMoves::MaxKept) ? entries.size() - TaskMoves::MaxKept : 0;
     std::string value = "[";
     for (size_t i = from; i < entries.size(); ++i) {
         if (i > from)
@@ -208,8 +208,9 @@ Task TaskEdits::mergeCopies(const Task &kept, const Task &other, const CopyChoic
     const Fields theirs = Fields::of(other);
     Fields chosen;
     chosen.title = choices.title == Side::Kept ? mine.title : theirs.title;
-    chosen.details = joinedChecklists(choices.details == Side::Kept ? *mine.details : *theirs.details,
-                                      choices.details == Side::Kept ? *theirs.details : *mine.details);
+    chosen.details
+        = joinedChecklists(choices.details == Side::Kept ? *mine.details : *theirs.details,
+                           choices.details == Side::Kept ? *theirs.details : *mine.details);
     chosen.due = choices.due == Side::Kept ? mine.due : theirs.due;
     QStringList tags = kept.tags;
     tags << other.tags;

@@ -8,8 +8,8 @@
 #include "task_edits.h"
 
 #include <QHash>
-#include <QUuid>
 #include <QSet>
+#include <QUuid>
 #include <algorithm>
 
 using Kind = PendingOperation::Kind;
@@ -70,7 +70,8 @@ PendingOperation *TaskManager::keepBothVersions(const QString &key, const QVaria
     if (!task)
         return operation;
     const TaskEdits::Fields made = TaskEdits::Fields::fromMap(edited);
-    m_ops.record(operation, tr("keeping both versions of %1").arg(BoardOperations::quoted(task->title)));
+    m_ops.record(operation,
+                 tr("keeping both versions of %1").arg(BoardOperations::quoted(task->title)));
     m_ops.writer().whenIdle(task, [this, operation, task, made] {
         if (!m_ops.board().contains(task)) {
             m_ops.writer().release(task);

@@ -369,8 +369,8 @@ void TaskWriter::writeTogether(PendingOperation *operation, const TaskList &invo
         [storage = m_workspace->storage(), index = m_workspace->index(), steps = std::move(steps)] {
             return FileBatch::run(*storage, *index, steps);
         },
-        [this, operation, involved, workspace, applied = std::move(applied)](
-            FileBatch::Result result) {
+        [this, operation, involved, workspace,
+         applied = std::move(applied)](FileBatch::Result result) {
             writeEnded();
             if (result.ok()) {
                 if (operation->isRecorded())
@@ -386,7 +386,8 @@ void TaskWriter::writeTogether(PendingOperation *operation, const TaskList &invo
                 return;
             }
             qCWarning(lcStorage) << "a change of several files was not made:" << result.error;
-            Outcome outcome = result.changedElsewhere ? Outcome::ChangedElsewhere : Outcome::DiskError;
+            Outcome outcome
+                = result.changedElsewhere ? Outcome::ChangedElsewhere : Outcome::DiskError;
             QString message = result.error;
             if (result.changedElsewhere && !involved.empty())
                 message = changedElsewhereMessage(involved.front()->title);
