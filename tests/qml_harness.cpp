@@ -7,6 +7,7 @@
 #include "fakes/operations.h"
 #include "platform/platform.h"
 #include "services/storage_service.h"
+#include "state/kanban_state.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -333,6 +334,14 @@ void TestSupport::clearTasks()
     QDir tasks(workspace() + "/tasks");
     for (const QString &name : tasks.entryList({"*.json"}, QDir::Files))
         tasks.remove(name);
+    // Each test starts with no draft an earlier one left.
+    if (KanbanState *state = KanbanState::instance()) {
+        EditorDrafts &drafts = state->editorDrafts();
+        for (const QVariant &draft : drafts.drafts()) {
+            const QVariantMap entry = draft.toMap();
+            drafts.discard(entry.value("taskKey").toString(), entry.value("column").toInt());
+        }
+    }
 }
 
 void TestSupport::breakTasksFolder()

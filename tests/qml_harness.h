@@ -100,7 +100,8 @@ public:
     Q_INVOKABLE int taskFileCount() const;
     // The ids of the task files, sorted.
     Q_INVOKABLE QStringList taskIds() const;
-    // Deletes every task file of the workspace, behind the board state's back.
+    // Deletes every task file of the workspace, behind the board state's back, and the
+    // drafts of earlier editors.
     Q_INVOKABLE void clearTasks();
     // Replaces the tasks folder by something that cannot be listed, and back.
     Q_INVOKABLE void breakTasksFolder();

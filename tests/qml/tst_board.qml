@@ -175,7 +175,7 @@ TestCase {
         compare(editorSpy.count, 1)
         compare(editorSpy.signalArguments[0][0], "p2")
         tryVerify(() => home.editor !== null && home.editor.opened)
-        verify(!home.editor._editing)
+        verify(!home.editor.editor.editing)
         home.editor.close()
         tryVerify(() => home.editor === null || !home.editor.visible)
 
@@ -202,10 +202,11 @@ TestCase {
         mouseClick(original, 40, 20, Qt.RightButton)
         const menu = cardMenu(original)
         tryCompare(menu, "opened", true)
-        compare(menu.count, 6)
-        compare(menu.itemAt(2).text, "Keep Both Copies")
-        compare(menu.itemAt(3).text, "Keep Only This One")
-        mouseClick(menu.itemAt(3))
+        compare(menu.count, 7)
+        compare(menu.itemAt(2).text, "Merge Copies…")
+        compare(menu.itemAt(3).text, "Keep Both Copies")
+        compare(menu.itemAt(4).text, "Keep Only This One")
+        mouseClick(menu.itemAt(4))
         tryCompare(menu, "visible", false)
         let dialog = null
         tryVerify(() => (dialog = findChild(testCase.Window.window.contentItem, "keepOnlyConfirmation")) !== null && dialog.opened)
@@ -222,7 +223,7 @@ TestCase {
 
         mouseClick(original, 40, 20, Qt.RightButton)
         tryCompare(menu, "opened", true)
-        mouseClick(menu.itemAt(3))
+        mouseClick(menu.itemAt(4))
         tryCompare(menu, "visible", false)
         tryVerify(() => (dialog = findChild(testCase.Window.window.contentItem, "keepOnlyConfirmation")) !== null && dialog.opened)
         mouseClick(findChild(dialog.contentItem, "confirmButton"))
@@ -252,7 +253,7 @@ TestCase {
         mouseDoubleClickSequence(item, 40, 20)
         compare(editorSpy.count, 1)
         tryVerify(() => home.editor !== null && home.editor.opened)
-        verify(!home.editor._editing)
+        verify(!home.editor.editor.editing)
         compare(home.editor.taskKey, "b1")
         home.editor.close()
     }
@@ -263,7 +264,7 @@ TestCase {
         compare(editorSpy.signalArguments[0][0], "")
         compare(editorSpy.signalArguments[0][1], TaskColumn.InProgress)
         tryVerify(() => home.editor !== null && home.editor.opened)
-        verify(home.editor._editing)
+        verify(home.editor.editor.editing)
         home.editor.close()
     }
 

@@ -338,7 +338,11 @@ TestCase {
         compare(messages.signalArguments[0][0], "The due date cannot be saved: February 2024 has only 29 days.")
         compare(TestSupport.readTask("later").due, "2024-07-10")
         // Cleared: the member goes.
-        mouseClick(findChild(again.dueField, "dueClearButton"))
+        const clearButton = findChild(again.dueField, "dueClearButton")
+        // Clicked where it is drawn, once the form has been laid out again.
+        waitForItemPolished(again.contentItem)
+        waitForItemPolished(clearButton.parent)
+        mouseClick(clearButton)
         compare(again.dueField.input.text, "")
         mouseClick(findChild(again, "saveButton"))
         tryVerify(() => TestSupport.readTask("later").due === undefined)

@@ -150,7 +150,7 @@ TestCase {
         keyClick(Qt.Key_Return)
         tryVerify(() => home.editor !== null && home.editor.opened)
         compare(home.editor.taskKey, "e2")
-        verify(!home.editor._editing)
+        verify(!home.editor.editor.editing)
         keyClick(Qt.Key_Escape)
         tryVerify(() => home.editor === null)
         compare(focusedKey(), "e2")

@@ -150,7 +150,7 @@ TestCase {
         tryVerify(() => home.editor !== null && home.editor.opened)
         compare(home.editor.taskKey, "enlisted-5d23h")
         compare(home.editor.column, TaskColumn.Enlisted)
-        verify(!home.editor._editing)
+        verify(!home.editor.editor.editing)
         home.editor.close()
     }
 

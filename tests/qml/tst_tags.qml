@@ -163,7 +163,11 @@ TestCase {
     function test_removingWithTheMouse() {
         const dialog = editing([["t", "Task", ["one", "two"]]])
         waitForItemPolished(dialog.contentItem)
-        const remove = findChild(dialog.tagsField._chip(0), "removeTag")
+        // Clicked where it is drawn, once the form has been laid out.
+        const chip = dialog.tagsField._chip(0)
+        waitForItemPolished(dialog.tagsField.parent)
+        waitForItemPolished(chip.parent)
+        const remove = findChild(chip, "removeTag")
         mouseClick(remove)
         compare(dialog.tagsField.tags, ["two"])
         save(dialog)

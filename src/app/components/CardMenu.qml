@@ -23,8 +23,8 @@ Menu {
         if (card.task.conflicted === (_conflictEntries.length > 0))
             return
         if (card.task.conflicted) {
-            _conflictEntries = [conflictSeparator.createObject(null), keepBothEntry.createObject(null),
-                                keepOnlyEntry.createObject(null)]
+            _conflictEntries = [conflictSeparator.createObject(null), mergeEntry.createObject(null),
+                                keepBothEntry.createObject(null), keepOnlyEntry.createObject(null)]
             _conflictEntries.forEach((entry, i) => insertItem(1 + i, entry))
         } else {
             _conflictEntries.forEach(entry => removeItem(entry))
@@ -52,6 +52,19 @@ Menu {
             keptKey: key
         })
         dialog.confirmed.connect(() => ConflictManager.keepOnlyCopy(key, seen))
+        dialog.open()
+    }
+
+    // Two copies side by side, made one field by field (with more than two, the first other
+    // copy by key: each merge makes one fewer).
+    function _mergeCopies() {
+        const others = ConflictManager.conflictingKeys(card.taskKey)
+        if (others.length === 0)
+            return
+        const dialog = mergeComponent.createObject(card.Window.window.contentItem, {
+            keptKey: card.taskKey,
+            otherKey: others[0]
+        })
         dialog.open()
     }
 
@@ -88,6 +101,28 @@ Menu {
         id: conflictSeparator
 
         MenuSeparator {}
+    }
+
+    Component {
+        id: mergeEntry
+
+        MenuItem {
+            objectName: "mergeCopiesItem"
+            height: AppTheme.control.menuItem
+            text: qsTr("Merge Copies…")
+            contentItem: MenuEntry {
+                iconName: "merge_type"
+                text: qsTr("Merge Copies…")
+                color: AppTheme.current.onSurface
+            }
+            onTriggered: menu._mergeCopies()
+        }
+    }
+
+    Component {
+        id: mergeComponent
+
+        MergeCopiesDialog {}
     }
 
     Component {

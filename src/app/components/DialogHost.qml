@@ -48,8 +48,22 @@ Item {
         return popup
     }
 
-    // An existing task (by its key) or a new one in `column` (taskKey empty).
+    // An existing task (by its key) or a new one in `column` (taskKey empty). One editor at a
+    // time: an open one that holds changes is brought to the front instead (the launcher's "New
+    // Task" while one is open); one without changes gives way.
     function openEditor(taskKey, column) {
+        if (editor) {
+            if (editor.taskKey === taskKey && (taskKey !== "" || editor.column === column)) {
+                editor.bringToFront()
+                return
+            }
+            if (editor.hasChanges) {
+                editor.bringToFront()
+                Messages.show(qsTr("Save or close the task you are editing first."))
+                return
+            }
+            editor.close()
+        }
         editor = _open(_component("TaskEditorDialog.qml"), {taskKey: taskKey, column: column})
     }
 

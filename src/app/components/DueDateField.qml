@@ -20,6 +20,9 @@ ColumnLayout {
     readonly property bool valid: input.text.trim() === "" || due !== ""
     readonly property alias input: input
 
+    // Enter in the field: the form's Enter (a save).
+    signal submitted()
+
     function setDue(day) {
         input.text = day
     }
@@ -47,6 +50,7 @@ ColumnLayout {
             Accessible.name: qsTr("Due date")
             Accessible.description: field.valid && field.due !== "" ? DueFormat.day(field.due) : ""
             placeholderText: qsTr("No due date (YYYY-MM-DD)")
+            onAccepted: field.submitted()
             // Said as the day it is once the field is left.
             onEditingFinished: {
                 if (field.due !== "")

@@ -12,7 +12,7 @@ import Trevik
 // comma adds what was typed; Backspace in an empty field removes the last tag; Left from the
 // field's start goes to the chips, where Delete or Backspace removes the one the keyboard is on.
 // While typing, the tags in use that fit are offered beneath: Down and Up choose one, Enter or
-// a click takes it.
+// a click takes it. Enter with nothing typed is the form's own (a save).
 FocusScope {
     id: field
 
@@ -24,6 +24,9 @@ FocusScope {
     readonly property var suggestions: TagInput.suggestions(input.text, inUse, tags)
     // The suggestion Down and Up are on; -1: none, Enter adds what was typed.
     property int _chosen: -1
+
+    // Enter with nothing typed and no suggestion chosen: the form's Enter (a save).
+    signal submitted()
 
     // Adds a tag; tells the user why when it cannot join. True when it was added.
     function add(text) {
@@ -65,6 +68,8 @@ FocusScope {
                 input.clear()
         } else if (input.text.trim() !== "") {
             addTyped()
+        } else {
+            submitted()
         }
         _chosen = -1
     }

@@ -39,6 +39,9 @@ Button {
     // Switch access and voice control press buttons through their accessibility action.
     Accessible.name: text
     Accessible.onPressAction: clicked()
+    // Enter presses a focused button, as Space does.
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
     padding: 0
     leftPadding: kind === AppButton.Text ? 10 : 18
     rightPadding: leftPadding

@@ -20,6 +20,9 @@ RadioButton {
     hoverEnabled: true
     Accessible.name: text
     Accessible.onPressAction: clicked()
+    // Enter presses a focused button, as Space does.
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
     implicitHeight: 32
     implicitWidth: label.implicitWidth + 28
     padding: 0

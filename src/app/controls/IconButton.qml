@@ -35,6 +35,9 @@ ToolButton {
     Accessible.name: tooltip
     // Switch access and voice control press buttons through their accessibility action.
     Accessible.onPressAction: clicked()
+    // Enter presses a focused button, as Space does.
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 
     contentItem: Item {
         Icon {

@@ -166,13 +166,14 @@ Page {
     }
 
     // Ctrl+Z (Cmd+Z) takes back the last action on the board, Ctrl+Shift+Z or Ctrl+Y does it
-    // again; in the Bin and the editor too (a window shortcut would be blocked by their modal
-    // popups), except while typing.
+    // again; in the Bin and the editor's view too (a window shortcut would be blocked by their
+    // modal popups), except while typing. While an editor is in edit mode they are its own.
+    readonly property bool _editing: host.editor !== null && host.editor.editor.editing
     Shortcut {
         objectName: "undoShortcut"
         sequences: ["Ctrl+Z"]
         context: Qt.ApplicationShortcut
-        enabled: home.visible && !home._typing && UndoManager.canUndo
+        enabled: home.visible && !home._typing && !home._editing && UndoManager.canUndo
         onActivated: TaskActions.undo()
     }
 
@@ -180,7 +181,7 @@ Page {
         objectName: "redoShortcut"
         sequences: ["Ctrl+Shift+Z", "Ctrl+Y"]
         context: Qt.ApplicationShortcut
-        enabled: home.visible && !home._typing && UndoManager.canRedo
+        enabled: home.visible && !home._typing && !home._editing && UndoManager.canRedo
         onActivated: TaskActions.redo()
     }
 

@@ -32,7 +32,7 @@ TaskEditor::TaskEditor(QObject *parent)
     connect(&m_watcher, &TaskWatcher::keyChanged, this, [this] {
         if (!m_watcher.isPresent() || m_watcher.key() == m_key)
             return;
-        if (m_drafts)
+        if (m_drafts && !m_closed)
             m_drafts->rename(m_key, m_watcher.key());
         m_key = m_watcher.key();
         emit taskKeyChanged();
@@ -235,7 +235,10 @@ PendingOperation *TaskEditor::track(PendingOperation *operation, bool closes)
         if (!self)
             return;
         if (operation->succeeded()) {
-            self->dropDraft();
+            // On disk now, even when the dialog closed meanwhile: the draft has done its work.
+            if (self->m_drafts)
+                self->m_drafts->discard(self->m_key, self->m_column);
+            self->setDraftRestored(false);
             if (closes)
                 emit self->finished(operation);
             return;
@@ -331,11 +334,15 @@ void TaskEditor::discardDraft()
 
 bool TaskEditor::close()
 {
+    if (m_closed)
+        return false;
     const bool kept = hasChanges();
     if (!kept)
         dropDraft();
     else
         updateDraft();
+    // What the board does from now on (the dialog still fades out) is not typed by the user.
+    m_closed = true;
     return kept;
 }
 
@@ -398,7 +405,7 @@ void TaskEditor::updateDraft()
         m_hadChanges = changes;
         emit hasChangesChanged();
     }
-    if (!m_begun || !m_drafts)
+    if (!m_begun || m_closed || !m_drafts)
         return;
     if (!changes) {
         // Back as it was: nothing to keep, unless a restored draft still waits to be decided on.
@@ -420,7 +427,7 @@ void TaskEditor::updateDraft()
 
 void TaskEditor::dropDraft()
 {
-    if (m_drafts)
+    if (m_drafts && !m_closed)
         m_drafts->discard(m_key, m_column);
     setDraftRestored(false);
 }
@@ -429,7 +436,7 @@ void TaskEditor::dropDraft()
 // fields show.
 void TaskEditor::taskChangedOnBoard()
 {
-    if (!m_begun || !m_editing || !m_watcher.isPresent() || isNew())
+    if (!m_begun || m_closed || !m_editing || !m_watcher.isPresent() || isNew())
         return;
     const TaskData &now = m_watcher.task();
     Typed fields = m_fields;

@@ -174,6 +174,8 @@ private:
     QString m_key;
     int m_column = 0;
     bool m_begun = false;
+    // The dialog has closed: nothing more is kept of it.
+    bool m_closed = false;
     bool m_editing = false;
     Typed m_fields;
     QString m_due;
