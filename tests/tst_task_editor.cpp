@@ -52,10 +52,7 @@ struct Run
         state = std::make_unique<KanbanState>(
             prefs, std::make_shared<FakeAppSupportDirectory>(root + "/support"));
     }
-    ~Run()
-    {
-        state->drain(5000);
-    }
+    ~Run() { state->drain(5000); }
     bool start()
     {
         const QString error = awaitOperation(state->workspaceManager().initialize());
@@ -271,8 +268,8 @@ void TestTaskEditor::draftOntoATaskChangedElsewhere_data()
         << "Drafted notes";
     // Both changed the details: the user decides, nothing is written.
     QTest::newRow("the same field")
-        << taskFile("plan", "Plan the week", "Their notes") << Outcome::Conflict
-        << "Plan the week" << "Their notes";
+        << taskFile("plan", "Plan the week", "Their notes") << Outcome::Conflict << "Plan the week"
+        << "Their notes";
 }
 
 void TestTaskEditor::draftOntoATaskChangedElsewhere()
@@ -329,8 +326,7 @@ void TestTaskEditor::draftsBelongToTheirWorkspace()
     QCOMPARE(awaitOperation(run.state->workspaceManager().setWorkspace(second)), QString());
     QCOMPARE(run.state->editorDrafts().count(), 0);
     QVERIFY(!run.editor("", 0)->draftRestored());
-    QCOMPARE(awaitOperation(run.state->workspaceManager().setWorkspace(run.workspace)),
-             QString());
+    QCOMPARE(awaitOperation(run.state->workspaceManager().setWorkspace(run.workspace)), QString());
     QCOMPARE(run.state->editorDrafts().count(), 1);
     QCOMPARE(run.editor("", 0)->title(), QStringLiteral("For the first folder"));
 }
@@ -483,12 +479,16 @@ void TestTaskEditor::mergeCopies_data()
         return QByteArray(R"({"id":"plan","title":")") + title + R"(","details":")" + details
             + R"(","column":")" + column + R"(","metadata":{)" + times + "}" + extra + "}";
     };
-    const char *early = R"("createdAt":"2026-06-01T09:00:00.000","lastMovedAt":"2026-06-01T09:00:00.000","enlistedAt":"2026-06-01T09:00:00.000")";
-    const char *moved = R"("createdAt":"2026-06-01T09:00:00.000","lastMovedAt":"2026-06-03T09:00:00.000","enlistedAt":"2026-06-01T09:00:00.000","doneAt":"2026-06-03T09:00:00.000")";
+    const char *early
+        = R"("createdAt":"2026-06-01T09:00:00.000","lastMovedAt":"2026-06-01T09:00:00.000","enlistedAt":"2026-06-01T09:00:00.000")";
+    const char *moved
+        = R"("createdAt":"2026-06-01T09:00:00.000","lastMovedAt":"2026-06-03T09:00:00.000","enlistedAt":"2026-06-01T09:00:00.000","doneAt":"2026-06-03T09:00:00.000")";
     // As this program writes them: every column's time, null where there is none.
-    const char *earlyWritten = R"("createdAt":"2026-06-01T09:00:00.000","lastMovedAt":"2026-06-01T09:00:00.000","enlistedAt":"2026-06-01T09:00:00.000","inProgressAt":null,"doneAt":null,"blockedAt":null,"deletedAt":null)";
+    const char *earlyWritten
+        = R"("createdAt":"2026-06-01T09:00:00.000","lastMovedAt":"2026-06-01T09:00:00.000","enlistedAt":"2026-06-01T09:00:00.000","inProgressAt":null,"doneAt":null,"blockedAt":null,"deletedAt":null)";
     const char *movesKept = R"(,"moves":[{"column":"enlisted","at":"2026-06-01T09:00:00.000"}])";
-    const char *movesOther = R"(,"moves":[{"column":"enlisted","at":"2026-06-01T09:00:00.000"},{"column":"done","at":"2026-06-03T09:00:00.000"}])";
+    const char *movesOther
+        = R"(,"moves":[{"column":"enlisted","at":"2026-06-01T09:00:00.000"},{"column":"done","at":"2026-06-03T09:00:00.000"}])";
 
     QTest::newRow("tags joined, each once")
         << file("Plan", "", "enlisted", early, R"(,"tags":["home","Work"])")
@@ -502,19 +502,21 @@ void TestTaskEditor::mergeCopies_data()
     QTest::newRow("moves joined; the column of the copy moved last")
         << file("Plan", "", "enlisted", early, movesKept)
         << file("Plan", "", "done", moved, movesOther) << QVariantMap()
-        << file("Plan", "", "done",
-                R"("createdAt":"2026-06-01T09:00:00.000","lastMovedAt":"2026-06-03T09:00:00.000","enlistedAt":"2026-06-01T09:00:00.000","inProgressAt":null,"doneAt":"2026-06-03T09:00:00.000","blockedAt":null,"deletedAt":null)",
-                movesOther);
+        << file(
+               "Plan", "", "done",
+               R"("createdAt":"2026-06-01T09:00:00.000","lastMovedAt":"2026-06-03T09:00:00.000","enlistedAt":"2026-06-01T09:00:00.000","inProgressAt":null,"doneAt":"2026-06-03T09:00:00.000","blockedAt":null,"deletedAt":null)",
+               movesOther);
     QTest::newRow("title and due from the other side, details from this one")
         << file("Plan", "Mine", "enlisted", early, R"(,"due":"2027-01-10")")
         << file("Plan better", "Theirs", "enlisted", early, R"(,"due":"2027-02-01")")
         << QVariantMap {{"title", "other"}, {"due", "other"}}
         << file("Plan better", "Mine", "enlisted", earlyWritten, R"(,"due":"2027-02-01")");
-    QTest::newRow("one side empty")
-        << file("Plan", "", "enlisted", early, "")
-        << file("Plan", R"(Notes\n- [ ] Pack)", "enlisted", early, R"(,"tags":["trip"],"due":"2027-03-01")")
-        << QVariantMap {{"details", "other"}, {"due", "other"}}
-        << file("Plan", R"(Notes\n- [ ] Pack)", "enlisted", earlyWritten, R"(,"due":"2027-03-01","tags":["trip"])");
+    QTest::newRow("one side empty") << file("Plan", "", "enlisted", early, "")
+                                    << file("Plan", R"(Notes\n- [ ] Pack)", "enlisted", early,
+                                            R"(,"tags":["trip"],"due":"2027-03-01")")
+                                    << QVariantMap {{"details", "other"}, {"due", "other"}}
+                                    << file("Plan", R"(Notes\n- [ ] Pack)", "enlisted",
+                                            earlyWritten, R"(,"due":"2027-03-01","tags":["trip"])");
 }
 
 void TestTaskEditor::mergeCopies()
@@ -530,12 +532,14 @@ void TestTaskEditor::mergeCopies()
     Run run(m_dir->path());
     QVERIFY(run.start());
     const Folder before = run.folder();
-    const QVariantMap seen = {{"plan", run.state->taskManager().task("plan").version},
-                              {"plan (copy)", run.state->taskManager().task("plan (copy)").version}};
+    const QVariantMap seen
+        = {{"plan", run.state->taskManager().task("plan").version},
+           {"plan (copy)", run.state->taskManager().task("plan (copy)").version}};
     // What the view shows is what is written.
-    const TaskData shown = run.state->conflictManager().mergedCopies("plan", "plan (copy)", choices);
-    QCOMPARE(awaitOperation(run.state->conflictManager().mergeCopies("plan", "plan (copy)", seen,
-                                                                      choices)),
+    const TaskData shown
+        = run.state->conflictManager().mergedCopies("plan", "plan (copy)", choices);
+    QCOMPARE(awaitOperation(
+                 run.state->conflictManager().mergeCopies("plan", "plan (copy)", seen, choices)),
              QString());
     QCOMPARE(readFile(tasks + "/plan.json"), written);
     const TaskData now = run.state->taskManager().task("plan");
@@ -559,8 +563,9 @@ void TestTaskEditor::mergeCopiesRefusedWhenACopyChanged()
     const QVariantMap seen = {{"plan", run.state->taskManager().task("plan").version},
                               {"plan (copy)", "an older version"}};
     const Folder before = run.folder();
-    QCOMPARE(awaitOutcome(run.state->conflictManager().mergeCopies("plan", "plan (copy)", seen, {})),
-             Outcome::ChangedElsewhere);
+    QCOMPARE(
+        awaitOutcome(run.state->conflictManager().mergeCopies("plan", "plan (copy)", seen, {})),
+        Outcome::ChangedElsewhere);
     QCOMPARE(run.folder(), before);
     // Changed on disk between the question and the write: both files stay as the other
     // program left them.
@@ -572,14 +577,15 @@ void TestTaskEditor::mergeCopiesRefusedWhenACopyChanged()
             writeFile(tasks + "/plan (copy).json", taskFile("plan", "Changed meanwhile"));
     };
     StorageService::setTestHooks(&hooks);
-    const OperationResult merged(run.state->conflictManager().mergeCopies(
-        "plan", "plan (copy)", now, {{"title", "other"}}));
+    const OperationResult merged(
+        run.state->conflictManager().mergeCopies("plan", "plan (copy)", now, {{"title", "other"}}));
     merged.wait();
     StorageService::setTestHooks(nullptr);
     QCOMPARE(merged.outcome(), Outcome::ChangedElsewhere);
     QCOMPARE(readFile(tasks + "/plan.json"), before.value("plan.json"));
     QCOMPARE(readFile(tasks + "/plan (copy).json"), taskFile("plan", "Changed meanwhile"));
-    QCOMPARE(run.state->taskManager().task("plan (copy)").title, QStringLiteral("Changed meanwhile"));
+    QCOMPARE(run.state->taskManager().task("plan (copy)").title,
+             QStringLiteral("Changed meanwhile"));
 }
 
 int main(int argc, char **argv)

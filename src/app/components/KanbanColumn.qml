@@ -419,6 +419,8 @@ Item {
                 ToolTip.visible: hovered
                 ToolTip.delay: AppTheme.motion.tooltipDelay
                 Accessible.name: qsTr("Add task to %1").arg(ColumnStyle.label(header.column))
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
                 background: Rectangle {
                     radius: AppTheme.radius.small
                     color: Qt.alpha(header.accent, addButton.hovered ? 0.18 : 0.1)

@@ -45,6 +45,9 @@ ColumnLayout {
                 padding: 0
                 checked: part.modelData.checked === true
                 Accessible.name: part.modelData.text
+                // Enter ticks it, as Space does.
+                Keys.onReturnPressed: { toggle(); toggled() }
+                Keys.onEnterPressed: { toggle(); toggled() }
                 onToggled: view.itemToggled(part.modelData.line, checked, box)
 
                 // Around the box itself, as on the app's other controls.

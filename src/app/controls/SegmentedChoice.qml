@@ -58,6 +58,8 @@ Rectangle {
                 Accessible.onPressAction: clicked()
                 Keys.onLeftPressed: picker.step(-1)
                 Keys.onRightPressed: picker.step(1)
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 autoExclusive: false

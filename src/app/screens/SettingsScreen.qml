@@ -318,6 +318,8 @@ AppPage {
                             toggled()
                         }
                         checked: page._s.autoPurgeEnabled
+                        Keys.onReturnPressed: { toggle(); toggled() }
+                        Keys.onEnterPressed: { toggle(); toggled() }
                         onToggled: page._s.autoPurgeEnabled = checked
                     }
                 }

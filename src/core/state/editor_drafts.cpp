@@ -3,11 +3,11 @@
 
 #include "editor_drafts.h"
 
+#include "records/clock.h"
 #include "services/app_support_directory.h"
 #include "services/disk_queue.h"
 #include "services/logging.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -208,7 +208,7 @@ void EditorDrafts::keep(Draft draft)
     draft.workspace = m_workspace();
     if (draft.taskKey.isEmpty())
         draft.base = {};
-    draft.savedAt = QDateTime::currentMSecsSinceEpoch();
+    draft.savedAt = Clock::current().now().usecsSinceEpoch() / 1000;
     if (!m_loaded)
         m_early.push_back(draft);
     const auto found = at(draft.workspace, draft.taskKey, draft.column);
