@@ -131,7 +131,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+53"/>
         <source>Deleted %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -213,7 +213,7 @@
         </translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+27"/>
         <location line="+4"/>
         <source>Edit</source>
         <translation type="unfinished"></translation>
@@ -226,6 +226,12 @@
     </message>
     <message>
         <location line="+18"/>
+        <location line="+3"/>
+        <source>Merge Copies…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <location line="+3"/>
         <source>Keep Both Copies</source>
         <translation type="unfinished"></translation>
@@ -344,18 +350,28 @@
 <context>
     <name>ConflictManager</name>
     <message>
-        <location filename="../src/core/state/conflict_manager.cpp" line="+43"/>
+        <location filename="../src/core/state/conflict_manager.cpp" line="+44"/>
         <source>keeping both copies of %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+21"/>
         <source>The copies of &quot;%1&quot; changed while you were asked, so no copy was deleted.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+10"/>
         <source>keeping one copy of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>The copies changed while you were merging them, so nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>merging of the copies of %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -422,9 +438,17 @@
     </message>
 </context>
 <context>
+    <name>DialogHost</name>
+    <message>
+        <location filename="../src/app/components/DialogHost.qml" line="+62"/>
+        <source>Save or close the task you are editing first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DueDateField</name>
     <message>
-        <location filename="../src/app/components/DueDateField.qml" line="+47"/>
+        <location filename="../src/app/components/DueDateField.qml" line="+50"/>
         <source>Due date</source>
         <translation type="unfinished"></translation>
     </message>
@@ -434,7 +458,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Choose a day</source>
         <translation type="unfinished"></translation>
     </message>
@@ -492,6 +516,41 @@
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>EditorForm</name>
+    <message>
+        <location filename="../src/app/components/EditorForm.qml" line="+52"/>
+        <location line="+7"/>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>What needs to be done?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+8"/>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add notes, context, links…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Due date</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1463,7 +1522,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>No matching cards</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1514,8 +1573,91 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+140"/>
         <source>Could not save changes: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MergeCopiesDialog</name>
+    <message>
+        <location filename="../src/app/components/MergeCopiesDialog.qml" line="+36"/>
+        <source>The copies of &quot;%1&quot; are merged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Merge Copies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>The copies changed while you were merging them, so nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Choose which copy each field comes from. Tags, checklist items and the card&apos;s history are taken from both. The other copy&apos;s file is then deleted; Undo brings it back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Due date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No due date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Title, details and due date are the same in both copies.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The merged task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 of %2 checklist items done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Merge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>This copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Other copy</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1739,7 +1881,7 @@ default mail client. No data is sent automatically.</source>
         </translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1970,7 +2112,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <location line="+4"/>
         <source>Purge after</source>
         <translation type="unfinished"></translation>
@@ -2009,7 +2151,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-277"/>
+        <location line="-279"/>
         <source>Theme</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2029,7 +2171,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+293"/>
+        <location line="+295"/>
         <source>Fewer days</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2248,9 +2390,17 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
     </message>
 </context>
 <context>
+    <name>TagChips</name>
+    <message>
+        <location filename="../src/app/components/TagChips.qml" line="+34"/>
+        <source>Show the cards tagged %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TagField</name>
     <message>
-        <location filename="../src/app/components/TagField.qml" line="+38"/>
+        <location filename="../src/app/components/TagField.qml" line="+41"/>
         <source>Tag %1 added</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2260,7 +2410,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+118"/>
         <source>Add a tag</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2402,39 +2552,62 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
     </message>
 </context>
 <context>
-    <name>TaskEditorDialog</name>
+    <name>TaskEditor</name>
     <message>
-        <location filename="../src/app/components/TaskEditorDialog.qml" line="+71"/>
+        <location filename="../src/core/state/task_editor.cpp" line="+270"/>
         <source>Title cannot be empty.</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>TaskEditorDialog</name>
     <message>
-        <location line="+5"/>
+        <location filename="../src/app/components/TaskEditorDialog.qml" line="+40"/>
         <source>The due date cannot be saved: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+23"/>
         <source>Could not open a web browser. The address is %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+56"/>
         <source>New Task in %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="-11"/>
         <source>&quot;%1&quot; is in %2, hidden by the filter.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-36"/>
+        <source>&quot;%1&quot; moved to the Bin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Show</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+28"/>
+        <source>Your changes to &quot;%1&quot; are kept as a draft.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your new task is kept as a draft.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reopen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>Edit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2444,7 +2617,27 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+13"/>
+        <source>These are your unsaved changes from %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discard your unsaved changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unsaved changes discarded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Another program (a sync client, another device) removed this task. What you typed is still here: save it as a new task.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2479,52 +2672,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
-        <source>Now on disk</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+38"/>
-        <location line="+7"/>
-        <source>Title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>What needs to be done?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <location line="+9"/>
-        <location line="+58"/>
-        <source>Details</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-57"/>
-        <source>Add notes, context, links…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <location line="+103"/>
-        <source>Tags</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-88"/>
-        <location line="+13"/>
-        <source>Due date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+66"/>
-        <source>No details added.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+38"/>
+        <location line="+45"/>
         <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2548,26 +2696,11 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <location line="+29"/>
-        <source>Show the cards tagged %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <source>Timeline</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+32"/>
-        <source>%1 in all</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>TaskEdits</name>
     <message>
-        <location filename="../src/core/state/task_edits.cpp" line="+67"/>
+        <location filename="../src/core/state/task_edits.cpp" line="+72"/>
         <source>&quot;%1&quot; was changed by another program while you edited it</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2580,7 +2713,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
 <context>
     <name>TaskManager</name>
     <message>
-        <location filename="../src/core/state/task_manager.cpp" line="+43"/>
+        <location filename="../src/core/state/task_manager.cpp" line="+44"/>
         <source>creation of %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2590,7 +2723,12 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+16"/>
+        <source>keeping both versions of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <source>ticking of %1 in %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2626,6 +2764,42 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
     </message>
 </context>
 <context>
+    <name>TaskTimeline</name>
+    <message>
+        <location filename="../src/app/components/TaskTimeline.qml" line="+34"/>
+        <source>Timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>%1 in all</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TaskView</name>
+    <message>
+        <location filename="../src/app/components/TaskView.qml" line="+27"/>
+        <source>Due date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>No details added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TaskWriter</name>
     <message>
         <location filename="../src/core/state/task_writer.cpp" line="+75"/>
@@ -2638,13 +2812,21 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+274"/>
+        <location line="+335"/>
         <source>&quot;%1&quot; was changed by another program while you were asked, so no copy was deleted.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-281"/>
+        <location line="-342"/>
         <source>The copy to keep was removed by another program (a sync client, another device), so no copy was deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TheirVersion</name>
+    <message>
+        <location filename="../src/app/components/TheirVersion.qml" line="+28"/>
+        <source>Now on disk</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2815,7 +2997,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+158"/>
+        <location line="+164"/>
         <source>%1 %2: press F6.</source>
         <extracomment>A message with a button, for screen readers: the message, then the button&apos;s name.</extracomment>
         <translation type="unfinished"></translation>

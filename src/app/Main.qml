@@ -180,6 +180,11 @@ ApplicationWindow {
         function onAnnouncementRequested(text) {
             announcer.say(text)
         }
+
+        function onWithdrawRequested(text) {
+            if (window.message.shown && window.message.text === text)
+                window.message.dismiss()
+        }
     }
 
     Timer {

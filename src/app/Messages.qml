@@ -11,6 +11,8 @@ QtObject {
     // `actionLabel` and `action`: a button of the message's own besides Undo ("" for none).
     signal requested(string text, int undoStep, string actionLabel, var action)
     signal announcementRequested(string text)
+    // The message saying `text`, if it still shows, has been answered: it goes.
+    signal withdrawRequested(string text)
 
     function show(text) {
         requested(text, 0, "", null)
@@ -25,6 +27,10 @@ QtObject {
     // undo takes back (UndoManager.undoStep).
     function showUndoable(text, pending) {
         requested(text, pending.undoStep, "", null)
+    }
+
+    function withdraw(text) {
+        withdrawRequested(text)
     }
 
     // Spoken by screen readers, not shown.

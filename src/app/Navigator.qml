@@ -9,6 +9,8 @@ import QtQuick
 QtObject {
     // An existing task (by its key) or a new one in `column` (taskKey empty).
     signal editorRequested(string taskKey, int column)
+    // Merge Copies on a conflict copy's card.
+    signal mergeRequested(string taskKey)
     // A card is being dragged and the pointer is at this point of the window; and the end of it.
     signal dragMoved(Item card, point scenePoint)
     signal dragEnded()
@@ -19,5 +21,9 @@ QtObject {
 
     function newTask(column) {
         editorRequested("", column)
+    }
+
+    function mergeCopies(taskKey) {
+        mergeRequested(taskKey)
     }
 }

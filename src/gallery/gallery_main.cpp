@@ -217,6 +217,34 @@ QObject *editTitle(QQuickWindow *window, const QString &title)
     return editor;
 }
 
+// The editor on the first demo task closed with a title typed, which keeps it as a draft.
+void keepDraft(QQuickWindow *window)
+{
+    QObject *editor = editTitle(window, "Draft the Q3 roadmap, with the numbers from March");
+    QMetaObject::invokeMethod(editor, "close");
+    settle(600);
+}
+
+// The conflict copies of the spring trip, merged: the two side by side.
+void prepareConflict(const QString &workspace)
+{
+    writeDemoBoard(workspace);
+    writeDemoTask(workspace, "plan-trip", "Plan the spring trip", "Two nights in Porto.",
+                  TaskColumn::InProgress, 0.5);
+    writeDemoTask(workspace, "plan-trip", "Plan the spring trip (from the laptop)",
+                  "Three nights in Porto.\n- [ ] Book the train", TaskColumn::InProgress, 0.4,
+                  "plan-trip (conflicted copy)");
+}
+
+void openMergeCopies(QQuickWindow *window)
+{
+    if (QQuickItem *home = homeScreen(window)) {
+        auto *dialogs = home->property("dialogs").value<QObject *>();
+        QMetaObject::invokeMethod(dialogs, "openMergeCopies", Q_ARG(QVariant, "plan-trip"));
+    }
+    settle(600);
+}
+
 // Calls one of the home screen's openers ("openBin", "openReminders", …).
 void openFromHome(QQuickWindow *window, const char *opener)
 {
@@ -596,6 +624,28 @@ int main(int argc, char *argv[])
              QMetaObject::invokeMethod(editor, "_save");
              settle(800);
          }},
+        {"editor-draft-message", demo, true, {1280, 800}, keepDraft},
+        {"editor-draft-message-small", demo, true, {480, 360}, keepDraft},
+        {"editor-draft",
+         demo,
+         true,
+         {1280, 800},
+         [](QQuickWindow *window) {
+             keepDraft(window);
+             openEditor(window, "demo-00", 0);
+             settle(400);
+         }},
+        {"editor-draft-small",
+         demo,
+         true,
+         {480, 360},
+         [](QQuickWindow *window) {
+             keepDraft(window);
+             openEditor(window, "demo-00", 0);
+             settle(400);
+         }},
+        {"merge-copies", prepareConflict, true, {1280, 800}, openMergeCopies},
+        {"merge-copies-small", prepareConflict, true, {480, 360}, openMergeCopies},
         {"editor-removed",
          demo,
          true,

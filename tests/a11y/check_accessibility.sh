@@ -36,13 +36,13 @@ EOF
 import json, sys
 from datetime import datetime, timedelta
 now = datetime.now()
-def task(key, title, column, hours, details="", due=None):
+def task(id, title, column, hours, details="", due=None, key=None):
     at = (now - timedelta(hours=hours)).isoformat(timespec="milliseconds")
     times = {c: None for c in ("enlistedAt", "inProgressAt", "doneAt", "blockedAt", "deletedAt")}
     times[column + "At"] = at
     extra = {"due": due} if due else {}
-    with open("%s/%s.json" % (sys.argv[1], key), "w") as f:
-        json.dump({"id": key, "title": title, "details": details, "column": column,
+    with open("%s/%s.json" % (sys.argv[1], key or id), "w") as f:
+        json.dump({"id": id, "title": title, "details": details, "column": column,
                    "metadata": {"createdAt": at, "lastMovedAt": at, **times}, **extra}, f)
 # The first card has a due day, a checklist and a web address, which the editor shows.
 task("e1", "Renew passport", "enlisted", 1,
@@ -53,6 +53,9 @@ task("e3", "Book flights", "enlisted", 2)
 task("p1", "Refactor settings", "inProgress", 3)
 task("b1", "Tax return", "blocked", 200, "Waiting for the bank")
 task("d1", "Old notes", "deleted", 5)
+# Two copies of one task, as a sync client leaves them.
+task("dn", "Send the invoice", "done", 4)
+task("dn", "Send the invoice to Ana", "done", 3, key="dn (conflicted copy)")
 # A file a sync client cut short: the board says so, and its list names it.
 with open("%s/cut-short.json" % sys.argv[1], "w") as f:
     f.write('{"id": "cut-short", "title": "Cal')

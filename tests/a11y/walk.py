@@ -571,6 +571,56 @@ def main():
         app.keys("Return")
         pump(1.0)
         opens(app, "editor in edit mode", lambda: app.keys("space"))
+
+        # Closed with a change and no save: the draft is kept, said with its Reopen, which F6
+        # reaches; reopened, the editor says whose changes these are and offers to drop them.
+        app.keys("End", "x")
+        events.clear()
+        app.keys("Escape")
+        pump(1.0)
+        if not announced("are kept as a draft. Reopen: press F6."):
+            fail("draft: the message with its Reopen button was not said")
+        app.keys("F6")
+        pump(0.5)
+        now = focused_node(app)
+        if now is None or (now.name or "") != "Reopen" or role_of(now) != pyatspi.ROLE_PUSH_BUTTON:
+            fail("draft: F6 did not take the keyboard to the message's Reopen button")
+        opens(app, "editor with its draft", lambda: app.keys("space"))
+        note = find(app.node, lambda n: showing(n)
+                    and (n.name or "").startswith("These are your unsaved changes from"))
+        if note is None:
+            fail("draft: the reopened editor does not say the draft is back")
+        discard = app.named("Discard", pyatspi.ROLE_PUSH_BUTTON)
+        if discard is None or not (discard.description or "").strip():
+            fail("draft: no Discard button that says what it discards")
+        events.clear()
+        app.focus(discard, "Discard")
+        app.keys("space")
+        pump(0.8)
+        if not announced("Unsaved changes discarded"):
+            fail("draft: discarding was not said")
+        app.keys("Escape")
+        pump(0.8)
+
+        # Two copies of one task, merged: each field's two versions are radio buttons named
+        # with what they hold.
+        done = app.named("Done, 2 tasks", pyatspi.ROLE_LIST)
+        opens(app, "conflict card menu", lambda: (app.focus(done, "Done"), app.keys("Menu")),
+              roles=(pyatspi.ROLE_POPUP_MENU, pyatspi.ROLE_MENU))
+        opens(app, "merge copies", lambda: app.keys("Down", "Return"))
+        expect_radios(app, "merge copies", 2)
+        # The card the menu was opened on is "this copy", whichever of the two the list put first.
+        pairs = (("Send the invoice", "Send the invoice to Ana"),
+                 ("Send the invoice to Ana", "Send the invoice"))
+        if not any(app.named("This copy: " + mine, pyatspi.ROLE_RADIO_BUTTON) is not None
+                   and app.named("Other copy: " + theirs, pyatspi.ROLE_RADIO_BUTTON) is not None
+                   for mine, theirs in pairs):
+            fail("merge copies: the two titles are not choices named 'This copy: …' and "
+                 "'Other copy: …'")
+        if app.named("Merge", pyatspi.ROLE_PUSH_BUTTON) is None:
+            fail("merge copies: no Merge button")
+        app.keys("Escape")
+        pump(0.8)
     finally:
         app.close()
 

@@ -55,19 +55,6 @@ Menu {
         dialog.open()
     }
 
-    // Two copies side by side, made one field by field (with more than two, the first other
-    // copy by key: each merge makes one fewer).
-    function _mergeCopies() {
-        const others = ConflictManager.conflictingKeys(card.taskKey)
-        if (others.length === 0)
-            return
-        const dialog = mergeComponent.createObject(card.Window.window.contentItem, {
-            keptKey: card.taskKey,
-            otherKey: others[0]
-        })
-        dialog.open()
-    }
-
     objectName: "cardMenu"
 
     MenuItem {
@@ -115,14 +102,8 @@ Menu {
                 text: qsTr("Merge Copies…")
                 color: AppTheme.current.onSurface
             }
-            onTriggered: menu._mergeCopies()
+            onTriggered: Navigator.mergeCopies(menu.card.taskKey)
         }
-    }
-
-    Component {
-        id: mergeComponent
-
-        MergeCopiesDialog {}
     }
 
     Component {

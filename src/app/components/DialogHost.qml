@@ -18,9 +18,10 @@ Item {
     property Popup helpDialog: null
     property Popup feedbackDialog: null
     property Popup unreadableDialog: null
+    property Popup mergeDialog: null
     readonly property bool modalOpen: editor !== null || binDialog !== null || reminderPanel !== null
                                       || helpDialog !== null || feedbackDialog !== null
-                                      || unreadableDialog !== null
+                                      || unreadableDialog !== null || mergeDialog !== null
 
     // Each dialog's QML is compiled the first time it opens, not while the board starts.
     property var _components: ({})
@@ -65,6 +66,15 @@ Item {
             editor.close()
         }
         editor = _open(_component("TaskEditorDialog.qml"), {taskKey: taskKey, column: column})
+    }
+
+    // Two copies of a task side by side, to be made one (with more than two, this card and the
+    // first other copy by key: each merge leaves one fewer).
+    function openMergeCopies(taskKey) {
+        const others = ConflictManager.conflictingKeys(taskKey)
+        if (others.length === 0)
+            return
+        mergeDialog = _open(_component("MergeCopiesDialog.qml"), {keptKey: taskKey, otherKey: others[0]})
     }
 
     function openBin() {

@@ -121,10 +121,23 @@ DialogFrame {
     headerTint: Qt.alpha(accent, AppTheme.alpha.hover)
     headerRule: Qt.alpha(accent, AppTheme.alpha.outline)
 
+    function _draftMessage(title) {
+        return title !== "" ? qsTr("Your changes to \"%1\" are kept as a draft.").arg(title)
+                            : qsTr("Your new task is kept as a draft.")
+    }
+
     Component.onCompleted: editor.begin()
     onOpened: {
         if (editor.editing && (isNew || editor.draftRestored))
             form.titleField.forceActiveFocus()
+        // The draft the message line spoke of is here now.
+        if (editor.draftRestored)
+            Messages.withdraw(_draftMessage(_draftTitle()))
+    }
+
+    function _draftTitle() {
+        return editor.title.trim() !== "" ? TextBlocks.preview(editor.title, 0)
+                                          : TextBlocks.preview(editor.task.title, 0)
     }
     // Closed without a save or Cancel: what was typed stays, and the message line says where
     // to find it (as the dialog starts to go, so the message comes with the close).
@@ -132,12 +145,7 @@ DialogFrame {
         if (!_done && editor.close()) {
             const key = editor.taskKey
             const column = editor.column
-            const named = editor.title.trim() !== "" ? TextBlocks.preview(editor.title, 0)
-                                                     : TextBlocks.preview(editor.task.title, 0)
-            Messages.showWithAction(
-                named !== "" ? qsTr("Your changes to \"%1\" are kept as a draft.").arg(named)
-                             : qsTr("Your new task is kept as a draft."),
-                qsTr("Reopen"), () => {
+            Messages.showWithAction(_draftMessage(_draftTitle()), qsTr("Reopen"), () => {
                     if (key === "")
                         Navigator.newTask(column)
                     else

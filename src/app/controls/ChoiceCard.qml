@@ -73,5 +73,10 @@ RadioButton {
             font.italic: card.value === ""
             color: card.value !== "" ? AppTheme.current.onSurface : AppTheme.current.onSurfaceVariant
         }
+
+        // Beside a taller card, the text stays at the top.
+        Item {
+            Layout.fillHeight: true
+        }
     }
 }

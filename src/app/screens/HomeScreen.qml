@@ -21,6 +21,7 @@ Page {
     readonly property alias helpDialog: host.helpDialog
     readonly property alias feedbackDialog: host.feedbackDialog
     readonly property alias unreadableDialog: host.unreadableDialog
+    readonly property alias mergeDialog: host.mergeDialog
 
     function openEditor(taskKey, column) {
         host.openEditor(taskKey, column)
@@ -139,6 +140,10 @@ Page {
 
         function onEditorRequested(taskKey, column) {
             host.openEditor(taskKey, column)
+        }
+
+        function onMergeRequested(taskKey) {
+            host.openMergeCopies(taskKey)
         }
     }
 
