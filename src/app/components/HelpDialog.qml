@@ -518,6 +518,21 @@ ModalCard {
             }
 
             Tip {
+                iconName: "history"
+                accent: AppTheme.colors.tipGreen
+                title: qsTr("Nothing typed is lost")
+                //: %1 is the command key: Ctrl, or Cmd on macOS.
+                text: qsTr("Close the editor without saving (a click outside it, Escape, the cross) and what you typed is kept as a draft, even if Trevik closes: open the task again, or a new task in the same column, or press Reopen on the message, to go on; Discard drops it. Enter in a one-line field saves, and %1+Enter in the details.").arg(commandKey)
+            }
+
+            Tip {
+                iconName: "merge_type"
+                accent: AppTheme.colors.tipViolet
+                title: qsTr("Two copies of one task")
+                text: qsTr("A sync client may leave two copies of a task; both cards are marked. Right-click one: Merge Copies shows the two side by side, you pick the title, details and due date, and tags, checklist items and history come from both. Keep Both Copies keeps them as two tasks; Keep Only This One deletes the other.")
+            }
+
+            Tip {
                 iconName: "schedule"
                 accent: AppTheme.colors.tipAmber
                 title: qsTr("Timestamps")
@@ -815,7 +830,7 @@ ModalCard {
                 accent: AppTheme.colors.tipBlue
                 title: qsTr("Undo and redo")
                 //: %1 is the command key: Ctrl, or Cmd on macOS.
-                text: qsTr("%1+Z takes back the last change on the board: a new or edited task, a move, a move to the Bin, a deletion, emptying the Bin. %1+Shift+Z or %1+Y does it again. In a text field they undo your typing instead. Trevik remembers the last 100 changes in this workspace until it closes; a change another device made to the same task since cannot be taken back.").arg(commandKey)
+                text: qsTr("%1+Z takes back the last change on the board: a new or edited task, a move, a move to the Bin, a deletion, emptying the Bin. %1+Shift+Z or %1+Y does it again. In a text field they undo your typing instead, and elsewhere in the editor your changes to its fields. Trevik remembers the last 100 changes in this workspace until it closes; a change another device made to the same task since cannot be taken back.").arg(commandKey)
             }
 
             Tip {
@@ -831,7 +846,7 @@ ModalCard {
                 accent: AppTheme.colors.tipRed
                 title: qsTr("Anywhere")
                 //: %1 is the command key: Ctrl, or Cmd on macOS.
-                text: qsTr("Escape closes the open dialog, menu or panel. %1+, opens Settings and %1+Q quits. F6 goes to the button of the message at the bottom of the window (Undo, Show) while it shows; Escape comes back. The message waits while the pointer rests on it.").arg(commandKey)
+                text: qsTr("Escape closes the open dialog, menu or panel. Enter or Space presses the button you are on. %1+, opens Settings and %1+Q quits. F6 goes to the button of the message at the bottom of the window (Undo, Show) while it shows; Escape comes back. The message waits while the pointer rests on it.").arg(commandKey)
             }
         }
     }
