@@ -79,6 +79,8 @@ private slots:
     void closingAnywayWhenTheDiskDoesNotAnswer();
     void deleteThenUndoBringsTheCardBack();
     void newTaskActionOpensTheEditor();
+    void secondNewTaskKeepsTheEditorThatHoldsChanges();
+    void draftsKeptAreSaidAtTheNextStart();
     void windowWaitsForItsSteps_data();
     void windowWaitsForItsSteps();
 
@@ -264,6 +266,72 @@ void TestMainWindow::newTaskActionOpensTheEditor()
         QTest::keyClick(window(), c);
     QTest::keyClick(window(), Qt::Key_Return);
     QTRY_COMPARE(m_state->board().tasks().size(), size_t(2));
+}
+
+// The launcher's "New Task" again (or a second `trevik --new-task`) while the editor holds what
+// was typed: the same editor, with the text, comes to the front; no second one stacks.
+void TestMainWindow::secondNewTaskKeepsTheEditorThatHoldsChanges()
+{
+    QVERIFY(QMetaObject::invokeMethod(window(), "openNewTask"));
+    QTRY_VERIFY(window()->activeFocusItem()
+                && window()->activeFocusItem()->objectName() == QLatin1String("titleField"));
+    QQuickItem *title = window()->activeFocusItem();
+    for (const char c : QByteArray("Half typed"))
+        QTest::keyClick(window(), c);
+    const auto editors = [this] {
+        int open = 0;
+        for (QObject *object : window()->findChildren<QObject *>())
+            open += object->inherits("TaskEditor");
+        return open;
+    };
+    QCOMPARE(editors(), 1);
+    QVERIFY(QMetaObject::invokeMethod(window(), "openNewTask"));
+    QVERIFY(QMetaObject::invokeMethod(window(), "openNewTask"));
+    QTest::qWait(300);
+    QCOMPARE(editors(), 1);
+    QCOMPARE(window()->activeFocusItem(), title);
+    QCOMPARE(title->property("text").toString(), QStringLiteral("Half typed"));
+    // Nothing reached the workspace, and the draft is kept meanwhile.
+    QCOMPARE(m_state->board().tasks().size(), size_t(1));
+    QCOMPARE(m_state->editorDrafts().count(), 1);
+    QTest::keyClick(window(), Qt::Key_Return);
+    QTRY_COMPARE(m_state->board().tasks().size(), size_t(2));
+    QCOMPARE(m_state->editorDrafts().count(), 0);
+}
+
+// Typed, closed with Escape, and the program ended: the next start says a draft is kept, and
+// the next new task in that column has the text back.
+void TestMainWindow::draftsKeptAreSaidAtTheNextStart()
+{
+    QVERIFY(QMetaObject::invokeMethod(window(), "openNewTask"));
+    QTRY_VERIFY(window()->activeFocusItem()
+                && window()->activeFocusItem()->objectName() == QLatin1String("titleField"));
+    for (const char c : QByteArray("Left for later"))
+        QTest::keyClick(window(), c);
+    QTest::keyClick(window(), Qt::Key_Escape);
+    QTRY_COMPARE(m_state->editorDrafts().count(), 1);
+    m_startup.reset();
+    m_engine.reset();
+    QVERIFY(m_state->drain(5000));
+    KanbanState::setInstance(nullptr);
+    m_state.reset();
+
+    QVERIFY(start(m_prefs));
+    QTRY_VERIFY(m_state->workspaceManager().isLoaded());
+    QTRY_VERIFY(window()->isVisible());
+    const auto message = [this] {
+        return window()->property("message").value<QObject *>();
+    };
+    QTRY_VERIFY(message() && message()->property("shown").toBool());
+    QCOMPARE(message()->property("text").toString(),
+             QStringLiteral("You have an unsaved draft: \"Left for later\"."));
+    QCOMPARE(message()->property("actionText").toString(), QStringLiteral("Reopen"));
+    QVERIFY(QMetaObject::invokeMethod(window(), "openNewTask"));
+    QTRY_VERIFY(window()->activeFocusItem()
+                && window()->activeFocusItem()->objectName() == QLatin1String("titleField"));
+    QCOMPARE(window()->activeFocusItem()->property("text").toString(),
+             QStringLiteral("Left for later"));
+    QCOMPARE(m_state->board().tasks().size(), size_t(1));
 }
 
 void TestMainWindow::windowWaitsForItsSteps_data()

@@ -213,7 +213,7 @@
         </translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+14"/>
         <location line="+4"/>
         <source>Edit</source>
         <translation type="unfinished"></translation>
@@ -231,7 +231,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <location line="+3"/>
         <source>Keep Both Copies</source>
         <translation type="unfinished"></translation>
@@ -440,7 +440,7 @@
 <context>
     <name>DialogHost</name>
     <message>
-        <location filename="../src/app/components/DialogHost.qml" line="+62"/>
+        <location filename="../src/app/components/DialogHost.qml" line="+63"/>
         <source>Save or close the task you are editing first.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1097,6 +1097,27 @@ default mail client. No data is sent automatically.</source>
     </message>
     <message>
         <location line="+6"/>
+        <source>Nothing typed is lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close the editor without saving (a click outside it, Escape, the cross) and what you typed is kept as a draft, even if Trevik closes: open the task again, or a new task in the same column, or press Reopen on the message, to go on; Discard drops it. Enter in a one-line field saves, and %1+Enter in the details.</source>
+        <extracomment>%1 is the command key: Ctrl, or Cmd on macOS.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Two copies of one task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A sync client may leave two copies of a task; both cards are marked. Right-click one: Merge Copies shows the two side by side, you pick the title, details and due date, and tags, checklist items and history come from both. Keep Both Copies keeps them as two tasks; Keep Only This One deletes the other.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Timestamps</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1434,12 +1455,18 @@ default mail client. No data is sent automatically.</source>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1+Z takes back the last change on the board: a new or edited task, a move, a move to the Bin, a deletion, emptying the Bin. %1+Shift+Z or %1+Y does it again. In a text field they undo your typing instead. Trevik remembers the last 100 changes in this workspace until it closes; a change another device made to the same task since cannot be taken back.</source>
+        <source>%1+Z takes back the last change on the board: a new or edited task, a move, a move to the Bin, a deletion, emptying the Bin. %1+Shift+Z or %1+Y does it again. In a text field they undo your typing instead, and elsewhere in the editor your changes to its fields. Trevik remembers the last 100 changes in this workspace until it closes; a change another device made to the same task since cannot be taken back.</source>
         <extracomment>%1 is the command key: Ctrl, or Cmd on macOS.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+16"/>
+        <source>Escape closes the open dialog, menu or panel. Enter or Space presses the button you are on. %1+, opens Settings and %1+Q quits. F6 goes to the button of the message at the bottom of the window (Undo, Show) while it shows; Escape comes back. The message waits while the pointer rests on it.</source>
+        <extracomment>%1 is the command key: Ctrl, or Cmd on macOS.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-10"/>
         <source>Finding</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1454,12 +1481,6 @@ default mail client. No data is sent automatically.</source>
         <source>Anywhere</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <location line="+2"/>
-        <source>Escape closes the open dialog, menu or panel. %1+, opens Settings and %1+Q quits. F6 goes to the button of the message at the bottom of the window (Undo, Show) while it shows; Escape comes back. The message waits while the pointer rests on it.</source>
-        <extracomment>%1 is the command key: Ctrl, or Cmd on macOS.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>HomeScreen</name>
@@ -1469,7 +1490,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+95"/>
+        <location line="+96"/>
         <source>%n task file(s) in the workspace could not be read, so they are not on the board. Trevik leaves them as they are.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -1553,7 +1574,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+116"/>
         <source>Saving your last changes before closing…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1562,8 +1583,21 @@ default mail client. No data is sent automatically.</source>
         <source>Your last changes are not written yet</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="-61"/>
+        <source>You have %n unsaved draft(s); the newest is &quot;%1&quot;.</source>
+        <extracomment>%1: the newest draft&apos;s title.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
         <location line="+1"/>
+        <source>Reopen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+61"/>
         <source>The disk has not answered for a while. Closing now loses the changes still waiting to be written; Cancel keeps the window open and closes it once they are.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1573,7 +1607,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+155"/>
         <source>Could not save changes: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2592,7 +2626,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+15"/>
         <source>Your changes to &quot;%1&quot; are kept as a draft.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2602,7 +2636,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+22"/>
         <source>Reopen</source>
         <translation type="unfinished"></translation>
     </message>

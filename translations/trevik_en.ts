@@ -164,6 +164,17 @@
     </message>
 </context>
 <context>
+    <name>Main</name>
+    <message numerus="yes">
+        <source>You have %n unsaved draft(s); the newest is &quot;%1&quot;.</source>
+        <extracomment>%1: the newest draft&apos;s title.</extracomment>
+        <translation>
+            <numerusform>You have an unsaved draft: &quot;%1&quot;.</numerusform>
+            <numerusform>You have %n unsaved drafts; the newest is &quot;%1&quot;.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PurgeConfirmDialog</name>
     <message numerus="yes">
         <source>%n task(s) hidden by the filter stay in the Bin.</source>

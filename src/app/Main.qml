@@ -55,12 +55,40 @@ ApplicationWindow {
         Navigator.newTask(TaskColumn.Enlisted)
     }
 
+    // A board opened with drafts kept from before (a crash, a restart): said once, with Reopen
+    // for the newest.
+    property string _draftsSaidFor: ""
+
+    function _sayDraftsKept() {
+        const folder = WorkspaceManager.workspacePath
+        if (!visible || !WorkspaceManager.isLoaded || !EditorDrafts.isLoaded || _draftsSaidFor === folder
+                || WorkspaceManager.needsWorkspaceChoice)
+            return
+        _draftsSaidFor = folder
+        const drafts = EditorDrafts.drafts()
+        if (drafts.length === 0)
+            return
+        const newest = drafts[0]
+        const title = newest.title.trim() !== "" ? TextBlocks.preview(newest.title, 0)
+                                                 : TextBlocks.preview(TaskManager.task(newest.taskKey).title, 0)
+        //: %1: the newest draft's title.
+        Messages.showWithAction(qsTr("You have %n unsaved draft(s); the newest is \"%1\".", "", drafts.length).arg(title),
+                                qsTr("Reopen"), () => {
+            if (newest.taskKey === "")
+                Navigator.newTask(newest.column)
+            else
+                Navigator.openEditor(newest.taskKey, newest.column)
+        })
+    }
+
     function _reveal() {
         if (visible)
             return
         // No blend from the platform's theme to the stored one on a window nobody has seen.
         AppTheme.finishTransition()
         visible = true
+        // The board and the drafts may have been read before the window showed.
+        Qt.callLater(_sayDraftsKept)
     }
 
     Component.onCompleted: {
@@ -223,6 +251,7 @@ ApplicationWindow {
             if (WorkspaceManager.isLoaded && !WorkspaceManager.folderWatched)
                 window._sayNotWatched()
             Qt.callLater(window._openNewTaskWhenReady)
+            Qt.callLater(window._sayDraftsKept)
         }
 
         function onNeedsWorkspaceChoiceChanged() {
@@ -233,6 +262,15 @@ ApplicationWindow {
         function onWorkspacePathChanged() {
             if (window.message)
                 window.message.dismiss()
+            window._draftsSaidFor = ""
+        }
+    }
+
+    Connections {
+        target: EditorDrafts
+
+        function onLoadedChanged() {
+            Qt.callLater(window._sayDraftsKept)
         }
     }
 
