@@ -80,7 +80,7 @@ TestCase {
 
     function test_everyTopicFromTheSidebar_data() {
         return [
-            {tag: "Task Cards", index: 1, tips: 6, first: "Creating a task"},
+            {tag: "Task Cards", index: 1, tips: 8, first: "Creating a task"},
             {tag: "Drag & Drop", index: 2, tips: 4, first: "Moving a task"},
             {tag: "Bin & Restore", index: 3, tips: 5, first: "Sending to the Bin"},
             {tag: "Reminders", index: 4, tips: 5, first: "What triggers a reminder"},
