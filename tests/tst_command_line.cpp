@@ -66,6 +66,8 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void tagsAndDueOfAnAdd_data();
+    void tagsAndDueOfAnAdd();
     void readsArguments_data();
     void readsArguments();
     void helpAndManualPageNameTheSameOptions();
@@ -262,7 +264,7 @@ void TestCommandLine::readsArguments_data()
         << ""
         << "" << enlisted;
     QTest::newRow("details alone") << QStringList {"--details", "x"} << false << Action::Error
-                                   << "--details and --column go with --add."
+                                   << "--details, --column, --tag and --due go with --add."
                                    << ""
                                    << "" << enlisted;
     QTest::newRow("unknown option")
@@ -307,6 +309,75 @@ void TestCommandLine::readsArguments()
         QCOMPARE(line.request()->details, details);
         QCOMPARE(int(line.request()->column), column);
     }
+}
+
+void TestCommandLine::tagsAndDueOfAnAdd_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QStringList>("tags");
+    QTest::addColumn<QString>("due");
+
+    QTest::newRow("tags, each once ignoring case, and a day")
+        << QStringList {"--add", "x",     "--tag", " home ", "--tag",
+                        "Work",  "--tag", "work",  "--due",  "2027-03-01"}
+        << "" << QStringList {"home", "Work"} << "2027-03-01";
+    QTest::newRow("a blank tag is no tag")
+        << QStringList {"--add", "x", "--tag", " "} << "" << QStringList {} << "";
+    QTest::newRow("a tag too long") << QStringList {"--add", "x", "--tag", QString(41, 'a')}
+                                    << "The tag \"" + QString(41, 'a')
+            + "\" is too long: a tag can be at most 40 characters long."
+                                    << QStringList {} << "";
+    QStringList many {"--add", "x"};
+    for (int i = 0; i < 21; ++i)
+        many << "--tag" << QString("t%1").arg(i);
+    QTest::newRow("one tag too many")
+        << many << "A task can have at most 20 tags." << QStringList {} << "";
+    // In the right form, but no day: said so, nothing written.
+    QTest::newRow("no such day")
+        << QStringList {"--add", "x", "--due", "2027-02-30"}
+        << "\"2027-02-30\" is not a day: give --due as YYYY-MM-DD, for example 2027-03-01."
+        << QStringList {} << "";
+    QTest::newRow("a day in another form")
+        << QStringList {"--add", "x", "--due", "1.3.2027"}
+        << "\"1.3.2027\" is not a day: give --due as YYYY-MM-DD, for example 2027-03-01."
+        << QStringList {} << "";
+    QTest::newRow("a due day given twice")
+        << QStringList {"--add", "x", "--due", "2027-03-01", "--due", "2027-03-02"}
+        << "--due may be given only once." << QStringList {} << "";
+    QTest::newRow("a tag that looks like an option")
+        << QStringList {"--add", "x", "--tag", "--due"}
+        << "--tag needs a value, and \"--due\" is an option. To mean it as the value, write "
+           "--tag=--due."
+        << QStringList {} << "";
+    QTest::newRow("a tag without --add")
+        << QStringList {"--tag", "home"} << "--details, --column, --tag and --due go with --add."
+        << QStringList {} << "";
+}
+
+void TestCommandLine::tagsAndDueOfAnAdd()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    QFETCH(QStringList, tags);
+    QFETCH(QString, due);
+    const CommandLine line = CommandLine::parse(QStringList {"trevik"} + arguments, false);
+    QCOMPARE(line.error(), error);
+    QCOMPARE(line.action(), error.isEmpty() ? Action::Add : Action::Error);
+    if (!error.isEmpty())
+        return;
+    QCOMPARE(line.request()->tags, tags);
+    QCOMPARE(line.request()->due, due);
+    // Across the channel to a running window, and into the file, the same.
+    const auto received = QuickAdd::decode(QuickAdd::encode(*line.request()));
+    QVERIFY(received);
+    QCOMPARE(received->tags, tags);
+    QCOMPARE(received->due, due);
+    const Task task = QuickAdd::makeTask(*received);
+    QCOMPARE(task.tags, tags);
+    QCOMPARE(task.due.has_value(), !due.isEmpty());
+    const QString file = QString::fromStdString(task.toJsonString());
+    QCOMPARE(file.contains("\"due\":\"" + due + "\""), !due.isEmpty());
 }
 
 void TestCommandLine::helpAndManualPageNameTheSameOptions()

@@ -37,6 +37,16 @@ struct Options
                                     "enlisted (the default), inProgress, done or "
                                     "blocked."),
         QStringLiteral("column")};
+    QCommandLineOption tag {
+        QStringLiteral("tag"),
+        QCoreApplication::translate("CommandLine",
+                                    "With --add: a tag for the task; give it once for each tag."),
+        QStringLiteral("tag")};
+    QCommandLineOption due {
+        QStringLiteral("due"),
+        QCoreApplication::translate("CommandLine",
+                                    "With --add: the day the task is due, as YYYY-MM-DD."),
+        QStringLiteral("day")};
     QCommandLineOption newTask {
         QStringLiteral("new-task"),
         QCoreApplication::translate("CommandLine",
@@ -59,7 +69,10 @@ struct Options
     }
 
     // The options a user is told of.
-    QList<QCommandLineOption> shown() const { return {add, details, column, newTask, check}; }
+    QList<QCommandLineOption> shown() const
+    {
+        return {add, details, column, tag, due, newTask, check};
+    }
 };
 
 struct Parser
@@ -111,21 +124,24 @@ bool namesAnOption(const Parser &p, const QString &argument)
 QString misuse(const Parser &p, const QStringList &arguments)
 {
     for (const QCommandLineOption *option :
-         {&p.options.add, &p.options.details, &p.options.column}) {
+         {&p.options.add, &p.options.details, &p.options.column, &p.options.tag, &p.options.due}) {
         const QString name = option->names().constFirst();
         const QStringList values = p.parser.values(*option);
-        if (values.size() > 1)
+        // A task takes several tags, one --tag each.
+        if (values.size() > 1 && option != &p.options.tag)
             return QCoreApplication::translate("CommandLine", "--%1 may be given only once.")
                 .arg(name);
         // "--add --column done" takes "--column" as the title: written so, it is a mistake;
         // "--add=--column" says it is meant.
-        if (values.size() == 1 && namesAnOption(p, values.constFirst())
-            && !arguments.contains(QStringLiteral("--%1=%2").arg(name, values.constFirst())))
-            return QCoreApplication::translate(
-                       "CommandLine",
-                       "--%1 needs a value, and \"%2\" is an option. To mean it as the value, "
-                       "write --%1=%2.")
-                .arg(name, values.constFirst());
+        for (const QString &value : values) {
+            if (namesAnOption(p, value)
+                && !arguments.contains(QStringLiteral("--%1=%2").arg(name, value)))
+                return QCoreApplication::translate(
+                           "CommandLine",
+                           "--%1 needs a value, and \"%2\" is an option. To mean it as the value, "
+                           "write --%1=%2.")
+                    .arg(name, value);
+        }
     }
     const bool add = p.parser.isSet(p.options.add);
     if (add && p.parser.isSet(p.options.newTask))
@@ -196,7 +212,8 @@ CommandLine CommandLine::parse(const QStringList &arguments, bool lenient)
     } else if (p.parser.isSet(p.options.add)) {
         const auto parsedRequest
             = QuickAdd::parse(p.parser.value(p.options.add), p.parser.value(p.options.details),
-                              p.parser.value(p.options.column));
+                              p.parser.value(p.options.column), p.parser.values(p.options.tag),
+                              p.parser.value(p.options.due));
         if (!parsedRequest.request) {
             line.m_action = Action::Error;
             line.m_error = parsedRequest.error;
@@ -204,10 +221,11 @@ CommandLine CommandLine::parse(const QStringList &arguments, bool lenient)
         }
         line.m_action = Action::Add;
         line.m_request = parsedRequest.request;
-    } else if (p.parser.isSet(p.options.details) || p.parser.isSet(p.options.column)) {
+    } else if (p.parser.isSet(p.options.details) || p.parser.isSet(p.options.column)
+               || p.parser.isSet(p.options.tag) || p.parser.isSet(p.options.due)) {
         line.m_action = Action::Error;
-        line.m_error
-            = QCoreApplication::translate("CommandLine", "--details and --column go with --add.");
+        line.m_error = QCoreApplication::translate(
+            "CommandLine", "--details, --column, --tag and --due go with --add.");
     } else if (p.parser.isSet(p.options.check)) {
         const QStringList folders = p.parser.positionalArguments();
         if (folders.size() > 1 || p.parser.isSet(p.options.newTask)) {
@@ -316,6 +334,9 @@ QString CommandLine::manPage()
     page += QStringLiteral(".SH EXAMPLES\n.nf\n");
     page += roffEscaped(QStringLiteral("trevik --add \"Call the plumber\" --details \"Before "
                                        "Friday\" --column inProgress"))
+        + QLatin1Char('\n');
+    page += roffEscaped(QStringLiteral("trevik --add \"Renew passport\" --tag home --tag papers "
+                                       "--due 2027-03-01"))
         + QLatin1Char('\n');
     page += roffEscaped(QStringLiteral("trevik --check ~/Dropbox/Tasks")) + QLatin1Char('\n');
     page += QStringLiteral(".fi\n");

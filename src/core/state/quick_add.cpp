@@ -6,6 +6,8 @@
 #include "records/app_settings.h"
 #include "records/lone_surrogates.h"
 #include "records/task.h"
+#include "records/task_due.h"
+#include "records/task_tags.h"
 #include "services/app_support_directory.h"
 #include "services/preference_store.h"
 #include "services/storage_error.h"
@@ -16,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <exception>
@@ -27,6 +30,8 @@ namespace {
 const QString TitleKey = QStringLiteral("title");
 const QString DetailsKey = QStringLiteral("details");
 const QString ColumnKey = QStringLiteral("column");
+const QString TagsKey = QStringLiteral("tags");
+const QString DueKey = QStringLiteral("due");
 
 std::optional<TaskColumn> workingColumn(const QString &key)
 {
@@ -46,7 +51,8 @@ QString columnKey(TaskColumn column)
 
 } // namespace
 
-Parsed parse(const QString &title, const QString &details, const QString &column)
+Parsed parse(const QString &title, const QString &details, const QString &column,
+             const QStringList &tags, const QString &due)
 {
     Parsed parsed;
     Request request;
@@ -70,6 +76,42 @@ Parsed parse(const QString &title, const QString &details, const QString &column
         }
         request.column = *named;
     }
+    for (const QString &tag : tags) {
+        const QString cleaned = LoneSurrogates::cleaned(tag).trimmed();
+        switch (TaskTags::refusal(request.tags, cleaned)) {
+        case TaskTags::Refusal::None:
+            request.tags << cleaned;
+            break;
+        case TaskTags::Refusal::Blank:
+        case TaskTags::Refusal::Repeat:
+            break;
+        case TaskTags::Refusal::TooLong:
+            parsed.error
+                = QCoreApplication::translate("QuickAdd",
+                                              "The tag \"%1\" is too long: a tag can be at most %2 "
+                                              "characters long.")
+                      .arg(cleaned)
+                      .arg(TaskTags::MaxLength);
+            return parsed;
+        case TaskTags::Refusal::TooMany:
+            parsed.error
+                = QCoreApplication::translate("QuickAdd", "A task can have at most %1 tags.")
+                      .arg(TaskTags::MaxCount);
+            return parsed;
+        }
+    }
+    if (!due.trimmed().isEmpty()) {
+        const auto day = TaskDue::fromText(due.trimmed());
+        if (!day) {
+            parsed.error
+                = QCoreApplication::translate("QuickAdd",
+                                              "\"%1\" is not a day: give --due as YYYY-MM-DD, "
+                                              "for example 2027-03-01.")
+                      .arg(due);
+            return parsed;
+        }
+        request.due = TaskDue::toText(*day);
+    }
     parsed.request = std::move(request);
     return parsed;
 }
@@ -77,6 +119,10 @@ Parsed parse(const QString &title, const QString &details, const QString &column
 Task makeTask(const Request &request)
 {
     Task task = Task::create(request.title, request.details);
+    if (!request.tags.isEmpty())
+        task.setTags(request.tags);
+    if (const auto day = TaskDue::fromText(request.due))
+        task.setDue(day);
     if (request.column != TaskColumn::Enlisted)
         task.moveTo(request.column);
     return task;
@@ -84,9 +130,14 @@ Task makeTask(const Request &request)
 
 QByteArray encode(const Request &request)
 {
-    const QJsonObject object {{TitleKey, request.title},
-                              {DetailsKey, request.details},
-                              {ColumnKey, columnKey(request.column)}};
+    QJsonObject object {{TitleKey, request.title},
+                        {DetailsKey, request.details},
+                        {ColumnKey, columnKey(request.column)}};
+    // Only when given: a running window of an older version reads the line as before.
+    if (!request.tags.isEmpty())
+        object.insert(TagsKey, QJsonArray::fromStringList(request.tags));
+    if (!request.due.isEmpty())
+        object.insert(DueKey, request.due);
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
@@ -99,8 +150,12 @@ std::optional<Request> decode(const QByteArray &line)
     if (!object.value(TitleKey).isString() || !object.value(DetailsKey).isString()
         || !object.value(ColumnKey).isString())
         return std::nullopt;
-    Parsed parsed = parse(object.value(TitleKey).toString(), object.value(DetailsKey).toString(),
-                          object.value(ColumnKey).toString());
+    QStringList tags;
+    for (const QJsonValue &tag : object.value(TagsKey).toArray())
+        tags << tag.toString();
+    Parsed parsed
+        = parse(object.value(TitleKey).toString(), object.value(DetailsKey).toString(),
+                object.value(ColumnKey).toString(), tags, object.value(DueKey).toString());
     return parsed.request;
 }
 
@@ -182,8 +237,8 @@ void addTo(KanbanState &state, const Request &request, std::function<void(const 
                    "once it shows one.")});
         return;
     }
-    PendingOperation *operation
-        = state.taskManager().createTask(request.title, request.details, request.column);
+    PendingOperation *operation = state.taskManager().createTask(
+        request.title, request.details, request.column, request.tags, request.due);
     const auto answer = [operation, request, reply = std::move(reply)] {
         if (operation->succeeded())
             reply({true, addedMessage(request, true)});

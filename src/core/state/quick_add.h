@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -24,6 +25,9 @@ struct Request
     QString title;
     QString details;
     TaskColumn column = TaskColumn::Enlisted;
+    QStringList tags;
+    // "YYYY-MM-DD", or empty for none.
+    QString due;
 };
 
 // What was done, as the command prints it.
@@ -35,13 +39,16 @@ struct Result
 
 // The request the command line asks for, or why it cannot be made: an empty title, a column
 // that is not one of the board's four (named by their file keys: enlisted, inProgress, done,
-// blocked). Title and details are trimmed like the editor trims them.
+// blocked), a tag the editor would refuse (too long, one too many; a repeat is dropped), a due
+// day that is not a day written YYYY-MM-DD. Title and details are trimmed like the editor trims
+// them.
 struct Parsed
 {
     std::optional<Request> request;
     QString error;
 };
-Parsed parse(const QString &title, const QString &details, const QString &column);
+Parsed parse(const QString &title, const QString &details, const QString &column,
+             const QStringList &tags = {}, const QString &due = QString());
 
 // The task the request makes, new and unsaved.
 Task makeTask(const Request &request);
