@@ -89,6 +89,8 @@ TestCase {
         keyClick(Qt.Key_Delete)
         tryVerify(() => TestSupport.readTask("e1").column === "deleted")
         tryCompare(column("enlisted"), "count", 1)
+        // The keyboard went on to the card left.
+        tryVerify(() => focusedKey() === "e2")
         // Said with an Undo button, for this very step.
         compare(lastMessage(), "\"Enlisted one\" moved to the Bin")
         compare(messages.signalArguments[messages.count - 1][1], UndoManager.undoStep)
@@ -98,6 +100,8 @@ TestCase {
         tryCompare(column("enlisted"), "count", 2)
         compare(TestSupport.folderBytes(), before)
         said("Undid move of \"Enlisted one\" to the Bin")
+        // And back to the card brought back, not the one beside it.
+        tryVerify(() => focusedKey() === "e1")
 
         keyClick(Qt.Key_Z, Qt.ControlModifier | Qt.ShiftModifier)
         tryVerify(() => TestSupport.readTask("e1").column === "deleted")

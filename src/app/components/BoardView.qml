@@ -59,6 +59,18 @@ Item {
         lane.focusNear(sceneY)
     }
 
+    // Gives the keyboard to this task's card in whichever column shows it; whether one does.
+    function focusTaskAnywhere(taskKey) {
+        for (let i = 0; i < columns.count; ++i) {
+            const lane = columns.itemAt(i)
+            if (lane.focusTask(taskKey)) {
+                _showLane(lane)
+                return true
+            }
+        }
+        return false
+    }
+
     // Ctrl+Left/Right: the card goes to the neighbouring working column, written as a drop
     // is, and the keyboard follows it.
     function _moveCard(taskKey, index, step) {

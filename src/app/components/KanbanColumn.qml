@@ -71,11 +71,12 @@ Item {
         _focusIndex(Math.max(0, index))
     }
 
-    // Gives the keyboard to this task's card, scrolled into view.
+    // Gives the keyboard to this task's card, scrolled into view; whether the column shows it.
     function focusTask(taskKey) {
         const index = taskModel.indexOfKey(taskKey)
         if (index >= 0)
             _focusIndex(index)
+        return index >= 0
     }
 
     function _focusIndex(index) {

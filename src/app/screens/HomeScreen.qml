@@ -147,6 +147,21 @@ Page {
         }
     }
 
+    // Undone or redone from the board (its keys, the message line's button): the keyboard goes
+    // to the card brought back, not to the one that took its place meanwhile.
+    Connections {
+        target: UndoManager
+
+        function onReplayed(keys) {
+            if (!home.visible || host.modalOpen || home._typing)
+                return
+            for (const key of keys) {
+                if (boardView.focusTaskAnywhere(key))
+                    return
+            }
+        }
+    }
+
     Shortcut {
         sequences: ["Ctrl+,"]
         enabled: home.StackView.status === StackView.Active

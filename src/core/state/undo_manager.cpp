@@ -43,10 +43,15 @@ PendingOperation *UndoManager::replay(bool backwards)
         std::reverse(files.begin(), files.end());
     const quint64 id = step->id;
     const QString name = step->name;
+    // The files there once it is done, in the order they were changed.
+    QStringList present;
+    for (const FileChange &change : step->changes)
+        if (backwards ? change.before.has_value() : change.after.has_value())
+            present << change.key;
     m_ops.history().begin(id);
     m_restorer.restore(
         std::move(files),
-        [this, operation, backwards, id, name](const FileRestorer::Result &result) {
+        [this, operation, backwards, id, name, present](const FileRestorer::Result &result) {
             using Refusal = FileRestorer::Refusal;
             switch (result.outcome) {
             case Outcome::Done: {
@@ -69,7 +74,15 @@ PendingOperation *UndoManager::replay(bool backwards)
                 } else {
                     m_ops.history().redone(id);
                 }
+                QStringList keys;
+                for (const QString &key : present) {
+                    const auto beside = std::find_if(
+                        result.besides.begin(), result.besides.end(),
+                        [&key](const auto &entry) { return entry.first == key; });
+                    keys << (beside != result.besides.end() ? beside->second : key);
+                }
                 m_ops.operations().finish(operation, Outcome::Done, QString(), said);
+                emit replayed(keys);
                 return;
             }
             case Outcome::ChangedElsewhere:

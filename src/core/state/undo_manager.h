@@ -36,6 +36,9 @@ public:
 signals:
     // What undo or redo would do changed.
     void historyChanged();
+    // An undo or redo is on disk: the cards it brought back or changed, by key (what the
+    // keyboard goes back to).
+    void replayed(const QStringList &keys);
 
 private:
     PendingOperation *replay(bool backwards);
