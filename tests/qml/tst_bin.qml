@@ -140,6 +140,29 @@ TestCase {
         bin.close()
     }
 
+    // Rows leaving take nothing from under the pointer: the dialog keeps its top edge and its
+    // place across, so the next row's buttons are where the last ones were.
+    function test_theDialogKeepsItsPlaceAsRowsLeave() {
+        reload([{key: "a", title: "First", age: 30}, {key: "b", title: "Second", age: 40},
+                {key: "c", title: "Third", age: 50}])
+        const bin = openBin()
+        tryCompare(findChild(bin.contentItem, "binList"), "count", 3)
+        waitForItemPolished(bin.contentItem)
+        const top = bin.y
+        const left = bin.x
+        const height = bin.height
+        const row = item(bin, "First")
+        const restore = clickIn(bin, "restoreButton", row)
+        tryCompare(restore.menu, "opened", true)
+        mouseClick(restore.menu.itemAt(0))
+        tryCompare(findChild(bin.contentItem, "binList"), "count", 2)
+        waitForItemPolished(bin.contentItem)
+        tryVerify(() => bin.height < height)
+        compare(bin.y, top)
+        compare(bin.x, left)
+        bin.close()
+    }
+
     function test_restoreToEachColumn_data() {
         return [
             {tag: "Enlisted", column: TaskColumn.Enlisted, key: "enlisted"},

@@ -60,6 +60,8 @@ DialogFrame {
     objectName: "binDialog"
     maximumWidth: 560
     maximumHeight: 640
+    // Purging and restoring takes rows away: the buttons stay under the pointer.
+    keepsPlace: true
     bodyScrolls: false
     bodySpacing: 0
     iconName: "delete_outline"

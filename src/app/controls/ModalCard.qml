@@ -26,6 +26,10 @@ Popup {
     // dialog gives the keys to then shows its ring too.
     property bool openedByKeyboard: false
     readonly property int focusReason: openedByKeyboard ? Qt.TabFocusReason : Qt.PopupFocusReason
+    // Once open, the top edge stays where it opened while the card grows shorter (rows leaving
+    // a list): the buttons under the pointer do not move to meet it. Centred across, always.
+    property bool keepsPlace: false
+    property real _openedTop: -1
 
     // A popup is no item: the name goes on the item that stands for it on screen.
     function _nameForReaders() {
@@ -43,7 +47,16 @@ Popup {
     Component.onCompleted: _nameForReaders()
 
     parent: Overlay.overlay
-    anchors.centerIn: parent
+    anchors.centerIn: keepsPlace && _openedTop >= 0 ? undefined : parent
+    onOpened: {
+        if (!keepsPlace)
+            return
+        _openedTop = y
+        x = Qt.binding(() => card.parent ? (card.parent.width - card.width) / 2 : 0)
+        // Taller again (a row back), it grows down, and up only where the window ends.
+        y = Qt.binding(() => card.parent ? Math.max(0, Math.min(card._openedTop, card.parent.height - card.height)) : 0)
+    }
+    onClosed: _openedTop = -1
     modal: true
     focus: true
     closePolicy: closeOnOutside ? Popup.CloseOnEscape | Popup.CloseOnPressOutside : Popup.CloseOnEscape
