@@ -163,6 +163,25 @@ TestCase {
         bin.close()
     }
 
+    // Escape on the purge question: the keyboard is back on the Purge button it came from, with
+    // its ring.
+    function test_escapeFromThePurgeQuestionGivesTheRingBack() {
+        reload([{key: "a", title: "First"}])
+        const bin = openBin()
+        tryVerify(() => item(bin, "First") !== undefined)
+        const purge = findChild(item(bin, "First"), "purgeButton")
+        purge.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Space)
+        tryVerify(() => bin.confirmation !== null && bin.confirmation.opened)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => bin.confirmation === null || !bin.confirmation.opened)
+        verify(bin.opened)
+        tryVerify(() => purge.activeFocus)
+        tryVerify(() => purge.visualFocus)
+        verify(TestSupport.fileExists("a"))
+        bin.close()
+    }
+
     function test_restoreToEachColumn_data() {
         return [
             {tag: "Enlisted", column: TaskColumn.Enlisted, key: "enlisted"},

@@ -116,6 +116,24 @@ TestCase {
         return home.editor
     }
 
+    // Escape closes the month without a pick, and the keyboard is back on the calendar button
+    // with its ring, as it came.
+    function test_escapeFromTheMonthGivesTheRingBack() {
+        const editor = openEditor("later", TaskColumn.Blocked)
+        mouseClick(findChild(editor, "editButton"))
+        tryVerify(() => editor.titleField.activeFocus)
+        const calendar = findChild(editor.dueField, "dueCalendarButton")
+        calendar.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Return)
+        tryVerify(() => editor.dueField.picker !== null && editor.dueField.picker.opened)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !editor.dueField.picker.opened)
+        verify(editor.opened)
+        tryVerify(() => calendar.activeFocus)
+        tryVerify(() => findChild(calendar, "focusRing").visible)
+        editor.close()
+    }
+
     function test_cardsSayWhenTheyAreDue() {
         compare(dueText("enlisted", "over"), "Overdue 2 days")
         compare(findChild(card("enlisted", "over"), "cardDue").urgency, DueFormat.Overdue)

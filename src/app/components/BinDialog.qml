@@ -350,6 +350,8 @@ DialogFrame {
 
         objectName: "purgeButton"
         Accessible.onPressAction: clicked()
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
         implicitWidth: purgeRow.implicitWidth + 20
         implicitHeight: 30
 

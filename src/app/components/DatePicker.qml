@@ -51,9 +51,34 @@ Popup {
     focus: true
     padding: AppTheme.spacing.large
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    // What had the keyboard when it opened, and whether it showed its ring: closed without a
+    // pick (Escape, a click outside), the keyboard goes back there, ring and all.
+    property Item _opener: null
+    property bool _openerRing: false
+
     onAboutToShow: {
+        const window = parent ? parent.Window.window : null
+        _opener = window ? window.activeFocusItem : null
+        _openerRing = !!_opener && _opener.visualFocus === true
         _chosen = initial !== "" ? _fromIso(initial) : new Date()
         grid.forceActiveFocus(Qt.PopupFocusReason)
+    }
+    // After the popup has given the keyboard back its own way.
+    onClosed: {
+        const opener = _opener
+        const reason = _openerRing ? Qt.TabFocusReason : Qt.PopupFocusReason
+        const window = parent ? parent.Window.window : null
+        _opener = null
+        Qt.callLater(() => {
+            const now = window ? window.activeFocusItem : null
+            // Given back by the popup itself, it lacks its ring: given again with it.
+            const lost = !now || now === window.contentItem || now === grid || !now.visible || now === opener
+            if (opener && opener.visible && lost)
+                if (now === opener && opener.focusReason !== undefined)
+                    opener.focusReason = reason // it has the keys already; only the ring was lost
+                else
+                    opener.forceActiveFocus(reason)
+        })
     }
 
     background: Rectangle {

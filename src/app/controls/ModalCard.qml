@@ -38,10 +38,39 @@ Popup {
     }
 
     onAccessibleNameChanged: _nameForReaders()
+    // What had the keyboard when it opened; closed, the keyboard goes back there (with its ring
+    // when the keys had brought it there) unless what closed it took the keyboard itself.
+    property Item _opener: null
+
     onAboutToShow: {
         const opener = parent ? parent.Window.activeFocusItem : null
         // A control reached by keys shows its ring; a list of cards says whether the mouse led.
         openedByKeyboard = !!opener && (opener.visualFocus === true || opener.byMouse === false)
+        _opener = opener
+    }
+    // After the popup has given the keyboard back its own way (the card may be gone by then).
+    onClosed: {
+        const opener = _opener
+        const reason = focusReason
+        const window = parent ? parent.Window.window : null
+        const content = contentItem
+        _opener = null
+        _openedTop = -1
+        Qt.callLater(() => {
+            const now = window ? window.activeFocusItem : null
+            let inside = false
+            for (let item = now; item; item = item.parent) {
+                if (item === content)
+                    inside = true
+            }
+            // Given back by the popup itself, it lacks its ring: given again with it.
+            if (opener && opener.visible
+                    && (!now || now === window.contentItem || inside || !now.visible || now === opener))
+                if (now === opener && opener.focusReason !== undefined)
+                    opener.focusReason = reason // it has the keys already; only the ring was lost
+                else
+                    opener.forceActiveFocus(reason)
+        })
     }
     onContentItemChanged: _nameForReaders()
     Component.onCompleted: _nameForReaders()
@@ -56,7 +85,7 @@ Popup {
         // Taller again (a row back), it grows down, and up only where the window ends.
         y = Qt.binding(() => card.parent ? Math.max(0, Math.min(card._openedTop, card.parent.height - card.height)) : 0)
     }
-    onClosed: _openedTop = -1
+
     modal: true
     focus: true
     closePolicy: closeOnOutside ? Popup.CloseOnEscape | Popup.CloseOnPressOutside : Popup.CloseOnEscape
