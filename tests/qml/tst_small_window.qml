@@ -101,6 +101,26 @@ TestCase {
         tryVerify(() => !popup || !popup.visible)
     }
 
+    // The "More" button's tooltip goes once the button is pressed: it does not stay over the
+    // menu it opened. Back over the button later, it shows again.
+    function test_moreTooltipLeavesWhenTheMenuOpens() {
+        let more = null
+        tryVerify(() => (more = findChild(home, "moreButton")) !== null && more.visible)
+        waitForItemPolished(home)
+        mouseMove(more, more.width / 2, more.height / 2)
+        tryVerify(() => more.ToolTip.toolTip.visible, 3000)
+        mouseClick(more)
+        let menu = null
+        tryVerify(() => (menu = findChild(more, "moreMenu")) !== null && menu.opened)
+        tryVerify(() => !more.ToolTip.toolTip.visible)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !menu.visible)
+        mouseMove(home, 10, testCase.height - 10)
+        mouseMove(more, more.width / 2, more.height / 2)
+        tryVerify(() => more.ToolTip.toolTip.visible, 3000)
+        mouseMove(home, 10, testCase.height - 10)
+    }
+
     function test_feedbackMessageFieldInViewAsItOpens() {
         home.openFeedback()
         tryVerify(() => home.feedbackDialog !== null && home.feedbackDialog.opened)

@@ -29,8 +29,16 @@ ToolButton {
     implicitHeight: implicitWidth
     padding: 0
     hoverEnabled: true
+    // A press answers the question the tooltip was: it stays away (from over a menu the button
+    // opened, say) until the pointer leaves.
+    property bool _tipAnswered: false
+    onPressed: _tipAnswered = true
+    onHoveredChanged: {
+        if (!hovered)
+            _tipAnswered = false
+    }
     ToolTip.text: tooltip
-    ToolTip.visible: hovered && tooltip !== ""
+    ToolTip.visible: hovered && tooltip !== "" && !_tipAnswered
     ToolTip.delay: AppTheme.motion.tooltipDelay
     Accessible.name: tooltip
     // Switch access and voice control press buttons through their accessibility action.
