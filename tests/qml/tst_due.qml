@@ -126,6 +126,8 @@ TestCase {
         calendar.forceActiveFocus(Qt.TabFocusReason)
         keyClick(Qt.Key_Return)
         tryVerify(() => editor.dueField.picker !== null && editor.dueField.picker.opened)
+        // The month has the keys: Escape is its own.
+        tryVerify(() => findChild(editor.dueField.picker.contentItem, "monthGrid").activeFocus)
         keyClick(Qt.Key_Escape)
         tryVerify(() => !editor.dueField.picker.opened)
         verify(editor.opened)

@@ -141,6 +141,16 @@ DialogFrame {
         boundsBehavior: Flickable.StopAtBounds
         Accessible.role: Accessible.List
         Accessible.name: qsTr("Deleted tasks, %1").arg(bin.count)
+        // A row with the keys that goes later than the count said so (a busy machine) leaves
+        // them with the list: on to the first row.
+        onActiveFocusChanged: {
+            if (activeFocus)
+                Qt.callLater(() => {
+                    const window = bin.parent ? bin.parent.Window.window : null
+                    if (bin.opened && window && window.activeFocusItem === list)
+                        bin._focusFirstRow()
+                })
+        }
         ScrollBar.vertical: ScrollBar {
             id: binScroll
 

@@ -63,6 +63,8 @@ Popup {
         _chosen = initial !== "" ? _fromIso(initial) : new Date()
         grid.forceActiveFocus(Qt.PopupFocusReason)
     }
+    // Once shown too: opening may hand the keys to the popup itself.
+    onOpened: grid.forceActiveFocus(Qt.PopupFocusReason)
     // After the popup has given the keyboard back its own way.
     onClosed: {
         const opener = _opener
@@ -71,8 +73,11 @@ Popup {
         _opener = null
         Qt.callLater(() => {
             const now = window ? window.activeFocusItem : null
-            // Given back by the popup itself, it lacks its ring: given again with it.
-            const lost = !now || now === window.contentItem || now === grid || !now.visible || now === opener
+            // Wherever the popup put it (its dialog's first control, or the opener without its
+            // ring), it goes back, ring and all; unless a click outside put it in a field to
+            // type in.
+            const typing = now instanceof TextInput || now instanceof TextEdit
+            const lost = !now || !now.visible || !typing
             if (opener && opener.visible && lost)
                 if (now === opener && opener.focusReason !== undefined)
                     opener.focusReason = reason // it has the keys already; only the ring was lost
