@@ -82,7 +82,7 @@
 <context>
     <name>BinDialog</name>
     <message>
-        <location filename="../src/app/components/BinDialog.qml" line="+68"/>
+        <location filename="../src/app/components/BinDialog.qml" line="+70"/>
         <source>Bin</source>
         <translation type="unfinished"></translation>
     </message>
@@ -121,7 +121,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+14"/>
         <source>Scroll the Bin</source>
         <translation type="unfinished"></translation>
     </message>
@@ -161,7 +161,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+57"/>
         <source>Purge</source>
         <translation type="unfinished"></translation>
     </message>
@@ -197,7 +197,7 @@
 <context>
     <name>BoardView</name>
     <message>
-        <location filename="../src/app/components/BoardView.qml" line="+175"/>
+        <location filename="../src/app/components/BoardView.qml" line="+187"/>
         <source>Scroll the board</source>
         <translation type="unfinished"></translation>
     </message>
@@ -295,6 +295,16 @@
     </message>
     <message>
         <location line="+7"/>
+        <source>With --add: a tag for the task; give it once for each tag.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>With --add: the day the task is due, as YYYY-MM-DD.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Open the board with the editor for a new task.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -304,17 +314,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+76"/>
         <source>--%1 may be given only once.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>--%1 needs a value, and &quot;%2&quot; is an option. To mean it as the value, write --%1=%2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>--add and --new-task cannot be used together.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -324,12 +334,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+75"/>
-        <source>--details and --column go with --add.</source>
+        <location line="+76"/>
+        <source>--details, --column, --tag and --due go with --add.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>--check takes one workspace folder, or none for the one in use.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -409,7 +419,7 @@
 <context>
     <name>DatePicker</name>
     <message>
-        <location filename="../src/app/components/DatePicker.qml" line="+75"/>
+        <location filename="../src/app/components/DatePicker.qml" line="+105"/>
         <source>Previous month</source>
         <translation type="unfinished"></translation>
     </message>
@@ -643,14 +653,19 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>FilterField</name>
     <message>
-        <location filename="../src/app/components/FilterField.qml" line="+58"/>
+        <location filename="../src/app/components/FilterField.qml" line="+61"/>
+        <source>Filtering by tag %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <location line="+2"/>
         <source>Filter cards</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
-        <location line="+58"/>
+        <location line="+87"/>
         <source>%n card(s) match</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -664,6 +679,26 @@ default mail client. No data is sent automatically.</source>
     <message>
         <location line="+14"/>
         <source>No matching cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FilterTagSuggestions</name>
+    <message numerus="yes">
+        <location filename="../src/app/components/FilterTagSuggestions.qml" line="+28"/>
+        <source>%n tag(s) offered; Down to choose</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Tags:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Filter by tag %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1373,12 +1408,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Click a tag on a card, or in an open task, to see every card with that tag. In the filter, a word starting with # matches a tag exactly: #home, or #&quot;to do&quot; for a tag with spaces.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>How work flows</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1471,7 +1501,12 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-80"/>
+        <source>Click a tag on a card, or in an open task, to see every card with that tag. In the filter, a word starting with # matches a whole tag, never part of one: #home, or #&quot;to do&quot; for a tag with spaces. As you type after #, the tags in use that fit are offered: Down and Up choose one, Enter or Tab takes it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+82"/>
         <source>%1+F or / goes to the filter; Escape clears it and takes you back to where you were.</source>
         <extracomment>%1 is the command key: Ctrl, or Cmd on macOS.</extracomment>
         <translation type="unfinished"></translation>
@@ -1505,7 +1540,7 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>KanbanColumn</name>
     <message>
-        <location filename="../src/app/components/KanbanColumn.qml" line="+247"/>
+        <location filename="../src/app/components/KanbanColumn.qml" line="+248"/>
         <source>Scroll %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1574,7 +1609,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+118"/>
         <source>Saving your last changes before closing…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1584,7 +1619,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="-61"/>
+        <location line="-63"/>
         <source>You have %n unsaved draft(s); the newest is &quot;%1&quot;.</source>
         <extracomment>%1: the newest draft&apos;s title.</extracomment>
         <translation type="unfinished">
@@ -1597,7 +1632,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+63"/>
         <source>The disk has not answered for a while. Closing now loses the changes still waiting to be written; Cancel keeps the window open and closes it once they are.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1809,7 +1844,7 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>QuickAdd</name>
     <message>
-        <location filename="../src/core/state/quick_add.cpp" line="+58"/>
+        <location filename="../src/core/state/quick_add.cpp" line="+64"/>
         <source>Title cannot be empty.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1819,7 +1854,22 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+20"/>
+        <source>The tag &quot;%1&quot; is too long: a tag can be at most %2 characters long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>A task can have at most %1 tags.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&quot;%1&quot; is not a day: give --due as YYYY-MM-DD, for example 2027-03-01.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+67"/>
         <source>The running Trevik window gave an answer that cannot be read.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2482,7 +2532,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
 <context>
     <name>TagInput</name>
     <message>
-        <location filename="../src/app/formatters/tag_input.cpp" line="+38"/>
+        <location filename="../src/app/formatters/tag_input.cpp" line="+41"/>
         <source>A tag can be at most %1 characters long.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3050,7 +3100,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+29"/>
         <source>Undid %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3067,7 +3117,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
         </translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+25"/>
         <source>a task file of the same name has appeared since</source>
         <translation type="unfinished"></translation>
     </message>

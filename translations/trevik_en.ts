@@ -64,6 +64,16 @@
     </message>
 </context>
 <context>
+    <name>FilterTagSuggestions</name>
+    <message numerus="yes">
+        <source>%n tag(s) offered; Down to choose</source>
+        <translation>
+            <numerusform>%n tag offered; Down to choose</numerusform>
+            <numerusform>%n tags offered; Down to choose</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FlowFormat</name>
     <message numerus="yes">
         <source>%n hour(s)</source>

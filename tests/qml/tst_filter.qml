@@ -218,6 +218,48 @@ TestCase {
         compare(column("inProgress").count, 0)
     }
 
+    // Typing a "#" word offers the tags in use that fit it; Down and Enter take one, which
+    // becomes the whole tag word and filters. A partial "#tag" matches no card by itself: the
+    // tag is matched whole, as help says.
+    function test_hashOffersTheTagsInUse() {
+        compare(TestSupport.await(TaskManager.editTask("e2", {tags: []}, {tags: ["work", "to do"]})), "")
+        compare(TestSupport.await(TaskManager.editTask("p1", {tags: []}, {tags: ["workshop"]})), "")
+        const input = field()
+        input.forceActiveFocus(Qt.TabFocusReason)
+        type("#wo")
+        let offer = null
+        tryVerify(() => (offer = findChild(input, "filterTagSuggestions")) !== null && offer.opened)
+        compare(offer.suggestions, ["work", "workshop"])
+        tryCompare(column("enlisted"), "count", 0)
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Down)
+        compare(offer.chosen, 1)
+        keyClick(Qt.Key_Up)
+        keyClick(Qt.Key_Return)
+        compare(input.text, "#work ")
+        compare(FilterManager.filterText, "#work ")
+        tryCompare(column("enlisted"), "count", 1)
+        compare(column("inProgress").count, 0)
+        verify(!offer.opened)
+        verify(input.activeFocus)
+        // A tag with a space is taken quoted; a click takes it too.
+        type("#t")
+        tryVerify(() => offer.opened)
+        compare(offer.suggestions, ["to do"])
+        waitForItemPolished(offer.contentItem)
+        mouseClick(findChild(offer.contentItem, "filterTagSuggestion"))
+        compare(input.text, "#work #\"to do\" ")
+        tryCompare(column("enlisted"), "count", 1)
+        // Escape lets go of the offer first, then clears the field.
+        type("#")
+        tryVerify(() => offer.opened)
+        keyClick(Qt.Key_Escape)
+        verify(!offer.opened)
+        verify(input.text !== "")
+        keyClick(Qt.Key_Escape)
+        compare(input.text, "")
+    }
+
     function test_matchesAnnouncedAfterAPause() {
         const spy = createTemporaryObject(spyComponent, testCase)
         field().forceActiveFocus()

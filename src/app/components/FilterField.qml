@@ -7,7 +7,9 @@ import Trevik
 
 // The quick filter's field: what is typed here filters every list of cards (FilterManager's
 // filterText). A magnifier at the left, a clear cross at the right while there is text. Escape
-// clears it and gives the keyboard back to where it was before the field took it.
+// clears it and gives the keyboard back to where it was before the field took it. While a "#"
+// word is typed, the tags in use that fit it are offered beneath (a "#tag" matches the whole
+// tag): Down and Up choose, Enter or Tab takes, Escape lets go of them first.
 AppTextField {
     id: field
 
@@ -27,6 +29,40 @@ AppTextField {
         forceActiveFocus(Qt.ShortcutFocusReason)
         selectAll()
     }
+
+    // The "#" word being typed and the tags it fits (TagInput.filterTagAt), while there is one.
+    property var _tagWord: ({})
+    property FilterTagSuggestions _offer: null
+
+    function _offerTags() {
+        _tagWord = activeFocus ? TagInput.filterTagAt(text, cursorPosition, TaskManager.tagsInUse()) : ({})
+        const offered = _tagWord.suggestions ?? []
+        if (offered.length === 0) {
+            if (_offer)
+                _offer.close()
+            return
+        }
+        if (!_offer) {
+            _offer = Qt.createComponent("FilterTagSuggestions.qml").createObject(field, {y: field.height + AppTheme.spacing.tiny})
+            _offer.taken.connect(field._takeTag)
+        }
+        _offer.width = Math.max(field.width, 240)
+        _offer.suggestions = offered
+        _offer.open()
+    }
+
+    function _takeTag(tag) {
+        const made = TagInput.withFilterTag(text, _tagWord.start, _tagWord.end, tag)
+        text = made.text
+        cursorPosition = made.cursor
+        FilterManager.filterText = text
+        if (_offer)
+            _offer.close()
+        Messages.announce(qsTr("Filtering by tag %1").arg(tag))
+        forceActiveFocus(Qt.OtherFocusReason)
+    }
+
+    readonly property bool _offering: _offer !== null && _offer.opened
 
     function _empty() {
         text = ""
@@ -59,7 +95,30 @@ AppTextField {
     font.pixelSize: AppTheme.sizes.bodySmall
     Accessible.name: qsTr("Filter cards")
     Accessible.description: text === "" ? "" : qsTr("%n card(s) match", "", matches)
-    onTextEdited: FilterManager.filterText = text
+    onTextEdited: {
+        FilterManager.filterText = text
+        _offerTags()
+    }
+    onActiveFocusChanged: {
+        if (!activeFocus && _offer)
+            _offer.close()
+    }
+    Keys.onPressed: event => {
+        if (!_offering)
+            return
+        const count = _offer.suggestions.length
+        if (event.key === Qt.Key_Down) {
+            _offer.chosen = (_offer.chosen + 1) % count
+        } else if (event.key === Qt.Key_Up) {
+            _offer.chosen = _offer.chosen <= 0 ? count - 1 : _offer.chosen - 1
+        } else if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Tab)
+                   && _offer.chosen >= 0) {
+            _takeTag(_offer.suggestions[_offer.chosen])
+        } else {
+            return
+        }
+        event.accepted = true
+    }
     Component.onCompleted: text = FilterManager.filterText
 
     // The filter can change from elsewhere (a tag clicked on a card).
@@ -71,7 +130,13 @@ AppTextField {
                 field.text = FilterManager.filterText
         }
     }
-    Keys.onEscapePressed: _leave()
+    Keys.onEscapePressed: {
+        if (_offering)
+            _offer.close()
+        else
+            _leave()
+    }
+
 
     background: Rectangle {
         implicitHeight: AppTheme.control.filterField

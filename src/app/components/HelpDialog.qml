@@ -756,7 +756,7 @@ ModalCard {
                 iconName: "touch_app"
                 accent: AppTheme.colors.tipGreen
                 title: qsTr("Cards with a tag")
-                text: qsTr("Click a tag on a card, or in an open task, to see every card with that tag. In the filter, a word starting with # matches a tag exactly: #home, or #\"to do\" for a tag with spaces.")
+                text: qsTr("Click a tag on a card, or in an open task, to see every card with that tag. In the filter, a word starting with # matches a whole tag, never part of one: #home, or #\"to do\" for a tag with spaces. As you type after #, the tags in use that fit are offered: Down and Up choose one, Enter or Tab takes it.")
             }
         }
     }

@@ -4,7 +4,10 @@
 #include "tag_input.h"
 
 #include "records/search_text.h"
+#include "records/task_filter.h"
 #include "records/task_tags.h"
+
+#include <algorithm>
 
 #include <QCoreApplication>
 
@@ -64,4 +67,44 @@ QStringList TagInput::suggestions(const QString &typed, const QStringList &inUse
             containing << tag;
     }
     return (beginning + containing).mid(0, MaxSuggestions);
+}
+
+QVariantMap TagInput::filterTagAt(const QString &text, int cursor, const QStringList &inUse)
+{
+    cursor = std::clamp(cursor, 0, int(text.size()));
+    int start = cursor;
+    while (start > 0 && !text[start - 1].isSpace())
+        --start;
+    if (start >= text.size() || text[start] != u'#')
+        return {};
+    // A quoted tag word ("#\"two words\"") is whole already: nothing to offer.
+    const QString typed = text.mid(start + 1, cursor - start - 1);
+    if (typed.startsWith(u'"'))
+        return {};
+    int end = cursor;
+    while (end < text.size() && !text[end].isSpace())
+        ++end;
+    QStringList offered = typed.isEmpty() ? inUse.mid(0, MaxSuggestions)
+                                          : suggestions(typed, inUse, {});
+    // A tag typed whole is offered no more.
+    if (offered.size() == 1 && SearchText::fold(offered.front()) == SearchText::fold(typed))
+        offered.clear();
+    if (offered.isEmpty())
+        return {};
+    return {{QStringLiteral("start"), start},
+            {QStringLiteral("end"), end},
+            {QStringLiteral("suggestions"), offered}};
+}
+
+QVariantMap TagInput::withFilterTag(const QString &text, int start, int end, const QString &tag)
+{
+    start = std::clamp(start, 0, int(text.size()));
+    end = std::clamp(end, start, int(text.size()));
+    QString word = TaskFilter::tagWord(tag);
+    QString rest = text.mid(end);
+    if (!rest.startsWith(u' '))
+        word += u' ';
+    const QString made = text.left(start) + word + rest;
+    return {{QStringLiteral("text"), made},
+            {QStringLiteral("cursor"), int(start + word.size() + (rest.startsWith(u' ') ? 1 : 0))}};
 }

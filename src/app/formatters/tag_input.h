@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 // The editor's tag field, its rules: which typed tags join a task's tags, what the user is told
@@ -34,4 +35,14 @@ public:
     // first, without those the task has: at most MaxSuggestions. None while nothing is typed.
     Q_INVOKABLE static QStringList suggestions(const QString &typed, const QStringList &inUse,
                                                const QStringList &tags);
+
+    // The quick filter's tag word the cursor ends ("plan #wo|" → "wo"): "start" and "end" of
+    // the word in `text`, and "suggestions", the tags in use it fits (all of them, to
+    // MaxSuggestions, for a lone "#"). Empty when the word there is no tag word.
+    Q_INVOKABLE static QVariantMap filterTagAt(const QString &text, int cursor,
+                                               const QStringList &inUse);
+    // `text` with the word from `start` to `end` made the word that matches `tag` (quoted when it
+    // holds spaces) and a space after it: "text", and "cursor" after the space.
+    Q_INVOKABLE static QVariantMap withFilterTag(const QString &text, int start, int end,
+                                                 const QString &tag);
 };
