@@ -1463,12 +1463,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Enter or Space opens the card. The Menu key or Shift+F10 opens its menu, and Delete moves it to the Bin.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Moving and adding</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1506,7 +1501,12 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+58"/>
+        <source>Enter or Space opens the card. The Menu key or Shift+F10 opens its menu, and Delete moves it to the Bin. Tab steps through its tags before it leaves the card; Enter on a tag shows the cards tagged so.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>%1+F or / goes to the filter; Escape clears it and takes you back to where you were.</source>
         <extracomment>%1 is the command key: Ctrl, or Cmd on macOS.</extracomment>
         <translation type="unfinished"></translation>
@@ -1540,7 +1540,12 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>KanbanColumn</name>
     <message>
-        <location filename="../src/app/components/KanbanColumn.qml" line="+248"/>
+        <location filename="../src/app/components/KanbanColumn.qml" line="+141"/>
+        <source>Tag %1: Enter shows the cards tagged so</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+131"/>
         <source>Scroll %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2594,7 +2599,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+290"/>
+        <location line="+301"/>
         <source>Another file carries this task&apos;s id (a sync conflict). Right-click to resolve.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -218,6 +218,43 @@ TestCase {
         compare(column("inProgress").count, 0)
     }
 
+    // The keyboard reaches a card's tags: Tab steps through them (ringed, and said), Enter on one
+    // filters by it; Tab past the last leaves the card, Shift+Tab comes back through them.
+    function test_tabReachesACardsTags() {
+        compare(TestSupport.await(TaskManager.editTask("e2", {tags: []}, {tags: ["home", "to do"]})), "")
+        tryVerify(() => chipsOn("enlisted", "Café with Ana") !== null
+                  && chipsOn("enlisted", "Café with Ana").chips.length === 2)
+        const shown = chipsOn("enlisted", "Café with Ana")
+        const list = findChild(column("enlisted"), "taskList")
+        list.forceActiveFocus(Qt.TabFocusReason)
+        while (testCase.Window.activeFocusItem !== shown.card)
+            keyClick(Qt.Key_Down)
+        const ringed = () => shown.chips.map(chip => chip.ringed)
+        compare(ringed(), [false, false])
+        keyClick(Qt.Key_Tab)
+        verify(shown.card.activeFocus)
+        compare(ringed(), [true, false])
+        keyClick(Qt.Key_Tab)
+        compare(ringed(), [false, true])
+        keyClick(Qt.Key_Backtab)
+        compare(ringed(), [true, false])
+        keyClick(Qt.Key_Tab)
+        keyClick(Qt.Key_Return)
+        compare(FilterManager.filterText, "#\"to do\"")
+        tryCompare(column("enlisted"), "count", 1)
+        // Past the last tag, Tab leaves the card.
+        FilterManager.filterText = ""
+        tryCompare(column("enlisted"), "count", 3)
+        list.forceActiveFocus(Qt.TabFocusReason)
+        while (testCase.Window.activeFocusItem.task.title !== "Café with Ana")
+            keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Tab)
+        keyClick(Qt.Key_Tab)
+        keyClick(Qt.Key_Tab)
+        verify(testCase.Window.activeFocusItem.objectName !== "taskCard"
+               || testCase.Window.activeFocusItem.task.title !== "Café with Ana")
+    }
+
     // Typing a "#" word offers the tags in use that fit it; Down and Enter take one, which
     // becomes the whole tag word and filters. A partial "#tag" matches no card by itself: the
     // tag is matched whole, as help says.

@@ -15,6 +15,8 @@ Flow {
     property bool hovered: false
     // The tag under the pointer, shown outlined.
     property string hoveredTag
+    // The one the keyboard is on, by its place (-1: none), ringed.
+    property int keyTag: -1
     property color muted
 
     objectName: "cardTags"
@@ -25,9 +27,11 @@ Flow {
 
         TagBadge {
             required property string modelData
+            required property int index
 
             tag: modelData
             outlined: tags.hovered && tags.hoveredTag === modelData
+            ringed: index === tags.keyTag
             Accessible.ignored: true
         }
     }

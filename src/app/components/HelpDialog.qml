@@ -814,7 +814,7 @@ ModalCard {
                 iconName: "open_in_new"
                 accent: AppTheme.colors.tipViolet
                 title: qsTr("On a card")
-                text: qsTr("Enter or Space opens the card. The Menu key or Shift+F10 opens its menu, and Delete moves it to the Bin.")
+                text: qsTr("Enter or Space opens the card. The Menu key or Shift+F10 opens its menu, and Delete moves it to the Bin. Tab steps through its tags before it leaves the card; Enter on a tag shows the cards tagged so.")
             }
 
             Tip {

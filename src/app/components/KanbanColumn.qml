@@ -80,6 +80,8 @@ Item {
     }
 
     function _focusIndex(index) {
+        if (list.currentItem)
+            list.currentItem.keyTag = -1
         list.currentIndex = Math.max(0, Math.min(index, list.count - 1))
         list.byMouse = false
         list.forceActiveFocus(Qt.TabFocusReason)
@@ -123,11 +125,33 @@ Item {
                                                    : list.mapToItem(null, 0, 0).y)
             break
         }
+        // Tab steps through the card's shown tags before it leaves the card; Shift+Tab back.
+        case Qt.Key_Tab:
+        case Qt.Key_Backtab: {
+            const shown = card ? Math.min(3, card.task.tags.length) : 0
+
+            const back = event.key === Qt.Key_Backtab || shift
+            if (!card || shown === 0 || (back && card.keyTag < 0) || (!back && card.keyTag >= shown - 1)) {
+                if (card)
+                    card.keyTag = -1
+                return
+            }
+            card.keyTag += back ? -1 : 1
+            Messages.announce(card.keyTag >= 0
+                              ? qsTr("Tag %1: Enter shows the cards tagged so").arg(card.task.tags[card.keyTag])
+                              : card.Accessible.name)
+            break
+        }
         case Qt.Key_Return:
         case Qt.Key_Enter:
         case Qt.Key_Space:
-            if (card)
+            if (card && card.keyTag >= 0) {
+                const tag = card.task.tags[card.keyTag]
+                card.keyTag = -1
+                FilterManager.filterByTag(tag)
+            } else if (card) {
                 TaskActions.open(card.taskKey, lane.column)
+            }
             break
         case Qt.Key_Delete:
             if (card)

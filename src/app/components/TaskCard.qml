@@ -90,6 +90,14 @@ Item {
     Accessible.focusable: true
     Accessible.focused: ListView.isCurrentItem && ListView.view.activeFocus
 
+    // The tag the keyboard is on (Tab from the card steps through its shown tags), -1: none.
+    property int keyTag: -1
+
+    onActiveFocusChanged: {
+        if (!activeFocus)
+            keyTag = -1
+    }
+
     CardBody {
         id: body
 
@@ -98,6 +106,7 @@ Item {
         task: card.task
         accent: card.accent
         hovered: card._hovering
+        keyTag: card.ListView.isCurrentItem && card.ListView.view.activeFocus ? card.keyTag : -1
         // While dragged, the card's place shows a faded placeholder.
         opacity: card._dragging ? 0.35 : 1
         y: card._hovering && !card._dragging ? -2 : 0
@@ -253,6 +262,8 @@ Item {
         property bool hovered: false
         // The tag under the pointer, shown outlined: a click there filters by it.
         property string hoveredTag
+        // The tag the keyboard is on, by its place; -1: none.
+        property int keyTag: -1
 
         readonly property bool hasDetails: task.details.length > 0
         // The details' text lines; the checklist's items are said by its count.
@@ -416,6 +427,7 @@ Item {
                     item.names = Qt.binding(() => body.task.tags)
                     item.hovered = Qt.binding(() => body.hovered)
                     item.hoveredTag = Qt.binding(() => body.hoveredTag)
+                    item.keyTag = Qt.binding(() => body.keyTag)
                     item.muted = Qt.binding(() => body.muted)
                 }
             }

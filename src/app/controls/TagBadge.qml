@@ -11,6 +11,9 @@ Rectangle {
 
     property string tag
     property bool outlined: false
+    // The keyboard is on it: the focus ring's colour, drawn as its border (no item of its own,
+    // for the many badges a board shows).
+    property bool ringed: false
     // The longest a badge grows before its text is cut.
     property real maximumWidth: 140
     property int pixelSize: AppTheme.sizes.caption
@@ -21,8 +24,8 @@ Rectangle {
     implicitHeight: 20
     radius: height / 2
     color: AppTheme.tagFill(tag, AppTheme.isDark)
-    border.width: outlined ? 1 : 0
-    border.color: label.color
+    border.width: ringed ? 2 : outlined ? 1 : 0
+    border.color: ringed ? AppTheme.current.primary : label.color
 
     Text {
         id: label
