@@ -20,6 +20,8 @@ private slots:
     void scales();
     void lengthsOfTime_data();
     void lengthsOfTime();
+    void periodsAndDays_data();
+    void periodsAndDays();
 };
 
 void TestFlowViews::scales_data()
@@ -27,17 +29,26 @@ void TestFlowViews::scales_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<double>("top");
     QTest::addColumn<int>("steps");
-    // Nothing to show still has a scale; below ten each whole number fits; then 1, 2, 2.5, 5.
+    // Nothing to show still has a scale; below ten each whole number fits; then the first round
+    // number at or above the data (1, 1.2, 1.5, 2, 2.5, 3, 4, 5, 6, 8 times a power of ten), read
+    // at steps of 1, 2, 2.5, 3 or 5 times one.
     QTest::newRow("nothing") << 0.0 << 4.0 << 4;
     QTest::newRow("one, at least four") << 1.0 << 4.0 << 4;
     QTest::newRow("five") << 5.0 << 5.0 << 5;
     QTest::newRow("a little over six") << 6.2 << 8.0 << 4;
-    QTest::newRow("eleven") << 11.0 << 20.0 << 5;
+    QTest::newRow("eleven") << 11.0 << 12.0 << 4;
     QTest::newRow("twenty-one") << 21.0 << 25.0 << 5;
-    QTest::newRow("thirty") << 30.0 << 50.0 << 5;
+    QTest::newRow("thirty") << 30.0 << 30.0 << 3;
+    // Ageing with a card of fifty days: not a scale to a hundred.
+    QTest::newRow("fifty and a bit") << 50.3 << 60.0 << 3;
     QTest::newRow("a hundred exactly") << 100.0 << 100.0 << 5;
     QTest::newRow("two hundred and one") << 201.0 << 250.0 << 5;
-    QTest::newRow("forty thousand") << 40'000.0 << 50'000.0 << 5;
+    // Cumulative flow of 3,000 cards: not a scale to 5,000.
+    QTest::newRow("three thousand") << 3000.0 << 3000.0 << 3;
+    QTest::newRow("three thousand and one") << 3001.0 << 4000.0 << 4;
+    QTest::newRow("seven thousand") << 7000.0 << 8000.0 << 4;
+    QTest::newRow("forty thousand") << 40'000.0 << 40'000.0 << 4;
+    QTest::newRow("fourteen hundred") << 1400.0 << 1500.0 << 5;
 }
 
 void TestFlowViews::scales()
@@ -96,6 +107,33 @@ void TestFlowViews::lengthsOfTime()
     QFETCH(QString, within);
     QCOMPARE(FlowFormat::days(days), said);
     QCOMPARE(FlowFormat::wholeDays(days), within);
+}
+
+void TestFlowViews::periodsAndDays_data()
+{
+    QTest::addColumn<QDate>("first");
+    QTest::addColumn<QDate>("last");
+    QTest::addColumn<QString>("period");
+    QTest::addColumn<QString>("firstDay");
+    // Within a year, without it; across New Year, with both years.
+    QTest::newRow("within a year") << QDate(2026, 3, 2) << QDate(2026, 9, 28)
+                                   << "2 Mar to 28 Sep" << "2 Mar";
+    QTest::newRow("across New Year") << QDate(2026, 7, 13) << QDate(2027, 1, 4)
+                                     << "13 Jul 2026 to 4 Jan 2027" << "13 Jul";
+    // Three letters for every month, September too (the locale's own says "Sept").
+    QTest::newRow("September") << QDate(2026, 9, 7) << QDate(2026, 9, 30) << "7 Sep to 30 Sep"
+                               << "7 Sep";
+}
+
+void TestFlowViews::periodsAndDays()
+{
+    QFETCH(QDate, first);
+    QFETCH(QDate, last);
+    QFETCH(QString, period);
+    QFETCH(QString, firstDay);
+    QCOMPARE(FlowFormat::period(first, last), period);
+    QCOMPARE(FlowFormat::shortDay(first), firstDay);
+    QVERIFY(!FlowFormat::longDay(first).contains(QStringLiteral("Sept")));
 }
 
 QTEST_MAIN(TestFlowViews)

@@ -137,6 +137,9 @@ void TestTimeFormat::timelineTimes_data()
                                     << "1 Jan 2024  00:05";
     QTest::newRow("before midnight") << "2024-12-31T23:59:59.999"
                                      << "31 Dec 2024  23:59";
+    // The fixed three letters, September's too.
+    QTest::newRow("September") << "2024-09-05T10:00:00"
+                               << "5 Sep 2024  10:00";
 }
 
 void TestTimeFormat::timelineTimes()

@@ -481,7 +481,7 @@
 <context>
     <name>DueFormat</name>
     <message>
-        <location filename="../src/app/formatters/due_format.cpp" line="+43"/>
+        <location filename="../src/app/formatters/due_format.cpp" line="+41"/>
         <location line="+10"/>
         <source>Due on %1</source>
         <translation type="unfinished"></translation>
@@ -756,7 +756,13 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+24"/>
+        <location line="+2"/>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>under a minute</source>
         <translation type="unfinished"></translation>
     </message>
@@ -942,12 +948,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+23"/>
+        <location line="+34"/>
         <source>Finished per week</source>
         <translation type="unfinished"></translation>
     </message>

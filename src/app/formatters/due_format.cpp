@@ -20,10 +20,8 @@ bool finished(int column)
 
 QString shortDay(const QDate &day, const QDate &today)
 {
-    return UiLocale::current().toString(day,
-                                        day.year() == today.year()
-                                            ? QStringLiteral("ddd, d MMM")
-                                            : QStringLiteral("ddd, d MMM yyyy"));
+    return UiLocale::date(day, day.year() == today.year() ? QStringLiteral("ddd, d MMM")
+                                                          : QStringLiteral("ddd, d MMM yyyy"));
 }
 
 } // namespace
@@ -65,7 +63,7 @@ int DueFormat::urgency(const QString &due, const QDateTime &now, int column)
 QString DueFormat::day(const QString &due)
 {
     const std::optional<QDate> day = TaskDue::fromText(due);
-    return day ? UiLocale::current().toString(*day, QStringLiteral("ddd, d MMM yyyy")) : QString();
+    return day ? UiLocale::date(*day, QStringLiteral("ddd, d MMM yyyy")) : QString();
 }
 
 QString DueFormat::parse(const QString &typed)

@@ -35,12 +35,20 @@ FlowFormat::FlowFormat(QObject *parent)
 
 QString FlowFormat::shortDay(const QDate &day)
 {
-    return UiLocale::current().toString(day, QStringLiteral("d MMM"));
+    return UiLocale::date(day, QStringLiteral("d MMM"));
 }
 
 QString FlowFormat::longDay(const QDate &day)
 {
-    return UiLocale::current().toString(day, QStringLiteral("ddd, d MMM yyyy"));
+    return UiLocale::date(day, QStringLiteral("ddd, d MMM yyyy"));
+}
+
+QString FlowFormat::period(const QDate &first, const QDate &last)
+{
+    if (first.year() == last.year())
+        return tr("%1 to %2").arg(shortDay(first), shortDay(last));
+    const QString format = QStringLiteral("d MMM yyyy");
+    return tr("%1 to %2").arg(UiLocale::date(first, format), UiLocale::date(last, format));
 }
 
 QString FlowFormat::number(double value)

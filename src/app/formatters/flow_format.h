@@ -24,6 +24,9 @@ public:
     Q_INVOKABLE static QString shortDay(const QDate &day);
     // "Mon, 7 Dec 2026".
     Q_INVOKABLE static QString longDay(const QDate &day);
+    // A period from one day to another: "13 Jul to 4 Jan" within a year, with the years where
+    // it spans two ("13 Jul 2026 to 4 Jan 2027").
+    Q_INVOKABLE static QString period(const QDate &first, const QDate &last);
     // A length of time given in days: "5 hours" below a day, else "3.5 days" (one decimal),
     // "1 day".
     Q_INVOKABLE static QString days(double days);

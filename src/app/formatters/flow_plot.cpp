@@ -123,19 +123,38 @@ double FlowPlot::niceMax(double value, double minimum)
                 return step;
         }
     }
+    // The first round number at or above the data: the plot is filled, not a fifth of it.
     const double power = std::pow(10.0, std::floor(std::log10(target)));
-    for (double step : {1.0, 2.0, 2.5, 5.0, 10.0}) {
+    for (double step : {1.0, 1.2, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 8.0, 10.0}) {
         if (target <= step * power + 1e-9)
             return step * power;
     }
     return 10 * power;
 }
 
+namespace {
+
+// A step a scale's lines can be read at: 1, 2, 2.5, 3 or 5 times a power of ten, whole.
+bool niceStep(double step)
+{
+    if (step < 1 || std::abs(step - std::round(step)) > 1e-9)
+        return false;
+    const double power = std::pow(10.0, std::floor(std::log10(step) + 1e-12));
+    const double mantissa = step / power;
+    for (double nice : {1.0, 2.0, 2.5, 3.0, 5.0}) {
+        if (std::abs(mantissa - nice) < 1e-9)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 int FlowPlot::steps(double max)
 {
     for (int count : {5, 4, 3, 2}) {
         const double step = max / count;
-        if (step >= 1 && std::abs(step - std::round(step)) < 1e-9)
+        if (max > 10 ? niceStep(step) : step >= 1 && std::abs(step - std::round(step)) < 1e-9)
             return count;
     }
     return max >= 1 ? 1 : 2;

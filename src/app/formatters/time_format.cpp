@@ -117,7 +117,7 @@ QString TimeFormat::timestamp(const QDateTime &time)
     const CivilTime c = civilOf(time);
     return QStringLiteral("%1 %2 %3  %4:%5")
         .arg(c.day)
-        .arg(UiLocale::current().monthName(c.month, QLocale::ShortFormat))
+        .arg(UiLocale::shortMonth(c.month))
         .arg(c.year)
         .arg(c.hour, 2, 10, QLatin1Char('0'))
         .arg(c.minute, 2, 10, QLatin1Char('0'));
@@ -150,6 +150,6 @@ QString TimeFormat::dateLabel(const QDateTime &now)
     return QStringLiteral("%1, %2 %3 %4")
         .arg(UiLocale::current().dayName(int(weekdayIndex(c)) + 1, QLocale::ShortFormat))
         .arg(c.day)
-        .arg(UiLocale::current().monthName(c.month, QLocale::ShortFormat))
+        .arg(UiLocale::shortMonth(c.month))
         .arg(c.year);
 }

@@ -107,7 +107,7 @@ AppPage {
                     height: 44
                     verticalAlignment: Text.AlignVCenter
                     visible: flowModel.ready
-                    text: qsTr("%1 to %2").arg(FlowFormat.shortDay(flowModel.firstDay)).arg(FlowFormat.shortDay(flowModel.today))
+                    text: FlowFormat.period(flowModel.firstDay, flowModel.today)
                     font.pixelSize: AppTheme.sizes.bodySmall
                     color: AppTheme.current.onSurfaceVariant
                 }
