@@ -382,12 +382,16 @@ void TestFlow::finishedPerWeek_data()
     QTest::addColumn<int>("firstDay");
     QTest::addColumn<QDate>("periodStart");
     QTest::addColumn<QList<int>>("finished");
+    // Each week's cards, earliest first (what a click on its bar lists), G without a cycle time.
+    QTest::addColumn<QStringList>("cards");
     // Monday: E (Sunday 23:30) in the third week, F (Monday 00:30) in the fourth.
     QTest::newRow("weeks from Monday")
-        << int(Qt::Monday) << QDate(2024, 3, 11) << QList<int> {2, 3, 1, 1};
+        << int(Qt::Monday) << QDate(2024, 3, 11) << QList<int> {2, 3, 1, 1}
+        << QStringList {"A D", "G B C", "E", "F"};
     // Sunday: both in the week that began on Sunday 31 March.
     QTest::newRow("weeks from Sunday")
-        << int(Qt::Sunday) << QDate(2024, 3, 10) << QList<int> {2, 3, 0, 2};
+        << int(Qt::Sunday) << QDate(2024, 3, 10) << QList<int> {2, 3, 0, 2}
+        << QStringList {"A D", "G B C", "", "E F"};
 }
 
 void TestFlow::finishedPerWeek()
@@ -395,6 +399,7 @@ void TestFlow::finishedPerWeek()
     QFETCH(int, firstDay);
     QFETCH(QDate, periodStart);
     QFETCH(QList<int>, finished);
+    QFETCH(QStringList, cards);
     const FlowFigures figures = handFigures(Qt::DayOfWeek(firstDay));
     QCOMPARE(figures.firstDay, periodStart);
     QCOMPARE(figures.today, QDate(2024, 4, 3));
@@ -404,6 +409,17 @@ void TestFlow::finishedPerWeek()
         counts << week.finished;
     }
     QCOMPARE(counts, finished);
+    QStringList listed;
+    for (int week = 0; week < int(figures.weeks.size()); ++week) {
+        QStringList keys;
+        for (const FlowFigures::Finish &finish : figures.finishedInWeek(week)) {
+            keys << finish.key;
+            QCOMPARE(finish.days < 0, finish.key == "G");
+        }
+        listed << keys.join(' ');
+    }
+    QCOMPARE(listed, cards);
+    QVERIFY(figures.finishedInWeek(4).empty());
     QCOMPARE(figures.finishedTotal(), 7);
     QCOMPARE(figures.finishedWithoutStart, 1); // G
     QCOMPARE(figures.periodStart,

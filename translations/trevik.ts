@@ -450,7 +450,7 @@
 <context>
     <name>DialogHost</name>
     <message>
-        <location filename="../src/app/components/DialogHost.qml" line="+63"/>
+        <location filename="../src/app/components/DialogHost.qml" line="+65"/>
         <source>Save or close the task you are editing first.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -705,7 +705,7 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>FlowFigures</name>
     <message>
-        <location filename="../src/core/flow/flow_figures.cpp" line="+284"/>
+        <location filename="../src/core/flow/flow_figures.cpp" line="+310"/>
         <source>Week starting</source>
         <translation type="unfinished"></translation>
     </message>
@@ -923,7 +923,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+52"/>
         <source>Scroll the charts</source>
         <translation type="unfinished"></translation>
     </message>
@@ -948,7 +948,12 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+10"/>
+        <source>Only cards matching “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>Finished per week</source>
         <translation type="unfinished"></translation>
     </message>
@@ -958,7 +963,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Cycle time</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2923,7 +2928,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
 <context>
     <name>ThroughputChart</name>
     <message>
-        <location filename="../src/app/components/ThroughputChart.qml" line="+68"/>
+        <location filename="../src/app/components/ThroughputChart.qml" line="+72"/>
         <source>Finished per week</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3200,6 +3205,41 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
     <message>
         <location line="+9"/>
         <source>Open Tasks Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WeekCardsDialog</name>
+    <message>
+        <location filename="../src/app/components/WeekCardsDialog.qml" line="+25"/>
+        <source>Finished in the week of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n card(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>No card finished this week.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>%1 · finished %2 · %3 in progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 · finished %2 · never in progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

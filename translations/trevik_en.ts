@@ -316,6 +316,16 @@
     </message>
 </context>
 <context>
+    <name>WeekCardsDialog</name>
+    <message numerus="yes">
+        <source>%n card(s)</source>
+        <translation>
+            <numerusform>%n card</numerusform>
+            <numerusform>%n cards</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>WorkspaceCheck</name>
     <message numerus="yes">
         <source>%1: all %n task file(s) can be read.</source>

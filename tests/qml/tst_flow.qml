@@ -187,6 +187,76 @@ TestCase {
         verify(page.dialogs.editor === null || !page.dialogs.editor.visible)
     }
 
+    // A week's bar, clicked or with Enter on it, lists that week's cards; one opens in the
+    // editor.
+    function test_4b_a_weeks_bar_lists_its_cards() {
+        const page = openFlow()
+        const picker = findChild(page, "throughputPicker")
+        const chart = findChild(page, "throughputChart")
+        showItem(page, picker)
+        // Alpha's week, the one before this one, by the mouse.
+        mouseClick(picker, (10 + 0.5) * chart.slot, picker.height - 5)
+        let dialog = null
+        tryVerify(() => (dialog = page.dialogs.weekDialog) !== null && dialog.opened)
+        compare(dialog.title, "Finished in the week of Mon, 3 Jun 2024")
+        const rows = []
+        tryVerify(() => {
+            rows.length = 0
+            const walk = item => {
+                for (let i = 0; i < item.children.length; ++i) {
+                    if (item.children[i].objectName === "weekCard")
+                        rows.push(item.children[i])
+                    walk(item.children[i])
+                }
+            }
+            walk(dialog.contentItem)
+            return rows.length === 1
+        })
+        compare(rows[0].Accessible.name, "Alpha, Done · finished 6 Jun · 2 days in progress")
+        rows[0].forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Return)
+        tryVerify(() => page.dialogs.editor !== null && page.dialogs.editor.opened)
+        compare(page.dialogs.editor.taskKey, keys["Alpha"])
+        page.dialogs.editor.close()
+        tryVerify(() => page.dialogs.editor === null)
+        // This week's, by the keys: none finished.
+        picker.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_End)
+        keyClick(Qt.Key_Return)
+        tryVerify(() => (dialog = page.dialogs.weekDialog) !== null && dialog.opened)
+        verify(findChild(dialog.contentItem, "noWeekCards").visible)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => page.dialogs.weekDialog === null)
+    }
+
+    // With the board's filter on, the page can count only the cards it shows: per tag, or per
+    // words.
+    function test_4c_the_filtered_cards_alone() {
+        compare(TestSupport.await(TaskManager.editTask(keys["Gamma"], {tags: []}, {tags: ["ops"]})), "")
+        compare(TestSupport.await(TaskManager.editTask(keys["Alpha"], {tags: []}, {tags: ["ops"]})), "")
+        FilterManager.filterText = "#ops"
+        const page = openFlow()
+        const chip = findChild(page, "filteredOnlyChip")
+        verify(chip.visible)
+        compare(chip.text, "Only cards matching \u201c#ops\u201d")
+        compare(page.flow.ageingCount, 3)
+        mouseClick(chip)
+        tryCompare(page.flow, "ageingCount", 1)
+        tryCompare(page.flow, "busy", false)
+        compare(page.flow.ageingCard(0).title, "Gamma")
+        compare(page.flow.finishedTotal, 1)
+        compare(page.flow.flowDay(page.flow.dayCount - 1).counts, [0, 1, 1, 0, 0])
+        // Another filter: followed.
+        FilterManager.filterText = "Beta"
+        tryVerify(() => page.flow.ageingCount === 1 && page.flow.ageingCard(0).title === "Beta")
+        tryCompare(page.flow, "finishedTotal", 0)
+        // Back to every card.
+        mouseClick(chip)
+        tryCompare(page.flow, "ageingCount", 3)
+        FilterManager.filterText = ""
+        verify(!chip.visible)
+    }
+
     function test_5_the_keys_go_from_dot_to_dot() {
         const page = openFlow()
         const picker = findChild(page, "ageingPicker")

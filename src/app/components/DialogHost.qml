@@ -19,9 +19,11 @@ Item {
     property Popup feedbackDialog: null
     property Popup unreadableDialog: null
     property Popup mergeDialog: null
+    property Popup weekDialog: null
     readonly property bool modalOpen: editor !== null || binDialog !== null || reminderPanel !== null
                                       || helpDialog !== null || feedbackDialog !== null
                                       || unreadableDialog !== null || mergeDialog !== null
+                                      || weekDialog !== null
 
     // Each dialog's QML is compiled the first time it opens, not while the board starts.
     property var _components: ({})
@@ -75,6 +77,12 @@ Item {
         if (others.length === 0)
             return
         mergeDialog = _open(_component("MergeCopiesDialog.qml"), {keptKey: taskKey, otherKey: others[0]})
+    }
+
+    // The cards a Flow week's bar counts; `then(key, column)` when one is chosen.
+    function openWeekCards(cards, weekStart, then) {
+        weekDialog = _open(_component("WeekCardsDialog.qml"), {cards: cards, weekStart: weekStart})
+        weekDialog.cardChosen.connect((key, column) => Qt.callLater(() => then(key, column)))
     }
 
     function openBin() {

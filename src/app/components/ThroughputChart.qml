@@ -16,6 +16,9 @@ ChartFrame {
     readonly property var starts: model.weekStarts
     readonly property real slot: plot.width / Math.max(1, counts.length)
 
+    // A week's bar clicked, or Enter on it: its cards.
+    signal weekChosen(int index)
+
     objectName: "throughputChart"
     yMax: FlowPlot.niceMax(Math.max(0, ...counts), 4)
     xLabels: weekLabels(starts, i => (i + 0.5) / starts.length)
@@ -64,6 +67,7 @@ ChartFrame {
         width: chart.plot.width
         height: chart.plot.height
         ringed: false
+        openable: true
         count: chart.counts.length
         chartName: qsTr("Finished per week")
         numbers: chart.model.revision >= 0 ? FlowFormat.throughputNumbers(chart.model) : ""
@@ -71,5 +75,6 @@ ChartFrame {
                                    chart.plot.height - (chart.counts[index] ?? 0) / chart.yMax * chart.plot.height)
         indexAt: (x, y) => Math.floor(x / chart.slot)
         describe: index => FlowFormat.weekBar(chart.starts[index], chart.counts[index] ?? 0)
+        onOpened: index => chart.weekChosen(index)
     }
 }

@@ -28,11 +28,16 @@ AppPage {
     // The keys are on the page once it shows, however it was opened.
     StackView.onActivated: forceActiveFocus()
 
+    // With the board's quick filter on (a "#tag", some words), whether the charts count only
+    // the cards it shows.
+    property bool filteredOnly: false
+
     FlowModel {
         id: flowModel
 
         tasks: TaskManager
         clock: BoardClock
+        filter: page.filteredOnly && FilterManager.filtering ? FilterManager : null
         // Nothing is worked out while the page is covered or leaving.
         active: page.StackView.status !== StackView.Inactive
     }
@@ -102,6 +107,17 @@ AppPage {
                     onPicked: weeks => flowModel.weeks = weeks
                 }
 
+                // The filter set on the board: the charts for its cards alone, or for all.
+                Chip {
+                    objectName: "filteredOnlyChip"
+                    visible: FilterManager.filtering
+                    text: qsTr("Only cards matching \u201c%1\u201d").arg(FilterManager.filterText.trim())
+                    selected: page.filteredOnly
+                    Accessible.role: Accessible.CheckBox
+                    Accessible.checked: page.filteredOnly
+                    onClicked: page.filteredOnly = !page.filteredOnly
+                }
+
                 Label {
                     objectName: "periodText"
                     height: 44
@@ -138,6 +154,8 @@ AppPage {
                     ThroughputChart {
                         width: parent.width
                         model: flowModel
+                        onWeekChosen: index => host.openWeekCards(flowModel.weekCards(index), flowModel.weekStarts[index],
+                                                                  (key, column) => page._open(key, column))
                     }
                 }
 

@@ -42,6 +42,7 @@ struct Share
     std::vector<int> finished;
     std::vector<FlowFigures::Finish> cycleTimes;
     int finishedWithoutStart = 0;
+    std::vector<FlowFigures::Finish> finishesWithoutStart;
     std::vector<FlowFigures::Ageing> ageing;
     // Per column, how the count changes at each day's sample (summed up in the end).
     std::array<std::vector<int>, 5> change;
@@ -115,6 +116,7 @@ void count(const FlowCard &card, const Calendar &calendar, Share &share)
                                             double(finished - startOfFinish) / Day});
             } else {
                 ++share.finishedWithoutStart;
+                share.finishesWithoutStart.push_back({card.key, card.title, card.column, finished, -1});
             }
         }
     }
@@ -225,6 +227,10 @@ FlowFigures FlowFigures::compute(const std::vector<FlowCard> &cards, const Optio
         figures.ageing.insert(figures.ageing.end(), std::make_move_iterator(share.ageing.begin()),
                               std::make_move_iterator(share.ageing.end()));
         figures.finishedWithoutStart += share.finishedWithoutStart;
+        figures.finishesWithoutStart.insert(
+            figures.finishesWithoutStart.end(),
+            std::make_move_iterator(share.finishesWithoutStart.begin()),
+            std::make_move_iterator(share.finishesWithoutStart.end()));
         for (size_t c = 0; c < change.size(); ++c) {
             for (size_t d = 0; d <= dayCount; ++d)
                 change[c][d] += share.change[c][d];
@@ -235,10 +241,12 @@ FlowFigures FlowFigures::compute(const std::vector<FlowCard> &cards, const Optio
     for (int w = 0; w < weekCount; ++w)
         figures.weeks.push_back({figures.firstDay.addDays(7 * w), finished[size_t(w)]});
 
-    std::sort(figures.cycleTimes.begin(), figures.cycleTimes.end(),
-              [](const Finish &a, const Finish &b) {
-                  return a.finishedAt != b.finishedAt ? a.finishedAt < b.finishedAt : a.key < b.key;
-              });
+    const auto earliestFirst = [](const Finish &a, const Finish &b) {
+        return a.finishedAt != b.finishedAt ? a.finishedAt < b.finishedAt : a.key < b.key;
+    };
+    std::sort(figures.cycleTimes.begin(), figures.cycleTimes.end(), earliestFirst);
+    std::sort(figures.finishesWithoutStart.begin(), figures.finishesWithoutStart.end(),
+              earliestFirst);
     std::vector<double> days;
     days.reserve(figures.cycleTimes.size());
     for (const Finish &finish : figures.cycleTimes)
@@ -277,6 +285,24 @@ int FlowFigures::finishedTotal() const
     for (const Week &week : weeks)
         total += week.finished;
     return total;
+}
+
+std::vector<FlowFigures::Finish> FlowFigures::finishedInWeek(int week) const
+{
+    std::vector<Finish> found;
+    if (week < 0 || week >= int(weeks.size()))
+        return found;
+    // The week's local days, as the bars count them.
+    const qint64 from = weeks[size_t(week)].start.startOfDay().toMSecsSinceEpoch() * 1000;
+    const qint64 to = weeks[size_t(week)].start.addDays(7).startOfDay().toMSecsSinceEpoch() * 1000;
+    for (const auto *list : {&cycleTimes, &finishesWithoutStart})
+        for (const Finish &finish : *list)
+            if (finish.finishedAt >= from && finish.finishedAt < to)
+                found.push_back(finish);
+    std::sort(found.begin(), found.end(), [](const Finish &a, const Finish &b) {
+        return a.finishedAt != b.finishedAt ? a.finishedAt < b.finishedAt : a.key < b.key;
+    });
+    return found;
 }
 
 QString FlowFigures::throughputCsv() const

@@ -75,8 +75,10 @@ public:
     std::vector<Week> weeks;
     // The period's finishes with a cycle time, earliest first.
     std::vector<Finish> cycleTimes;
-    // Cards finished in the period that never passed In Progress.
+    // Cards finished in the period that never passed In Progress (no cycle time: days -1),
+    // earliest first.
     int finishedWithoutStart = 0;
+    std::vector<Finish> finishesWithoutStart;
     // The 50th and 85th percentile of the cycle times (nearest rank), the shortest and the
     // longest; none without any.
     std::optional<double> cycleP50;
@@ -91,6 +93,9 @@ public:
     std::optional<QDate> completeFrom;
 
     int finishedTotal() const;
+    // The cards finished in the period's week `week` (0: the first), earliest first; those
+    // without a cycle time have days -1.
+    std::vector<Finish> finishedInWeek(int week) const;
 
     // The numbers of each chart as comma-separated values, a header line first, lines ending in
     // "\n". Dates as YYYY-MM-DD, days with one decimal. Titles are quoted; one that a spreadsheet

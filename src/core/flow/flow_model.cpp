@@ -88,6 +88,23 @@ void FlowModel::setFirstDayOfWeek(int day)
         refresh();
 }
 
+void FlowModel::setFilter(FilterManager *filter)
+{
+    if (m_filter == filter)
+        return;
+    if (m_filter)
+        disconnect(m_filter, nullptr, this, nullptr);
+    m_filter = filter;
+    if (m_filter)
+        connect(m_filter, &FilterManager::filterChanged, this, [this] {
+            if (m_active && !(m_filter->filter() == m_counting))
+                m_soon.start();
+        });
+    emit filterChanged();
+    if (m_active)
+        m_soon.start();
+}
+
 void FlowModel::setActive(bool active)
 {
     if (m_active == active)
@@ -135,6 +152,7 @@ void FlowModel::refresh()
     // one the board lets go of is still there to copy; a change in the middle is followed by
     // another refresh anyway.
     m_copying = m_tasks->board().tasks();
+    m_counting = m_filter ? m_filter->filter() : TaskFilter();
     m_cards = std::make_shared<std::vector<FlowCard>>();
     m_cards->reserve(m_copying.size());
     m_options.nowUsecs = m_clock->nowUsecs();
@@ -145,14 +163,17 @@ void FlowModel::refresh()
 
 void FlowModel::copySome()
 {
-    const size_t end = std::min(m_cards->size() + CopyShare, m_copying.size());
-    for (size_t i = m_cards->size(); i < end; ++i)
-        m_cards->push_back(FlowCard::of(*m_copying[i]));
+    const size_t end = std::min(m_copied + CopyShare, m_copying.size());
+    for (size_t i = m_copied; i < end; ++i)
+        if (m_counting.isEmpty() || m_counting.matches(*m_copying[i]))
+            m_cards->push_back(FlowCard::of(*m_copying[i]));
+    m_copied = end;
     if (end < m_copying.size()) {
         QTimer::singleShot(0, this, &FlowModel::copySome);
         return;
     }
     m_copying = {};
+    m_copied = 0;
     m_watcher.setFuture(QtConcurrent::run([cards = std::move(m_cards), options = m_options] {
         return FlowFigures::compute(*cards, options);
     }));
@@ -217,6 +238,18 @@ QVariantMap FlowModel::cycleCard(int index) const
             {QStringLiteral("column"), int(finish.column)},
             {QStringLiteral("finishedAt"), viewTime(finish.finishedAt)},
             {QStringLiteral("days"), finish.days}};
+}
+
+QVariantList FlowModel::weekCards(int week) const
+{
+    QVariantList cards;
+    for (const FlowFigures::Finish &finish : m_figures.finishedInWeek(week))
+        cards << QVariantMap {{QStringLiteral("key"), finish.key},
+                              {QStringLiteral("title"), finish.title},
+                              {QStringLiteral("column"), int(finish.column)},
+                              {QStringLiteral("finishedAt"), viewTime(finish.finishedAt)},
+                              {QStringLiteral("days"), finish.days}};
+    return cards;
 }
 
 QVariantMap FlowModel::ageingCard(int index) const

@@ -6,6 +6,7 @@
 #include "flow_figures.h"
 #include "state/board.h"
 #include "state/board_clock.h"
+#include "state/filter_manager.h"
 #include "state/task_manager.h"
 
 #include <QDate>
@@ -25,6 +26,9 @@ class FlowModel : public QObject
     // The board whose cards the charts count, and the clock that says what "now" is.
     Q_PROPERTY(TaskManager *tasks READ tasks WRITE setTasks NOTIFY tasksChanged)
     Q_PROPERTY(BoardClock *clock READ clock WRITE setClock NOTIFY clockChanged)
+    // With a filter, the charts count only the cards it shows (the quick filter, a "#tag"); an
+    // empty filter counts them all.
+    Q_PROPERTY(FilterManager *filter READ filter WRITE setFilter NOTIFY filterChanged)
     // How many weeks the charts show: 4, 12 or 26.
     Q_PROPERTY(int weeks READ weeks WRITE setWeeks NOTIFY weeksChanged)
     // The day weeks start on (Qt.Monday … Qt.Sunday); the system locale's by default.
@@ -76,6 +80,8 @@ public:
     ~FlowModel() override;
 
     TaskManager *tasks() const { return m_tasks; }
+    FilterManager *filter() const { return m_filter; }
+    void setFilter(FilterManager *filter);
     void setTasks(TaskManager *tasks);
     BoardClock *clock() const { return m_clock; }
     void setClock(BoardClock *clock);
@@ -111,6 +117,10 @@ public:
     Q_INVOKABLE QVariantMap cycleCard(int index) const;
     // One card of the ageing chart: {key, title, column, days}.
     Q_INVOKABLE QVariantMap ageingCard(int index) const;
+    // The cards finished in week `week` of the period (0: the first), earliest first: each
+    // "key", "title", "column", "finishedAt" and "days" (its cycle time, -1 when it never
+    // passed In Progress).
+    Q_INVOKABLE QVariantList weekCards(int week) const;
     // One day of the cumulative flow: {day, counts: [Enlisted, In Progress, Done, Blocked, Bin]}.
     Q_INVOKABLE QVariantMap flowDay(int index) const;
     // The numbers of a chart as comma-separated values.
@@ -121,6 +131,7 @@ public:
 
 signals:
     void tasksChanged();
+    void filterChanged();
     void clockChanged();
     void weeksChanged();
     void firstDayOfWeekChanged();
@@ -135,6 +146,11 @@ private:
     void finished();
 
     QPointer<TaskManager> m_tasks;
+    QPointer<FilterManager> m_filter;
+    // The filter the figures in the making count by.
+    TaskFilter m_counting;
+    // How many of the tasks being copied have been looked at.
+    size_t m_copied = 0;
     QPointer<BoardClock> m_clock;
     int m_weeks = 12;
     Qt::DayOfWeek m_firstDayOfWeek;
