@@ -257,6 +257,25 @@ TestCase {
         verify(!chip.visible)
     }
 
+    // The "85 %" rule's name never covers a card's dot: Beta, blocked for as long as 85 % of
+    // finished cards took, sits where the name is, and is drawn over it.
+    function test_4d_a_rules_name_never_covers_a_dot() {
+        const page = openFlow()
+        const picker = findChild(page, "ageingPicker")
+        showItem(page, picker)
+        waitForRendering(page)
+        const dot = ageingDot(page, 1)
+        compare(page.flow.ageingCard(1).title, "Beta")
+        // The window as drawn, where the dot is in it.
+        const at = picker.mapToItem(shell, dot.x, dot.y)
+        const image = grabImage(shell)
+        const drawn = image.pixel(Math.round(at.x), Math.round(at.y))
+        const blocked = ColumnStyle.color(TaskColumn.Blocked)
+        // The dot's own colour (drawn at 90 % over the lane's wash), not the name's background.
+        verify(Math.abs(drawn.r - blocked.r) < 0.12 && Math.abs(drawn.g - blocked.g) < 0.12
+               && Math.abs(drawn.b - blocked.b) < 0.12, "drawn " + drawn + ", the dot is " + blocked)
+    }
+
     function test_5_the_keys_go_from_dot_to_dot() {
         const page = openFlow()
         const picker = findChild(page, "ageingPicker")

@@ -40,7 +40,19 @@ ChartFrame {
         }
     }
 
+    // The rules and their names under the dots: a name never covers a card's mark.
+    ChartRule {
+        objectName: "ageingP85Rule"
+        width: chart.plot.width
+        height: chart.plot.height
+        value: chart.model.cycleP85
+        yMax: chart.yMax
+        color: AppTheme.colors.reminderText
+        text: qsTr("85 % finish within %1").arg(FlowFormat.wholeDays(chart.model.cycleP85))
+    }
+
     Shape {
+        objectName: "ageingDots"
         width: chart.plot.width
         height: chart.plot.height
 
@@ -51,16 +63,6 @@ ChartFrame {
         Dots {
             column: TaskColumn.Blocked
         }
-    }
-
-    ChartRule {
-        objectName: "ageingP85Rule"
-        width: chart.plot.width
-        height: chart.plot.height
-        value: chart.model.cycleP85
-        yMax: chart.yMax
-        color: AppTheme.colors.reminderText
-        text: qsTr("85 % finish within %1").arg(FlowFormat.wholeDays(chart.model.cycleP85))
     }
 
     ChartPicker {

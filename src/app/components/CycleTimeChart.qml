@@ -22,16 +22,7 @@ ChartFrame {
     yMax: FlowPlot.niceMax(Math.max(model.cycleMax, model.cycleP85) * 1.1, 4)
     xLabels: weekLabels(model.weekStarts, (i, start) => FlowPlot.timeX(chart.model, start, 1))
 
-    Shape {
-        width: chart.plot.width
-        height: chart.plot.height
-
-        ChartDots {
-            color: Qt.alpha(ColumnStyle.color(TaskColumn.Done), 0.8)
-            paths: chart.revision >= 0 ? FlowPlot.cycleDots(chart.model, chart.plot.width, chart.plot.height, chart.yMax, 4) : []
-        }
-    }
-
+    // The rules and their names under the dots: a name never covers a card's mark.
     ChartRule {
         objectName: "p50Rule"
         width: chart.plot.width
@@ -51,6 +42,17 @@ ChartFrame {
         yMax: chart.yMax
         color: AppTheme.colors.reminderText
         text: qsTr("85 %: %1").arg(FlowFormat.wholeDays(chart.model.cycleP85))
+    }
+
+    Shape {
+        objectName: "cycleDots"
+        width: chart.plot.width
+        height: chart.plot.height
+
+        ChartDots {
+            color: Qt.alpha(ColumnStyle.color(TaskColumn.Done), 0.8)
+            paths: chart.revision >= 0 ? FlowPlot.cycleDots(chart.model, chart.plot.width, chart.plot.height, chart.yMax, 4) : []
+        }
     }
 
     ChartPicker {
