@@ -371,6 +371,20 @@ TestCase {
         compare(first.x, second.x)
         verify(second.y >= first.y + first.height)
         verify(first.width <= page.width)
+        // The wheel scrolls the page with a mark's name under the pointer too.
+        const picker = findChild(page, "ageingPicker")
+        showItem(page, picker)
+        const scroller = findChild(page, "flowScroller")
+        const dot = ageingDot(page, 0)
+        mouseMove(picker, dot.x, dot.y)
+        const tip = findChild(picker, "markTip")
+        tryVerify(() => tip.visible)
+        // Its name is drawn in the page: nothing over the chart takes the wheel.
+        verify(!(tip instanceof Popup))
+        const before = scroller.contentY
+        verify(before > 0)
+        mouseWheel(picker, dot.x, dot.y, 0, 120)
+        tryVerify(() => scroller.contentY < before)
 
         // From 560 pixels on it is a button of the bar.
         keyClick(Qt.Key_Escape)

@@ -115,22 +115,33 @@ Item {
         radius: AppTheme.radius.small
     }
 
-    ToolTip {
+    // The mark's name over it: drawn in the page, not a popup, so that the wheel under it still
+    // scrolls the page (a popup would take the wheel for itself).
+    Rectangle {
         id: tip
 
+        readonly property string text: picker.shown >= 0 ? picker.describe(picker.shown) : ""
+        readonly property alias contentItem: tipLabel
+
         objectName: "markTip"
-        parent: picker
+        z: 10
         visible: picker.shown >= 0
+        width: tipLabel.implicitWidth + 2 * AppTheme.spacing.regular
+        height: tipLabel.implicitHeight + 2 * AppTheme.spacing.xsmall
         x: Math.max(0, Math.min(picker.width - width, picker._shownPoint.x - width / 2))
         y: picker._shownPoint.y - height - AppTheme.spacing.medium
-        text: picker.shown >= 0 ? picker.describe(picker.shown) : ""
+        radius: AppTheme.radius.small
+        color: AppTheme.current.messageBackground
 
         // Titles are the user's words: shown as they are, never as markup.
-        contentItem: Label {
+        Label {
+            id: tipLabel
+
+            anchors.centerIn: parent
             text: tip.text
             textFormat: Text.PlainText
-            font: tip.font
-            color: AppTheme.colors.onAccent
+            font.pixelSize: AppTheme.sizes.bodySmall
+            color: AppTheme.current.messageText
         }
     }
 }
