@@ -15,7 +15,7 @@
 #include "formatters/ui_locale.h"
 #include "records/clock.h"
 #include "services/settings_preference_store.h"
-#include "services/standard_app_support_directory.h"
+#include "services/app_support_directory.h"
 #include "startup.h"
 #include "state/kanban_state.h"
 #include "theme/app_theme.h"
@@ -159,6 +159,20 @@ void moveToBinWithUndo(QQuickWindow *window)
         Q_ARG(QVariant, state->undoManager().undoStep()));
     settle();
 }
+
+// The program's support folder, inside the scene's folder.
+class SceneSupportDirectory final : public AppSupportDirectory
+{
+public:
+    explicit SceneSupportDirectory(QString path)
+        : m_path(std::move(path))
+    {
+    }
+    QString path() const override { return m_path; }
+
+private:
+    QString m_path;
+};
 
 struct Scene
 {
@@ -1027,7 +1041,9 @@ int main(int argc, char *argv[])
             for (auto it = scene.preferences.cbegin(); it != scene.preferences.cend(); ++it)
                 prefs->setValue(it.key(), it.value());
 
-            KanbanState state(prefs, std::make_shared<StandardAppSupportDirectory>());
+            // A support folder of the scene's own: what a scene's editor keeps as a draft never
+            // reaches the user's, nor the next scene.
+            KanbanState state(prefs, std::make_shared<SceneSupportDirectory>(dir.filePath("support")));
             KanbanState::setInstance(&state);
             QQmlApplicationEngine engine;
             // Started as the program starts: the window made once its steps are done, the board
