@@ -180,6 +180,37 @@ TestCase {
         tryVerify(() => home.editor === null)
     }
 
+    // Many cards due: the Due list takes up to half the panel and ends after the last card that
+    // fits whole, never in the middle of one; its scroll bar shows there are more.
+    function test_theDueListEndsAfterAWholeCard() {
+        const made = []
+        for (let i = 0; i < 12; ++i) {
+            const pending = TaskManager.createTask("Due soon " + i, i % 2 ? "Some details" : "",
+                                                   TaskColumn.Enlisted, [], "2024-06-16")
+            compare(TestSupport.await(pending), "")
+            made.push(TestSupport.taskIdByTitle("Due soon " + i))
+        }
+        const panel = openPanel()
+        const due = findChild(panel.contentItem, "dueList")
+        tryVerify(() => due.visible && due.count === 12)
+        waitForItemPolished(panel.contentItem)
+        verify(due.height <= panel.height / 2 + 1)
+        const shownEnd = due.height - due.topMargin - due.bottomMargin
+        let whole = false
+        for (let i = 0; i < due.count; ++i) {
+            const card = due.itemAtIndex(i)
+            if (card && Math.abs(card.y + card.height - shownEnd) < 1)
+                whole = true
+        }
+        verify(whole, "the list ends at " + shownEnd + ", inside a card")
+        verify(due.overflows)
+        verify(due.ScrollBar.vertical.policy === ScrollBar.AlwaysOn)
+        panel.close()
+        // The other tests see the board they were written for.
+        for (const key of made)
+            compare(TestSupport.await(TaskManager.purgeTask(key)), "")
+    }
+
     function test_cardsAreEvenlyPadded() {
         setThreshold(3)
         const panel = openPanel()

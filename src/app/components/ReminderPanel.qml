@@ -188,8 +188,10 @@ ModalCard {
 
             objectName: "dueList"
             Layout.fillHeight: panel.count === 0
-            // The cards due are few: the list takes what they need, up to half the panel.
-            Layout.preferredHeight: Math.min(contentHeight + topMargin + bottomMargin, panel.height / 2)
+            // The cards due are few: the list takes what they need, up to half the panel, and
+            // then ends after the last card that fits whole (never in the middle of one); its
+            // scroll bar then shows there are more.
+            Layout.preferredHeight: Math.min(contentHeight + topMargin + bottomMargin, wholeCardsWithin(panel.height / 2))
             visible: panel.dueCount > 0
             topMargin: AppTheme.spacing.regular
             model: dueModel
@@ -282,6 +284,24 @@ ModalCard {
         id: reminderList
 
         property string scrollName
+        readonly property bool overflows: contentHeight + topMargin + bottomMargin > height + 1
+
+        // The height, at most `limit`, that ends just after a whole card: the cards from the top
+        // that fit entirely, with the margins.
+        function wholeCardsWithin(limit) {
+            let end = topMargin
+            for (let i = 0; i < count; ++i) {
+                const card = itemAtIndex(i)
+                if (!card)
+                    break
+                const bottom = topMargin + card.y + card.height + bottomMargin
+                if (bottom > limit)
+                    break
+                end = bottom
+            }
+            // Not even one fits: the limit, as before.
+            return end > topMargin ? end : limit
+        }
 
         Layout.fillWidth: true
         clip: true
@@ -293,6 +313,8 @@ ModalCard {
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {
             Accessible.name: reminderList.scrollName
+            // Shown while there is more than the list shows, not only while it scrolls.
+            policy: reminderList.overflows ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
         }
         activeFocusOnTab: visible
         keyNavigationEnabled: true
