@@ -441,6 +441,16 @@ def main():
             fail("flow: the oldest card is not said first (%s)" % said[0])
         if not (said[1] or "").startswith("\u201cRefactor settings\u201d, In Progress for"):
             fail("flow: Right does not say the next card (%s)" % said[1])
+        # A week's bar, with Enter: that week's cards, each a button named with its card.
+        app.focus(app.named("Finished per week", pyatspi.ROLE_CHART), "the weeks chart")
+        pump(0.3)
+        opens(app, "week's cards", lambda: app.keys("End", "Return"))
+        row = find(app.node, lambda n: showing(n) and n.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                   and (n.name or "").startswith("Send the invoice"))
+        if row is None:
+            fail("week's cards: no button names a card finished this week")
+        app.keys("Escape")
+        pump(0.8)
         app.keys("Escape")
         pump(0.8)
         opens(app, "support", from_top_bar("Support Us"), roles=())
@@ -555,10 +565,24 @@ def main():
         if not announced("match"):
             fail("filter: the number of matches was not said")
         print("filter: %d elements checked" % walk(app.node, "filtered board"), flush=True)
+        # The reminder panel with the filter on says how many of the bell's cards it hides, and
+        # offers to clear the filter.
+        bell = find(app.node, lambda n: showing(n) and (n.name or "").startswith("Reminders, ")
+                    and n.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+        opens(app, "filtered reminders", lambda: (app.focus(bell, "the bell"), app.keys("space")))
+        if app.named("2 reminders hidden by the filter.") is None:
+            fail("filtered reminders: the number hidden by the filter is not said")
+        clear = app.named("Clear Filter", pyatspi.ROLE_PUSH_BUTTON)
+        if clear is None:
+            fail("filtered reminders: no Clear Filter button")
+        else:
+            app.focus(clear, "Clear Filter")
+            app.keys("space")
+            pump(0.8)
         app.keys("Escape")
         pump(0.8)
         if app.named("Enlisted, 2 tasks", pyatspi.ROLE_LIST) is None:
-            fail("filter: Escape did not show every card again")
+            fail("filter: Clear Filter did not show every card again")
 
         # A new task, and an existing one in edit mode.
         opens(app, "new task", lambda: (app.focus(app.named("Enlisted, 2 tasks",
