@@ -259,12 +259,39 @@ void openMergeCopies(QQuickWindow *window)
     settle(600);
 }
 
+// "#" typed into the filter: the tags in use offered beneath it, the second one chosen.
+void offerFilterTags(QQuickWindow *window)
+{
+    // As Ctrl+F reaches it, in a narrow window too.
+    if (QQuickItem *bar = findItem(window->contentItem(), "topBar"))
+        QMetaObject::invokeMethod(bar, "activateFilter");
+    settle(300);
+    typeInto(window, "#");
+    settle(300);
+    QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Down);
+    settle(400);
+}
+
 // Calls one of the home screen's openers ("openBin", "openReminders", …).
 void openFromHome(QQuickWindow *window, const char *opener)
 {
     if (QQuickItem *home = homeScreen(window))
         QMetaObject::invokeMethod(home, opener);
     settle();
+}
+
+// The Flow page with last week's bar opened: its cards.
+void openLastWeek(QQuickWindow *window)
+{
+    openFromHome(window, "openFlow");
+    if (QQuickItem *picker = findItem(window->contentItem(), "throughputPicker")) {
+        picker->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(window, Qt::Key_End);
+        QTest::keyClick(window, Qt::Key_Left);
+        QTest::keyClick(window, Qt::Key_Return);
+    }
+    settle(600);
 }
 
 // Opens the help dialog on one topic.
@@ -484,6 +511,23 @@ int main(int argc, char *argv[])
                  add->forceActiveFocus(Qt::TabFocusReason);
                  QTest::keyClick(window, Qt::Key_Tab);
                  QTest::keyClick(window, Qt::Key_Down);
+             }
+             settle();
+         }},
+        {"home-filter-tags", demo, true, {1280, 800}, offerFilterTags},
+        {"home-filter-tags-small", demo, true, {480, 360}, offerFilterTags},
+        {"home-card-tag-keyboard",
+         demo,
+         true,
+         {1280, 800},
+         [](QQuickWindow *window) {
+             // The keys on a card's second tag.
+             if (QQuickItem *column = findItem(window->contentItem(), "column-inProgress")) {
+                 if (QQuickItem *list = findItem(column, "taskList")) {
+                     list->forceActiveFocus(Qt::TabFocusReason);
+                     QTest::keyClick(window, Qt::Key_Tab);
+                     QTest::keyClick(window, Qt::Key_Tab);
+                 }
              }
              settle();
          }},
@@ -804,6 +848,8 @@ int main(int argc, char *argv[])
          [](QQuickWindow *window) {
              openFromHome(window, "openFlow");
          }},
+        {"flow-week-cards", writeFlowDemoBoard, true, {1280, 800}, openLastWeek},
+        {"flow-week-cards-small", writeFlowDemoBoard, true, {480, 360}, openLastWeek},
         {"flow-tall",
          writeFlowDemoBoard,
          true,
