@@ -116,10 +116,11 @@ void TestFlowViews::periodsAndDays_data()
     QTest::addColumn<QString>("period");
     QTest::addColumn<QString>("firstDay");
     // Within a year, without it; across New Year, with both years.
-    QTest::newRow("within a year") << QDate(2026, 3, 2) << QDate(2026, 9, 28)
-                                   << "2 Mar to 28 Sep" << "2 Mar";
-    QTest::newRow("across New Year") << QDate(2026, 7, 13) << QDate(2027, 1, 4)
-                                     << "13 Jul 2026 to 4 Jan 2027" << "13 Jul";
+    QTest::newRow("within a year") << QDate(2026, 3, 2) << QDate(2026, 9, 28) << "2 Mar to 28 Sep"
+                                   << "2 Mar";
+    QTest::newRow("across New Year")
+        << QDate(2026, 7, 13) << QDate(2027, 1, 4) << "13 Jul 2026 to 4 Jan 2027"
+        << "13 Jul";
     // Three letters for every month, September too (the locale's own says "Sept").
     QTest::newRow("September") << QDate(2026, 9, 7) << QDate(2026, 9, 30) << "7 Sep to 30 Sep"
                                << "7 Sep";

@@ -14,8 +14,8 @@
 #include "demo_board.h"
 #include "formatters/ui_locale.h"
 #include "records/clock.h"
-#include "services/settings_preference_store.h"
 #include "services/app_support_directory.h"
+#include "services/settings_preference_store.h"
 #include "startup.h"
 #include "state/kanban_state.h"
 #include "theme/app_theme.h"
@@ -1089,7 +1089,8 @@ int main(int argc, char *argv[])
 
             // A support folder of the scene's own: what a scene's editor keeps as a draft never
             // reaches the user's, nor the next scene.
-            KanbanState state(prefs, std::make_shared<SceneSupportDirectory>(dir.filePath("support")));
+            KanbanState state(prefs,
+                              std::make_shared<SceneSupportDirectory>(dir.filePath("support")));
             KanbanState::setInstance(&state);
             QQmlApplicationEngine engine;
             // Started as the program starts: the window made once its steps are done, the board

@@ -20,8 +20,9 @@ bool finished(int column)
 
 QString shortDay(const QDate &day, const QDate &today)
 {
-    return UiLocale::date(day, day.year() == today.year() ? QStringLiteral("ddd, d MMM")
-                                                          : QStringLiteral("ddd, d MMM yyyy"));
+    return UiLocale::date(day,
+                          day.year() == today.year() ? QStringLiteral("ddd, d MMM")
+                                                     : QStringLiteral("ddd, d MMM yyyy"));
 }
 
 } // namespace

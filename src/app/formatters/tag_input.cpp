@@ -7,9 +7,8 @@
 #include "records/task_filter.h"
 #include "records/task_tags.h"
 
-#include <algorithm>
-
 #include <QCoreApplication>
+#include <algorithm>
 
 TagInput::TagInput(QObject *parent)
     : QObject(parent)
@@ -84,8 +83,8 @@ QVariantMap TagInput::filterTagAt(const QString &text, int cursor, const QString
     int end = cursor;
     while (end < text.size() && !text[end].isSpace())
         ++end;
-    QStringList offered = typed.isEmpty() ? inUse.mid(0, MaxSuggestions)
-                                          : suggestions(typed, inUse, {});
+    QStringList offered
+        = typed.isEmpty() ? inUse.mid(0, MaxSuggestions) : suggestions(typed, inUse, {});
     // A tag typed whole is offered no more.
     if (offered.size() == 1 && SearchText::fold(offered.front()) == SearchText::fold(typed))
         offered.clear();

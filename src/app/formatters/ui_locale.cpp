@@ -25,8 +25,8 @@ void UiLocale::set(const QLocale &locale)
 
 QString UiLocale::shortMonth(int month)
 {
-    static const char *const english[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    static const char *const english[]
+        = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     if (inUse().language() == QLocale::English && month >= 1 && month <= 12)
         return QString::fromLatin1(english[month - 1]);
     return inUse().monthName(month, QLocale::ShortFormat);

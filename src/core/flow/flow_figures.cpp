@@ -116,7 +116,8 @@ void count(const FlowCard &card, const Calendar &calendar, Share &share)
                                             double(finished - startOfFinish) / Day});
             } else {
                 ++share.finishedWithoutStart;
-                share.finishesWithoutStart.push_back({card.key, card.title, card.column, finished, -1});
+                share.finishesWithoutStart.push_back(
+                    {card.key, card.title, card.column, finished, -1});
             }
         }
     }

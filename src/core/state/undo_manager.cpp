@@ -76,9 +76,9 @@ PendingOperation *UndoManager::replay(bool backwards)
                 }
                 QStringList keys;
                 for (const QString &key : present) {
-                    const auto beside = std::find_if(
-                        result.besides.begin(), result.besides.end(),
-                        [&key](const auto &entry) { return entry.first == key; });
+                    const auto beside
+                        = std::find_if(result.besides.begin(), result.besides.end(),
+                                       [&key](const auto &entry) { return entry.first == key; });
                     keys << (beside != result.besides.end() ? beside->second : key);
                 }
                 m_ops.operations().finish(operation, Outcome::Done, QString(), said);
