@@ -5,7 +5,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Shapes
 import Trevik
 
 // Ageing work: each card in In Progress (left) and Blocked (right) as a dot in its column's
@@ -51,7 +50,7 @@ ChartFrame {
         text: qsTr("85 % finish within %1").arg(FlowFormat.wholeDays(chart.model.cycleP85))
     }
 
-    Shape {
+    Item {
         objectName: "ageingDots"
         width: chart.plot.width
         height: chart.plot.height
@@ -86,6 +85,8 @@ ChartFrame {
     component Dots: ChartDots {
         required property int column
 
+        width: chart.plot.width
+        height: chart.plot.height
         color: Qt.alpha(ColumnStyle.color(column), 0.9)
         paths: chart.revision >= 0 ? FlowPlot.ageingDots(chart.model, column, chart.plot.width, chart.plot.height, chart.yMax, 5) : []
     }

@@ -5,7 +5,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Shapes
 import Trevik
 
 // Cycle time: a dot per card finished in the period, across by the day it finished, up by the
@@ -44,12 +43,14 @@ ChartFrame {
         text: qsTr("85 %: %1").arg(FlowFormat.wholeDays(chart.model.cycleP85))
     }
 
-    Shape {
+    Item {
         objectName: "cycleDots"
         width: chart.plot.width
         height: chart.plot.height
 
         ChartDots {
+            width: chart.plot.width
+            height: chart.plot.height
             color: Qt.alpha(ColumnStyle.color(TaskColumn.Done), 0.8)
             paths: chart.revision >= 0 ? FlowPlot.cycleDots(chart.model, chart.plot.width, chart.plot.height, chart.yMax, 4) : []
         }
