@@ -4,12 +4,12 @@
 <context>
     <name>AgeingChart</name>
     <message>
-        <location filename="../src/app/components/AgeingChart.qml" line="+63"/>
+        <location filename="../src/app/components/AgeingChart.qml" line="+50"/>
         <source>85 % finish within %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+23"/>
         <source>Ageing work</source>
         <translation type="unfinished"></translation>
     </message>
@@ -116,12 +116,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+57"/>
         <source>Deleted tasks, %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+4"/>
         <source>Scroll the Bin</source>
         <translation type="unfinished"></translation>
     </message>
@@ -401,7 +401,7 @@
 <context>
     <name>CycleTimeChart</name>
     <message>
-        <location filename="../src/app/components/CycleTimeChart.qml" line="+43"/>
+        <location filename="../src/app/components/CycleTimeChart.qml" line="+33"/>
         <source>50 %: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -411,7 +411,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+22"/>
         <source>Cycle time</source>
         <translation type="unfinished"></translation>
     </message>
@@ -481,7 +481,7 @@
 <context>
     <name>DueFormat</name>
     <message>
-        <location filename="../src/app/formatters/due_format.cpp" line="+41"/>
+        <location filename="../src/app/formatters/due_format.cpp" line="+42"/>
         <location line="+10"/>
         <source>Due on %1</source>
         <translation type="unfinished"></translation>
@@ -705,7 +705,7 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>FlowFigures</name>
     <message>
-        <location filename="../src/core/flow/flow_figures.cpp" line="+310"/>
+        <location filename="../src/core/flow/flow_figures.cpp" line="+311"/>
         <source>Week starting</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1429,12 +1429,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Finished per week counts the cards that entered Done; one moved back out counts again only when it is done again. Cycle time is the days from a card&apos;s first move into In Progress to Done, with the time half of the cards and 85 % of them finish within.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Ageing work</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1507,7 +1502,12 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+22"/>
+        <source>Finished per week counts the cards that entered Done; one moved back out counts again only when it is done again. Click a week&apos;s bar, or press Enter on it, to list its cards. With the board&apos;s filter on (a #tag, some words), &quot;Only cards matching&quot; counts its cards alone. Cycle time is the days from a card&apos;s first move into In Progress to Done, with the time half of the cards and 85 % of them finish within.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>Enter or Space opens the card. The Menu key or Shift+F10 opens its menu, and Delete moves it to the Bin. Tab steps through its tags before it leaves the card; Enter on a tag shows the cards tagged so.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1986,7 +1986,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Due tasks, %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2028,7 +2028,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+93"/>
+        <location line="+113"/>
         <source>idle %n day(s)</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -2543,7 +2543,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
 <context>
     <name>TagInput</name>
     <message>
-        <location filename="../src/app/formatters/tag_input.cpp" line="+41"/>
+        <location filename="../src/app/formatters/tag_input.cpp" line="+40"/>
         <source>A tag can be at most %1 characters long.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -121,6 +121,22 @@ DialogFrame {
         })
     }
 
+    // A row with the keys that goes later than the count said so (a busy machine) leaves them
+    // with the list or the Bin itself: on to the first row, or the close cross.
+    Connections {
+        target: bin.parent ? bin.parent.Window.window : null
+
+        function onActiveFocusItemChanged() {
+            const window = bin.parent.Window.window
+            const holder = window ? window.activeFocusItem : null
+            if (bin.opened && (holder === list || holder === bin.contentItem))
+                Qt.callLater(() => {
+                    if (bin.opened && window.activeFocusItem === holder)
+                        bin._focusFirstRow()
+                })
+        }
+    }
+
     Component {
         id: confirmComponent
 
@@ -141,16 +157,6 @@ DialogFrame {
         boundsBehavior: Flickable.StopAtBounds
         Accessible.role: Accessible.List
         Accessible.name: qsTr("Deleted tasks, %1").arg(bin.count)
-        // A row with the keys that goes later than the count said so (a busy machine) leaves
-        // them with the list: on to the first row.
-        onActiveFocusChanged: {
-            if (activeFocus)
-                Qt.callLater(() => {
-                    const window = bin.parent ? bin.parent.Window.window : null
-                    if (bin.opened && window && window.activeFocusItem === list)
-                        bin._focusFirstRow()
-                })
-        }
         ScrollBar.vertical: ScrollBar {
             id: binScroll
 

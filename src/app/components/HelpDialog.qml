@@ -778,7 +778,7 @@ ModalCard {
                 iconName: "bar_chart"
                 accent: AppTheme.colors.tipGreen
                 title: qsTr("Finished and cycle time")
-                text: qsTr("Finished per week counts the cards that entered Done; one moved back out counts again only when it is done again. Cycle time is the days from a card's first move into In Progress to Done, with the time half of the cards and 85 % of them finish within.")
+                text: qsTr("Finished per week counts the cards that entered Done; one moved back out counts again only when it is done again. Click a week's bar, or press Enter on it, to list its cards. With the board's filter on (a #tag, some words), \"Only cards matching\" counts its cards alone. Cycle time is the days from a card's first move into In Progress to Done, with the time half of the cards and 85 % of them finish within.")
             }
 
             Tip {

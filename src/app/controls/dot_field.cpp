@@ -24,7 +24,8 @@ void DotField::setColor(const QColor &color)
 void DotField::setPaths(const QVariant &paths)
 {
     // As FlowPlot hands them over; through JavaScript, a list of polygons or of point lists.
-    if (paths.canConvert<QList<QPolygonF>>() && paths.metaType() == QMetaType::fromType<QList<QPolygonF>>()) {
+    if (paths.canConvert<QList<QPolygonF>>()
+        && paths.metaType() == QMetaType::fromType<QList<QPolygonF>>()) {
         m_paths = paths.value<QList<QPolygonF>>();
     } else {
         m_paths.clear();
