@@ -42,6 +42,12 @@ void TestAppSettings::emptyStoreGivesDefaults()
     QCOMPARE(settings.reminderDays, 3);
     QCOMPARE(settings.autoPurgeEnabled, false);
     QCOMPARE(settings.autoPurgeDays, 30);
+    // Due cards are said on the desktop at 09:00; stale ones and the login summary only when
+    // asked for.
+    QCOMPARE(settings.dueNotices, true);
+    QCOMPARE(settings.staleNotices, false);
+    QCOMPARE(settings.noticeMinutes, 9 * 60);
+    QCOMPARE(settings.loginReminder, false);
 }
 
 void TestAppSettings::saveAndLoadRoundTrip()
@@ -63,12 +69,16 @@ void TestAppSettings::saveAndLoadRoundTrip()
     AppSettings saved(QString(" Ada "), ThemeMode::Dark, QString("/tmp/w s"), 7, true, 400);
     // A comma and a quote, which an INI file would otherwise split or escape.
     saved.recentWorkspaces = {"/tmp/w s", "/b,c \"d\""};
+    saved.dueNotices = false;
+    saved.staleNotices = true;
+    saved.loginReminder = true;
+    saved.noticeMinutes = 17 * 60 + 30;
     {
         SettingsPreferenceStore store(ini);
         StoredSettings::save(saved, store);
         StoredSettings::markWorkspaceChosen(store);
     }
-    QCOMPARE(readBack(), " Ada |2|/tmp/w s|7|1|400|1|/tmp/w s;/b,c \"d\"");
+    QCOMPARE(readBack(), " Ada |2|/tmp/w s|7|1|400|1|/tmp/w s;/b,c \"d\"|011|1050");
 
     // A list of one is still a list.
     saved.recentWorkspaces = {"/one"};
@@ -79,7 +89,7 @@ void TestAppSettings::saveAndLoadRoundTrip()
         SettingsPreferenceStore store(ini);
         StoredSettings::save(saved, store);
     }
-    QCOMPARE(readBack(), "-|1|/tmp/w s|7|0|400|1|/one");
+    QCOMPARE(readBack(), "-|1|/tmp/w s|7|0|400|1|/one|011|1050");
 }
 
 void TestAppSettings::recentWorkspacesAreFiveFullPathsEachOnce_data()
@@ -168,6 +178,16 @@ void TestAppSettings::wrongTypesFallBackAndRangesFollowOneRule_data()
         << "tv_autoPurgeDays" << QVariant("99999999999999999999999") << "2147483647";
     QTest::newRow("purge days -3") << "tv_autoPurgeDays" << QVariant(-3) << "1";
     QTest::newRow("purge days as double") << "tv_autoPurgeDays" << QVariant(12.5) << "30";
+    QTest::newRow("due notices off as INI text") << "tv_dueNotices" << QVariant("false") << "0";
+    QTest::newRow("due notices as word") << "tv_dueNotices" << QVariant("no") << "1";
+    QTest::newRow("stale notices on") << "tv_staleNotices" << QVariant(true) << "1";
+    QTest::newRow("notice time 07:30 as INI text")
+        << "tv_noticeMinutes" << QVariant("450") << "450";
+    QTest::newRow("notice time midnight") << "tv_noticeMinutes" << QVariant(0) << "0";
+    QTest::newRow("notice time 23:59") << "tv_noticeMinutes" << QVariant(1439) << "1439";
+    QTest::newRow("notice time past the day") << "tv_noticeMinutes" << QVariant(1440) << "540";
+    QTest::newRow("notice time negative") << "tv_noticeMinutes" << QVariant(-5) << "540";
+    QTest::newRow("login reminder on as INI text") << "tv_loginReminder" << QVariant("true") << "1";
 }
 
 void TestAppSettings::wrongTypesFallBackAndRangesFollowOneRule()
@@ -186,6 +206,10 @@ void TestAppSettings::wrongTypesFallBackAndRangesFollowOneRule()
         {"tv_reminderDays", QString::number(s.reminderDays)},
         {"tv_autoPurgeEnabled", QString::number(int(s.autoPurgeEnabled))},
         {"tv_autoPurgeDays", QString::number(s.autoPurgeDays)},
+        {"tv_dueNotices", QString::number(int(s.dueNotices))},
+        {"tv_staleNotices", QString::number(int(s.staleNotices))},
+        {"tv_noticeMinutes", QString::number(s.noticeMinutes)},
+        {"tv_loginReminder", QString::number(int(s.loginReminder))},
     };
     QCOMPARE(fields.value(key), loaded);
 }

@@ -55,6 +55,21 @@ ApplicationWindow {
         Navigator.newTask(TaskColumn.Enlisted)
     }
 
+    // `trevik --reminders` (a login reminder's "Open"): the reminder panel, once a board shows.
+    property bool _remindersWanted: false
+
+    function openReminders() {
+        _remindersWanted = true
+        _openRemindersWhenReady()
+    }
+
+    function _openRemindersWhenReady() {
+        if (!_remindersWanted || !WorkspaceManager.isLoaded || WorkspaceManager.needsWorkspaceChoice)
+            return
+        _remindersWanted = false
+        Navigator.openReminders()
+    }
+
     // A board opened with drafts kept from before (a crash, a restart): said once, with Reopen
     // for the newest.
     property string _draftsSaidFor: ""
@@ -251,11 +266,13 @@ ApplicationWindow {
             if (WorkspaceManager.isLoaded && !WorkspaceManager.folderWatched)
                 window._sayNotWatched()
             Qt.callLater(window._openNewTaskWhenReady)
+            Qt.callLater(window._openRemindersWhenReady)
             Qt.callLater(window._sayDraftsKept)
         }
 
         function onNeedsWorkspaceChoiceChanged() {
             Qt.callLater(window._openNewTaskWhenReady)
+            Qt.callLater(window._openRemindersWhenReady)
         }
 
         // The last message was about the board left behind; its Undo could not act here.
@@ -271,6 +288,26 @@ ApplicationWindow {
 
         function onLoadedChanged() {
             Qt.callLater(window._sayDraftsKept)
+        }
+    }
+
+    // A desktop reminder's "Open": the card (if it is still on the board) or the reminders.
+    Connections {
+        target: ReminderNotices
+
+        function onOpenTaskRequested(taskKey) {
+            if (TaskManager.task(taskKey).isValid)
+                Navigator.openReminderTask(taskKey)
+            else
+                window.openReminders()
+        }
+
+        function onOpenRemindersRequested() {
+            window.openReminders()
+        }
+
+        function onProblem(message) {
+            Messages.show(message)
         }
     }
 

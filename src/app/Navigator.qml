@@ -14,6 +14,10 @@ QtObject {
     // A card is being dragged and the pointer is at this point of the window; and the end of it.
     signal dragMoved(Item card, point scenePoint)
     signal dragEnded()
+    // A desktop reminder's "Open" (and `trevik --reminders`): the board comes back to the front
+    // page, with the card's editor or the reminders.
+    signal reminderTaskRequested(string taskKey)
+    signal remindersRequested()
 
     function openEditor(taskKey, column) {
         editorRequested(taskKey, column)
@@ -25,5 +29,13 @@ QtObject {
 
     function mergeCopies(taskKey) {
         mergeRequested(taskKey)
+    }
+
+    function openReminderTask(taskKey) {
+        reminderTaskRequested(taskKey)
+    }
+
+    function openReminders() {
+        remindersRequested()
     }
 }

@@ -5,6 +5,9 @@
 
 #include "formatters/ui_locale.h"
 #include "platform/desktop_link_opener.h"
+#ifdef TREVIK_FREEDESKTOP_NOTIFICATIONS
+#include "platform/freedesktop_notifier.h"
+#endif
 #include "platform/quick_folder_chooser.h"
 #include "platform/system_clipboard.h"
 #include "prepared_images.h"
@@ -130,6 +133,15 @@ PlatformServices makePlatformServices(QQmlEngine *engine)
     services.folderChooser = registerService<FolderChooser>(
         "folder chooser", [engine] { return std::make_shared<QuickFolderChooser>(engine); });
     return services;
+}
+
+std::shared_ptr<DesktopNotifier> makeDesktopNotifier()
+{
+#ifdef TREVIK_FREEDESKTOP_NOTIFICATIONS
+    return std::make_shared<FreedesktopNotifier>();
+#else
+    return nullptr;
+#endif
 }
 
 void addModule(QQmlEngine &engine)

@@ -15,6 +15,8 @@ class QQmlEngine;
 class QGuiApplication;
 
 // What the program, the screen gallery and the QML tests set up alike before loading QML.
+class DesktopNotifier;
+
 namespace AppSetup {
 
 // Before the application object is made: how the scene graph is set up (see the definition).
@@ -52,6 +54,8 @@ std::shared_ptr<Service> registerService(const char *name, Make make)
 
 // The real platform services.
 PlatformServices makePlatformServices(QQmlEngine *engine);
+// The desktop's notification service: freedesktop's on Linux; none elsewhere yet.
+std::shared_ptr<DesktopNotifier> makeDesktopNotifier();
 // Lets the engine find the module: its types can then be compiled.
 void addModule(QQmlEngine &engine);
 // Just before the first QML is made: waits for the icon fonts and the pictures read ahead,

@@ -57,6 +57,18 @@ struct Options
                                     "List the task files of the workspace (the one named after "
                                     "it, else the one in use) that cannot be read, and why, and "
                                     "end: exit status 1 when there is one. Nothing is changed.")};
+    QCommandLineOption remind {
+        QStringLiteral("remind"),
+        QCoreApplication::translate("CommandLine",
+                                    "Say on the desktop, in one notification, which cards of the "
+                                    "workspace in use are due, overdue or stale, and end. "
+                                    "Nothing is changed; no window opens. For a login or a timer "
+                                    "of your own: exit status 0 when it was said or nothing is "
+                                    "due, 1 when the workspace or the desktop's notifications "
+                                    "cannot be reached.")};
+    QCommandLineOption reminders {
+        QStringLiteral("reminders"),
+        QCoreApplication::translate("CommandLine", "Open the board with the reminders shown.")};
     QCommandLineOption smokeTest {QStringLiteral("smoke-test"),
                                   QStringLiteral("Start, report the first frame and end.")};
     QCommandLineOption manPage {QStringLiteral("man-page"),
@@ -71,7 +83,7 @@ struct Options
     // The options a user is told of.
     QList<QCommandLineOption> shown() const
     {
-        return {add, details, column, tag, due, newTask, check};
+        return {add, details, column, tag, due, newTask, reminders, check, remind};
     }
 };
 
@@ -150,6 +162,17 @@ QString misuse(const Parser &p, const QStringList &arguments)
     if (add && p.parser.isSet(p.options.check))
         return QCoreApplication::translate("CommandLine",
                                            "--add and --check cannot be used together.");
+    if (add && p.parser.isSet(p.options.remind))
+        return QCoreApplication::translate("CommandLine",
+                                           "--add and --remind cannot be used together.");
+    int windows = 0;
+    for (const QCommandLineOption *option :
+         {&p.options.newTask, &p.options.reminders, &p.options.check, &p.options.remind})
+        windows += p.parser.isSet(*option) ? 1 : 0;
+    if (windows > 1)
+        return QCoreApplication::translate(
+            "CommandLine",
+            "Only one of --new-task, --reminders, --check and --remind may be given.");
     if (add && p.parser.isSet(p.options.smokeTest))
         return QStringLiteral("--add and --smoke-test cannot be used together.");
     return QString();
@@ -237,8 +260,12 @@ CommandLine CommandLine::parse(const QStringList &arguments, bool lenient)
         line.m_action = Action::Check;
         line.m_checkFolder = folders.value(0);
         return line;
+    } else if (p.parser.isSet(p.options.remind)) {
+        line.m_action = Action::Remind;
     } else if (p.parser.isSet(p.options.smokeTest)) {
         line.m_action = Action::SmokeTest;
+    } else if (p.parser.isSet(p.options.reminders)) {
+        line.m_action = Action::Reminders;
     } else if (p.parser.isSet(p.options.newTask)) {
         line.m_action = Action::NewTask;
     }
@@ -253,7 +280,7 @@ CommandLine CommandLine::parse(const QStringList &arguments, bool lenient)
 bool CommandLine::needsWindow() const
 {
     return m_action == Action::Window || m_action == Action::NewTask
-        || m_action == Action::SmokeTest;
+        || m_action == Action::Reminders || m_action == Action::SmokeTest;
 }
 
 QString CommandLine::helpText()
@@ -300,10 +327,11 @@ QString CommandLine::manPage()
         page += QLatin1Char('\n') + roffEscaped(option.description()) + QLatin1Char('\n');
     }
     page += QStringLiteral(".SH EXIT STATUS\n");
-    page += roffEscaped(QStringLiteral("0 when the board ran or the task was added; 1 when the "
-                                       "task could not be added (no workspace chosen yet, a "
-                                       "folder that cannot be used); 2 for unusable "
-                                       "arguments."))
+    page += roffEscaped(QStringLiteral("0 when the board ran, the task was added or the "
+                                       "reminders were said; 1 when the task could not be added "
+                                       "or the reminders not said (no workspace chosen yet, a "
+                                       "folder that cannot be used, no notification service); 2 "
+                                       "for unusable arguments."))
         + QLatin1Char('\n');
     page += QStringLiteral(".SH FILES\n");
     const auto file = [&page](const char *path, const char *what) {
@@ -314,6 +342,9 @@ QString CommandLine::manPage()
     file("$XDG_CONFIG_HOME/Orvane/Trevik.conf",
          "The settings: the name, the theme, the workspace folder, the reminder and purge days "
          "(~/.config/Orvane/Trevik.conf when XDG_CONFIG_HOME is not set).");
+    file("$XDG_CONFIG_HOME/autostart/com.orvane.Trevik.reminders.desktop",
+         "Runs trevik --remind when you log in; written and removed by the setting \"Remind me "
+         "when I log in\".");
     file("$XDG_DATA_HOME/Orvane/Trevik/Trevik",
          "The default workspace folder (~/.local/share/Orvane/Trevik/Trevik), made by the first "
          "task saved in it.");
@@ -339,6 +370,9 @@ QString CommandLine::manPage()
                                        "--due 2027-03-01"))
         + QLatin1Char('\n');
     page += roffEscaped(QStringLiteral("trevik --check ~/Dropbox/Tasks")) + QLatin1Char('\n');
+    page += roffEscaped(QStringLiteral("trevik --remind    # from a timer of your own, e.g. a "
+                                       "systemd user timer"))
+        + QLatin1Char('\n');
     page += QStringLiteral(".fi\n");
     page += QStringLiteral(".SH SEE ALSO\n");
     page += QStringLiteral(".BR xdg\\-open (1),\n.BR unison (1),\n.BR syncthing (1)\n");

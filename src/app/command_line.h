@@ -18,6 +18,8 @@ public:
     enum class Action {
         Window, // start the board (or bring the running one to the front)
         NewTask, // the same, with the editor open for a new task
+        Reminders, // the same, with the reminder panel open
+        Remind, // say what is due on the desktop, without a window, and end
         Add, // add a task and end
         SmokeTest, // start, report the first frame and end
         Help,

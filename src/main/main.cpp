@@ -4,8 +4,11 @@
 #include "app_setup.h"
 #include "command_line.h"
 #include "graphics_check.h"
+#include "platform/login_reminder.h"
 #include "platform/single_instance.h"
+#include "remind_command.h"
 #include "services/app_support_directory.h"
+#include "services/desktop_notifier.h"
 #include "services/settings_preference_store.h"
 #include "services/standard_app_support_directory.h"
 #include "smoke_test.h"
@@ -63,6 +66,18 @@ int runCommand(const CommandLine &line)
         }
         print(result->ok ? stdout : stderr, result->message);
         return result->ok ? 0 : 1;
+    }
+    case CommandLine::Action::Remind: {
+        const std::shared_ptr<DesktopNotifier> notifier = AppSetup::makeDesktopNotifier();
+        const SettingsPreferenceStore preferences;
+        if (!notifier) {
+            print(stderr,
+                  QStringLiteral("trevik: %1")
+                      .arg(QCoreApplication::translate(
+                          "RemindCommand", "This system's notifications are not supported yet.")));
+            return 1;
+        }
+        return RemindCommand::run(preferences, StandardAppSupportDirectory(), *notifier);
     }
     case CommandLine::Action::Check: {
         StoredWorkspace workspace {true, line.checkFolder(), false};
@@ -131,12 +146,15 @@ int main(int argc, char *argv[])
         return runCommand(line);
     const bool smokeTest = line.action() == CommandLine::Action::SmokeTest;
     const bool newTask = line.action() == CommandLine::Action::NewTask;
+    const bool showReminders = line.action() == CommandLine::Action::Reminders;
 
     // A second start brings the running board to the front instead of opening the same files
     // twice (with its editor open, for the desktop entry's "New Task"). The installation check
     // runs alongside whatever copy the user has open.
     SingleInstance instance(SingleInstance::defaultFolder());
     if (!smokeTest && newTask && instance.requestNewTask())
+        return 0;
+    if (showReminders && instance.requestReminders())
         return 0;
     if (!smokeTest && !instance.claim())
         return 0;
@@ -177,6 +195,51 @@ int main(int argc, char *argv[])
     }
     if (newTask)
         QObject::connect(&startup, &Startup::windowMade, &startup, openNewTask);
+    const auto openReminders = [window] {
+        if (window())
+            QMetaObject::invokeMethod(window(), "openReminders");
+    };
+    if (showReminders)
+        QObject::connect(&startup, &Startup::windowMade, &startup, openReminders);
+
+    // Reminders on the desktop, and the autostart entry that says them at login.
+    std::unique_ptr<LoginReminder> loginReminder;
+    if (!smokeTest) {
+        QObject::connect(&instance, &SingleInstance::remindersRequested, &startup, openReminders);
+        ReminderNotices &notices = state.reminderNotices();
+        notices.setNotifier(AppSetup::makeDesktopNotifier());
+        // "Open" brings the window forward; the window opens the card or the reminders.
+        const auto toFront = [window] {
+            if (window())
+                SingleInstance::bringToFront(window());
+        };
+        QObject::connect(&notices, &ReminderNotices::openTaskRequested, &startup, toFront);
+        QObject::connect(&notices, &ReminderNotices::openRemindersRequested, &startup, toFront);
+        if (LoginReminder::supported()) {
+            loginReminder = std::make_unique<LoginReminder>(
+                LoginReminder::defaultFolder(), QCoreApplication::applicationFilePath());
+            LoginReminder *entry = loginReminder.get();
+            SettingsManager &settings = state.settingsManager();
+            // Only a change of the setting touches the entry: the stored value is where it
+            // starts from.
+            auto last = std::make_shared<std::optional<bool>>();
+            QObject::connect(&settings, &SettingsManager::settingsReadChanged, entry,
+                             [&settings, last] { *last = settings.settings().loginReminder; });
+            QObject::connect(&settings, &SettingsManager::settingsChanged, entry,
+                             [&settings, entry, last] {
+                                 const bool on = settings.settings().loginReminder;
+                                 if (!settings.settingsRead() || !*last || **last == on)
+                                     return;
+                                 *last = on;
+                                 entry->apply(on);
+                             });
+            QObject::connect(entry, &LoginReminder::applied, &notices,
+                             [&notices](bool, const QString &error) {
+                                 if (!error.isEmpty())
+                                     notices.reportProblem(error);
+                             });
+        }
+    }
     // --smoke-test: start, report the loaded board's first frame and the memory, and quit.
     std::unique_ptr<SmokeTest> check;
     if (smokeTest)

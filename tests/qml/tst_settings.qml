@@ -75,6 +75,10 @@ TestCase {
     function click(page, name) {
         const target = findChild(page, name)
         verify(target && target.visible, name)
+        clickItem(page, target)
+    }
+
+    function clickItem(page, target) {
         waitForItemPolished(page)
         // Scrolled into view first, as a user would, when the page is longer than the window.
         const scroller = findChild(page, "settingsScroller")
@@ -191,14 +195,14 @@ TestCase {
         const key = data.name === "reminderStepper" ? "reminderDays" : "autoPurgeDays"
         page._s[key] = data.min + 1
         verify(s.minus.enabled)
-        click(s.minus.parent, "minusButton")
+        clickItem(page, s.minus)
         // One day is said as one day.
         compare(s.value.text, "1 day")
         verify(!s.minus.enabled)
-        click(s.minus.parent, "minusButton")
+        clickItem(page, s.minus)
         compare(s.value.text, "1 day")
         page._s[key] = data.max - 1
-        click(s.plus.parent, "plusButton")
+        clickItem(page, s.plus)
         compare(s.value.text, data.max + " days")
         verify(!s.plus.enabled)
         verify(s.minus.enabled)
@@ -222,6 +226,54 @@ TestCase {
         tryVerify(closed)
         compare(TestSupport.preference("tv_autoPurgeEnabled"), false)
         compare(TestSupport.preference("tv_autoPurgeDays"), 45)
+    }
+
+    // The desktop's reminders: due ones on at 09:00, stale ones and the login summary off, until
+    // changed and saved; the time goes round the clock in quarter hours.
+    function test_4_notificationRows() {
+        let page = openSettings()
+        verify(findChild(page, "dueNoticesSwitch").checked)
+        verify(!findChild(page, "staleNoticesSwitch").checked)
+        verify(!findChild(page, "loginReminderSwitch").checked)
+        // Offered where an autostart entry can say it (this is Linux).
+        verify(findChild(page, "loginReminderRow").visible)
+        const time = findChild(page, "noticeTimeValue")
+        compare(time.text, "09:00")
+        clickItem(page, findChild(page, "earlierButton"))
+        compare(time.text, "08:45")
+        page._s.noticeMinutes = 23 * 60 + 45
+        clickItem(page, findChild(page, "laterButton"))
+        compare(time.text, "00:00")
+        clickItem(page, findChild(page, "earlierButton"))
+        compare(time.text, "23:45")
+        // A time between quarters (set by hand in the file) steps to the next quarter.
+        page._s.noticeMinutes = 7 * 60 + 7
+        clickItem(page, findChild(page, "laterButton"))
+        compare(time.text, "07:15")
+        page._s.noticeMinutes = 7 * 60 + 7
+        clickItem(page, findChild(page, "earlierButton"))
+        compare(time.text, "07:00")
+        // Without due reminders, their time is not asked for; it is kept.
+        click(page, "dueNoticesSwitch")
+        verify(!findChild(page, "noticeTimeRow").visible)
+        click(page, "staleNoticesSwitch")
+        click(page, "loginReminderSwitch")
+        click(page, "saveButton")
+        tryVerify(closed)
+        compare(TestSupport.preference("tv_dueNotices"), false)
+        compare(TestSupport.preference("tv_staleNotices"), true)
+        compare(TestSupport.preference("tv_loginReminder"), true)
+        compare(TestSupport.preference("tv_noticeMinutes"), 7 * 60)
+        page = openSettings()
+        verify(!findChild(page, "dueNoticesSwitch").checked)
+        verify(findChild(page, "staleNoticesSwitch").checked)
+        // A change of these alone is a change: leaving asks.
+        click(page, "dueNoticesSwitch")
+        click(page, "backButton")
+        tryCompare(findChild(page, "unsavedQuestion"), "opened", true)
+        mouseClick(findChild(findChild(page, "unsavedQuestion").contentItem, "alternativeButton"))
+        tryVerify(closed)
+        compare(SettingsManager.settings.dueNotices, false)
     }
 
     function test_5_nameIsTrimmedAndThemeChangesOnlyOnSave() {
@@ -375,16 +427,19 @@ TestCase {
         const page = openSettings()
         // Tab reaches every control in order, the page scrolling to it; Enter in the name saves.
         const visited = []
+        // The time of the due reminders is offered while they are on.
+        page._s.dueNotices = true
         page.forceActiveFocus()
         // Enough for every control, recent workspaces included.
-        for (let i = 0; i < 24; ++i) {
+        for (let i = 0; i < 32; ++i) {
             keyClick(Qt.Key_Tab)
             const item = testCase.Window.activeFocusItem
             visited.push(item ? item.objectName : "")
         }
         for (const name of ["backButton", "nameField", "themeLight", "themeSystem", "themeDark",
-                            "changeFolderButton", "minusButton", "plusButton", "autoPurgeSwitch",
-                            "purgeNowButton", "saveButton"])
+                            "changeFolderButton", "minusButton", "plusButton", "dueNoticesSwitch",
+                            "earlierButton", "laterButton", "staleNoticesSwitch", "loginReminderSwitch",
+                            "autoPurgeSwitch", "purgeNowButton", "saveButton"])
             verify(visited.indexOf(name) >= 0, name + " not reached: " + visited)
         page.nameField.text = ""
         findChild(page, "nameField").forceActiveFocus(Qt.TabFocusReason)

@@ -186,6 +186,21 @@ public:
     }
 };
 
+// The reminders said on the desktop.
+struct ReminderNoticesForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ReminderNotices)
+    QML_NAMED_ELEMENT(ReminderNotices)
+    QML_SINGLETON
+
+public:
+    static ReminderNotices *create(QQmlEngine *, QJSEngine *)
+    {
+        return stateFace<ReminderNotices, &KanbanState::reminderNotices>("ReminderNotices");
+    }
+};
+
 // The rules of one open editor.
 struct TaskEditorForeign
 {

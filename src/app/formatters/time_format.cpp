@@ -123,6 +123,13 @@ QString TimeFormat::timestamp(const QDateTime &time)
         .arg(c.minute, 2, 10, QLatin1Char('0'));
 }
 
+QString TimeFormat::timeOfDay(int minutes)
+{
+    return QStringLiteral("%1:%2")
+        .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
 QString TimeFormat::greeting(const QDateTime &now)
 {
     return greetingForHour(civilOf(now).hour);

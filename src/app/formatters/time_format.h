@@ -32,6 +32,8 @@ public:
     static qint64 nextAgeChangeUsecs(qint64 usecsAgo);
     // "5 Mar 2025  09:07": local time, two spaces before the time.
     Q_INVOKABLE static QString timestamp(const QDateTime &time);
+    // A time of day given in minutes after midnight, on the 24-hour clock: "09:00".
+    Q_INVOKABLE static QString timeOfDay(int minutes);
     // "Good Morning" before noon, "Good Afternoon" until 17:00, then "Good Evening".
     static QString greeting(const QDateTime &now);
     static QString greetingForHour(int hour);

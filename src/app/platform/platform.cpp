@@ -6,6 +6,7 @@
 #include "clipboard.h"
 #include "folder_chooser.h"
 #include "link_opener.h"
+#include "login_reminder.h"
 #include "state/pending_operation.h"
 
 #include <QKeySequence>
@@ -70,6 +71,11 @@ void Platform::copyText(const QString &text) const
 {
     if (installed().clipboard)
         installed().clipboard->setText(text);
+}
+
+bool Platform::loginReminderSupported()
+{
+    return LoginReminder::supported();
 }
 
 QStringList Platform::quitSequences()

@@ -51,6 +51,8 @@ public:
     // The keys that quit: the platform's own and Ctrl+Q (Cmd+Q), each once. The same sequence
     // given twice makes Qt call it ambiguous and do nothing.
     Q_INVOKABLE static QStringList quitSequences();
+    // Whether "Remind me when I log in" can be offered (an autostart entry on Linux desktops).
+    Q_INVOKABLE static bool loginReminderSupported();
 
 private:
     // Finishes on the next turn of the event loop, so that the caller has the operation first.

@@ -25,6 +25,7 @@ namespace {
 
 const QByteArray ActivateMessage = QByteArrayLiteral("activate\n");
 const QByteArray NewTaskMessage = QByteArrayLiteral("new-task\n");
+const QByteArray RemindersMessage = QByteArrayLiteral("reminders\n");
 const QByteArray AddPrefix = QByteArrayLiteral("add ");
 constexpr int AnswerWaitMs = 1000;
 // How long a task handed over may take to be written (a slow synced disk included).
@@ -131,6 +132,11 @@ bool SingleInstance::requestNewTask()
     return anotherCopyRuns() && askRunningCopy(NewTaskMessage, StartingCopyWaitMs);
 }
 
+bool SingleInstance::requestReminders()
+{
+    return anotherCopyRuns() && askRunningCopy(RemindersMessage, StartingCopyWaitMs);
+}
+
 std::optional<QuickAdd::Result> SingleInstance::handOver(const QuickAdd::Request &request)
 {
     if (!anotherCopyRuns())
@@ -217,6 +223,9 @@ void SingleInstance::answer(QLocalSocket *socket, const QByteArray &line)
     } else if (line == NewTaskMessage) {
         emit activationRequested();
         emit newTaskRequested();
+    } else if (line == RemindersMessage) {
+        emit activationRequested();
+        emit remindersRequested();
     } else if (line.startsWith(AddPrefix) && m_addHandler) {
         const auto request = QuickAdd::decode(line.mid(AddPrefix.size()).trimmed());
         if (!request) {

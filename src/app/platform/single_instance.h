@@ -44,6 +44,8 @@ public:
     bool anotherCopyRuns() const;
     // Asks the running copy to open its editor for a new task; false when none answered.
     bool requestNewTask();
+    // Asks the running copy to show its reminders (a reminder notification's "Open").
+    bool requestReminders();
     // Hands a task to the running copy to add and returns its answer; nullopt when no copy
     // could be reached (none runs, or it is not listening).
     std::optional<QuickAdd::Result> handOver(const QuickAdd::Request &request);
@@ -61,6 +63,8 @@ signals:
     void activationRequested();
     // The desktop entry's "New Task" action: the editor for a new task.
     void newTaskRequested();
+    // `trevik --reminders`: the reminder panel.
+    void remindersRequested();
 
 private:
     // Sends one request line; with `answer`, waits for the reply line. False when no copy was

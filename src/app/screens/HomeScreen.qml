@@ -43,6 +43,12 @@ Page {
         host.openFeedback()
     }
 
+    // Back from the pages pushed over the board (a reminder opened from the desktop).
+    function _backToBoard() {
+        if (StackView.view && StackView.view.currentItem !== home)
+            StackView.view.pop(null)
+    }
+
     // Pushed over the home screen; their back arrows return here.
     function _push(component) {
         if (StackView.view && StackView.view.currentItem === home)
@@ -144,6 +150,17 @@ Page {
 
         function onMergeRequested(taskKey) {
             host.openMergeCopies(taskKey)
+        }
+
+        function onReminderTaskRequested(taskKey) {
+            home._backToBoard()
+            host.openEditor(taskKey, TaskManager.task(taskKey).column)
+        }
+
+        function onRemindersRequested() {
+            home._backToBoard()
+            if (!host.reminderPanel)
+                host.openReminders()
         }
     }
 

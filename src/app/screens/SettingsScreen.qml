@@ -71,6 +71,8 @@ AppPage {
         return nameField.text.trim() !== inForce.userName || _s.themeMode !== inForce.themeMode
                 || _s.workspaceDir !== inForce.workspaceDir || _s.reminderDays !== inForce.reminderDays
                 || _s.autoPurgeEnabled !== inForce.autoPurgeEnabled || _s.autoPurgeDays !== inForce.autoPurgeDays
+                || _s.dueNotices !== inForce.dueNotices || _s.staleNotices !== inForce.staleNotices
+                || _s.noticeMinutes !== inForce.noticeMinutes || _s.loginReminder !== inForce.loginReminder
     }
 
     // Back arrow, Escape, the mouse's back button: asks first when there are changes to lose.
@@ -297,6 +299,56 @@ AppPage {
                         onStepped: value => page._s.reminderDays = value
                     }
                 }
+
+                // Said on the desktop, also while the window is minimised or elsewhere.
+                SettingRow {
+                    label: qsTr("Notify me of cards due today")
+
+                    SettingSwitch {
+                        objectName: "dueNoticesSwitch"
+                        Accessible.name: qsTr("Notify me of cards due today")
+                        checked: page._s.dueNotices
+                        onToggled: page._s.dueNotices = checked
+                    }
+                }
+
+                SettingRow {
+                    objectName: "noticeTimeRow"
+                    visible: page._s.dueNotices
+                    label: qsTr("Notify at")
+
+                    TimeStepper {
+                        objectName: "noticeTimeStepper"
+                        label: qsTr("Notify at")
+                        minutes: page._s.noticeMinutes
+                        onStepped: minutes => page._s.noticeMinutes = minutes
+                    }
+                }
+
+                SettingRow {
+                    label: qsTr("Notify me of stale cards")
+
+                    SettingSwitch {
+                        objectName: "staleNoticesSwitch"
+                        Accessible.name: qsTr("Notify me of stale cards")
+                        checked: page._s.staleNotices
+                        onToggled: page._s.staleNotices = checked
+                    }
+                }
+
+                SettingRow {
+                    objectName: "loginReminderRow"
+                    visible: Platform.loginReminderSupported()
+                    label: qsTr("Remind me when I log in")
+
+                    SettingSwitch {
+                        objectName: "loginReminderSwitch"
+                        Accessible.name: qsTr("Remind me when I log in")
+                        Accessible.description: qsTr("One notification of what is due when you log in, also when Trevik is not running.")
+                        checked: page._s.loginReminder
+                        onToggled: page._s.loginReminder = checked
+                    }
+                }
             }
 
             Section {
@@ -306,20 +358,10 @@ AppPage {
                 SettingRow {
                     label: qsTr("Auto-purge deleted tasks")
 
-                    Switch {
+                    SettingSwitch {
                         objectName: "autoPurgeSwitch"
                         Accessible.name: qsTr("Auto-purge deleted tasks")
-                        Accessible.onToggleAction: {
-                            toggle()
-                            toggled()
-                        }
-                        Accessible.onPressAction: {
-                            toggle()
-                            toggled()
-                        }
                         checked: page._s.autoPurgeEnabled
-                        Keys.onReturnPressed: { toggle(); toggled() }
-                        Keys.onEnterPressed: { toggle(); toggled() }
                         onToggled: page._s.autoPurgeEnabled = checked
                     }
                 }
@@ -499,6 +541,70 @@ AppPage {
             Layout.fillWidth: true
             placeholderText: qsTr("e.g. Jorin")
             onAccepted: labeled.accepted()
+        }
+    }
+
+    // A switch that Enter and screen readers toggle as well as Space and the pointer.
+    component SettingSwitch: Switch {
+        id: settingSwitch
+
+        Accessible.onToggleAction: {
+            toggle()
+            toggled()
+        }
+        Accessible.onPressAction: {
+            toggle()
+            toggled()
+        }
+        Keys.onReturnPressed: { toggle(); toggled() }
+        Keys.onEnterPressed: { toggle(); toggled() }
+    }
+
+    // − 09:00 +: a time of day in quarter hours, round the clock.
+    component TimeStepper: RowLayout {
+        id: timeStepper
+
+        required property int minutes
+        property string label
+
+        signal stepped(int minutes)
+
+        readonly property int _step: 15
+        readonly property int _day: 24 * 60
+
+        spacing: AppTheme.spacing.xsmall
+        IconButton {
+            objectName: "earlierButton"
+            Accessible.name: qsTr("Earlier")
+            Accessible.description: timeStepper.label + " " + timeText.text
+            iconName: "remove"
+            size: IconButton.Size.Compact
+            autoRepeat: true
+            onClicked: timeStepper.stepped((Math.ceil(timeStepper.minutes / timeStepper._step) * timeStepper._step
+                                            - timeStepper._step + timeStepper._day) % timeStepper._day)
+        }
+
+        Label {
+            id: timeText
+
+            objectName: "noticeTimeValue"
+            Layout.minimumWidth: AppTheme.control.buttonMinimumWidth
+            horizontalAlignment: Text.AlignHCenter
+            text: TimeFormat.timeOfDay(timeStepper.minutes)
+            font.pixelSize: AppTheme.sizes.body
+            font.bold: true
+            color: AppTheme.current.onSurface
+        }
+
+        IconButton {
+            objectName: "laterButton"
+            Accessible.name: qsTr("Later")
+            Accessible.description: timeStepper.label + " " + timeText.text
+            iconName: "add"
+            size: IconButton.Size.Compact
+            autoRepeat: true
+            onClicked: timeStepper.stepped((Math.floor(timeStepper.minutes / timeStepper._step) * timeStepper._step
+                                            + timeStepper._step) % timeStepper._day)
         }
     }
 

@@ -41,6 +41,8 @@ AppSettings AppSettings::normalized() const
     }
     result.reminderDays = std::max(reminderDays, MinReminderDays);
     result.autoPurgeDays = std::max(autoPurgeDays, MinAutoPurgeDays);
+    if (noticeMinutes < 0 || noticeMinutes >= MinutesPerDay)
+        result.noticeMinutes = DefaultNoticeMinutes;
     result.recentWorkspaces.clear();
     for (auto folder = recentWorkspaces.crbegin(); folder != recentWorkspaces.crend(); ++folder)
         result.recentWorkspaces = recentWith(result.recentWorkspaces, *folder);

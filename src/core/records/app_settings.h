@@ -30,6 +30,13 @@ class AppSettings
     Q_PROPERTY(int reminderDays MEMBER reminderDays)
     Q_PROPERTY(bool autoPurgeEnabled MEMBER autoPurgeEnabled)
     Q_PROPERTY(int autoPurgeDays MEMBER autoPurgeDays)
+    // Desktop notifications: of cards due today or overdue, of cards that went stale, the time
+    // of day the due ones are said (minutes after midnight), and a summary when the user logs
+    // in (an autostart entry running `trevik --remind`).
+    Q_PROPERTY(bool dueNotices MEMBER dueNotices)
+    Q_PROPERTY(bool staleNotices MEMBER staleNotices)
+    Q_PROPERTY(int noticeMinutes MEMBER noticeMinutes)
+    Q_PROPERTY(bool loginReminder MEMBER loginReminder)
     // The workspace folders used last, newest first (read only: the board state keeps it).
     Q_PROPERTY(QStringList recentWorkspaces MEMBER recentWorkspaces)
 
@@ -43,6 +50,9 @@ public:
     static constexpr int MinAutoPurgeDays = 1;
     static constexpr int MaxAutoPurgeDays = 365;
     static constexpr int MaxRecentWorkspaces = 5;
+    // 09:00.
+    static constexpr int DefaultNoticeMinutes = 9 * 60;
+    static constexpr int MinutesPerDay = 24 * 60;
 
     AppSettings() = default;
     AppSettings(std::optional<QString> userName, ThemeMode themeMode,
@@ -51,7 +61,8 @@ public:
 
     // The one rule for values from the store and values handed in by the settings page: a
     // theme mode that is none of the three is the system's; a reminder threshold or purge age
-    // below 1 day is 1 day; anything larger stays as it is.
+    // below 1 day is 1 day; anything larger stays as it is; a time of day outside the day is the
+    // default one.
     AppSettings normalized() const;
     // `recent` with `folder` first: full paths only, each once, at most MaxRecentWorkspaces.
     static QStringList recentWith(const QStringList &recent, const QString &folder);
@@ -69,5 +80,9 @@ public:
     int reminderDays = DefaultReminderDays;
     bool autoPurgeEnabled = false;
     int autoPurgeDays = DefaultAutoPurgeDays;
+    bool dueNotices = true;
+    bool staleNotices = false;
+    int noticeMinutes = DefaultNoticeMinutes;
+    bool loginReminder = false;
     QStringList recentWorkspaces;
 };

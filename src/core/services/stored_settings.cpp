@@ -17,6 +17,10 @@ const QString WorkspaceDirKey = QStringLiteral("tv_workspaceDir");
 const QString ReminderDaysKey = QStringLiteral("tv_reminderDays");
 const QString AutoPurgeEnabledKey = QStringLiteral("tv_autoPurgeEnabled");
 const QString AutoPurgeDaysKey = QStringLiteral("tv_autoPurgeDays");
+const QString DueNoticesKey = QStringLiteral("tv_dueNotices");
+const QString StaleNoticesKey = QStringLiteral("tv_staleNotices");
+const QString NoticeMinutesKey = QStringLiteral("tv_noticeMinutes");
+const QString LoginReminderKey = QStringLiteral("tv_loginReminder");
 const QString WorkspaceChosenKey = QStringLiteral("tv_workspaceChosen");
 // A JSON array of folder paths, as text: the same in an INI file and a typed store, and a list
 // of one is still a list.
@@ -94,6 +98,10 @@ AppSettings load(const PreferenceStore &store)
     settings.reminderDays = readInt(store, ReminderDaysKey, AppSettings::DefaultReminderDays);
     settings.autoPurgeEnabled = readBool(store, AutoPurgeEnabledKey, false);
     settings.autoPurgeDays = readInt(store, AutoPurgeDaysKey, AppSettings::DefaultAutoPurgeDays);
+    settings.dueNotices = readBool(store, DueNoticesKey, true);
+    settings.staleNotices = readBool(store, StaleNoticesKey, false);
+    settings.noticeMinutes = readInt(store, NoticeMinutesKey, AppSettings::DefaultNoticeMinutes);
+    settings.loginReminder = readBool(store, LoginReminderKey, false);
     if (const auto recent = readText(store, RecentWorkspacesKey)) {
         const QJsonDocument document = QJsonDocument::fromJson(recent->toUtf8());
         for (const QJsonValue &folder : document.array()) {
@@ -116,6 +124,10 @@ void save(const AppSettings &settings, PreferenceStore &store)
     store.setValue(ReminderDaysKey, settings.reminderDays);
     store.setValue(AutoPurgeEnabledKey, settings.autoPurgeEnabled);
     store.setValue(AutoPurgeDaysKey, settings.autoPurgeDays);
+    store.setValue(DueNoticesKey, settings.dueNotices);
+    store.setValue(StaleNoticesKey, settings.staleNotices);
+    store.setValue(NoticeMinutesKey, settings.noticeMinutes);
+    store.setValue(LoginReminderKey, settings.loginReminder);
     if (settings.recentWorkspaces.isEmpty()) {
         store.remove(RecentWorkspacesKey);
     } else {

@@ -30,7 +30,8 @@ KanbanState::KanbanState(std::shared_ptr<PreferenceStore> preferences,
     , m_conflictFace(m_boardOperations, m_resolver)
     , m_undo(m_boardOperations, m_restorer)
     , m_reminders(m_board, m_clock, [this] { return m_settings.settings().reminderDays; })
-    , m_drafts(std::move(appSupport), [this] { return m_workspace.workspacePath(); })
+    , m_drafts(appSupport, [this] { return m_workspace.workspacePath(); })
+    , m_notices(m_board, m_reminders, m_settings, m_workspace, m_clock, std::move(appSupport))
 {
     QObject::connect(&m_workspace, &WorkspaceManager::workspacePathChanged, &m_drafts,
                      &EditorDrafts::workspaceChanged);
@@ -75,6 +76,7 @@ bool KanbanState::drain(int ms)
         idle = m_workspace.drainStep(step) && idle;
         idle = DiskQueue::drainRetired(step) && idle;
         idle = m_drafts.drain(step) && idle;
+        idle = m_notices.drain(step) && idle;
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         if (idle && !m_writer.hasUnwrittenChanges())

@@ -14,6 +14,7 @@
 #include "folder_sync.h"
 #include "operations.h"
 #include "reminder_manager.h"
+#include "reminder_notices.h"
 #include "settings_manager.h"
 #include "task_manager.h"
 #include "task_writer.h"
@@ -48,6 +49,7 @@ class PreferenceStore;
 //   FilterManager    the quick filter
 //   ReminderManager  the stale and due cards the bell counts
 //   EditorDrafts     what editors hold unsaved, kept outside the workspace
+//   ReminderNotices  the reminders said on the desktop, and what was said
 //
 // Nothing here waits on the disk: each operation returns a PendingOperation at once and
 // finishes with a typed outcome once its work is done. A change becomes part of the board only
@@ -80,6 +82,7 @@ public:
     ReminderManager &reminderManager() { return m_reminders; }
     const ReminderManager &reminderManager() const { return m_reminders; }
     EditorDrafts &editorDrafts() { return m_drafts; }
+    ReminderNotices &reminderNotices() { return m_notices; }
     Operations &operations() { return m_operations; }
     BoardClock &clock() { return m_clock; }
     const Board &board() const { return m_board; }
@@ -107,4 +110,5 @@ private:
     UndoManager m_undo;
     ReminderManager m_reminders;
     EditorDrafts m_drafts;
+    ReminderNotices m_notices;
 };

@@ -1,0 +1,229 @@
+// SPDX-FileCopyrightText: 2027 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "reminder_schedule.h"
+
+#include <QCoreApplication>
+#include <QJsonValue>
+#include <QSet>
+#include <algorithm>
+
+namespace {
+
+QString tr(const char *text, int n = -1)
+{
+    return QCoreApplication::translate("ReminderSchedule", text, nullptr, n);
+}
+
+bool isWorking(TaskColumn column)
+{
+    return column != TaskColumn::Done && column != TaskColumn::Deleted;
+}
+
+QJsonObject daysToJson(const QHash<QString, QDate> &days)
+{
+    QJsonObject object;
+    for (auto it = days.begin(); it != days.end(); ++it)
+        object[it.key()] = it.value().toString(Qt::ISODate);
+    return object;
+}
+
+QHash<QString, QDate> daysFromJson(const QJsonValue &value)
+{
+    QHash<QString, QDate> days;
+    const QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const QDate day = QDate::fromString(it.value().toString(), Qt::ISODate);
+        if (day.isValid())
+            days.insert(it.key(), day);
+    }
+    return days;
+}
+
+} // namespace
+
+QJsonObject ReminderLog::toJson() const
+{
+    QJsonObject stale;
+    for (auto it = staleSaid.begin(); it != staleSaid.end(); ++it)
+        stale[it.key()] = QString::number(it.value());
+    return {{QStringLiteral("due"), daysToJson(dueSaid)},
+            {QStringLiteral("stale"), stale},
+            {QStringLiteral("held"), daysToJson(heldUntil)}};
+}
+
+ReminderLog ReminderLog::fromJson(const QJsonObject &object)
+{
+    ReminderLog log;
+    log.dueSaid = daysFromJson(object.value(u"due"));
+    log.heldUntil = daysFromJson(object.value(u"held"));
+    const QJsonObject stale = object.value(u"stale").toObject();
+    for (auto it = stale.begin(); it != stale.end(); ++it) {
+        bool ok = false;
+        const qint64 moved = it.value().toString().toLongLong(&ok);
+        if (ok)
+            log.staleSaid.insert(it.key(), moved);
+    }
+    return log;
+}
+
+void ReminderLog::prune(const QSet<QString> &keys, const QDate &today)
+{
+    for (auto it = dueSaid.begin(); it != dueSaid.end();)
+        it = (!keys.contains(it.key()) || it.value() < today) ? dueSaid.erase(it) : ++it;
+    for (auto it = heldUntil.begin(); it != heldUntil.end();)
+        it = (!keys.contains(it.key()) || it.value() <= today) ? heldUntil.erase(it) : ++it;
+    for (auto it = staleSaid.begin(); it != staleSaid.end();)
+        it = !keys.contains(it.key()) ? staleSaid.erase(it) : ++it;
+}
+
+namespace ReminderSchedule {
+
+Candidates candidatesOf(const std::vector<TaskPtr> &tasks, qint64 nowUsecs, const QDate &today,
+                        int staleDays)
+{
+    Candidates cards;
+    for (const TaskPtr &task : tasks) {
+        if (!isWorking(task->column))
+            continue;
+        if (task->due && *task->due <= today)
+            cards.due.push_back(task);
+        if (Board::isStale(*task, nowUsecs, staleDays))
+            cards.stale.push_back(task);
+    }
+    std::stable_sort(cards.due.begin(), cards.due.end(),
+                     [](const TaskPtr &a, const TaskPtr &b) { return *a->due < *b->due; });
+    std::stable_sort(cards.stale.begin(), cards.stale.end(),
+                     [](const TaskPtr &a, const TaskPtr &b) {
+                         return a->lastMovedAt.usecsSinceEpoch() < b->lastMovedAt.usecsSinceEpoch();
+                     });
+    return cards;
+}
+
+std::vector<ReminderNotice> toSay(const Candidates &cards, const QDateTime &now, const Rules &rules,
+                                  const ReminderLog &log)
+{
+    const QDateTime local = now.toLocalTime();
+    const QDate today = local.date();
+    const auto held = [&](const Task &task) {
+        const auto until = log.heldUntil.constFind(task.key);
+        return until != log.heldUntil.constEnd() && *until > today;
+    };
+    const qint64 nowUsecs = now.toMSecsSinceEpoch() * 1000;
+    const auto idleDays = [nowUsecs](const Task &task) {
+        return int((nowUsecs - task.lastMovedAt.usecsSinceEpoch()) / DateTime::UsecsPerDay);
+    };
+    std::vector<ReminderNotice> due;
+    QSet<QString> dueKeys;
+    const QTime noticeAt(rules.noticeMinutes / 60, rules.noticeMinutes % 60);
+    if (rules.due && local.time() >= noticeAt) {
+        for (const TaskPtr &task : cards.due) {
+            if (!task->due || *task->due > today || !isWorking(task->column))
+                continue;
+            dueKeys.insert(task->key);
+            if (held(*task) || log.dueSaid.value(task->key) == today)
+                continue;
+            due.push_back({task->key, task->title,
+                           *task->due < today ? ReminderNotice::Kind::Overdue
+                                              : ReminderNotice::Kind::DueToday,
+                           *task->due, task->lastMovedAt.usecsSinceEpoch(), idleDays(*task)});
+        }
+        // Overdue first, the longest overdue first; then today's, in the board's order.
+        std::stable_sort(due.begin(), due.end(),
+                         [](const auto &a, const auto &b) { return a.due < b.due; });
+    } else if (rules.due) {
+        // Not said yet today: a card due and stale waits to be said as due.
+        for (const TaskPtr &task : cards.due)
+            if (task->due && *task->due <= today)
+                dueKeys.insert(task->key);
+    }
+    std::vector<ReminderNotice> said = std::move(due);
+    if (rules.stale) {
+        for (const TaskPtr &task : cards.stale) {
+            const qint64 moved = task->lastMovedAt.usecsSinceEpoch();
+            if (!isWorking(task->column) || !Board::isStale(*task, nowUsecs, rules.staleDays)
+                || dueKeys.contains(task->key) || held(*task))
+                continue;
+            const auto before = log.staleSaid.constFind(task->key);
+            if (before != log.staleSaid.constEnd() && *before == moved)
+                continue;
+            said.push_back({task->key, task->title, ReminderNotice::Kind::Stale,
+                            task->due.value_or(QDate()), moved, idleDays(*task)});
+        }
+    }
+    return said;
+}
+
+void markSaid(ReminderLog &log, const std::vector<ReminderNotice> &said, const QDate &today)
+{
+    for (const ReminderNotice &notice : said) {
+        if (notice.kind == ReminderNotice::Kind::Stale)
+            log.staleSaid.insert(notice.key, notice.movedAtUsecs);
+        else
+            log.dueSaid.insert(notice.key, today);
+        // Said as due, a stale card is not said again for this spell.
+        if (notice.kind != ReminderNotice::Kind::Stale)
+            log.staleSaid.insert(notice.key, notice.movedAtUsecs);
+    }
+}
+
+void holdUntilTomorrow(ReminderLog &log, const QStringList &keys, const QDate &today)
+{
+    for (const QString &key : keys)
+        log.heldUntil.insert(key, today.addDays(1));
+}
+
+QDateTime noticeTime(const QDate &day, int noticeMinutes)
+{
+    return QDateTime(day, QTime(noticeMinutes / 60, noticeMinutes % 60));
+}
+
+Text textOf(const std::vector<ReminderNotice> &notices)
+{
+    Text text;
+    if (notices.empty())
+        return text;
+    const int n = int(notices.size());
+    const auto count = [&](ReminderNotice::Kind kind) {
+        return int(
+            std::count_if(notices.begin(), notices.end(),
+                          [kind](const ReminderNotice &notice) { return notice.kind == kind; }));
+    };
+    const int today = count(ReminderNotice::Kind::DueToday);
+    const int overdue = count(ReminderNotice::Kind::Overdue);
+    const int stale = count(ReminderNotice::Kind::Stale);
+    if (n == 1) {
+        switch (notices.front().kind) {
+        case ReminderNotice::Kind::DueToday:
+            text.summary = tr("Due today");
+            break;
+        case ReminderNotice::Kind::Overdue:
+            text.summary = tr("Overdue");
+            break;
+        case ReminderNotice::Kind::Stale:
+            text.summary = tr("Not moved for %n day(s)", notices.front().idleDays);
+            break;
+        }
+        text.body = notices.front().title;
+        return text;
+    }
+    if (today == n)
+        text.summary = tr("%n card(s) are due today", n);
+    else if (overdue == n)
+        text.summary = tr("%n card(s) are overdue", n);
+    else if (stale == n)
+        text.summary = tr("%n card(s) have not moved for days", n);
+    else if (stale == 0)
+        text.summary = tr("%n card(s) are due or overdue", n);
+    else
+        text.summary = tr("%n card(s) need your attention", n);
+    QStringList lines;
+    for (int i = 0; i < std::min(n, MaxTitles); ++i)
+        lines << notices[size_t(i)].title;
+    if (n > MaxTitles)
+        lines << tr("and %n more", n - MaxTitles);
+    text.body = lines.join(u'\n');
+    return text;
+}
+
+} // namespace ReminderSchedule
