@@ -314,7 +314,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+6"/>
+        <source>Say on the desktop, in one notification, which cards of the workspace in use are due, overdue or stale, and end. Nothing is changed; no window opens. For a login or a timer of your own: exit status 0 when it was said or nothing is due, 1 when the workspace or the desktop&apos;s notifications cannot be reached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Open the board with the reminders shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+73"/>
         <source>--%1 may be given only once.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -334,7 +344,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+3"/>
+        <source>--add and --remind cannot be used together.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Only one of --new-task, --reminders, --check and --remind may be given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+77"/>
         <source>--details, --column, --tag and --due go with --add.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -344,7 +364,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>Unexpected argument &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1531,7 +1551,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+96"/>
+        <location line="+102"/>
         <source>%n task file(s) in the workspace could not be read, so they are not on the board. Trevik leaves them as they are.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -1600,6 +1620,24 @@ default mail client. No data is sent automatically.</source>
     </message>
 </context>
 <context>
+    <name>LoginReminder</name>
+    <message>
+        <location filename="../src/app/platform/login_reminder.cpp" line="+76"/>
+        <source>Trevik Reminders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Says which of your cards are due when you log in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The folder %1 could not be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LongTextView</name>
     <message>
         <location filename="../src/app/controls/LongTextView.qml" line="+25"/>
@@ -1620,7 +1658,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+133"/>
         <source>Saving your last changes before closing…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1653,7 +1691,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+177"/>
         <source>Could not save changes: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1954,6 +1992,63 @@ default mail client. No data is sent automatically.</source>
     </message>
 </context>
 <context>
+    <name>RemindCommand</name>
+    <message>
+        <location filename="../src/app/remind_command.cpp" line="+56"/>
+        <source>The desktop&apos;s notifications cannot be reached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemindSummary</name>
+    <message>
+        <location filename="../src/core/state/remind_summary.cpp" line="+58"/>
+        <source>No workspace has been chosen yet: start Trevik once and choose where its tasks are kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The workspace folder &quot;%1&quot; is not there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The workspace folder cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Nothing is due or stale.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Due and stale reminders are both turned off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n task file(s) cannot be read: trevik --check lists them.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ReminderNotices</name>
+    <message>
+        <location filename="../src/core/state/reminder_notices.cpp" line="+164"/>
+        <location filename="../src/app/remind_command.cpp" line="-6"/>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tomorrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReminderPanel</name>
     <message>
         <location filename="../src/app/components/ReminderPanel.qml" line="+38"/>
@@ -2056,6 +2151,68 @@ default mail client. No data is sent automatically.</source>
     </message>
 </context>
 <context>
+    <name>ReminderSchedule</name>
+    <message>
+        <location filename="../src/core/state/reminder_schedule.cpp" line="+193"/>
+        <source>Due today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Overdue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Not moved for %n day(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>%n card(s) are due today</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n card(s) are overdue</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n card(s) have not moved for days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n card(s) are due or overdue</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n card(s) need your attention</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SettingsManager</name>
     <message>
         <location filename="../src/core/state/settings_manager.cpp" line="+23"/>
@@ -2105,7 +2262,7 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>SettingsScreen</name>
     <message>
-        <location filename="../src/app/screens/SettingsScreen.qml" line="+93"/>
+        <location filename="../src/app/screens/SettingsScreen.qml" line="+95"/>
         <source>Settings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2197,6 +2354,35 @@ default mail client. No data is sent automatically.</source>
     </message>
     <message>
         <location line="+10"/>
+        <location line="+4"/>
+        <source>Notify me of cards due today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+4"/>
+        <source>Notify at</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+4"/>
+        <source>Notify me of stale cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+4"/>
+        <source>Remind me when I log in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>One notification of what is due when you log in, also when Trevik is not running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Auto-purge</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2207,7 +2393,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+9"/>
         <location line="+4"/>
         <source>Purge after</source>
         <translation type="unfinished"></translation>
@@ -2246,7 +2432,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-279"/>
+        <location line="-319"/>
         <source>Theme</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2266,7 +2452,17 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+295"/>
+        <location line="+351"/>
+        <source>Earlier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Fewer days</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2295,12 +2491,12 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>SingleInstance</name>
     <message>
-        <location filename="../src/app/platform/single_instance.cpp" line="+144"/>
+        <location filename="../src/app/platform/single_instance.cpp" line="+150"/>
         <source>The running Trevik window did not say whether the task was added; look at the board before trying again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+84"/>
         <source>The request could not be read.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2976,7 +3172,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+34"/>
         <source>Good Morning</source>
         <translation type="unfinished"></translation>
     </message>

@@ -216,6 +216,16 @@
     </message>
 </context>
 <context>
+    <name>RemindSummary</name>
+    <message numerus="yes">
+        <source>%n task file(s) cannot be read: trevik --check lists them.</source>
+        <translation>
+            <numerusform>%n task file cannot be read: trevik --check lists them.</numerusform>
+            <numerusform>%n task files cannot be read: trevik --check lists them.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ReminderPanel</name>
     <message numerus="yes">
         <source>Tasks due soon or stale for %n+ day(s)</source>
@@ -258,6 +268,58 @@
         <translation>
             <numerusform>%n reminder hidden by the filter.</numerusform>
             <numerusform>%n reminders hidden by the filter.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ReminderSchedule</name>
+    <message numerus="yes">
+        <source>Not moved for %n day(s)</source>
+        <translation>
+            <numerusform>Not moved for %n day</numerusform>
+            <numerusform>Not moved for %n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n card(s) are due today</source>
+        <translation>
+            <numerusform>%n card is due today</numerusform>
+            <numerusform>%n cards are due today</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n card(s) are overdue</source>
+        <translation>
+            <numerusform>%n card is overdue</numerusform>
+            <numerusform>%n cards are overdue</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n card(s) have not moved for days</source>
+        <translation>
+            <numerusform>%n card has not moved for days</numerusform>
+            <numerusform>%n cards have not moved for days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n card(s) are due or overdue</source>
+        <translation>
+            <numerusform>%n card is due or overdue</numerusform>
+            <numerusform>%n cards are due or overdue</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n card(s) need your attention</source>
+        <translation>
+            <numerusform>%n card needs your attention</numerusform>
+            <numerusform>%n cards need your attention</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
         </translation>
     </message>
 </context>

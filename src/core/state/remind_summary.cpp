@@ -19,11 +19,6 @@ namespace RemindSummary {
 
 namespace {
 
-QString tr(const char *text, int n = -1)
-{
-    return QCoreApplication::translate("RemindSummary", text, nullptr, n);
-}
-
 // What the running program held with "Tomorrow" in this workspace.
 ReminderLog heldIn(const AppSupportDirectory &appSupport, const QString &workspace)
 {
@@ -60,8 +55,10 @@ Result read(const PreferenceStore &preferences, const AppSupportDirectory &appSu
         result.exitCode = 1;
         result.printed = workspace.chosen
             ? AppSupportDirectory::unknownMessage() + u'.'
-            : tr("No workspace has been chosen yet: start Trevik once and choose where its tasks "
-                 "are kept.");
+            : QCoreApplication::translate(
+                "RemindSummary",
+                "No workspace has been chosen yet: start Trevik once and choose where its tasks "
+                "are kept.");
         return result;
     }
     const QString folder = QDir::cleanPath(QFileInfo(workspace.folder).absoluteFilePath());
@@ -70,14 +67,18 @@ Result read(const PreferenceStore &preferences, const AppSupportDirectory &appSu
     if (!(workspace.isDefault && !QFileInfo::exists(folder))) {
         if (!QFileInfo(folder).isDir()) {
             result.exitCode = 1;
-            result.printed = tr("The workspace folder \"%1\" is not there.").arg(folder);
+            result.printed = QCoreApplication::translate(
+                                 "RemindSummary", "The workspace folder \"%1\" is not there.")
+                                 .arg(folder);
             return result;
         }
         try {
             tasks = StorageService(folder).loadAllSharedTasks(&unreadable);
         } catch (const StorageError &error) {
             result.exitCode = 1;
-            result.printed = tr("The workspace folder cannot be read: %1").arg(error.message());
+            result.printed = QCoreApplication::translate("RemindSummary",
+                                                         "The workspace folder cannot be read: %1")
+                                 .arg(error.message());
             return result;
         }
     }
@@ -92,13 +93,17 @@ Result read(const PreferenceStore &preferences, const AppSupportDirectory &appSu
     result.text = ReminderSchedule::textOf(result.notices);
     QStringList lines;
     if (result.notices.empty())
-        lines << (rules.due || rules.stale ? tr("Nothing is due or stale.")
-                                           : tr("Due and stale reminders are both turned off."));
+        lines << (rules.due || rules.stale
+                      ? QCoreApplication::translate("RemindSummary", "Nothing is due or stale.")
+                      : QCoreApplication::translate(
+                          "RemindSummary", "Due and stale reminders are both turned off."));
     else
         lines << result.text.summary << result.text.body;
     if (!unreadable.empty())
-        lines << tr("%n task file(s) cannot be read: trevik --check lists them.",
-                    int(unreadable.size()));
+        lines << QCoreApplication::translate("RemindSummary",
+                                             "%n task file(s) cannot be read: trevik --check "
+                                             "lists them.",
+                                             nullptr, int(unreadable.size()));
     result.printed = lines.join(u'\n');
     return result;
 }

@@ -28,11 +28,6 @@ constexpr int WriteDelayMs = 400;
 // A service that refused a notification is asked again after this long, not every minute.
 constexpr qint64 QuietAfterRefusalMs = 10 * 60 * 1000;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ReminderNotices", text);
-}
-
 struct Read
 {
     QHash<QString, ReminderLog> logs;
@@ -163,11 +158,12 @@ void ReminderNotices::check()
     QStringList taskKeys;
     for (const ReminderNotice &notice : said)
         taskKeys << notice.key;
-    DesktopNotifier::Notice notice {
-        text.summary,
-        text.body,
-        {{QString::fromLatin1(DesktopNotifier::OpenAction), tr("Open")},
-         {QString::fromLatin1(DesktopNotifier::TomorrowAction), tr("Tomorrow")}}};
+    DesktopNotifier::Notice notice {text.summary,
+                                    text.body,
+                                    {{QString::fromLatin1(DesktopNotifier::OpenAction),
+                                      QCoreApplication::translate("ReminderNotices", "Open")},
+                                     {QString::fromLatin1(DesktopNotifier::TomorrowAction),
+                                      QCoreApplication::translate("ReminderNotices", "Tomorrow")}}};
     m_notifier->send(notice, [this, workspace, before, taskKeys, summary = text.summary](uint id) {
         if (id == 0) {
             qCWarning(lcStorage) << "the desktop did not take a reminder notification";

@@ -10,11 +10,6 @@
 
 namespace {
 
-QString tr(const char *text, int n = -1)
-{
-    return QCoreApplication::translate("ReminderSchedule", text, nullptr, n);
-}
-
 bool isWorking(TaskColumn column)
 {
     return column != TaskColumn::Done && column != TaskColumn::Deleted;
@@ -195,33 +190,40 @@ Text textOf(const std::vector<ReminderNotice> &notices)
     if (n == 1) {
         switch (notices.front().kind) {
         case ReminderNotice::Kind::DueToday:
-            text.summary = tr("Due today");
+            text.summary = QCoreApplication::translate("ReminderSchedule", "Due today");
             break;
         case ReminderNotice::Kind::Overdue:
-            text.summary = tr("Overdue");
+            text.summary = QCoreApplication::translate("ReminderSchedule", "Overdue");
             break;
         case ReminderNotice::Kind::Stale:
-            text.summary = tr("Not moved for %n day(s)", notices.front().idleDays);
+            text.summary = QCoreApplication::translate(
+                "ReminderSchedule", "Not moved for %n day(s)", nullptr, notices.front().idleDays);
             break;
         }
         text.body = notices.front().title;
         return text;
     }
     if (today == n)
-        text.summary = tr("%n card(s) are due today", n);
+        text.summary = QCoreApplication::translate("ReminderSchedule", "%n card(s) are due today",
+                                                   nullptr, n);
     else if (overdue == n)
-        text.summary = tr("%n card(s) are overdue", n);
+        text.summary
+            = QCoreApplication::translate("ReminderSchedule", "%n card(s) are overdue", nullptr, n);
     else if (stale == n)
-        text.summary = tr("%n card(s) have not moved for days", n);
+        text.summary = QCoreApplication::translate(
+            "ReminderSchedule", "%n card(s) have not moved for days", nullptr, n);
     else if (stale == 0)
-        text.summary = tr("%n card(s) are due or overdue", n);
+        text.summary = QCoreApplication::translate("ReminderSchedule",
+                                                   "%n card(s) are due or overdue", nullptr, n);
     else
-        text.summary = tr("%n card(s) need your attention", n);
+        text.summary = QCoreApplication::translate("ReminderSchedule",
+                                                   "%n card(s) need your attention", nullptr, n);
     QStringList lines;
     for (int i = 0; i < std::min(n, MaxTitles); ++i)
         lines << notices[size_t(i)].title;
     if (n > MaxTitles)
-        lines << tr("and %n more", n - MaxTitles);
+        lines << QCoreApplication::translate("ReminderSchedule", "and %n more", nullptr,
+                                             n - MaxTitles);
     text.body = lines.join(u'\n');
     return text;
 }
