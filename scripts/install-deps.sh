@@ -53,6 +53,9 @@ packages=(
     # Reading the app from outside as a screen reader does: a display, a D-Bus session with
     # its own accessibility bus, and Python's AT-SPI client
     xvfb xdotool dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+    # A real notification server for the desktop reminders' test (qt6-base-dev brings Qt's
+    # D-Bus module)
+    dunst
 )
 if ((desktop)); then
     packages+=(qt6-gtk-platformtheme qt6-xdgdesktopportal-platformtheme xdg-utils)

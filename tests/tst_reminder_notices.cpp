@@ -359,11 +359,11 @@ void TestReminderNotices::saidOnceAcrossStartsInOneNotification()
     QTemporaryDir root;
     FixedClock clock(*DateTime::parse("2027-03-26T08:00:00"));
     put(root.filePath("workspace/tasks/a.json"),
-              taskFile("a", "Pay rent", "enlisted", "2027-03-25T10:00:00.000", "2027-03-26"));
+        taskFile("a", "Pay rent", "enlisted", "2027-03-25T10:00:00.000", "2027-03-26"));
     put(root.filePath("workspace/tasks/b.json"),
-              taskFile("b", "Call Ana", "inProgress", "2027-03-25T10:00:00.000", "2027-03-20"));
+        taskFile("b", "Call Ana", "inProgress", "2027-03-25T10:00:00.000", "2027-03-20"));
     put(root.filePath("workspace/tasks/c.json"),
-              taskFile("c", "Sort photos", "blocked", "2027-03-20T10:00:00.000"));
+        taskFile("c", "Sort photos", "blocked", "2027-03-20T10:00:00.000"));
     const auto before = taskFilesIn(root.filePath("workspace"));
     {
         Run run(root.path());
@@ -417,9 +417,9 @@ void TestReminderNotices::aCardMovedAwayBeforeItsTimeIsNotSaid()
     QTemporaryDir root;
     FixedClock clock(*DateTime::parse("2027-03-26T08:59:00"));
     put(root.filePath("workspace/tasks/a.json"),
-              taskFile("a", "Pay rent", "enlisted", "2027-03-25T10:00:00.000", "2027-03-26"));
+        taskFile("a", "Pay rent", "enlisted", "2027-03-25T10:00:00.000", "2027-03-26"));
     put(root.filePath("workspace/tasks/b.json"),
-              taskFile("b", "Call Ana", "enlisted", "2027-03-25T10:00:00.000", "2027-03-26"));
+        taskFile("b", "Call Ana", "enlisted", "2027-03-25T10:00:00.000", "2027-03-26"));
     Run run(root.path());
     QVERIFY(run.start());
     run.look();
@@ -438,11 +438,11 @@ void TestReminderNotices::openAndTomorrow()
     QTemporaryDir root;
     FixedClock clock(*DateTime::parse("2027-03-26T06:00:00"));
     put(root.filePath("workspace/tasks/a.json"),
-              taskFile("a", "Pay rent", "enlisted", "2027-03-25T10:00:00.000", "2027-03-26"));
+        taskFile("a", "Pay rent", "enlisted", "2027-03-25T10:00:00.000", "2027-03-26"));
     put(root.filePath("workspace/tasks/b.json"),
-              taskFile("b", "Call Ana", "enlisted", "2027-03-25T10:00:00.000", "2027-03-26"));
+        taskFile("b", "Call Ana", "enlisted", "2027-03-25T10:00:00.000", "2027-03-26"));
     put(root.filePath("workspace/tasks/c.json"),
-              taskFile("c", "Sort photos", "blocked", "2027-03-20T10:00:00.000"));
+        taskFile("c", "Sort photos", "blocked", "2027-03-20T10:00:00.000"));
     Run run(root.path());
     QVERIFY(run.start());
     ReminderNotices &notices = run.state->reminderNotices();
@@ -494,7 +494,7 @@ void TestReminderNotices::aRefusedNoticeIsSaidLater()
     QTemporaryDir root;
     FixedClock clock(*DateTime::parse("2027-03-26T09:00:00"));
     put(root.filePath("workspace/tasks/a.json"),
-              taskFile("a", "Pay rent", "enlisted", "2027-03-25T10:00:00.000", "2027-03-26"));
+        taskFile("a", "Pay rent", "enlisted", "2027-03-25T10:00:00.000", "2027-03-26"));
     Run run(root.path());
     run.notifier->refuse = true;
     QVERIFY(run.start());
@@ -532,13 +532,13 @@ void TestReminderNotices::remindSummaryReadsOnly()
 
     prefs.setValue("tv_workspaceDir", root.filePath("workspace"));
     put(root.filePath("workspace/tasks/a.json"),
-              taskFile("a", "Pay rent", "enlisted", "2027-03-26T06:00:00.000", "2027-03-27"));
+        taskFile("a", "Pay rent", "enlisted", "2027-03-26T06:00:00.000", "2027-03-27"));
     result = RemindSummary::read(prefs, support, now);
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.printed, "Nothing is due or stale.");
     // Said whatever the time of day; a file that cannot be read is not passed over in silence.
     put(root.filePath("workspace/tasks/b.json"),
-              taskFile("b", "Call Ana", "enlisted", "2027-03-26T06:00:00.000", "2027-03-26"));
+        taskFile("b", "Call Ana", "enlisted", "2027-03-26T06:00:00.000", "2027-03-26"));
     put(root.filePath("workspace/tasks/broken.json"), "{\"id\":");
     const auto before = taskFilesIn(root.filePath("workspace"));
     result = RemindSummary::read(prefs, support, now);
@@ -549,7 +549,7 @@ void TestReminderNotices::remindSummaryReadsOnly()
     QVERIFY(!QFile::exists(root.filePath("support")));
     // The kinds follow the settings: stale ones only when asked for.
     put(root.filePath("workspace/tasks/c.json"),
-              taskFile("c", "Sort photos", "blocked", "2027-03-20T10:00:00.000"));
+        taskFile("c", "Sort photos", "blocked", "2027-03-20T10:00:00.000"));
     QCOMPARE(RemindSummary::read(prefs, support, now).notices.size(), size_t(1));
     prefs.setValue("tv_staleNotices", true);
     QCOMPARE(RemindSummary::read(prefs, support, now).text.summary, "2 cards need your attention");
