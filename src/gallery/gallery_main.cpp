@@ -965,6 +965,29 @@ int main(int argc, char *argv[])
          {1280, 1000},
          [](QQuickWindow *window) { openFromHome(window, "openSettings"); },
          {{"tv_autoPurgeEnabled", true}, {"tv_autoPurgeDays", 45}}},
+        // The desktop reminders' rows, the keyboard on the login switch (which scrolls them into
+        // view), with stale reminders and the login summary on.
+        {"settings-reminders",
+         demo,
+         true,
+         {1280, 800},
+         [](QQuickWindow *window) {
+             openFromHome(window, "openSettings");
+             if (QQuickItem *entry = findItem(window->contentItem(), "loginReminderSwitch"))
+                 entry->forceActiveFocus(Qt::TabFocusReason);
+         },
+         {{"tv_staleNotices", true}, {"tv_loginReminder", true}, {"tv_noticeMinutes", 7 * 60 + 30}}},
+        {"settings-reminders-small",
+         demo,
+         true,
+         {480, 360},
+         [](QQuickWindow *window) {
+             openFromHome(window, "openSettings");
+             if (QQuickItem *entry = findItem(window->contentItem(), "noticeTimeStepper"))
+                 if (QQuickItem *later = findItem(entry, "laterButton"))
+                     later->forceActiveFocus(Qt::TabFocusReason);
+         },
+         {{"tv_staleNotices", true}}},
         {"feedback",
          demo,
          true,
