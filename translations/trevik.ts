@@ -1299,12 +1299,12 @@ default mail client. No data is sent automatically.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+82"/>
+        <location line="+96"/>
         <source>Auto-purge</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-95"/>
         <source>In Settings you can enable auto-purge, which automatically removes tasks that have been in the Bin for a set number of days.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1356,6 +1356,26 @@ default mail client. No data is sent automatically.</source>
     <message>
         <location line="+1"/>
         <source>Go to Settings and adjust &quot;Show reminder badge after N days&quot;. The default is 3 days. Setting it lower keeps you more aggressive about progress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>On your desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>While Trevik runs, even minimised, your desktop tells you of cards due today or overdue, once a day at the time you set in Settings (9:00 unless you change it), and, if you turn it on, of cards that have gone stale. Several at once come as one notification. &quot;Open&quot; shows the card, &quot;Tomorrow&quot; keeps quiet about it until the next day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>When you log in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Turn on &quot;Remind me when I log in&quot; in Settings and one notification says what is due when you log in, even if Trevik is not running. From a timer of your own, run trevik --remind: it reads your cards and changes nothing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

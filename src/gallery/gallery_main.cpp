@@ -976,7 +976,9 @@ int main(int argc, char *argv[])
              if (QQuickItem *entry = findItem(window->contentItem(), "loginReminderSwitch"))
                  entry->forceActiveFocus(Qt::TabFocusReason);
          },
-         {{"tv_staleNotices", true}, {"tv_loginReminder", true}, {"tv_noticeMinutes", 7 * 60 + 30}}},
+         {{"tv_staleNotices", true},
+          {"tv_loginReminder", true},
+          {"tv_noticeMinutes", 7 * 60 + 30}}},
         {"settings-reminders-small",
          demo,
          true,

@@ -83,7 +83,7 @@ TestCase {
             {tag: "Task Cards", index: 1, tips: 8, first: "Creating a task"},
             {tag: "Drag & Drop", index: 2, tips: 4, first: "Moving a task"},
             {tag: "Bin & Restore", index: 3, tips: 5, first: "Sending to the Bin"},
-            {tag: "Reminders", index: 4, tips: 5, first: "What triggers a reminder"},
+            {tag: "Reminders", index: 4, tips: 7, first: "What triggers a reminder"},
             {tag: "Settings", index: 5, tips: 4, first: "Your name"},
             {tag: "Finding & Tags", index: 6, tips: 4, first: "Filtering the board"},
             {tag: "Flow", index: 7, tips: 4, first: "How work flows"},

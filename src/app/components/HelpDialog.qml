@@ -683,6 +683,20 @@ ModalCard {
                 title: qsTr("Changing the threshold")
                 text: qsTr("Go to Settings and adjust \"Show reminder badge after N days\". The default is 3 days. Setting it lower keeps you more aggressive about progress.")
             }
+
+            Tip {
+                iconName: "desktop_windows"
+                accent: AppTheme.colors.tipBlue
+                title: qsTr("On your desktop")
+                text: qsTr("While Trevik runs, even minimised, your desktop tells you of cards due today or overdue, once a day at the time you set in Settings (9:00 unless you change it), and, if you turn it on, of cards that have gone stale. Several at once come as one notification. \"Open\" shows the card, \"Tomorrow\" keeps quiet about it until the next day.")
+            }
+
+            Tip {
+                iconName: "login"
+                accent: AppTheme.colors.tipGreen
+                title: qsTr("When you log in")
+                text: qsTr("Turn on \"Remind me when I log in\" in Settings and one notification says what is due when you log in, even if Trevik is not running. From a timer of your own, run trevik --remind: it reads your cards and changes nothing.")
+            }
         }
     }
 
