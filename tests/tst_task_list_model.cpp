@@ -9,6 +9,7 @@
 #include "records/search_text.h"
 #include "records/task_filter.h"
 #include "services/storage_service.h"
+#include "state/filter_match.h"
 #include "state/task_list_model.h"
 
 #include <QAbstractItemModelTester>
@@ -80,6 +81,8 @@ private slots:
     void filterShowsMatchesOfEveryList();
     void tagsFromTheEditorReachTheFileAndTheFilter();
     void aNewFilterKeepsTheRowsThatStillMatch();
+    void aLetterTakenBackShowsTheBoardAsItIsNow();
+    void longListsAreMatchedInShares();
 
 private:
     void addTask(const QString &id, TaskColumn column, qint64 age);
@@ -415,6 +418,72 @@ void TestTaskListModel::aNewFilterKeepsTheRowsThatStillMatch()
             QVERIFY2(kept.isValid(), filter);
             QCOMPARE(kept.row(), titles(*fresh).indexOf(keptTitle));
             QCOMPARE(kept.data(Qt::DisplayRole).toString(), keptTitle);
+        }
+    }
+}
+
+void TestTaskListModel::aLetterTakenBackShowsTheBoardAsItIsNow()
+{
+    // A key that takes a letter back shows the rows that filter showed before, unless the board
+    // changed meanwhile: a card made, retitled, moved away while "t12" was typed shows (or not)
+    // as the board is when "t1" is back.
+    for (int i = 0; i < 30; ++i)
+        addTask(QStringLiteral("t%1").arg(i, 2, 10, QLatin1Char('0')), TaskColumn::Enlisted,
+                (i + 1) * 60 * DateTime::UsecsPerSecond);
+    QCOMPARE(awaitOperation(m_state->workspaceManager().setWorkspace(m_dir->path())), QString());
+    TaskListModel *enlisted = makeModel(TaskListModel::Source::Column, TaskColumn::Enlisted);
+    const auto check = [&](const char *when) {
+        TaskListModel *fresh = makeModel(TaskListModel::Source::Column, TaskColumn::Enlisted);
+        QVERIFY2(titles(*enlisted) == titles(*fresh), when);
+        QCOMPARE(enlisted->total(), fresh->total());
+    };
+    FilterManager &filter = m_state->filterManager();
+    filter.setFilterText("t1");
+    filter.setFilterText("t12");
+    // Taken back with nothing changed: the rows of before.
+    filter.setFilterText("t1");
+    check("back, nothing changed");
+    filter.setFilterText("t12");
+    QCOMPARE(awaitOperation(m_state->taskManager().createTask("T19 new", "", TaskColumn::Enlisted)),
+             QString());
+    QCOMPARE(awaitOperation(editTask(*m_state, "t15", "renamed", "")), QString());
+    QCOMPARE(awaitOperation(m_state->taskManager().moveTask("t11", TaskColumn::Done)), QString());
+    filter.setFilterText("t1");
+    check("back after a card was made, one retitled and one moved");
+    QVERIFY(titles(*enlisted).contains("T19 new"));
+    QVERIFY(!titles(*enlisted).contains("renamed"));
+    QVERIFY(!titles(*enlisted).contains("T11"));
+    filter.setFilterText("");
+    check("no filter");
+    QCOMPARE(enlisted->rowCount(), 32);
+}
+
+void TestTaskListModel::longListsAreMatchedInShares()
+{
+    // Past FilterMatch::SharedFrom tasks the list is matched in shares on several threads: the
+    // same answer, task for task, as one thread's, at every length around the shares' edges.
+    TaskList tasks;
+    for (int i = 0; i < 3 * int(FilterMatch::SharedFrom) + 7; ++i) {
+        auto task = std::make_shared<Task>();
+        task->title = QStringLiteral("card %1 %2").arg(i).arg(i % 3 == 0 ? "fizz" : "buzz");
+        task->refreshFromTexts();
+        tasks.push_back(task);
+    }
+    for (const char *text : {"fizz", "card 1", "buzz 7", "zzz", "#none", ""}) {
+        const TaskFilter filter {QString::fromLatin1(text)};
+        for (const size_t length :
+             {size_t(0), size_t(1), FilterMatch::SharedFrom - 1, FilterMatch::SharedFrom,
+              FilterMatch::SharedFrom + 1, tasks.size()}) {
+            const TaskList part(tasks.begin(), tasks.begin() + qsizetype(length));
+            std::vector<char> alone;
+            TaskList kept;
+            for (const TaskPtr &task : part) {
+                alone.push_back(filter.matches(*task));
+                if (alone.back())
+                    kept.push_back(task);
+            }
+            QVERIFY2(FilterMatch::each(filter, part) == alone, text);
+            QVERIFY2(FilterMatch::matching(filter, part) == kept, text);
         }
     }
 }

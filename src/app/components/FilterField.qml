@@ -35,7 +35,9 @@ AppTextField {
     property FilterTagSuggestions _offer: null
 
     function _offerTags() {
-        _tagWord = activeFocus ? TagInput.filterTagAt(text, cursorPosition, TaskManager.tagsInUse()) : ({})
+        // The board's tags are asked for only while a "#" word may be typed.
+        _tagWord = activeFocus && text.indexOf("#") >= 0
+                ? TagInput.filterTagAt(text, cursorPosition, TaskManager.tagsInUse()) : ({})
         const offered = _tagWord.suggestions ?? []
         if (offered.length === 0) {
             if (_offer)

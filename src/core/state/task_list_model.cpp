@@ -3,6 +3,8 @@
 
 #include "task_list_model.h"
 
+#include "filter_match.h"
+
 #include <unordered_set>
 
 TaskListModel::TaskListModel(QObject *parent)
@@ -152,12 +154,7 @@ TaskList TaskListModel::query(size_t *total) const
     if (filter.isEmpty())
         return all == &reminders ? std::move(reminders) : *all;
     // Only the matches are copied: a column can hold most of 100,000 tasks.
-    TaskList tasks;
-    for (const TaskPtr &task : *all) {
-        if (filter.matches(*task))
-            tasks.push_back(task);
-    }
-    return tasks;
+    return FilterMatch::matching(filter, *all);
 }
 
 size_t TaskListModel::unfilteredSize() const
@@ -188,6 +185,7 @@ void TaskListModel::reset()
 {
     const size_t before = m_rows.size();
     size_t total = 0;
+    m_earlier.clear();
     beginResetModel();
     m_rows = query(&total);
     m_filter = currentFilter();
@@ -210,17 +208,29 @@ void TaskListModel::refilter()
     std::vector<char> stays(m_rows.size());
     if (filter.narrows(m_filter)) {
         // Fewer cards match than before: only the rows need a look, not the whole column.
+        stays = FilterMatch::each(filter, m_rows);
         for (size_t i = 0; i < m_rows.size(); ++i) {
-            stays[i] = filter.matches(*m_rows[i]);
             if (stays[i])
                 next.push_back(m_rows[i]);
         }
     } else {
-        next = query(&total);
+        const auto earlier = std::find_if(m_earlier.begin(), m_earlier.end(),
+                                          [&](const auto &entry) { return entry.first == filter; });
+        if (earlier != m_earlier.end())
+            next = earlier->second;
+        else
+            next = query(&total);
         const bool widens = m_filter.narrows(filter);
-        for (size_t i = 0; i < m_rows.size(); ++i)
-            stays[i] = widens || filter.matches(*m_rows[i]);
+        if (widens)
+            std::fill(stays.begin(), stays.end(), char(1));
+        else
+            stays = FilterMatch::each(filter, m_rows);
     }
+    // Kept for a key that takes this one back (the board unchanged meanwhile).
+    std::erase_if(m_earlier, [&](const auto &entry) { return entry.first == m_filter; });
+    if (m_earlier.size() == MaxEarlier)
+        m_earlier.erase(m_earlier.begin());
+    m_earlier.emplace_back(m_filter, m_rows);
     m_filter = filter;
     // The filter leaves the column's order as it was: the rows that stay are in `next` in the
     // same order, and between them come runs of rows that go and of rows that come.
@@ -309,6 +319,8 @@ void TaskListModel::insertSorted(const TaskPtr &task)
 
 void TaskListModel::apply(const BoardChange &change)
 {
+    // The rows kept for earlier filters are the board's of before.
+    m_earlier.clear();
     if (change.reset || change.size() > MaxIncrementalChanges) {
         reset();
         return;

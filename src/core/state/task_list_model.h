@@ -117,4 +117,8 @@ private:
     size_t m_total = 0;
     // The filter the rows were chosen with.
     TaskFilter m_filter;
+    // The rows of the filters shown before, while the board has not changed: a key that takes
+    // a letter back shows them again without a look at the whole column.
+    std::vector<std::pair<TaskFilter, TaskList>> m_earlier;
+    static constexpr size_t MaxEarlier = 12;
 };

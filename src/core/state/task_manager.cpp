@@ -20,6 +20,7 @@ TaskManager::TaskManager(BoardOperations &board, QObject *parent)
 {
     connect(&m_ops.writer(), &TaskWriter::savingChanged, this, &TaskManager::savingChanged);
     connect(&m_ops.board(), &Board::changed, this, [this] {
+        m_tagsInUse.reset();
         if (deletedCount() != m_notifiedDeletedCount) {
             m_notifiedDeletedCount = deletedCount();
             emit deletedCountChanged();
@@ -211,6 +212,8 @@ QVariantMap TaskManager::binVersions() const
 
 QStringList TaskManager::tagsInUse() const
 {
+    if (m_tagsInUse)
+        return *m_tagsInUse;
     QHash<QString, QString> byFolded;
     for (const TaskPtr &task : m_ops.board().tasks()) {
         for (const QString &tag : task->tags) {
@@ -223,6 +226,7 @@ QStringList TaskManager::tagsInUse() const
     std::sort(tags.begin(), tags.end(), [](const QString &a, const QString &b) {
         return QString::localeAwareCompare(a, b) < 0;
     });
+    m_tagsInUse = tags;
     return tags;
 }
 

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QVariantMap>
+#include <optional>
 
 // The tasks' face: making, editing, moving, binning and purging cards, and what a view shows
 // of one. Every operation returns a PendingOperation at once and finishes once its change is on
@@ -78,5 +79,8 @@ signals:
 
 private:
     BoardOperations &m_ops;
+    // The tags in use, worked out at the first ask after the board changed: the filter field
+    // asks at every key while a "#" word is typed.
+    mutable std::optional<QStringList> m_tagsInUse;
     int m_notifiedDeletedCount = 0;
 };
