@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Orvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The quick filter at scale, offscreen: from a keystroke in the filter field to the frame that
-// shows the board filtered by it (medians, and the slowest key), with 1,000, 10,000 and 100,000
-// tasks. Typed as a user would: a word letter by letter (fewer cards match at each), erased again
-// (more match at each), a tag word that every card matches, and a word none matches. The text a
-// filter searches is made when a task is loaded, so a keystroke only compares it.
+// The quick filter at scale: from a keystroke in the filter field to the frame that shows the
+// board filtered by it (medians, and the slowest key), with 1,000, 10,000 and 100,000 tasks, each
+// run in turns with a 100-task board (the yardstick: a key and a frame of the same window with
+// little to filter). On a real X window: taskset -c 0,1 bench/on-x.sh build/bench/bench_filter
+// [runs] [tasks...]; offscreen without a display. Typed as a user would: a word letter by letter
+// (fewer cards match at each), erased again (more match at each), a tag word that every card
+// matches, and a word none matches. The text a filter searches is made when a task is loaded, so a
+// keystroke only compares it.
 
 #include "app_setup.h"
 #include "board_window.h"
@@ -41,12 +44,9 @@ struct Figures
     int shownAtEnd = 0;
 };
 
-Figures measure(int count)
+Figures measure(const QString &workspace)
 {
-    QTemporaryDir dir;
-    // With a tag list in every file.
-    generateWorkspace(dir.path(), count, true);
-    const std::unique_ptr<KanbanState> state = loadBoardState(dir.path());
+    const std::unique_ptr<KanbanState> state = loadBoardState(workspace);
     QQmlApplicationEngine engine;
     AppSetup::prepareEngine(engine);
     engine.load(AppSetup::mainUrl());
@@ -105,30 +105,57 @@ Figures measure(int count)
     return figures;
 }
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? -1 : values[values.size() / 2];
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const auto prepared = AppSetup::prepareApplication();
 
-    measure(100); // warm-up: QML types are loaded and compiled once per process
-    std::printf("%8s %6s %14s %12s %12s %14s\n", "tasks", "keys", "key handled ms", "to frame ms",
-                "slowest ms", "shown at end");
-    // The board sizes to measure: those given, or three.
+    // [runs] [tasks...]: nine runs of 1,000, 10,000 and 100,000 unless told.
+    int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
     std::vector<int> counts;
-    for (int i = 1; i < argc; ++i)
+    for (int i = 2; i < argc; ++i)
         counts.push_back(std::atoi(argv[i]));
     if (counts.empty())
         counts = {1'000, 10'000, 100'000};
+    QTemporaryDir dir;
+    const QString yardstick = dir.filePath("yardstick");
+    // With a tag list in every file.
+    generateWorkspace(yardstick, 100, true);
+    measure(yardstick); // warm-up: QML types are loaded and compiled once per process
+    std::printf("platform %s, %d runs each in turns with a 100-task board, medians\n",
+                qPrintable(QGuiApplication::platformName()), runs);
+    std::printf("%8s %6s %14s %12s %12s %12s %8s %14s\n", "tasks", "keys", "key handled ms",
+                "to frame ms", "slowest ms", "yardstick ms", "ratio", "shown at end");
     for (int count : counts) {
-        const Figures f = measure(count);
-        std::printf("%8d %6d %14.1f %12.1f %12.1f %14d\n", count, f.keys, f.handledMs, f.medianMs,
-                    f.slowestMs, f.shownAtEnd);
-        if (f.keys == 0)
-            return 1;
+        const QString workspace = dir.filePath(QString::number(count));
+        generateWorkspace(workspace, count, true);
+        std::vector<double> handled, toFrame, slowest, base;
+        int keys = 0, shown = 0;
+        for (int run = 0; run < runs; ++run) {
+            base.push_back(measure(yardstick).medianMs);
+            const Figures f = measure(workspace);
+            if (f.keys == 0)
+                return 1;
+            handled.push_back(f.handledMs);
+            toFrame.push_back(f.medianMs);
+            slowest.push_back(f.slowestMs);
+            keys = f.keys;
+            shown = f.shownAtEnd;
+        }
+        std::printf("%8d %6d %14.1f %12.1f %12.1f %12.1f %8.2f %14d\n", count, keys,
+                    median(handled), median(toFrame), median(slowest), median(base),
+                    median(toFrame) / median(base), shown);
+        std::fflush(stdout);
     }
     return 0;
 }
