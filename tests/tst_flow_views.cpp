@@ -16,6 +16,8 @@ class TestFlowViews : public QObject
 
 private slots:
     void initTestCase() { AppSetup::installTranslations(); }
+    void dotsDrawEachPixelOnce_data();
+    void dotsDrawEachPixelOnce();
     void scales_data();
     void scales();
     void lengthsOfTime_data();
@@ -135,6 +137,41 @@ void TestFlowViews::periodsAndDays()
     QCOMPARE(FlowFormat::period(first, last), period);
     QCOMPARE(FlowFormat::shortDay(first), firstDay);
     QVERIFY(!FlowFormat::longDay(first).contains(QStringLiteral("Sept")));
+}
+
+void TestFlowViews::dotsDrawEachPixelOnce_data()
+{
+    QTest::addColumn<QList<QPointF>>("points");
+    QTest::addColumn<QList<QPointF>>("drawn");
+    const QList<QPointF> none;
+    QTest::newRow("none") << none << none;
+    QTest::newRow("one") << QList<QPointF> {{3, 4}} << QList<QPointF> {{3, 4}};
+    QTest::newRow("the same pixel: the first")
+        << QList<QPointF> {{3.2, 4.1}, {2.8, 3.9}, {3, 4}} << QList<QPointF> {{3.2, 4.1}};
+    QTest::newRow("neighbours") << QList<QPointF> {{3, 4}, {4, 4}, {3, 5}}
+                                << QList<QPointF> {{3, 4}, {4, 4}, {3, 5}};
+    QTest::newRow("the edges of the plot")
+        << QList<QPointF> {{0, 0}, {100, 50}, {100.2, 49.9}, {0, 50}}
+        << QList<QPointF> {{0, 0}, {100, 50}, {0, 50}};
+    QTest::newRow("beyond the plot, once each")
+        << QList<QPointF> {{-3, 4}, {-3.1, 4}, {250, 7}, {250, 7}, {5, -2}, {5, 900}}
+        << QList<QPointF> {{-3, 4}, {250, 7}, {5, -2}, {5, 900}};
+}
+
+void TestFlowViews::dotsDrawEachPixelOnce()
+{
+    QFETCH(QList<QPointF>, points);
+    QFETCH(QList<QPointF>, drawn);
+    const std::vector<QPointF> given(points.begin(), points.end());
+    const QList<QPolygonF> dots = FlowPlot::distinctDots(given, 2.5, 100, 50);
+    QCOMPARE(dots.size(), drawn.size());
+    for (qsizetype i = 0; i < dots.size(); ++i) {
+        // A closed octagon round the point.
+        QCOMPARE(dots[i].size(), 9);
+        QCOMPARE(dots[i].front(), dots[i].back());
+        QVERIFY(dots[i].containsPoint(drawn[i], Qt::OddEvenFill));
+        QCOMPARE(dots[i].boundingRect().center(), drawn[i]);
+    }
 }
 
 QTEST_MAIN(TestFlowViews)

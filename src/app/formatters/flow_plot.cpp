@@ -43,21 +43,44 @@ QPolygonF dot(QPointF centre, double radius)
     return polygon;
 }
 
-// Dots at these points, each pixel drawn once.
-QVariant dots(const std::vector<QPointF> &points, double radius)
+// Dots at these points in a plot of this size, each pixel drawn once: a board of a million
+// cards puts hundreds of thousands of dots on a few thousand pixels. The pixels drawn are kept
+// as a bitmap of the plot (points beyond it, which a rounding can put there, in a set).
+QVariant dots(const std::vector<QPointF> &points, double radius, double width, double height)
+{
+    return QVariant::fromValue(FlowPlot::distinctDots(points, radius, width, height));
+}
+
+} // namespace
+
+QList<QPolygonF> FlowPlot::distinctDots(const std::vector<QPointF> &points, double radius,
+                                        double width, double height)
 {
     QList<QPolygonF> shapes;
-    QSet<qint64> drawn;
+    const qint64 columns = std::clamp<qint64>(qint64(std::ceil(width)) + 1, 1, 1 << 14);
+    const qint64 rows = std::clamp<qint64>(qint64(std::ceil(height)) + 1, 1, 1 << 14);
+    std::vector<bool> inside(size_t(columns * rows));
+    QSet<qint64> outside;
     for (const QPointF &point : points) {
-        const qint64 pixel
-            = (qint64(std::lround(point.x())) << 32) ^ qint64(std::lround(point.y()));
-        if (drawn.contains(pixel))
-            continue;
-        drawn.insert(pixel);
+        const qint64 x = std::lround(point.x());
+        const qint64 y = std::lround(point.y());
+        if (x >= 0 && x < columns && y >= 0 && y < rows) {
+            auto pixel = inside[size_t(y * columns + x)];
+            if (pixel)
+                continue;
+            pixel = true;
+        } else {
+            const qint64 key = (x << 32) ^ (y & 0xffffffff);
+            if (outside.contains(key))
+                continue;
+            outside.insert(key);
+        }
         shapes << dot(point, radius);
     }
-    return QVariant::fromValue(shapes);
+    return shapes;
 }
+
+namespace {
 
 // Where a card of the ageing chart stands across its column's half: by its key, the same
 // place every time the program runs (FNV-1a over the key; Qt's own hashing is seeded anew in
@@ -179,7 +202,7 @@ QVariant FlowPlot::cycleDots(FlowModel *model, double width, double height, doub
     points.reserve(figures.cycleTimes.size());
     for (const FlowFigures::Finish &finish : figures.cycleTimes)
         points.push_back(cyclePointOf(figures, finish, width, height, yMax));
-    return dots(points, radius);
+    return dots(points, radius, width, height);
 }
 
 QPointF FlowPlot::cyclePoint(FlowModel *model, int index, double width, double height, double yMax)
@@ -212,7 +235,7 @@ QVariant FlowPlot::ageingDots(FlowModel *model, int column, double width, double
         if (int(card.column) == column)
             points.push_back(ageingPointOf(card, width, height, yMax));
     }
-    return dots(points, radius);
+    return dots(points, radius, width, height);
 }
 
 QPointF FlowPlot::ageingPoint(FlowModel *model, int index, double width, double height, double yMax)

@@ -5,8 +5,10 @@
 
 #include <QObject>
 #include <QPointF>
+#include <QPolygonF>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
+#include <vector>
 
 class FlowModel;
 
@@ -32,6 +34,11 @@ public:
     // How many steps divide `max` (a niceMax) into whole numbers, five where they can: 5 for 50
     // (tens), 4 for 8.
     Q_INVOKABLE static int steps(double max);
+
+    // Dots of this radius at these points of a plot of this size, each pixel drawn once (the
+    // charts' dots are drawn from it).
+    static QList<QPolygonF> distinctDots(const std::vector<QPointF> &points, double radius,
+                                         double width, double height);
 
     // The cycle-time chart: x the finish within the period, y the days it took.
     Q_INVOKABLE static QVariant cycleDots(FlowModel *model, double width, double height,

@@ -31,7 +31,8 @@ FlowModel::FlowModel(QObject *parent)
     m_soon.setSingleShot(true);
     m_soon.setInterval(0);
     connect(&m_soon, &QTimer::timeout, this, &FlowModel::refresh);
-    connect(&m_watcher, &QFutureWatcher<FlowFigures>::finished, this, &FlowModel::finished);
+    connect(&m_watcher, &QFutureWatcher<std::shared_ptr<const FlowFigures>>::finished, this,
+            &FlowModel::finished);
 }
 
 FlowModel::~FlowModel()
@@ -131,7 +132,7 @@ void FlowModel::clockTicked()
         return;
     const qint64 now = m_clock->nowUsecs();
     const QDate today = DateTime::fromUsecsSinceEpoch(now).toQDateTime().date();
-    if (today != m_figures.today || now - m_figures.now >= AgesRefreshUsecs)
+    if (today != m_figures->today || now - m_figures->now >= AgesRefreshUsecs)
         refresh();
 }
 
@@ -175,7 +176,8 @@ void FlowModel::copySome()
     m_copying = {};
     m_copied = 0;
     m_watcher.setFuture(QtConcurrent::run([cards = std::move(m_cards), options = m_options] {
-        return FlowFigures::compute(*cards, options);
+        return std::shared_ptr<const FlowFigures>(
+            std::make_shared<FlowFigures>(FlowFigures::compute(*cards, options)));
     }));
 }
 
@@ -198,7 +200,7 @@ void FlowModel::finished()
 QVariantList FlowModel::weekStarts() const
 {
     QVariantList starts;
-    for (const FlowFigures::Week &week : m_figures.weeks)
+    for (const FlowFigures::Week &week : m_figures->weeks)
         starts << week.start;
     return starts;
 }
@@ -206,20 +208,20 @@ QVariantList FlowModel::weekStarts() const
 QList<int> FlowModel::finishedPerWeek() const
 {
     QList<int> counts;
-    for (const FlowFigures::Week &week : m_figures.weeks)
+    for (const FlowFigures::Week &week : m_figures->weeks)
         counts << week.finished;
     return counts;
 }
 
 double FlowModel::ageingMax() const
 {
-    return m_figures.ageing.empty() ? 0 : m_figures.ageing.front().days;
+    return m_figures->ageing.empty() ? 0 : m_figures->ageing.front().days;
 }
 
 int FlowModel::flowMax() const
 {
     int most = 0;
-    for (const FlowFigures::Day &day : m_figures.days) {
+    for (const FlowFigures::Day &day : m_figures->days) {
         int total = 0;
         for (int count : day.counts)
             total += count;
@@ -232,7 +234,7 @@ QVariantMap FlowModel::cycleCard(int index) const
 {
     if (index < 0 || index >= cycleCount())
         return {};
-    const FlowFigures::Finish &finish = m_figures.cycleTimes[size_t(index)];
+    const FlowFigures::Finish &finish = m_figures->cycleTimes[size_t(index)];
     return {{QStringLiteral("key"), finish.key},
             {QStringLiteral("title"), finish.title},
             {QStringLiteral("column"), int(finish.column)},
@@ -243,7 +245,7 @@ QVariantMap FlowModel::cycleCard(int index) const
 QVariantList FlowModel::weekCards(int week) const
 {
     QVariantList cards;
-    for (const FlowFigures::Finish &finish : m_figures.finishedInWeek(week))
+    for (const FlowFigures::Finish &finish : m_figures->finishedInWeek(week))
         cards << QVariantMap {{QStringLiteral("key"), finish.key},
                               {QStringLiteral("title"), finish.title},
                               {QStringLiteral("column"), int(finish.column)},
@@ -256,7 +258,7 @@ QVariantMap FlowModel::ageingCard(int index) const
 {
     if (index < 0 || index >= ageingCount())
         return {};
-    const FlowFigures::Ageing &card = m_figures.ageing[size_t(index)];
+    const FlowFigures::Ageing &card = m_figures->ageing[size_t(index)];
     return {{QStringLiteral("key"), card.key},
             {QStringLiteral("title"), card.title},
             {QStringLiteral("column"), int(card.column)},
@@ -267,7 +269,7 @@ QVariantMap FlowModel::flowDay(int index) const
 {
     if (index < 0 || index >= dayCount())
         return {};
-    const FlowFigures::Day &day = m_figures.days[size_t(index)];
+    const FlowFigures::Day &day = m_figures->days[size_t(index)];
     QVariantList counts;
     for (int count : day.counts)
         counts << count;
@@ -278,13 +280,13 @@ QString FlowModel::csv(Chart chart) const
 {
     switch (chart) {
     case Throughput:
-        return m_figures.throughputCsv();
+        return m_figures->throughputCsv();
     case CycleTime:
-        return m_figures.cycleTimeCsv();
+        return m_figures->cycleTimeCsv();
     case Ageing:
-        return m_figures.ageingCsv();
+        return m_figures->ageingCsv();
     case CumulativeFlow:
         break;
     }
-    return m_figures.cumulativeFlowCsv();
+    return m_figures->cumulativeFlowCsv();
 }

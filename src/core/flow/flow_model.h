@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QVariantMap>
+#include <memory>
 
 // The flow charts' figures for a board, worked out away from the
 // user-interface thread: when the Flow page opens, when the period changes, a moment after the
@@ -95,21 +96,21 @@ public:
     bool isReady() const { return m_ready; }
     int revision() const { return m_revision; }
 
-    const FlowFigures &figures() const { return m_figures; }
-    QDate firstDay() const { return m_figures.firstDay; }
-    QDate today() const { return m_figures.today; }
-    QDate completeFrom() const { return m_figures.completeFrom.value_or(QDate()); }
+    const FlowFigures &figures() const { return *m_figures; }
+    QDate firstDay() const { return m_figures->firstDay; }
+    QDate today() const { return m_figures->today; }
+    QDate completeFrom() const { return m_figures->completeFrom.value_or(QDate()); }
     QVariantList weekStarts() const;
     QList<int> finishedPerWeek() const;
-    int finishedTotal() const { return m_figures.finishedTotal(); }
-    int cycleCount() const { return int(m_figures.cycleTimes.size()); }
-    double cycleP50() const { return m_figures.cycleP50.value_or(-1); }
-    double cycleP85() const { return m_figures.cycleP85.value_or(-1); }
-    double cycleMax() const { return m_figures.cycleLongest.value_or(0); }
-    int finishedWithoutStart() const { return m_figures.finishedWithoutStart; }
-    int ageingCount() const { return int(m_figures.ageing.size()); }
+    int finishedTotal() const { return m_figures->finishedTotal(); }
+    int cycleCount() const { return int(m_figures->cycleTimes.size()); }
+    double cycleP50() const { return m_figures->cycleP50.value_or(-1); }
+    double cycleP85() const { return m_figures->cycleP85.value_or(-1); }
+    double cycleMax() const { return m_figures->cycleLongest.value_or(0); }
+    int finishedWithoutStart() const { return m_figures->finishedWithoutStart; }
+    int ageingCount() const { return int(m_figures->ageing.size()); }
     double ageingMax() const;
-    int dayCount() const { return int(m_figures.days.size()); }
+    int dayCount() const { return int(m_figures->days.size()); }
     int flowMax() const;
 
     // One finished card of the cycle-time chart: {key, title, column, finishedAt (a date-time),
@@ -162,12 +163,14 @@ private:
     bool m_busy = false;
     // Another refresh was asked for while one was under way.
     bool m_again = false;
-    FlowFigures m_figures;
+    // Shared with the thread that worked them out: handed over without a copy (at a million
+    // cards they are tens of megabytes).
+    std::shared_ptr<const FlowFigures> m_figures = std::make_shared<FlowFigures>();
     // A refresh under way: the tasks still to copy, the cards copied, what to work out.
     TaskList m_copying;
     std::shared_ptr<std::vector<FlowCard>> m_cards;
     FlowFigures::Options m_options;
-    QFutureWatcher<FlowFigures> m_watcher;
+    QFutureWatcher<std::shared_ptr<const FlowFigures>> m_watcher;
     QTimer m_settle;
     QTimer m_soon;
     QMetaObject::Connection m_boardConnection;
