@@ -85,21 +85,11 @@ namespace {
 // Where a card of the ageing chart stands across its column's half: by its key, the same
 // place every time the program runs (FNV-1a over the key; Qt's own hashing is seeded anew in
 // every process).
-double spread(const QString &key)
-{
-    quint32 hash = 2166136261u;
-    for (const QChar c : key) {
-        hash ^= c.unicode();
-        hash *= 16777619u;
-    }
-    return double(hash % 1000) / 999.0;
-}
-
 QPointF ageingPointOf(const FlowFigures::Ageing &card, double width, double height, double yMax)
 {
     const double band = width / 2;
     const double left = card.column == TaskColumn::Blocked ? band : 0;
-    const double x = left + band * (0.2 + 0.6 * spread(card.key));
+    const double x = left + band * (0.2 + 0.6 * card.spread);
     return {x, yOf(card.days, height, yMax)};
 }
 

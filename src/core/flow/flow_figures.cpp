@@ -124,7 +124,8 @@ void count(const FlowCard &card, const Calendar &calendar, Share &share)
 
     if (card.column == TaskColumn::InProgress || card.column == TaskColumn::Blocked) {
         const qint64 age = std::max<qint64>(0, calendar.now - card.lastMovedAt);
-        share.ageing.push_back({card.key, card.title, card.column, double(age) / Day});
+        share.ageing.push_back({card.key, card.title, card.column, double(age) / Day,
+                                FlowFigures::spreadOf(card.key)});
     }
 
     // Each stay in a column covers the samples from its start up to the next step.
@@ -352,4 +353,15 @@ QString FlowFigures::cumulativeFlowCsv() const
         csv += u'\n';
     }
     return csv;
+}
+
+double FlowFigures::spreadOf(const QString &key)
+{
+    // FNV-1a over the key's UTF-16 units.
+    quint32 hash = 2166136261u;
+    for (const QChar c : key) {
+        hash ^= c.unicode();
+        hash *= 16777619u;
+    }
+    return double(hash % 1000) / 999.0;
 }

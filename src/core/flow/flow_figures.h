@@ -54,7 +54,12 @@ public:
         QString title;
         TaskColumn column = TaskColumn::InProgress;
         double days = 0;
+        // Where across its column's band the card's mark goes, 0 to 1: the same for the same
+        // card every time (from its key), worked out here rather than at every drawing.
+        double spread = 0.5;
     };
+    // The place across the band for a card with this key.
+    static double spreadOf(const QString &key);
 
     struct Day
     {
