@@ -7,14 +7,11 @@
 #include "services/app_support_directory.h"
 #include "services/disk_queue.h"
 #include "services/logging.h"
+#include "services/support_file.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
@@ -130,21 +127,10 @@ void EditorDrafts::load()
     }
     m_disk->post(
         [path]() -> Read {
+            const SupportFile::Read file = SupportFile::readObject(path);
             Read read;
-            QFile file(path);
-            if (!file.exists())
-                return read;
-            if (!file.open(QIODevice::ReadOnly)) {
-                read.error = file.errorString();
-                return read;
-            }
-            QJsonParseError error;
-            const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-            if (error.error != QJsonParseError::NoError) {
-                read.error = error.errorString();
-                return read;
-            }
-            for (const QJsonValue &entry : document.object().value(u"drafts").toArray())
+            read.error = file.error;
+            for (const QJsonValue &entry : file.object.value(u"drafts").toArray())
                 if (auto draft = fromJson(entry.toObject()))
                     read.drafts.push_back(std::move(*draft));
             return read;
@@ -288,21 +274,13 @@ void EditorDrafts::write()
     document[u"version"] = 1;
     document[u"drafts"] = drafts;
     const QByteArray bytes = QJsonDocument(document).toJson(QJsonDocument::Indented);
-    m_disk->post(
-        [path, bytes]() -> QString {
-            QDir().mkpath(QFileInfo(path).absolutePath());
-            QSaveFile file(path);
-            if (!file.open(QIODevice::WriteOnly))
-                return file.errorString();
-            file.write(bytes);
-            return file.commit() ? QString() : file.errorString();
-        },
-        [this](const QString &error) {
-            if (error.isEmpty())
-                return;
-            qCWarning(lcStorage) << "the editor's drafts could not be written:" << error;
-            emit writeFailed(error);
-        });
+    m_disk->post([path, bytes] { return SupportFile::write(path, bytes); },
+                 [this](const QString &error) {
+                     if (error.isEmpty())
+                         return;
+                     qCWarning(lcStorage) << "the editor's drafts could not be written:" << error;
+                     emit writeFailed(error);
+                 });
 }
 
 bool EditorDrafts::drain(int ms)

@@ -10,16 +10,13 @@
 #include "services/desktop_notifier.h"
 #include "services/disk_queue.h"
 #include "services/logging.h"
+#include "services/support_file.h"
 #include "settings_manager.h"
 #include "workspace_manager.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QSet>
 
 namespace {
@@ -205,21 +202,10 @@ void ReminderNotices::load()
     }
     m_disk->post(
         [path]() -> Read {
+            const SupportFile::Read file = SupportFile::readObject(path);
             Read read;
-            QFile file(path);
-            if (!file.exists())
-                return read;
-            if (!file.open(QIODevice::ReadOnly)) {
-                read.error = file.errorString();
-                return read;
-            }
-            QJsonParseError error;
-            const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-            if (error.error != QJsonParseError::NoError) {
-                read.error = error.errorString();
-                return read;
-            }
-            const QJsonObject workspaces = document.object().value(u"workspaces").toObject();
+            read.error = file.error;
+            const QJsonObject workspaces = file.object.value(u"workspaces").toObject();
             for (auto it = workspaces.begin(); it != workspaces.end(); ++it)
                 read.logs.insert(it.key(), ReminderLog::fromJson(it.value().toObject()));
             return read;
@@ -255,19 +241,12 @@ void ReminderNotices::write()
     const QByteArray bytes = QJsonDocument(QJsonObject {{QStringLiteral("version"), 1},
                                                         {QStringLiteral("workspaces"), workspaces}})
                                  .toJson(QJsonDocument::Indented);
-    m_disk->post(
-        [path, bytes]() -> QString {
-            QDir().mkpath(QFileInfo(path).absolutePath());
-            QSaveFile file(path);
-            if (!file.open(QIODevice::WriteOnly))
-                return file.errorString();
-            file.write(bytes);
-            return file.commit() ? QString() : file.errorString();
-        },
-        [](const QString &error) {
-            if (!error.isEmpty())
-                qCWarning(lcStorage) << "what the reminders said could not be written:" << error;
-        });
+    m_disk->post([path, bytes] { return SupportFile::write(path, bytes); },
+                 [](const QString &error) {
+                     if (!error.isEmpty())
+                         qCWarning(lcStorage)
+                             << "what the reminders said could not be written:" << error;
+                 });
 }
 
 bool ReminderNotices::drain(int ms)
