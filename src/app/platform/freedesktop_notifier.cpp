@@ -108,7 +108,7 @@ void FreedesktopNotifier::deliver(const Notice &notice, std::function<void(uint 
                              {QStringLiteral("category"), QStringLiteral("reminder")}};
     QDBusMessage call
         = QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("Notify"));
-    // The summary is plain text by the notification spec; only the body may hold markup.
+    // Notification servers show the summary as plain text; only the body may hold markup.
     call << QCoreApplication::applicationName() << uint(0) << IconName << notice.summary
          << (markup ? escapedBody(notice.body) : notice.body) << actionList << hints << int(-1);
     auto *watcher

@@ -44,7 +44,7 @@ QString LoginReminder::entryPath() const
 
 QString LoginReminder::quotedArgument(const QString &argument)
 {
-    // Inside double quotes the desktop entry spec reserves ", `, $ and \ (each written with a
+    // Inside double quotes a desktop entry's Exec key reserves ", `, $ and \ (each written with a
     // backslash); "%" starts a field code everywhere and is written twice. The key's value is
     // then a string, whose own escape doubles every backslash.
     QString quoted;
