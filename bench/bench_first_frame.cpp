@@ -109,12 +109,6 @@ double firstFrameMs(const QString &program, const QStringList &arguments, const 
     return ms;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? -1 : values[values.size() / 2];
-}
-
 // The phases of one program over the runs: their medians, in the order they were first said.
 class PhaseTimes
 {

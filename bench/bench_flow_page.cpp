@@ -93,12 +93,6 @@ Figures openFlow(const QString &workspace)
     return figures;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? -1 : values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char *argv[])

@@ -8,12 +8,8 @@
 set -euo pipefail
 folder="$(mktemp -d)"
 trap 'kill "${xvfb:-}" 2>/dev/null; rm -rf "$folder"' EXIT
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$folder/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-    [[ -s "$folder/display" ]] && break
-    sleep 0.1
-done
-[[ -s "$folder/display" ]] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$folder/display")" QT_QPA_PLATFORM=xcb
+# shellcheck source=../tests/x_display.sh
+source "$(dirname "$0")/../tests/x_display.sh"
+start_x_display "$folder" || exit 1
+export QT_QPA_PLATFORM=xcb
 "$@"

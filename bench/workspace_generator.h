@@ -37,6 +37,13 @@ QProcessEnvironment homeEnvironment(const QString &home, const QString &platform
 // nothing with the bytes. Returns the bytes read.
 size_t readAllFiles(const QString &dirPath);
 
+// The median of these figures; -1 for none.
+inline double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? -1 : values[values.size() / 2];
+}
+
 // The median wall time of `runs` calls, in milliseconds; what a call returns is destroyed after
 // the clock stops.
 template<typename F> double medianMs(int runs, F &&run)
@@ -48,6 +55,5 @@ template<typename F> double medianMs(int runs, F &&run)
         [[maybe_unused]] const auto result = run();
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return median(std::move(times));
 }

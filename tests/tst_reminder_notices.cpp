@@ -116,6 +116,13 @@ void put(const QString &path, const QByteArray &content)
     writeFile(path, content);
 }
 
+// A task file of the test's workspace, named after its id.
+void putTask(const QTemporaryDir &root, const QByteArray &file)
+{
+    const QString id = QString::fromUtf8(file).section(u'"', 3, 3);
+    put(root.filePath("workspace/tasks/" + id + ".json"), file);
+}
+
 // One program's run over a workspace and a support folder of its own, with a fake notification
 // service.
 struct Run
@@ -174,6 +181,7 @@ private slots:
     void aRefusedNoticeIsSaidLater();
     void remindSummaryReadsOnly();
     void loginEntryIsValidAndRemoved();
+    void loginEntryFollowsOnlyChanges();
     void loginEntryQuotesThePath_data();
     void loginEntryQuotesThePath();
 };
@@ -358,12 +366,9 @@ void TestReminderNotices::saidOnceAcrossStartsInOneNotification()
     const TimeZone inZone("Europe/Berlin");
     QTemporaryDir root;
     FixedClock clock(*DateTime::parse("2027-03-26T08:00:00"));
-    put(root.filePath("workspace/tasks/a.json"),
-        taskFile("a", "Pay rent", "enlisted", "2027-03-25T10:00:00.000", "2027-03-26"));
-    put(root.filePath("workspace/tasks/b.json"),
-        taskFile("b", "Call Ana", "inProgress", "2027-03-25T10:00:00.000", "2027-03-20"));
-    put(root.filePath("workspace/tasks/c.json"),
-        taskFile("c", "Sort photos", "blocked", "2027-03-20T10:00:00.000"));
+    putTask(root, taskFile("a", "Pay rent", "enlisted", "2027-03-25T10:00:00.000", "2027-03-26"));
+    putTask(root, taskFile("b", "Call Ana", "inProgress", "2027-03-25T10:00:00.000", "2027-03-20"));
+    putTask(root, taskFile("c", "Sort photos", "blocked", "2027-03-20T10:00:00.000"));
     const auto before = taskFilesIn(root.filePath("workspace"));
     {
         Run run(root.path());
@@ -416,10 +421,8 @@ void TestReminderNotices::aCardMovedAwayBeforeItsTimeIsNotSaid()
     const TimeZone inZone("Europe/Berlin");
     QTemporaryDir root;
     FixedClock clock(*DateTime::parse("2027-03-26T08:59:00"));
-    put(root.filePath("workspace/tasks/a.json"),
-        taskFile("a", "Pay rent", "enlisted", "2027-03-25T10:00:00.000", "2027-03-26"));
-    put(root.filePath("workspace/tasks/b.json"),
-        taskFile("b", "Call Ana", "enlisted", "2027-03-25T10:00:00.000", "2027-03-26"));
+    putTask(root, taskFile("a", "Pay rent", "enlisted", "2027-03-25T10:00:00.000", "2027-03-26"));
+    putTask(root, taskFile("b", "Call Ana", "enlisted", "2027-03-25T10:00:00.000", "2027-03-26"));
     Run run(root.path());
     QVERIFY(run.start());
     run.look();
@@ -437,12 +440,9 @@ void TestReminderNotices::openAndTomorrow()
     const TimeZone inZone("Europe/Berlin");
     QTemporaryDir root;
     FixedClock clock(*DateTime::parse("2027-03-26T06:00:00"));
-    put(root.filePath("workspace/tasks/a.json"),
-        taskFile("a", "Pay rent", "enlisted", "2027-03-25T10:00:00.000", "2027-03-26"));
-    put(root.filePath("workspace/tasks/b.json"),
-        taskFile("b", "Call Ana", "enlisted", "2027-03-25T10:00:00.000", "2027-03-26"));
-    put(root.filePath("workspace/tasks/c.json"),
-        taskFile("c", "Sort photos", "blocked", "2027-03-20T10:00:00.000"));
+    putTask(root, taskFile("a", "Pay rent", "enlisted", "2027-03-25T10:00:00.000", "2027-03-26"));
+    putTask(root, taskFile("b", "Call Ana", "enlisted", "2027-03-25T10:00:00.000", "2027-03-26"));
+    putTask(root, taskFile("c", "Sort photos", "blocked", "2027-03-20T10:00:00.000"));
     Run run(root.path());
     QVERIFY(run.start());
     ReminderNotices &notices = run.state->reminderNotices();
@@ -469,16 +469,14 @@ void TestReminderNotices::openAndTomorrow()
     QCOMPARE(notices.log().heldUntil.value("b"), QDate(2027, 3, 27));
     QVERIFY(notices.drain(5000));
     const FakeAppSupportDirectory support(root.filePath("support"));
-    QStringList keys;
-    for (const auto &notice :
-         RemindSummary::read(*run.prefs, support, clock.now().toQDateTime()).notices)
-        keys << notice.key;
-    QCOMPARE(keys, QStringList {"c"});
-    keys.clear();
-    const QDateTime tomorrow = clock.now().toQDateTime().addDays(1);
-    for (const auto &notice : RemindSummary::read(*run.prefs, support, tomorrow).notices)
-        keys << notice.key;
-    QCOMPARE(keys, QStringList({"a", "b", "c"}));
+    const auto remindedAt = [&](const QDateTime &when) {
+        QStringList keys;
+        for (const auto &notice : RemindSummary::read(*run.prefs, support, when).notices)
+            keys << notice.key;
+        return keys;
+    };
+    QCOMPARE(remindedAt(clock.now().toQDateTime()), QStringList {"c"});
+    QCOMPARE(remindedAt(clock.now().toQDateTime().addDays(1)), QStringList({"a", "b", "c"}));
     // A card gone from the board meanwhile: its "Open" shows the reminders instead.
     QCOMPARE(awaitOperation(run.state->taskManager().moveTask("c", TaskColumn::Deleted)),
              QString());
@@ -493,8 +491,7 @@ void TestReminderNotices::aRefusedNoticeIsSaidLater()
     const TimeZone inZone("Europe/Berlin");
     QTemporaryDir root;
     FixedClock clock(*DateTime::parse("2027-03-26T09:00:00"));
-    put(root.filePath("workspace/tasks/a.json"),
-        taskFile("a", "Pay rent", "enlisted", "2027-03-25T10:00:00.000", "2027-03-26"));
+    putTask(root, taskFile("a", "Pay rent", "enlisted", "2027-03-25T10:00:00.000", "2027-03-26"));
     Run run(root.path());
     run.notifier->refuse = true;
     QVERIFY(run.start());
@@ -531,14 +528,12 @@ void TestReminderNotices::remindSummaryReadsOnly()
     QVERIFY(!QFile::exists(root.filePath("gone")));
 
     prefs.setValue("tv_workspaceDir", root.filePath("workspace"));
-    put(root.filePath("workspace/tasks/a.json"),
-        taskFile("a", "Pay rent", "enlisted", "2027-03-26T06:00:00.000", "2027-03-27"));
+    putTask(root, taskFile("a", "Pay rent", "enlisted", "2027-03-26T06:00:00.000", "2027-03-27"));
     result = RemindSummary::read(prefs, support, now);
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.printed, "Nothing is due or stale.");
     // Said whatever the time of day; a file that cannot be read is not passed over in silence.
-    put(root.filePath("workspace/tasks/b.json"),
-        taskFile("b", "Call Ana", "enlisted", "2027-03-26T06:00:00.000", "2027-03-26"));
+    putTask(root, taskFile("b", "Call Ana", "enlisted", "2027-03-26T06:00:00.000", "2027-03-26"));
     put(root.filePath("workspace/tasks/broken.json"), "{\"id\":");
     const auto before = taskFilesIn(root.filePath("workspace"));
     result = RemindSummary::read(prefs, support, now);
@@ -548,8 +543,7 @@ void TestReminderNotices::remindSummaryReadsOnly()
     QCOMPARE(taskFilesIn(root.filePath("workspace")), before);
     QVERIFY(!QFile::exists(root.filePath("support")));
     // The kinds follow the settings: stale ones only when asked for.
-    put(root.filePath("workspace/tasks/c.json"),
-        taskFile("c", "Sort photos", "blocked", "2027-03-20T10:00:00.000"));
+    putTask(root, taskFile("c", "Sort photos", "blocked", "2027-03-20T10:00:00.000"));
     QCOMPARE(RemindSummary::read(prefs, support, now).notices.size(), size_t(1));
     prefs.setValue("tv_staleNotices", true);
     QCOMPARE(RemindSummary::read(prefs, support, now).text.summary, "2 cards need your attention");
@@ -594,6 +588,28 @@ void TestReminderNotices::loginEntryIsValidAndRemoved()
     blocked.apply(true);
     QVERIFY(failed.wait());
     QVERIFY(!failed[0][1].toString().isEmpty());
+}
+
+void TestReminderNotices::loginEntryFollowsOnlyChanges()
+{
+    // The stored setting, given first, touches nothing: an entry the user removed by hand is not
+    // written back at the next start. Each change after it writes or removes the entry.
+    QTemporaryDir root;
+    LoginReminder entry(root.filePath("autostart"), QStringLiteral("/usr/bin/trevik"));
+    QSignalSpy applied(&entry, &LoginReminder::applied);
+    entry.follow(true);
+    entry.follow(true);
+    QVERIFY(!applied.wait(300));
+    QVERIFY(!QFile::exists(entry.entryPath()));
+    entry.follow(false);
+    QVERIFY(applied.wait());
+    QCOMPARE(applied.takeFirst()[0].toBool(), false);
+    entry.follow(true);
+    QVERIFY(applied.wait());
+    QCOMPARE(applied.takeFirst()[0].toBool(), true);
+    QVERIFY(QFile::exists(entry.entryPath()));
+    entry.follow(true);
+    QVERIFY(!applied.wait(300));
 }
 
 void TestReminderNotices::loginEntryQuotesThePath_data()

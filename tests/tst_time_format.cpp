@@ -30,6 +30,8 @@ class TestTimeFormat : public QObject
 private slots:
     // English's plural forms come from the program's own translation, as in the app.
     void initTestCase() { AppSetup::installTranslations(); }
+    void timesOfDayStepByQuarters_data();
+    void timesOfDayStepByQuarters();
     void ageLabels_data();
     void ageLabels();
     void ageUsesTheGivenTime();
@@ -336,6 +338,29 @@ void TestTimeFormat::whyATypedTextIsNoDay()
     QFETCH(QString, typed);
     QFETCH(QString, why);
     QCOMPARE(DueFormat::whyNotADay(typed), why);
+}
+
+void TestTimeFormat::timesOfDayStepByQuarters_data()
+{
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QString>("stepped");
+    QTest::newRow("09:00 later") << 540 << 1 << "09:15";
+    QTest::newRow("09:00 earlier") << 540 << -1 << "08:45";
+    QTest::newRow("23:45 later: midnight") << 1425 << 1 << "00:00";
+    QTest::newRow("midnight earlier") << 0 << -1 << "23:45";
+    QTest::newRow("07:07 later: the next quarter") << 427 << 1 << "07:15";
+    QTest::newRow("07:07 earlier: the quarter before") << 427 << -1 << "07:00";
+    QTest::newRow("23:59 later") << 1439 << 1 << "00:00";
+    QTest::newRow("00:01 earlier") << 1 << -1 << "00:00";
+}
+
+void TestTimeFormat::timesOfDayStepByQuarters()
+{
+    QFETCH(int, minutes);
+    QFETCH(int, direction);
+    QFETCH(QString, stepped);
+    QCOMPARE(TimeFormat::timeOfDay(TimeFormat::stepTimeOfDay(minutes, direction)), stepped);
 }
 
 QTEST_GUILESS_MAIN(TestTimeFormat)

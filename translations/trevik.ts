@@ -673,7 +673,7 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>FilterField</name>
     <message>
-        <location filename="../src/app/components/FilterField.qml" line="+61"/>
+        <location filename="../src/app/components/FilterField.qml" line="+63"/>
         <source>Filtering by tag %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -725,7 +725,7 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>FlowFigures</name>
     <message>
-        <location filename="../src/core/flow/flow_figures.cpp" line="+311"/>
+        <location filename="../src/core/flow/flow_figures.cpp" line="+312"/>
         <source>Week starting</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1652,7 +1652,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+28"/>
         <source>The folder %1 could not be made</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2022,7 +2022,7 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>RemindSummary</name>
     <message>
-        <location filename="../src/core/state/remind_summary.cpp" line="+58"/>
+        <location filename="../src/core/state/remind_summary.cpp" line="+53"/>
         <source>No workspace has been chosen yet: start Trevik once and choose where its tasks are kept.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2057,7 +2057,7 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>ReminderNotices</name>
     <message>
-        <location filename="../src/core/state/reminder_notices.cpp" line="+164"/>
+        <location filename="../src/core/state/reminder_notices.cpp" line="+166"/>
         <location filename="../src/app/remind_command.cpp" line="-6"/>
         <source>Open</source>
         <translation type="unfinished"></translation>
@@ -2173,7 +2173,7 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>ReminderSchedule</name>
     <message>
-        <location filename="../src/core/state/reminder_schedule.cpp" line="+193"/>
+        <location filename="../src/core/state/reminder_schedule.cpp" line="+184"/>
         <source>Due today</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2472,29 +2472,29 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+351"/>
+        <location line="+344"/>
         <source>Earlier</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+1"/>
         <source>Later</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+17"/>
         <source>Fewer days</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+15"/>
+        <location line="-1"/>
         <source>%n day(s)</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
         <source>More days</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3024,7 +3024,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
 <context>
     <name>TaskManager</name>
     <message>
-        <location filename="../src/core/state/task_manager.cpp" line="+44"/>
+        <location filename="../src/core/state/task_manager.cpp" line="+45"/>
         <source>creation of %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3192,7 +3192,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+42"/>
         <source>Good Morning</source>
         <translation type="unfinished"></translation>
     </message>

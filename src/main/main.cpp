@@ -220,19 +220,12 @@ int main(int argc, char *argv[])
                 LoginReminder::defaultFolder(), QCoreApplication::applicationFilePath());
             LoginReminder *entry = loginReminder.get();
             SettingsManager &settings = state.settingsManager();
-            // Only a change of the setting touches the entry: the stored value is where it
-            // starts from.
-            auto last = std::make_shared<std::optional<bool>>();
-            QObject::connect(&settings, &SettingsManager::settingsReadChanged, entry,
-                             [&settings, last] { *last = settings.settings().loginReminder; });
-            QObject::connect(&settings, &SettingsManager::settingsChanged, entry,
-                             [&settings, entry, last] {
-                                 const bool on = settings.settings().loginReminder;
-                                 if (!settings.settingsRead() || !*last || **last == on)
-                                     return;
-                                 *last = on;
-                                 entry->apply(on);
-                             });
+            const auto follow = [&settings, entry] {
+                if (settings.settingsRead())
+                    entry->follow(settings.settings().loginReminder);
+            };
+            QObject::connect(&settings, &SettingsManager::settingsReadChanged, entry, follow);
+            QObject::connect(&settings, &SettingsManager::settingsChanged, entry, follow);
             QObject::connect(entry, &LoginReminder::applied, &notices,
                              [&notices](bool, const QString &error) {
                                  if (!error.isEmpty())

@@ -9,28 +9,10 @@
 set -uo pipefail
 app="${1:?usage: check_accessibility.sh APP_BINARY}"
 here="$(cd "$(dirname "$0")" && pwd)"
-launcher=/usr/libexec/at-spi-bus-launcher
-# The system's Python, where Debian installs python3-pyatspi (not one of a version manager).
-python=/usr/bin/python3
-[[ -x "$python" ]] || python="$(command -v python3)"
-for tool in Xvfb dbus-run-session dbus-send xdotool; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is missing (scripts/install-deps.sh installs it)"; exit 77; }
-done
-[[ -x "$launcher" ]] || { echo "skipped: at-spi2-core is missing"; exit 77; }
-"$python" -c 'import pyatspi' 2>/dev/null || { echo "skipped: python3-pyatspi is missing"; exit 77; }
-
-home="$(mktemp -d)"
-trap 'kill "${xvfb:-}" 2>/dev/null; rm -rf "$home"' EXIT
-export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
-    XDG_RUNTIME_DIR="$home/runtime" TZ="${TZ:-Europe/Berlin}" LC_ALL=C.UTF-8
-mkdir -p "$XDG_CONFIG_HOME/Orvane" "$home/workspace/tasks"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-cat > "$XDG_CONFIG_HOME/Orvane/Trevik.conf" <<EOF
-[General]
-tv_workspaceDir=$home/workspace
-tv_workspaceChosen=true
-tv_userName=Ada
-EOF
+# shellcheck source=screen_reader_session.sh
+source "$here/screen_reader_session.sh"
+require_tools xdotool
+make_home tv_userName=Ada
 # A small board: three cards in Enlisted, one in progress, two of them stale, one in the Bin.
 "$python" - "$home/workspace/tasks" <<'EOF'
 import json, sys
@@ -65,11 +47,5 @@ EOF
 source "$here/../x_display.sh"
 start_x_display "$home" || exit 1
 
-# Not exec'd: the trap above ends the display and removes the home when the walk is done.
-dbus-run-session -- bash -c '
-    "'"$launcher"'" --launch-immediately &
-    sleep 1
-    dbus-send --session --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
-        string:org.a11y.Status string:IsEnabled variant:boolean:true
-    "'"$python"'" "'"$here"'/walk.py" "'"$app"'"
-'
+# Not exec'd: the trap ends the display and removes the home when the walk is done.
+in_session '"$python" "$here/walk.py" "$app"'

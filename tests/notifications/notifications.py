@@ -52,6 +52,17 @@ def task(id, title, column, hours, due=None):
     os.rename(path + ".part", path)
 
 
+def said_log():
+    """What the program keeps of what it said, for the test's workspace ({} until written)."""
+    for path in glob.glob(os.path.join(home, "**", "reminders-said.json"), recursive=True):
+        try:
+            with open(path) as f:
+                return json.load(f)["workspaces"].get(os.path.join(home, "workspace"), {})
+        except (OSError, ValueError, KeyError):
+            return {}
+    return {}
+
+
 def notices():
     with open(os.path.join(home, "notify.log")) as f:
         return [{"app": m.group(1), "summary": m.group(3), "body": m.group(4),
@@ -155,20 +166,12 @@ def main():
     with open(os.path.join(home, "pick"), "w") as f:
         f.write("Tomorrow")
     dunst("context")
-    said_file = []
-    wait_for(lambda: bool(said_file or said_file.extend(glob.glob(
-        os.path.join(home, "**", "reminders-said.json"), recursive=True))) and
-        '"held"' in open(said_file[0]).read() and "rent" in
-        json.load(open(said_file[0]))["workspaces"][os.path.join(home, "workspace")]["held"], 10)
-    if not said_file:
-        fail("what was said was never written")
-    else:
-        log = json.load(open(said_file[0]))["workspaces"][os.path.join(home, "workspace")]
-        tomorrow = (datetime.now().date() + timedelta(days=1)).isoformat()
-        if log.get("held", {}) != {"rent": tomorrow, "tax": tomorrow}:
-            fail("Tomorrow did not hold both cards: %s" % log)
-        if not said_file[0].startswith(os.path.join(home, "data")):
-            fail("what was said is kept at %s, not in the program's own folder" % said_file[0])
+    tomorrow = (datetime.now().date() + timedelta(days=1)).isoformat()
+    if not wait_for(lambda: said_log().get("held") == {"rent": tomorrow, "tax": tomorrow}, 10):
+        fail("Tomorrow did not hold both cards: %s" % said_log())
+    kept = glob.glob(os.path.join(home, "**", "reminders-said.json"), recursive=True)
+    if kept != [os.path.join(home, "data", "Orvane", "Trevik", "reminders-said.json")]:
+        fail("what was said is kept at %s, not (only) in the program's own folder" % kept)
     dunst("close-all")
 
     # A sync client brings in a card due today: said on its own; "Open" opens its editor.

@@ -130,6 +130,14 @@ QString TimeFormat::timeOfDay(int minutes)
         .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
+int TimeFormat::stepTimeOfDay(int minutes, int direction)
+{
+    constexpr int Step = 15;
+    constexpr int Day = 24 * 60;
+    const int quarter = direction > 0 ? minutes / Step + 1 : (minutes + Step - 1) / Step - 1;
+    return ((quarter * Step) % Day + Day) % Day;
+}
+
 QString TimeFormat::greeting(const QDateTime &now)
 {
     return greetingForHour(civilOf(now).hour);

@@ -34,6 +34,8 @@ public:
     Q_INVOKABLE static QString timestamp(const QDateTime &time);
     // A time of day given in minutes after midnight, on the 24-hour clock: "09:00".
     Q_INVOKABLE static QString timeOfDay(int minutes);
+    // The next quarter hour after `minutes` (direction 1) or before it (-1), round the clock.
+    Q_INVOKABLE static int stepTimeOfDay(int minutes, int direction);
     // "Good Morning" before noon, "Good Afternoon" until 17:00, then "Good Evening".
     static QString greeting(const QDateTime &now);
     static QString greetingForHour(int hour);

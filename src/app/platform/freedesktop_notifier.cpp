@@ -37,28 +37,6 @@ bool FreedesktopNotifier::sessionBusAvailable()
     return QDBusConnection::sessionBus().isConnected();
 }
 
-QString FreedesktopNotifier::escapedBody(const QString &body)
-{
-    QString escaped;
-    escaped.reserve(body.size());
-    for (const QChar c : body) {
-        switch (c.unicode()) {
-        case u'&':
-            escaped += QLatin1String("&amp;");
-            break;
-        case u'<':
-            escaped += QLatin1String("&lt;");
-            break;
-        case u'>':
-            escaped += QLatin1String("&gt;");
-            break;
-        default:
-            escaped += c;
-        }
-    }
-    return escaped;
-}
-
 void FreedesktopNotifier::send(const Notice &notice, std::function<void(uint id)> sent)
 {
     if (!sessionBusAvailable()) {
@@ -110,7 +88,7 @@ void FreedesktopNotifier::deliver(const Notice &notice, std::function<void(uint 
         = QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("Notify"));
     // Notification servers show the summary as plain text; only the body may hold markup.
     call << QCoreApplication::applicationName() << uint(0) << IconName << notice.summary
-         << (markup ? escapedBody(notice.body) : notice.body) << actionList << hints << int(-1);
+         << (markup ? notice.body.toHtmlEscaped() : notice.body) << actionList << hints << int(-1);
     auto *watcher
         = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,

@@ -25,9 +25,6 @@ public:
 
     void send(const Notice &notice, std::function<void(uint id)> sent) override;
 
-    // The body as a service that reads markup must be given it.
-    static QString escapedBody(const QString &body);
-
 private slots:
     void onActionInvoked(uint id, const QString &action);
     void onClosed(uint id, uint reason);

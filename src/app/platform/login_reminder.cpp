@@ -79,6 +79,16 @@ QString LoginReminder::entryText(const QString &program)
              quotedArgument(line));
 }
 
+void LoginReminder::follow(bool on)
+{
+    const bool first = !m_inForce;
+    if (!first && *m_inForce == on)
+        return;
+    m_inForce = on;
+    if (!first)
+        apply(on);
+}
+
 void LoginReminder::apply(bool on)
 {
     const QString path = entryPath();

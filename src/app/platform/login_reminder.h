@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <optional>
 
 // "Remind me when I log in": an XDG autostart entry that runs `trevik --remind` when the user
 // logs in (Linux desktops; elsewhere the setting is not offered). Written and removed on a
@@ -33,8 +34,11 @@ public:
     static QString entryText(const QString &program);
     static QString quotedArgument(const QString &argument);
 
-    // Writes the entry (on) or removes it (off); `done` says what happened.
+    // Writes the entry (on) or removes it (off); `applied` says what happened.
     void apply(bool on);
+    // The setting in force, each time the settings change: the first value given is the
+    // stored one and touches nothing; after it, a change writes or removes the entry.
+    void follow(bool on);
     bool drain(int ms) { return m_disk->drain(ms); }
 
 signals:
@@ -45,4 +49,5 @@ private:
     QString m_folder;
     QString m_program;
     std::unique_ptr<DiskQueue> m_disk;
+    std::optional<bool> m_inForce;
 };

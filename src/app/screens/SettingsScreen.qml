@@ -561,98 +561,91 @@ AppPage {
     }
 
     // − 09:00 +: a time of day in quarter hours, round the clock.
-    component TimeStepper: RowLayout {
-        id: timeStepper
-
+    component TimeStepper: Stepper {
         required property int minutes
-        property string label
 
         signal stepped(int minutes)
 
-        readonly property int _step: 15
-        readonly property int _day: 24 * 60
-
-        spacing: AppTheme.spacing.xsmall
-        IconButton {
-            objectName: "earlierButton"
-            Accessible.name: qsTr("Earlier")
-            Accessible.description: timeStepper.label + " " + timeText.text
-            iconName: "remove"
-            size: IconButton.Size.Compact
-            autoRepeat: true
-            onClicked: timeStepper.stepped((Math.ceil(timeStepper.minutes / timeStepper._step) * timeStepper._step
-                                            - timeStepper._step + timeStepper._day) % timeStepper._day)
-        }
-
-        Label {
-            id: timeText
-
-            objectName: "noticeTimeValue"
-            Layout.minimumWidth: AppTheme.control.buttonMinimumWidth
-            horizontalAlignment: Text.AlignHCenter
-            text: TimeFormat.timeOfDay(timeStepper.minutes)
-            font.pixelSize: AppTheme.sizes.body
-            font.bold: true
-            color: AppTheme.current.onSurface
-        }
-
-        IconButton {
-            objectName: "laterButton"
-            Accessible.name: qsTr("Later")
-            Accessible.description: timeStepper.label + " " + timeText.text
-            iconName: "add"
-            size: IconButton.Size.Compact
-            autoRepeat: true
-            onClicked: timeStepper.stepped((Math.floor(timeStepper.minutes / timeStepper._step) * timeStepper._step
-                                            + timeStepper._step) % timeStepper._day)
-        }
+        text: TimeFormat.timeOfDay(minutes)
+        autoRepeat: true
+        downName: qsTr("Earlier")
+        upName: qsTr("Later")
+        downObjectName: "earlierButton"
+        upObjectName: "laterButton"
+        valueObjectName: "noticeTimeValue"
+        onDown: stepped(TimeFormat.stepTimeOfDay(minutes, -1))
+        onUp: stepped(TimeFormat.stepTimeOfDay(minutes, 1))
     }
 
     // − value unit +, within its bounds.
-    component StepperField: RowLayout {
-        id: stepper
-
+    component StepperField: Stepper {
         required property int value
         required property int minimum
         required property int maximum
-        // What the value is, for screen readers.
-        property string label
 
         signal stepped(int value)
 
+        text: qsTr("%n day(s)", "", value)
+        downName: qsTr("Fewer days")
+        upName: qsTr("More days")
+        canGoDown: value > minimum
+        canGoUp: value < maximum
+        onDown: stepped(value - 1)
+        onUp: stepped(value + 1)
+    }
+
+    // − value +: the buttons and the value between them, shared by the steppers above.
+    component Stepper: RowLayout {
+        id: base
+
+        property string text
+        // What the value is, for screen readers.
+        property string label
+        property string downName
+        property string upName
+        property bool canGoDown: true
+        property bool canGoUp: true
+        property bool autoRepeat: false
+        property string downObjectName: "minusButton"
+        property string upObjectName: "plusButton"
+        property string valueObjectName: "stepperValue"
+
+        signal down()
+        signal up()
+
         spacing: AppTheme.spacing.xsmall
         IconButton {
-            objectName: "minusButton"
-            Accessible.name: qsTr("Fewer days")
-            Accessible.description: stepper.label + " " + valueText.text
+            objectName: base.downObjectName
+            Accessible.name: base.downName
+            Accessible.description: base.label + " " + base.text
             iconName: "remove"
             size: IconButton.Size.Compact
-            enabled: stepper.value > stepper.minimum
+            autoRepeat: base.autoRepeat
+            enabled: base.canGoDown
             opacity: enabled ? 1 : 0.4
-            onClicked: stepper.stepped(stepper.value - 1)
+            onClicked: base.down()
         }
 
         Label {
-            id: valueText
-
-            objectName: "stepperValue"
+            objectName: base.valueObjectName
             Layout.minimumWidth: AppTheme.control.buttonMinimumWidth
             horizontalAlignment: Text.AlignHCenter
-            text: qsTr("%n day(s)", "", stepper.value)
+            text: base.text
             font.pixelSize: AppTheme.sizes.body
             font.bold: true
             color: AppTheme.current.onSurface
         }
 
         IconButton {
-            objectName: "plusButton"
-            Accessible.name: qsTr("More days")
-            Accessible.description: stepper.label + " " + valueText.text
+            objectName: base.upObjectName
+            Accessible.name: base.upName
+            Accessible.description: base.label + " " + base.text
             iconName: "add"
             size: IconButton.Size.Compact
-            enabled: stepper.value < stepper.maximum
+            autoRepeat: base.autoRepeat
+            enabled: base.canGoUp
             opacity: enabled ? 1 : 0.4
-            onClicked: stepper.stepped(stepper.value + 1)
+            onClicked: base.up()
         }
     }
 }

@@ -3,6 +3,8 @@
 
 #include "support_file.h"
 
+#include "app_support_directory.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +12,12 @@
 #include <QSaveFile>
 
 namespace SupportFile {
+
+QString pathIn(const AppSupportDirectory *support, const QString &name)
+{
+    const QString folder = support ? support->path() : QString();
+    return folder.isEmpty() ? QString() : folder + u'/' + name;
+}
 
 Read readObject(const QString &path)
 {

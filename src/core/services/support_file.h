@@ -10,7 +10,12 @@
 // The program's own small JSON files in its support folder (the editor's drafts, what the
 // reminders said): read whole, written whole by rename. Called on a queue, never on the
 // user-interface thread.
+class AppSupportDirectory;
+
 namespace SupportFile {
+
+// The file of this name in the support folder; empty when the platform has none.
+QString pathIn(const AppSupportDirectory *support, const QString &name);
 
 struct Read
 {

@@ -92,6 +92,11 @@ public:
     // The order of every column: last moved first; ties by key, so the order is total.
     static bool columnOrder(const TaskPtr &a, const TaskPtr &b);
 
+    // Enlisted, In Progress and Blocked: the columns whose cards are reminded of.
+    static bool isWorking(TaskColumn column)
+    {
+        return column != TaskColumn::Done && column != TaskColumn::Deleted;
+    }
     // Whether a task has been idle for `days` whole days or more at `nowUsecs` (the reminders'
     // rule; only the working columns' tasks are reminded of).
     static bool isStale(const Task &task, qint64 nowUsecs, int days)

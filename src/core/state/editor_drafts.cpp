@@ -114,8 +114,7 @@ EditorDrafts::~EditorDrafts()
 
 QString EditorDrafts::filePath() const
 {
-    const QString folder = m_support ? m_support->path() : QString();
-    return folder.isEmpty() ? QString() : folder + QStringLiteral("/editor-drafts.json");
+    return SupportFile::pathIn(m_support.get(), QStringLiteral("editor-drafts.json"));
 }
 
 void EditorDrafts::load()

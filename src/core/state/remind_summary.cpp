@@ -7,13 +7,12 @@
 #include "services/storage_error.h"
 #include "services/storage_service.h"
 #include "services/stored_settings.h"
+#include "services/support_file.h"
 #include "stored_workspace.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
 
 namespace RemindSummary {
 
@@ -23,14 +22,10 @@ namespace {
 ReminderLog heldIn(const AppSupportDirectory &appSupport, const QString &workspace)
 {
     ReminderLog held;
-    const QString support = appSupport.path();
-    if (support.isEmpty())
+    const QString path = SupportFile::pathIn(&appSupport, ReminderLog::FileName);
+    if (path.isEmpty())
         return held;
-    QFile file(support + QStringLiteral("/reminders-said.json"));
-    if (!file.open(QIODevice::ReadOnly))
-        return held;
-    const QJsonObject all
-        = QJsonDocument::fromJson(file.readAll()).object().value(u"workspaces").toObject();
+    const QJsonObject all = SupportFile::readObject(path).object.value(u"workspaces").toObject();
     held.heldUntil = ReminderLog::fromJson(all.value(workspace).toObject()).heldUntil;
     return held;
 }

@@ -10,11 +10,6 @@
 
 namespace {
 
-bool isWorking(TaskColumn column)
-{
-    return column != TaskColumn::Done && column != TaskColumn::Deleted;
-}
-
 qint64 nowUsecs()
 {
     return Clock::current().now().usecsSinceEpoch();
@@ -38,11 +33,11 @@ void ReminderManager::boardChanged(const BoardChange &change)
     // The stale list can only differ when a task of a working column came, went or changed.
     bool working = change.reset;
     for (const TaskPtr &task : change.inserted)
-        working = working || isWorking(task->column);
+        working = working || Board::isWorking(task->column);
     for (const BoardChange::Changed &entry : change.changed)
-        working = working || entry.reordered || isWorking(entry.task->column);
+        working = working || entry.reordered || Board::isWorking(entry.task->column);
     for (const TaskPtr &task : change.removed)
-        working = working || isWorking(task->column);
+        working = working || Board::isWorking(task->column);
     update(working);
 }
 

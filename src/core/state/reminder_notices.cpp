@@ -17,7 +17,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QJsonDocument>
-#include <QSet>
 
 namespace {
 
@@ -79,14 +78,12 @@ void ReminderNotices::setNotifier(std::shared_ptr<DesktopNotifier> notifier)
         connect(m_notifier.get(), &DesktopNotifier::closed, this,
                 [this](uint id) { m_shown.remove(id); });
     }
-    emit availableChanged();
     schedule();
 }
 
 QString ReminderNotices::filePath() const
 {
-    const QString folder = m_support ? m_support->path() : QString();
-    return folder.isEmpty() ? QString() : folder + QStringLiteral("/reminders-said.json");
+    return SupportFile::pathIn(m_support.get(), ReminderLog::FileName);
 }
 
 ReminderLog ReminderNotices::log() const
@@ -101,9 +98,16 @@ ReminderSchedule::Rules ReminderNotices::rules() const
             settings.noticeMinutes};
 }
 
+bool ReminderNotices::ready() const
+{
+    const AppSettings &settings = m_settings.settings();
+    return m_notifier && m_loaded && m_workspace.isLoaded() && m_settings.settingsRead()
+        && (settings.dueNotices || settings.staleNotices);
+}
+
 void ReminderNotices::schedule()
 {
-    if (!m_notifier || !m_loaded || !m_workspace.isLoaded() || !m_settings.settingsRead())
+    if (!ready())
         return;
     // The notice time may fall between the minute's ticks (a clock set in a test, a laptop
     // woken): the clock is asked to wake then too.
@@ -123,7 +127,7 @@ void ReminderNotices::checkNow()
 
 void ReminderNotices::check()
 {
-    if (!m_notifier || !m_loaded || !m_workspace.isLoaded() || !m_settings.settingsRead())
+    if (!ready())
         return;
     const QDateTime now = Clock::current().now().toQDateTime();
     if (now.toMSecsSinceEpoch() < m_quietUntilMs)
@@ -133,22 +137,23 @@ void ReminderNotices::check()
         return;
     ReminderLog &log = m_logs[workspace];
     const QDate today = now.toLocalTime().date();
-    ReminderSchedule::Candidates cards {m_reminders.dueTasks(), m_reminders.reminders()};
-    const std::vector<ReminderNotice> said = ReminderSchedule::toSay(cards, now, rules(), log);
+    // Only the lists of the kinds said: the stale one looks at every working card.
+    const ReminderSchedule::Rules rules = this->rules();
+    const ReminderSchedule::Candidates cards {rules.due ? m_reminders.dueTasks() : TaskList(),
+                                              rules.stale ? m_reminders.reminders() : TaskList()};
+    const std::vector<ReminderNotice> said = ReminderSchedule::toSay(cards, now, rules, log);
     if (said.empty())
         return;
     // Noted at once, so that the next look (a minute on) does not say them again while the
     // service answers; put back if it refuses.
     const ReminderLog before = log;
     ReminderSchedule::markSaid(log, said, today);
-    QSet<QString> keys;
-    for (const TaskPtr &task : m_board.column(TaskColumn::Enlisted))
-        keys.insert(task->key);
-    for (const TaskPtr &task : m_board.column(TaskColumn::InProgress))
-        keys.insert(task->key);
-    for (const TaskPtr &task : m_board.column(TaskColumn::Blocked))
-        keys.insert(task->key);
-    log.prune(keys, today);
+    log.prune(
+        [this](const QString &key) {
+            const TaskPtr task = m_board.find(key);
+            return task && Board::isWorking(task->column);
+        },
+        today);
     scheduleWrite();
 
     const ReminderSchedule::Text text = ReminderSchedule::textOf(said);

@@ -28,8 +28,6 @@ class WorkspaceManager;
 class ReminderNotices : public QObject
 {
     Q_OBJECT
-    // Whether the desktop has a notification service this program can use.
-    Q_PROPERTY(bool available READ available NOTIFY availableChanged)
 
 public:
     ReminderNotices(const Board &board, ReminderManager &reminders, SettingsManager &settings,
@@ -39,7 +37,6 @@ public:
 
     // The desktop's service; none (the default, and in tests of the window) says nothing.
     void setNotifier(std::shared_ptr<DesktopNotifier> notifier);
-    bool available() const { return bool(m_notifier); }
 
     // The log file's path; empty when the platform has no support folder.
     QString filePath() const;
@@ -59,7 +56,6 @@ public:
     static constexpr int GatherMs = 1500;
 
 signals:
-    void availableChanged();
     // "Open" on a notification of one card.
     void openTaskRequested(const QString &taskKey);
     // "Open" on a notification of several cards.
@@ -69,6 +65,8 @@ signals:
     void problem(const QString &message);
 
 private:
+    // A notifier, the log and the board are there, and some kind of reminder is on.
+    bool ready() const;
     void schedule();
     void check();
     void actionInvoked(uint id, const QString &action);

@@ -10,9 +10,9 @@
 
 namespace {
 
-bool isWorking(TaskColumn column)
+QTime timeOfDay(int minutes)
 {
-    return column != TaskColumn::Done && column != TaskColumn::Deleted;
+    return QTime(minutes / 60, minutes % 60);
 }
 
 QJsonObject daysToJson(const QHash<QString, QDate> &days)
@@ -62,14 +62,14 @@ ReminderLog ReminderLog::fromJson(const QJsonObject &object)
     return log;
 }
 
-void ReminderLog::prune(const QSet<QString> &keys, const QDate &today)
+void ReminderLog::prune(const std::function<bool(const QString &key)> &working, const QDate &today)
 {
     for (auto it = dueSaid.begin(); it != dueSaid.end();)
-        it = (!keys.contains(it.key()) || it.value() < today) ? dueSaid.erase(it) : ++it;
+        it = (!working(it.key()) || it.value() < today) ? dueSaid.erase(it) : ++it;
     for (auto it = heldUntil.begin(); it != heldUntil.end();)
-        it = (!keys.contains(it.key()) || it.value() <= today) ? heldUntil.erase(it) : ++it;
+        it = (!working(it.key()) || it.value() <= today) ? heldUntil.erase(it) : ++it;
     for (auto it = staleSaid.begin(); it != staleSaid.end();)
-        it = !keys.contains(it.key()) ? staleSaid.erase(it) : ++it;
+        it = !working(it.key()) ? staleSaid.erase(it) : ++it;
 }
 
 namespace ReminderSchedule {
@@ -79,15 +79,13 @@ Candidates candidatesOf(const std::vector<TaskPtr> &tasks, qint64 nowUsecs, cons
 {
     Candidates cards;
     for (const TaskPtr &task : tasks) {
-        if (!isWorking(task->column))
+        if (!Board::isWorking(task->column))
             continue;
         if (task->due && *task->due <= today)
             cards.due.push_back(task);
         if (Board::isStale(*task, nowUsecs, staleDays))
             cards.stale.push_back(task);
     }
-    std::stable_sort(cards.due.begin(), cards.due.end(),
-                     [](const TaskPtr &a, const TaskPtr &b) { return *a->due < *b->due; });
     std::stable_sort(cards.stale.begin(), cards.stale.end(),
                      [](const TaskPtr &a, const TaskPtr &b) {
                          return a->lastMovedAt.usecsSinceEpoch() < b->lastMovedAt.usecsSinceEpoch();
@@ -108,36 +106,31 @@ std::vector<ReminderNotice> toSay(const Candidates &cards, const QDateTime &now,
     const auto idleDays = [nowUsecs](const Task &task) {
         return int((nowUsecs - task.lastMovedAt.usecsSinceEpoch()) / DateTime::UsecsPerDay);
     };
-    std::vector<ReminderNotice> due;
+    // A card due and stale is said as due, also before the notice time.
     QSet<QString> dueKeys;
-    const QTime noticeAt(rules.noticeMinutes / 60, rules.noticeMinutes % 60);
-    if (rules.due && local.time() >= noticeAt) {
+    std::vector<ReminderNotice> due;
+    if (rules.due) {
+        const bool timeCome = local.time() >= timeOfDay(rules.noticeMinutes);
         for (const TaskPtr &task : cards.due) {
-            if (!task->due || *task->due > today || !isWorking(task->column))
+            if (!task->due || *task->due > today)
                 continue;
             dueKeys.insert(task->key);
-            if (held(*task) || log.dueSaid.value(task->key) == today)
+            if (!timeCome || held(*task) || log.dueSaid.value(task->key) == today)
                 continue;
             due.push_back({task->key, task->title,
                            *task->due < today ? ReminderNotice::Kind::Overdue
                                               : ReminderNotice::Kind::DueToday,
                            *task->due, task->lastMovedAt.usecsSinceEpoch(), idleDays(*task)});
         }
-        // Overdue first, the longest overdue first; then today's, in the board's order.
+        // Overdue first, the longest overdue first; then today's, in the order given.
         std::stable_sort(due.begin(), due.end(),
                          [](const auto &a, const auto &b) { return a.due < b.due; });
-    } else if (rules.due) {
-        // Not said yet today: a card due and stale waits to be said as due.
-        for (const TaskPtr &task : cards.due)
-            if (task->due && *task->due <= today)
-                dueKeys.insert(task->key);
     }
     std::vector<ReminderNotice> said = std::move(due);
     if (rules.stale) {
         for (const TaskPtr &task : cards.stale) {
             const qint64 moved = task->lastMovedAt.usecsSinceEpoch();
-            if (!isWorking(task->column) || !Board::isStale(*task, nowUsecs, rules.staleDays)
-                || dueKeys.contains(task->key) || held(*task))
+            if (dueKeys.contains(task->key) || held(*task))
                 continue;
             const auto before = log.staleSaid.constFind(task->key);
             if (before != log.staleSaid.constEnd() && *before == moved)
@@ -152,13 +145,10 @@ std::vector<ReminderNotice> toSay(const Candidates &cards, const QDateTime &now,
 void markSaid(ReminderLog &log, const std::vector<ReminderNotice> &said, const QDate &today)
 {
     for (const ReminderNotice &notice : said) {
-        if (notice.kind == ReminderNotice::Kind::Stale)
-            log.staleSaid.insert(notice.key, notice.movedAtUsecs);
-        else
-            log.dueSaid.insert(notice.key, today);
-        // Said as due, a stale card is not said again for this spell.
+        // Said as due or as stale, a card is not said stale again for this idle spell.
+        log.staleSaid.insert(notice.key, notice.movedAtUsecs);
         if (notice.kind != ReminderNotice::Kind::Stale)
-            log.staleSaid.insert(notice.key, notice.movedAtUsecs);
+            log.dueSaid.insert(notice.key, today);
     }
 }
 
@@ -170,7 +160,7 @@ void holdUntilTomorrow(ReminderLog &log, const QStringList &keys, const QDate &t
 
 QDateTime noticeTime(const QDate &day, int noticeMinutes)
 {
-    return QDateTime(day, QTime(noticeMinutes / 60, noticeMinutes % 60));
+    return QDateTime(day, timeOfDay(noticeMinutes));
 }
 
 Text textOf(const std::vector<ReminderNotice> &notices)

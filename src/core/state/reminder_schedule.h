@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QString>
+#include <functional>
 #include <vector>
 
 // What the desktop has been told, per card (by the key of its file): so that a due card is said
@@ -17,6 +18,9 @@
 // the next day. Kept in the program's own support folder, one per workspace.
 struct ReminderLog
 {
+    // The file in the support folder, every workspace's log in it.
+    static constexpr QLatin1StringView FileName {"reminders-said.json"};
+
     // The day each card was last said as due.
     QHash<QString, QDate> dueSaid;
     // The move (lastMovedAt, µs) whose idle spell was last said as stale: a card that moves and
@@ -27,9 +31,9 @@ struct ReminderLog
 
     QJsonObject toJson() const;
     static ReminderLog fromJson(const QJsonObject &object);
-    // Forgets the entries of cards no longer on the board and the days that have passed, so
-    // the file stays the size of what is due.
-    void prune(const QSet<QString> &keys, const QDate &today);
+    // Forgets the entries of cards no longer in a working column (`working` says, by key) and
+    // the days that have passed, so the file stays the size of what is due.
+    void prune(const std::function<bool(const QString &key)> &working, const QDate &today);
     bool isEmpty() const { return dueSaid.isEmpty() && staleSaid.isEmpty() && heldUntil.isEmpty(); }
 
     friend bool operator==(const ReminderLog &, const ReminderLog &) = default;
@@ -63,8 +67,8 @@ struct Rules
     int noticeMinutes = 9 * 60;
 };
 
-// The working cards due today or before, and those stale, from a list of tasks (the command
-// that runs without the board).
+// The working cards due today or before, and those stale (longest idle first), from a list of
+// tasks (the command that runs without the board).
 struct Candidates
 {
     TaskList due;
