@@ -8,12 +8,14 @@
 #include "fakes/memory_preference_store.h"
 #include "fakes/operations.h"
 #include "fakes/test_files.h"
+#include "records/repeat_rule.h"
 #include "records/task_due.h"
 #include "records/task_moves.h"
 #include "services/storage_service.h"
 #include "services/stored_settings.h"
 #include "state/kanban_state.h"
 #include "state/quick_add.h"
+#include "state/task_edits.h"
 #include "state/task_list_model.h"
 
 #include <QDir>
@@ -115,6 +117,11 @@ private slots:
     void failedChangeLeavesMemoryAndFiles_data();
     void failedChangeLeavesMemoryAndFiles();
     void failedBinPurgeStopsAtFailure();
+    void recurringCardComesBackOnce();
+    void recurringFinishOnTwoDevices();
+    void duplicateCopiesTheFieldsNotTheMoves();
+    void priorityIsSetAndUndone();
+    void archivedCardsLeaveTheColumnsButNotTheFolder();
 
 private:
     // A task file in `folder`, entered into `column` `age` ago; Bin entries were deleted
@@ -936,6 +943,13 @@ void TestKanbanState::unknownKeysSurviveEveryWrite_data()
     QTest::newRow("inside metadata") << QByteArray(R"("archivedAt":"2024-01-01T00:00:00")") << true;
     QTest::newRow("object inside metadata")
         << QByteArray(R"("durations":{"enlisted":[3600,7200]})") << true;
+    // Members this program reads, kept as written while nobody changes them.
+    QTest::newRow("a priority") << QByteArray(R"("priority":"high")") << false;
+    QTest::newRow("a priority of another tool") << QByteArray(R"("priority":5)") << false;
+    QTest::newRow("a rule, spaced")
+        << QByteArray(R"("repeat":{ "unit":"week" , "every":1 })") << false;
+    QTest::newRow("a rule that cannot be read")
+        << QByteArray(R"("repeat":{"unit":"lunar"})") << false;
 }
 
 void TestKanbanState::unknownKeysSurviveEveryWrite()
@@ -1562,3 +1576,201 @@ void TestKanbanState::failedBinPurgeStopsAtFailure()
 
 QTEST_GUILESS_MAIN(TestKanbanState)
 #include "tst_kanban_state.moc"
+
+// Routines -------------------------------------------------------------------------------------
+
+namespace {
+
+// The task files of a folder, by name.
+QStringList taskFiles(const QString &tasksDir)
+{
+    return QDir(tasksDir).entryList({"*.json"}, QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+void TestKanbanState::recurringCardComesBackOnce()
+{
+    Task card = writeTask(m_workspace, "water", TaskColumn::InProgress, Day);
+    card.details = "- [x] balcony";
+    card.setDue(QDate(2024, 6, 14));
+    card.setRepeat(RepeatRule::fromJson(R"({"every":2,"unit":"day"})"));
+    saveTask(m_workspace, card);
+    const QByteArray before = readFile(tasksDir() + "/water.json");
+    KanbanState &state = start();
+    TaskManager &tasks = state.taskManager();
+    const QString nextKey = TaskEdits::nextOccurrenceId("water");
+
+    QCOMPARE(awaitOperation(tasks.moveTask("water", TaskColumn::Done)), QString());
+    QCOMPARE(taskFiles(tasksDir()), QStringList({nextKey + ".json", "water.json"}));
+    const TaskData next = tasks.task(nextKey);
+    QCOMPARE(next.column, int(TaskColumn::Enlisted));
+    // Due the 14th, every 2 days, finished on the 15th: the 16th.
+    QCOMPARE(next.due, "2024-06-16");
+    QCOMPARE(next.details, "- [ ] balcony");
+    QVERIFY(next.repeats);
+    QCOMPARE(tasks.task("water").column, int(TaskColumn::Done));
+
+    // One undo takes back both; redo brings both again.
+    QCOMPARE(awaitOperation(state.undoManager().undo()), QString());
+    QCOMPARE(taskFiles(tasksDir()), QStringList({"water.json"}));
+    QCOMPARE(readFile(tasksDir() + "/water.json"), before);
+    QVERIFY(!tasks.findTask(nextKey));
+    QCOMPARE(awaitOperation(state.undoManager().redo()), QString());
+    QCOMPARE(taskFiles(tasksDir()), QStringList({nextKey + ".json", "water.json"}));
+
+    // Out of Done and back in: no second next occurrence, and the first is left alone.
+    const QByteArray nextFile = readFile(tasksDir() + '/' + nextKey + ".json");
+    QCOMPARE(awaitOperation(tasks.moveTask("water", TaskColumn::InProgress)), QString());
+    QCOMPARE(awaitOperation(tasks.moveTask("water", TaskColumn::Done)), QString());
+    QCOMPARE(taskFiles(tasksDir()).size(), 2);
+    QCOMPARE(readFile(tasksDir() + '/' + nextKey + ".json"), nextFile);
+    // Even once that one sits in the Bin.
+    QCOMPARE(awaitOperation(tasks.moveTask("water", TaskColumn::InProgress)), QString());
+    QCOMPARE(awaitOperation(tasks.moveTask(nextKey, TaskColumn::Deleted)), QString());
+    QCOMPARE(awaitOperation(tasks.moveTask("water", TaskColumn::Done)), QString());
+    QCOMPARE(taskFiles(tasksDir()).size(), 2);
+
+    // The next occurrence recurs in turn: finished, it brings its own.
+    QCOMPARE(awaitOperation(tasks.moveTask(nextKey, TaskColumn::Done)), QString());
+    QCOMPARE(taskFiles(tasksDir()).size(), 3);
+    QVERIFY(tasks.findTask(TaskEdits::nextOccurrenceId(nextKey)));
+}
+
+void TestKanbanState::recurringFinishOnTwoDevices()
+{
+    Task card = writeTask(m_workspace, "rent", TaskColumn::Enlisted, Day);
+    card.setDue(QDate(2024, 6, 15));
+    card.setRepeat(RepeatRule::fromJson(R"({"unit":"month","day":15})"));
+    saveTask(m_workspace, card);
+    KanbanState &state = start();
+    TaskManager &tasks = state.taskManager();
+    const QString nextKey = TaskEdits::nextOccurrenceId("rent");
+
+    // The other device finished it first: its next occurrence arrives before the finished card
+    // does. Finishing it here makes no second one.
+    Task theirs = *TaskEdits::nextOccurrence(
+        [&] {
+            Task done = card;
+            done.moveTo(TaskColumn::Done);
+            return done;
+        }(),
+        QDate(2024, 6, 15));
+    saveTask(m_workspace, theirs);
+    const QByteArray theirFile = readFile(tasksDir() + '/' + nextKey + ".json");
+    state.workspaceManager().checkForChanges();
+    QTRY_VERIFY(tasks.findTask(nextKey));
+    QCOMPARE(awaitOperation(tasks.moveTask("rent", TaskColumn::Done)), QString());
+    QCOMPARE(taskFiles(tasksDir()), QStringList({nextKey + ".json", "rent.json"}));
+    QCOMPARE(readFile(tasksDir() + '/' + nextKey + ".json"), theirFile);
+
+    // Both devices finished it unseen by each other: the sync client keeps the second as a
+    // conflict copy of the same id, which the board shows as such.
+    QFile::copy(tasksDir() + '/' + nextKey + ".json",
+                tasksDir() + '/' + nextKey + " (conflicted copy).json");
+    state.workspaceManager().checkForChanges();
+    QTRY_VERIFY(tasks.findTask(nextKey + " (conflicted copy)"));
+    QVERIFY(tasks.task(nextKey).conflicted);
+    QVERIFY(tasks.task(nextKey + " (conflicted copy)").conflicted);
+}
+
+void TestKanbanState::duplicateCopiesTheFieldsNotTheMoves()
+{
+    Task card = writeTask(m_workspace, "a", TaskColumn::Blocked, Day);
+    card.details = "Notes";
+    card.setTags({"home"});
+    card.setDue(QDate(2024, 7, 1));
+    card.setPriority(TaskPriority::Medium);
+    card.setRepeat(RepeatRule::fromJson(R"({"unit":"week"})"));
+    saveTask(m_workspace, card);
+    const QByteArray original = readFile(tasksDir() + "/a.json");
+    KanbanState &state = start();
+    const OperationResult copied(state.taskManager().duplicateTask("a"));
+    QCOMPARE(copied.wait(), QString());
+    const TaskData copy = state.taskManager().task(copied.result());
+    QVERIFY(copy.key != "a");
+    QCOMPARE(copy.title, "Task a");
+    QCOMPARE(copy.details, "Notes");
+    QCOMPARE(copy.tags, QStringList {"home"});
+    QCOMPARE(copy.due, "2024-07-01");
+    QCOMPARE(copy.priority, int(TaskPriority::Medium));
+    QCOMPARE(copy.repeat(), RepeatRule::fromJson(R"({"unit":"week"})")->toMap());
+    QCOMPARE(copy.column, int(TaskColumn::Blocked));
+    // Its moves begin now: made, then put where the original is.
+    QCOMPARE(copy.createdAt, Now.toQDateTime());
+    QCOMPARE(recordedMoves(tasksDir() + '/' + copied.result() + ".json"),
+             QStringList({"enlisted@0", "blocked@0"}));
+    QCOMPARE(readFile(tasksDir() + "/a.json"), original);
+    // One undo takes the copy away.
+    QCOMPARE(awaitOperation(state.undoManager().undo()), QString());
+    QCOMPARE(taskFiles(tasksDir()), QStringList({"a.json"}));
+}
+
+void TestKanbanState::priorityIsSetAndUndone()
+{
+    writeTask(m_workspace, "a", TaskColumn::Enlisted, Day);
+    const QByteArray before = readFile(tasksDir() + "/a.json");
+    KanbanState &state = start();
+    QCOMPARE(awaitOperation(state.taskManager().setPriority("a", TaskPriority::High)), QString());
+    QVERIFY(readFile(tasksDir() + "/a.json").endsWith(R"(,"priority":"high"})"));
+    QCOMPARE(state.taskManager().task("a").priority, int(TaskPriority::High));
+    // The editor's field goes through the same merge as the others.
+    const TaskData shown = state.taskManager().task("a");
+    QCOMPARE(awaitOperation(state.taskManager().editTask("a", {{"priority", shown.priority}},
+                                                         {{"priority", int(TaskPriority::Low)}})),
+             QString());
+    QCOMPARE(state.taskManager().task("a").priority, int(TaskPriority::Low));
+    QCOMPARE(awaitOperation(state.undoManager().undo()), QString());
+    QCOMPARE(awaitOperation(state.undoManager().undo()), QString());
+    QCOMPARE(readFile(tasksDir() + "/a.json"), before);
+}
+
+void TestKanbanState::archivedCardsLeaveTheColumnsButNotTheFolder()
+{
+    writeTask(m_workspace, "done", TaskColumn::Done, Day);
+    writeTask(m_workspace, "open", TaskColumn::Enlisted, Day);
+    // An archived card another tool put in the Bin long ago: the automatic purge leaves what is
+    // archived alone.
+    Task old = writeTask(m_workspace, "old", TaskColumn::Deleted, 400 * Day, 400 * Day);
+    old.setArchived(Now.addUsecs(-300 * Day));
+    saveTask(m_workspace, old);
+    m_prefs->setValue("tv_autoPurgeEnabled", true);
+    m_prefs->setValue("tv_autoPurgeDays", 30);
+    KanbanState &state = start();
+    TaskManager &tasks = state.taskManager();
+    QCOMPARE(keys(state.board().column(TaskColumn::Done)), QStringList({"done"}));
+    QCOMPARE(keys(state.board().archive()), QStringList({"old"}));
+    QCOMPARE(tasks.archivedCount(), 1);
+
+    QSignalSpy counted(&tasks, &TaskManager::archivedCountChanged);
+    QCOMPARE(awaitOperation(tasks.archiveTask("done")), QString());
+    QCOMPARE(counted.count(), 1);
+    QCOMPARE(keys(state.board().archive()), QStringList({"done", "old"}));
+    QVERIFY(state.board().column(TaskColumn::Done).empty());
+    QVERIFY(readFile(tasksDir() + "/done.json").contains(R"("column":"done")"));
+    QVERIFY(readFile(tasksDir() + "/done.json").contains(R"("archivedAt":")"));
+    // Only what is in Done is archived.
+    const OperationResult refused(tasks.archiveTask("open"));
+    QVERIFY(!refused.wait().isEmpty());
+    QCOMPARE(refused.outcome(), PendingOperation::Outcome::ChangedElsewhere);
+    QVERIFY(!tasks.task("open").archived);
+
+    // Restored to a column: out of the Archive, its mark gone.
+    QCOMPARE(awaitOperation(tasks.moveTask("old", TaskColumn::Enlisted)), QString());
+    QCOMPARE(keys(state.board().archive()), QStringList({"done"}));
+    QVERIFY(!readFile(tasksDir() + "/old.json").contains("archivedAt"));
+    // Restored to Done, where it was: the same.
+    QCOMPARE(awaitOperation(tasks.moveTask("done", TaskColumn::Done)), QString());
+    QCOMPARE(keys(state.board().column(TaskColumn::Done)), QStringList({"done"}));
+    QVERIFY(state.board().archive().empty());
+    // The Archive's list with the filter.
+    QCOMPARE(awaitOperation(tasks.archiveTask("done")), QString());
+    TaskListModel list;
+    list.setTasks(&tasks);
+    list.setSource(TaskListModel::Source::Archive);
+    QCOMPARE(list.rowCount(), 1);
+    state.filterManager().setFilterText("nothing like it");
+    list.setFilter(&state.filterManager());
+    QCOMPARE(list.rowCount(), 0);
+    QCOMPARE(list.total(), 1);
+}

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Orvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "records/repeat_rule.h"
 #include "records/task_due.h"
 #include "state/task_edits.h"
 
@@ -22,14 +23,21 @@ Task taskWith(const Fields &fields)
         task.setTags(*fields.tags);
     if (fields.due)
         task.setDue(TaskDue::fromText(*fields.due));
+    if (fields.priority)
+        task.setPriority(TaskPriority::Level(*fields.priority));
+    if (fields.repeat && !fields.repeat->isEmpty())
+        task.setRepeat(RepeatRule::fromJson(fields.repeat->toStdString()));
     return task;
 }
 
 Fields all(const QString &title, const QString &details, const QStringList &tags = {},
-           const QString &due = "")
+           const QString &due = "", int priority = 0, const QString &repeat = "")
 {
-    return {title, details, tags, due};
+    return {title, details, tags, due, priority, repeat};
 }
+
+const QString Weekly = R"({"every":1,"unit":"week","from":"due"})";
+const QString Monthly = R"({"every":1,"unit":"month","day":"last","from":"due"})";
 
 } // namespace
 
@@ -95,6 +103,25 @@ void TestTaskEdits::merge_data()
     QTest::newRow("an edit the editor has no base for clashes with any other value")
         << Fields {} << Fields {QString("Plan B"), std::nullopt, std::nullopt, std::nullopt}
         << all("Plan C", "Notes") << Outcome::Conflict << std::optional<Fields>();
+    QTest::newRow("the priority; another program changed the title")
+        << shown << all("Plan", "Notes", {"home"}, "2027-03-01", 3)
+        << all("Plan B", "Notes", {"home"}, "2027-03-01") << Outcome::Done
+        << std::optional(all("Plan B", "Notes", {"home"}, "2027-03-01", 3));
+    QTest::newRow("the priority; another program changed it too")
+        << shown << all("Plan", "Notes", {"home"}, "2027-03-01", 3)
+        << all("Plan", "Notes", {"home"}, "2027-03-01", 1) << Outcome::Conflict
+        << std::optional<Fields>();
+    QTest::newRow("a rule set") << shown << all("Plan", "Notes", {"home"}, "2027-03-01", 0, Weekly)
+                                << shown << Outcome::Done
+                                << std::optional(
+                                       all("Plan", "Notes", {"home"}, "2027-03-01", 0, Weekly));
+    QTest::newRow("a rule stopped; another program set the priority")
+        << all("Plan", "Notes", {}, "", 0, Weekly) << all("Plan", "Notes", {}, "", 0, "")
+        << all("Plan", "Notes", {}, "", 2, Weekly) << Outcome::Done
+        << std::optional(all("Plan", "Notes", {}, "", 2, ""));
+    QTest::newRow("a rule changed; another program changed it too")
+        << all("Plan", "Notes", {}, "", 0, Weekly) << all("Plan", "Notes", {}, "", 0, Monthly)
+        << all("Plan", "Notes", {}, "", 0, "") << Outcome::Conflict << std::optional<Fields>();
     QTest::newRow("half a surrogate pair typed becomes a replacement character")
         << shown << all(QString("Plan ") + QChar(0xd800), "Notes", {"home"}, "2027-03-01") << shown
         << Outcome::Done
@@ -172,6 +199,13 @@ void TestTaskEdits::fieldsFromAMap()
     QVERIFY(!fields.due);
     // An empty due day is "none", not "not given".
     QCOMPARE(Fields::fromMap({{"due", ""}}).due, std::optional<QString>(""));
+    QVERIFY(!fields.priority && !fields.repeat);
+    // A rule comes as the editor's map; an empty one is "none", one out of range none too.
+    QCOMPARE(Fields::fromMap({{"repeat", QVariantMap {{"unit", "week"}}}}).repeat,
+             std::optional<QString>(Weekly));
+    QCOMPARE(Fields::fromMap({{"repeat", QVariantMap {}}}).repeat, std::optional<QString>(""));
+    QCOMPARE(Fields::fromMap({{"repeat", QVariantMap {{"unit", "day"}, {"every", 0}}}}).repeat,
+             std::optional<QString>(""));
 }
 
 QTEST_GUILESS_MAIN(TestTaskEdits)

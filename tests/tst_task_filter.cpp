@@ -15,6 +15,8 @@ private slots:
     void matching_data();
     void matching();
     void anEditChangesWhatMatches();
+    void priorityWords_data();
+    void priorityWords();
     void narrowing_data();
     void narrowing();
     void highlightSpans_data();
@@ -139,6 +141,33 @@ void TestTaskFilter::matching()
     QCOMPARE(TaskFilter(query).matches(taskWith(title, details, tags)), matches);
 }
 
+void TestTaskFilter::priorityWords_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<int>("priority"); // the task's level
+    QTest::addColumn<bool>("matches");
+    QTest::newRow("!high, high") << "!high" << int(TaskPriority::High) << true;
+    QTest::newRow("!high, medium") << "!high" << int(TaskPriority::Medium) << false;
+    QTest::newRow("!high, none") << "!high" << int(TaskPriority::None) << false;
+    QTest::newRow("a start of the name, as typed") << "!me" << int(TaskPriority::Medium) << true;
+    QTest::newRow("case does not matter") << "!LOW" << int(TaskPriority::Low) << true;
+    QTest::newRow("with a word") << "plan !low" << int(TaskPriority::Low) << true;
+    QTest::newRow("with a word the task lacks") << "visa !low" << int(TaskPriority::Low) << false;
+    QTest::newRow("a name no priority has") << "!urgent" << int(TaskPriority::High) << false;
+    QTest::newRow("two priorities at once") << "!high !low" << int(TaskPriority::High) << false;
+    QTest::newRow("a lone ! is a word") << "!" << int(TaskPriority::High) << false;
+}
+
+void TestTaskFilter::priorityWords()
+{
+    QFETCH(QString, query);
+    QFETCH(int, priority);
+    QFETCH(bool, matches);
+    Task task = taskWith("Plan the trip", "", {});
+    task.setPriority(TaskPriority::Level(priority));
+    QCOMPARE(TaskFilter(query).matches(task), matches);
+}
+
 void TestTaskFilter::anEditChangesWhatMatches()
 {
     // The searched text follows every change of the fields it is made of.
@@ -187,6 +216,16 @@ void TestTaskFilter::narrowing_data()
                                             << "home" << false;
     QTest::newRow("a word inside a longer one") << "a b"
                                                 << "ab" << true;
+    QTest::newRow("a priority typed on") << "!h"
+                                         << "!hig" << true;
+    QTest::newRow("a priority added") << "pass"
+                                      << "pass !high" << true;
+    QTest::newRow("a priority taken away") << "pass !high"
+                                           << "pass" << false;
+    QTest::newRow("a priority erased to a wider start") << "!me"
+                                                        << "!m" << true;
+    QTest::newRow("another priority") << "!high"
+                                      << "!low" << false;
 }
 
 void TestTaskFilter::narrowing()

@@ -2173,7 +2173,7 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>ReminderSchedule</name>
     <message>
-        <location filename="../src/core/state/reminder_schedule.cpp" line="+184"/>
+        <location filename="../src/core/state/reminder_schedule.cpp" line="+183"/>
         <source>Due today</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2230,6 +2230,82 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>RepeatRule</name>
+    <message numerus="yes">
+        <location filename="../src/core/records/repeat_rule.cpp" line="+194"/>
+        <source>Every %n day(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>Every %n week(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Every %n week(s) on %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>Every %n month(s) on the last day</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>Every %n month(s) on day %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>Every %n month(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Every %n year(s) on the last day of %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Every %n year(s) on %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Every %n year(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1, from the due day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, from the day it is finished</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2857,7 +2933,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
 <context>
     <name>TaskData</name>
     <message>
-        <location filename="../src/core/state/task_data.cpp" line="+40"/>
+        <location filename="../src/core/state/task_data.cpp" line="+70"/>
         <source>Created</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2865,7 +2941,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
 <context>
     <name>TaskEditor</name>
     <message>
-        <location filename="../src/core/state/task_editor.cpp" line="+270"/>
+        <location filename="../src/core/state/task_editor.cpp" line="+370"/>
         <source>Title cannot be empty.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3011,12 +3087,12 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
 <context>
     <name>TaskEdits</name>
     <message>
-        <location filename="../src/core/state/task_edits.cpp" line="+72"/>
+        <location filename="../src/core/state/task_edits.cpp" line="+98"/>
         <source>&quot;%1&quot; was changed by another program while you edited it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+76"/>
         <source>That line is no checklist item.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3024,7 +3100,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
 <context>
     <name>TaskManager</name>
     <message>
-        <location filename="../src/core/state/task_manager.cpp" line="+45"/>
+        <location filename="../src/core/state/task_manager.cpp" line="+56"/>
         <source>creation of %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3059,7 +3135,22 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+75"/>
+        <source>copy of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>priority of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>archiving of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>deletion of %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3071,6 +3162,29 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
     <message>
         <location line="+16"/>
         <source>emptying of the Bin</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TaskPriority</name>
+    <message>
+        <location filename="../src/core/records/task_marks.cpp" line="+71"/>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>None</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

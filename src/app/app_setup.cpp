@@ -3,8 +3,8 @@
 
 #include "app_setup.h"
 
-#include "formatters/ui_locale.h"
 #include "platform/desktop_link_opener.h"
+#include "records/ui_locale.h"
 #ifdef TREVIK_FREEDESKTOP_NOTIFICATIONS
 #include "platform/freedesktop_notifier.h"
 #endif

@@ -12,8 +12,8 @@
 
 #include "app_setup.h"
 #include "demo_board.h"
-#include "formatters/ui_locale.h"
 #include "records/clock.h"
+#include "records/ui_locale.h"
 #include "services/app_support_directory.h"
 #include "services/settings_preference_store.h"
 #include "startup.h"

@@ -5,7 +5,7 @@
 
 #include "records/task_column.h"
 #include "records/task_due.h"
-#include "ui_locale.h"
+#include "records/ui_locale.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -4,7 +4,7 @@
 #include "flow_format.h"
 
 #include "flow/flow_model.h"
-#include "ui_locale.h"
+#include "records/ui_locale.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -4,7 +4,7 @@
 #include "time_format.h"
 
 #include "records/date_time.h"
-#include "ui_locale.h"
+#include "records/ui_locale.h"
 
 #include <QCoreApplication>
 

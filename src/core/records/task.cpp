@@ -5,6 +5,7 @@
 
 #include "clock.h"
 #include "lone_surrogates.h"
+#include "repeat_rule.h"
 #include "search_text.h"
 #include "task_due.h"
 #include "task_file_fields.h"
@@ -102,6 +103,31 @@ void Task::setDue(std::optional<QDate> next)
 {
     due = next;
     unknown = TaskDue::write(unknown, due);
+}
+
+void Task::setPriority(TaskPriority::Level level)
+{
+    priority = level;
+    unknown = TaskPriority::write(unknown, level);
+}
+
+void Task::setRepeat(const std::optional<RepeatRule> &rule)
+{
+    repeats = rule.has_value();
+    unknown = RepeatRule::write(unknown, rule);
+}
+
+void Task::setArchived(std::optional<DateTime> at)
+{
+    archived = at.has_value();
+    unknown = TaskArchive::write(unknown, at);
+}
+
+void Task::readMarks()
+{
+    priority = TaskPriority::read(unknown.get());
+    repeats = RepeatRule::read(unknown.get()).has_value();
+    archived = TaskArchive::read(unknown.get()).has_value();
 }
 
 void Task::setTags(const QStringList &next)

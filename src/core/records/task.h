@@ -8,6 +8,7 @@
 #include "file_members.h"
 #include "file_stamp.h"
 #include "task_column.h"
+#include "task_marks.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -18,6 +19,7 @@
 #include <string>
 
 struct TaskFileFields;
+class RepeatRule;
 
 // One card of the board: what its file holds, and where that file is. The board state owns
 // every Task; views get copies of what they show.
@@ -61,6 +63,11 @@ public:
     QStringList tags;
     // The day it is due, if the file gives one (see TaskDue).
     std::optional<QDate> due;
+    // Its priority, whether it recurs (a readable "repeat" rule, see RepeatRule) and whether it
+    // is in the Archive, as its members say (see TaskPriority, TaskArchive).
+    TaskPriority::Level priority = TaskPriority::None;
+    bool repeats = false;
+    bool archived = false;
     // Title, details and tags as the quick filter searches them (SearchText::ofTask), and the
     // details' checklist count; made again whenever one of them changes, so that neither a
     // keystroke of the filter nor a card's redraw works them out.
@@ -72,6 +79,13 @@ public:
     void setTags(const QStringList &tags);
     // A new due day, or none: into the file's members.
     void setDue(std::optional<QDate> due);
+    void setPriority(TaskPriority::Level level);
+    // A new rule, or none: into the file's members.
+    void setRepeat(const std::optional<RepeatRule> &rule);
+    // Into the Archive (at that time) or out of it.
+    void setArchived(std::optional<DateTime> at);
+    // The priority, the rule and the Archive mark, read again from the file's members.
+    void readMarks();
 
     // The name of the task's file without ".json": the id for tasks this program created, or
     // whatever name the file was loaded under (renamed by hand, a sync client's conflict copy).

@@ -503,6 +503,7 @@ std::optional<Task> taskOf(const TaskFileFields &fields, FileMembers unknown)
         task->unknown = std::make_shared<const FileMembers>(std::move(unknown));
         task->tags = TaskTags::read(task->unknown.get());
         task->due = TaskDue::read(task->unknown.get());
+        task->readMarks();
     }
     task->refreshFromTexts();
     return task;

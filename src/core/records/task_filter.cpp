@@ -45,6 +45,11 @@ QStringList wordsOf(const QString &query)
     return words;
 }
 
+// Every level with a name; and a bit no task has (None's is never asked for by a word).
+constexpr int AllLevels
+    = (1 << TaskPriority::Low) | (1 << TaskPriority::Medium) | (1 << TaskPriority::High);
+constexpr int NoLevel = 1 << 7;
+
 } // namespace
 
 TaskFilter::TaskFilter(const QString &query)
@@ -53,6 +58,20 @@ TaskFilter::TaskFilter(const QString &query)
         // Marks of our own are never part of what is searched for.
         word.remove(SearchText::FieldMark);
         word.remove(SearchText::TagMark);
+        if (word.startsWith(QChar('!')) && word.size() > 1) {
+            const QString start = SearchText::fold(word.mid(1));
+            int levels = 0;
+            for (TaskPriority::Level level :
+                 {TaskPriority::Low, TaskPriority::Medium, TaskPriority::High}) {
+                if (TaskPriority::toText(level).startsWith(start)
+                    || SearchText::fold(TaskPriority::label(level)).startsWith(start))
+                    levels |= 1 << level;
+            }
+            // No priority of that name, or none that every "!" word names: nothing matches.
+            levels &= m_levels == 0 ? AllLevels : m_levels;
+            m_levels = levels == 0 ? NoLevel : levels;
+            continue;
+        }
         if (word.startsWith(QChar('#'))) {
             const QString tag = SearchText::fold(word.mid(1));
             if (!tag.isEmpty() && !m_tags.contains(SearchText::TagMark + tag + SearchText::TagMark))
@@ -71,6 +90,8 @@ TaskFilter::TaskFilter(const QString &query)
 
 bool TaskFilter::matches(const Task &task) const
 {
+    if (m_levels != 0 && !(m_levels & (1 << task.priority)))
+        return false;
     return std::all_of(m_matchers.begin(), m_matchers.end(), [&](const QByteArrayMatcher &matcher) {
         return matcher.indexIn(task.searchText) >= 0;
     });
@@ -84,6 +105,8 @@ bool TaskFilter::narrows(const TaskFilter &before) const
                          [&](const QString &mine) { return mine.contains(word); }))
             return false;
     }
+    if (before.m_levels != 0 && (m_levels == 0 || (m_levels & ~before.m_levels) != 0))
+        return false;
     return std::all_of(before.m_tags.begin(), before.m_tags.end(),
                        [&](const QString &tag) { return m_tags.contains(tag); });
 }

@@ -11,8 +11,10 @@
 class Task;
 
 // The words typed into the filter: a task matches when its text contains every word, in any
-// order; a word starting with '#' matches one of its tags exactly. Case and accents do not
-// matter. No words: every task matches.
+// order; a word starting with '#' matches one of its tags exactly; a word starting with '!'
+// and the start of a priority's name ("!high", "!med", or the name as shown in the user's
+// language) matches the tasks of that priority. Case and accents do not matter. No words:
+// every task matches.
 class TaskFilter
 {
 public:
@@ -23,7 +25,7 @@ public:
     // spaces.
     static QString tagWord(const QString &tag);
 
-    bool isEmpty() const { return m_words.isEmpty() && m_tags.isEmpty(); }
+    bool isEmpty() const { return m_words.isEmpty() && m_tags.isEmpty() && m_levels == 0; }
     bool matches(const Task &task) const;
     // Whether every task this filter matches, `before` matched too (a letter typed onto a word,
     // a word added): then only what `before` let through needs a look.
@@ -33,7 +35,7 @@ public:
 
     friend bool operator==(const TaskFilter &a, const TaskFilter &b)
     {
-        return a.m_words == b.m_words && a.m_tags == b.m_tags;
+        return a.m_words == b.m_words && a.m_tags == b.m_tags && a.m_levels == b.m_levels;
     }
 
 private:
@@ -42,4 +44,7 @@ private:
     QStringList m_tags;
     // The words and the tags, each ready to be looked for in text after text.
     std::vector<QByteArrayMatcher> m_matchers;
+    // The priorities a task must have, one bit per TaskPriority level; 0: any. A "!" word not
+    // naming any keeps all bits, which no task has, so nothing matches it.
+    int m_levels = 0;
 };

@@ -8,16 +8,6 @@
 
 #include <algorithm>
 
-namespace {
-
-bool isOldEntry(const Task &task, const TaskWriter &writer, DateTime cutOff)
-{
-    return task.column == TaskColumn::Deleted && !writer.isWriting(&task) && task.deletedAt
-        && *task.deletedAt < cutOff;
-}
-
-} // namespace
-
 namespace BinPurge {
 
 std::optional<DateTime> cutOff(const AppSettings &settings)
@@ -34,7 +24,7 @@ std::vector<Task> entries(const Board &board, const TaskWriter &writer, DateTime
 {
     std::vector<Task> found;
     for (const TaskPtr &task : board.tasks()) {
-        if (isOldEntry(*task, writer, cutOff))
+        if (!writer.isWriting(task.get()) && Board::isOldBinEntry(*task, cutOff))
             found.push_back(*task);
     }
     return found;
@@ -47,8 +37,9 @@ int count(const Board &board, const TaskWriter &writer, const AppSettings &setti
     if (!cut)
         return 0;
     const TaskList &bin = board.column(TaskColumn::Deleted);
-    return int(std::count_if(bin.begin(), bin.end(),
-                             [&](const TaskPtr &task) { return isOldEntry(*task, writer, *cut); }));
+    return int(std::count_if(bin.begin(), bin.end(), [&](const TaskPtr &task) {
+        return !writer.isWriting(task.get()) && Board::isOldBinEntry(*task, *cut);
+    }));
 }
 
 } // namespace BinPurge

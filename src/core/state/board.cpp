@@ -15,6 +15,12 @@ size_t columnIndex(TaskColumn column)
     return size_t(column);
 }
 
+// The list a task is kept in: its column's, or the Archive's after them.
+size_t listIndex(const Task &task)
+{
+    return task.archived ? Board::ArchiveList : columnIndex(task.column);
+}
+
 QStringList keysOf(const std::vector<TaskPtr> &tasks)
 {
     QStringList keys;
@@ -70,7 +76,7 @@ Board::Contents Board::build(TaskList tasks)
     for (const TaskPtr &task : tasks) {
         if (task->key != task->id)
             ++contents.oddIds[task->id];
-        contents.columns[columnIndex(task->column)].push_back(task);
+        contents.columns[listIndex(*task)].push_back(task);
     }
     // Sorted once here, kept sorted from now on.
     for (TaskList &column : contents.columns)
@@ -186,7 +192,7 @@ void Board::replace(const TaskPtr &task, Task next)
         m_byKey.insert(next.key, task);
     }
     const bool reordered = next.column != task->column || next.lastMovedAt != task->lastMovedAt
-        || next.key != task->key;
+        || next.key != task->key || next.archived != task->archived;
     if (reordered)
         takeFromColumn(task);
     *task = std::move(next);
@@ -217,7 +223,7 @@ void Board::remove(const std::vector<const Task *> &tasks)
         m_byKey.erase(found);
         countId(*task, -1);
         gone.insert(task);
-        columns[columnIndex(task->column)] = true;
+        columns[listIndex(*task)] = true;
     }
     const auto isGone = [&](const TaskPtr &task) {
         return gone.contains(task.get());
@@ -233,13 +239,13 @@ void Board::remove(const std::vector<const Task *> &tasks)
 
 void Board::placeInColumn(const TaskPtr &task)
 {
-    TaskList &list = m_columns[columnIndex(task->column)];
+    TaskList &list = m_columns[listIndex(*task)];
     list.insert(std::upper_bound(list.begin(), list.end(), task, columnOrder), task);
 }
 
 void Board::takeFromColumn(const TaskPtr &task)
 {
-    TaskList &list = m_columns[columnIndex(task->column)];
+    TaskList &list = m_columns[listIndex(*task)];
     auto found = std::lower_bound(list.begin(), list.end(), task, columnOrder);
     while (found != list.end() && *found != task)
         ++found;

@@ -63,8 +63,10 @@ public:
         QHash<QString, TaskPtr> byKey;
         // By id, how many cards carry it in a file not named after it (usually none at all).
         QHash<QString, int> oddIds;
-        std::array<TaskList, 5> columns;
+        // The five columns' (the Bin's last), then the Archive's.
+        std::array<TaskList, 6> columns;
     };
+    static constexpr size_t ArchiveList = 5;
 
     explicit Board(QObject *parent = nullptr);
 
@@ -86,8 +88,10 @@ public:
     TaskPtr find(const QString &key) const { return m_byKey.value(key); }
     // Whether this very object is on the board (not only a task with its key).
     bool contains(const TaskPtr &task) const;
-    // A column's tasks, last moved first, ties by key.
+    // A column's tasks, last moved first, ties by key; archived tasks are in none of them.
     const TaskList &column(TaskColumn column) const;
+    // The archived tasks, in the same order.
+    const TaskList &archive() const { return m_columns[ArchiveList]; }
     int count(TaskColumn column) const { return int(this->column(column).size()); }
     // The order of every column: last moved first; ties by key, so the order is total.
     static bool columnOrder(const TaskPtr &a, const TaskPtr &b);
@@ -96,6 +100,13 @@ public:
     static bool isWorking(TaskColumn column)
     {
         return column != TaskColumn::Done && column != TaskColumn::Deleted;
+    }
+    // Whether a task is a Bin entry deleted before `cutOff`: what the automatic purge deletes.
+    // An archived card never is, whatever column its file names: the Archive keeps it.
+    static bool isOldBinEntry(const Task &task, DateTime cutOff)
+    {
+        return task.column == TaskColumn::Deleted && !task.archived && task.deletedAt
+            && *task.deletedAt < cutOff;
     }
     // Whether a task has been idle for `days` whole days or more at `nowUsecs` (the reminders'
     // rule; only the working columns' tasks are reminded of).
@@ -138,7 +149,7 @@ private:
     TaskList m_tasks;
     QHash<QString, TaskPtr> m_byKey;
     QHash<QString, int> m_oddIds;
-    std::array<TaskList, 5> m_columns;
+    std::array<TaskList, 6> m_columns;
 
     // What changed since the last commit: each task once, in the order first met.
     bool m_reset = false;

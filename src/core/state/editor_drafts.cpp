@@ -38,6 +38,9 @@ QJsonObject toJson(const EditorDrafts::Draft &draft)
     if (draft.base.tags)
         base[u"tags"] = QJsonArray::fromStringList(*draft.base.tags);
     base[u"due"] = optionalText(draft.base.due);
+    if (draft.base.priority)
+        base[u"priority"] = *draft.base.priority;
+    base[u"repeat"] = optionalText(draft.base.repeat);
     QJsonObject object;
     object[u"workspace"] = draft.workspace;
     object[u"taskKey"] = draft.taskKey;
@@ -48,6 +51,8 @@ QJsonObject toJson(const EditorDrafts::Draft &draft)
     object[u"tags"] = QJsonArray::fromStringList(draft.tags);
     object[u"dueText"] = draft.dueText;
     object[u"tagText"] = draft.tagText;
+    object[u"priority"] = draft.priority;
+    object[u"repeat"] = draft.repeat;
     object[u"savedAt"] = QString::number(draft.savedAt);
     return object;
 }
@@ -75,11 +80,16 @@ std::optional<EditorDrafts::Draft> fromJson(const QJsonObject &object)
     if (base.value(u"tags").isArray())
         draft.base.tags = listOf(base.value(u"tags"));
     draft.base.due = textOf(base.value(u"due"));
+    if (base.value(u"priority").isDouble())
+        draft.base.priority = base.value(u"priority").toInt();
+    draft.base.repeat = textOf(base.value(u"repeat"));
     draft.title = object.value(u"title").toString();
     draft.details = object.value(u"details").toString();
     draft.tags = listOf(object.value(u"tags"));
     draft.dueText = object.value(u"dueText").toString();
     draft.tagText = object.value(u"tagText").toString();
+    draft.priority = std::clamp(object.value(u"priority").toInt(), 0, 3);
+    draft.repeat = object.value(u"repeat").toString();
     draft.savedAt = object.value(u"savedAt").toString().toLongLong();
     return draft;
 }

@@ -44,6 +44,9 @@ public:
         // The due field and the tag field as typed, a day or not.
         QString dueText;
         QString tagText;
+        int priority = 0;
+        // RepeatRule::toJson, or empty.
+        QString repeat;
         // When it was last changed, in milliseconds since the epoch.
         qint64 savedAt = 0;
     };

@@ -4,7 +4,9 @@
 #include "task_data.h"
 
 #include "records/card_path.h"
+#include "records/repeat_rule.h"
 #include "records/task_due.h"
+#include "records/task_marks.h"
 
 #include <QCoreApplication>
 
@@ -15,6 +17,9 @@ TaskData::TaskData(const Task &task)
     , details(task.details)
     , tags(task.tags)
     , column(int(task.column))
+    , priority(int(task.priority))
+    , repeats(task.repeats)
+    , archived(task.archived)
     , createdAt(task.createdAt.toQDateTime())
     , lastMovedAt(task.lastMovedAt.toQDateTime())
     , lastMovedUsecs(task.lastMovedAt.usecsSinceEpoch())
@@ -27,6 +32,31 @@ TaskData::TaskData(const Task &task)
     if (task.deletedAt)
         deletedAt = task.deletedAt->toQDateTime();
     m_card = FlowCard::of(task);
+    if (task.repeats || task.archived)
+        m_members = task.unknown;
+}
+
+QString TaskData::priorityLabel() const
+{
+    return TaskPriority::label(TaskPriority::Level(priority));
+}
+
+QVariantMap TaskData::repeat() const
+{
+    const auto rule = RepeatRule::read(m_members.get());
+    return rule ? rule->toMap() : QVariantMap();
+}
+
+QString TaskData::repeatWords() const
+{
+    const auto rule = RepeatRule::read(m_members.get());
+    return rule ? rule->words() : QString();
+}
+
+QDateTime TaskData::archivedAt() const
+{
+    const auto at = TaskArchive::read(m_members.get());
+    return at ? at->toQDateTime() : QDateTime();
 }
 
 QVariantList TaskData::timeline() const

@@ -49,6 +49,17 @@ class TaskData
     Q_PROPERTY(int checklistTotal MEMBER checklistTotal CONSTANT)
     Q_PROPERTY(int checklistDone MEMBER checklistDone CONSTANT)
     Q_PROPERTY(int column MEMBER column CONSTANT)
+    // TaskPriority's level: 0 none, 1 low, 2 medium, 3 high; and its name ("High"; "None").
+    Q_PROPERTY(int priority MEMBER priority CONSTANT)
+    Q_PROPERTY(QString priorityLabel READ priorityLabel CONSTANT)
+    // It comes back when finished: its rule (RepeatRule::toMap; empty when it has none) and
+    // the rule in words.
+    Q_PROPERTY(bool repeats MEMBER repeats CONSTANT)
+    Q_PROPERTY(QVariantMap repeat READ repeat CONSTANT)
+    Q_PROPERTY(QString repeatWords READ repeatWords CONSTANT)
+    // In the Archive, and since when.
+    Q_PROPERTY(bool archived MEMBER archived CONSTANT)
+    Q_PROPERTY(QDateTime archivedAt READ archivedAt CONSTANT)
     Q_PROPERTY(QDateTime createdAt MEMBER createdAt CONSTANT)
     Q_PROPERTY(QDateTime lastMovedAt MEMBER lastMovedAt CONSTANT)
     // The same in microseconds since the epoch, for what every card binds to (its age).
@@ -74,6 +85,10 @@ public:
     static QVariantMap versionsOf(const std::vector<std::shared_ptr<Task>> &tasks);
     QDateTime binnedAt() const { return deletedAt.isValid() ? deletedAt : lastMovedAt; }
     QVariantList timeline() const;
+    QString priorityLabel() const;
+    QVariantMap repeat() const;
+    QString repeatWords() const;
+    QDateTime archivedAt() const;
 
     friend bool operator==(const TaskData &, const TaskData &) = default;
 
@@ -86,6 +101,9 @@ public:
     int checklistTotal = 0;
     int checklistDone = 0;
     int column = 0;
+    int priority = 0;
+    bool repeats = false;
+    bool archived = false;
     QDateTime createdAt;
     QDateTime lastMovedAt;
     qint64 lastMovedUsecs = 0;
@@ -96,4 +114,6 @@ public:
 private:
     // What the timeline is made from.
     FlowCard m_card;
+    // The members the rule and the Archive's time are read from when a view asks.
+    std::shared_ptr<const FileMembers> m_members;
 };

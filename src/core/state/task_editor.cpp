@@ -3,6 +3,7 @@
 
 #include "task_editor.h"
 
+#include "records/repeat_rule.h"
 #include "records/task_tags.h"
 
 #include <QCoreApplication>
@@ -73,6 +74,18 @@ void TaskEditor::setColumn(int column)
     emit columnChanged();
 }
 
+TaskEdits::Fields TaskEditor::newBase()
+{
+    return {QString(), QString(), QStringList(), QString(), 0, QString()};
+}
+
+TaskEdits::Fields TaskEditor::fieldsOf(const TaskData &task)
+{
+    const auto rule = RepeatRule::fromMap(task.repeat());
+    return {task.title, task.details,  task.tags,
+            task.due,   task.priority, rule ? QString::fromStdString(rule->toJson()) : QString()};
+}
+
 void TaskEditor::changeField(Field field, const std::function<void(Typed &)> &change)
 {
     Typed next = m_fields;
@@ -127,6 +140,78 @@ void TaskEditor::setTagText(const QString &text)
     changeField(Field::TagText, [&](Typed &fields) { fields.tagText = text; });
 }
 
+void TaskEditor::setPriority(int priority)
+{
+    if (priority < TaskPriority::None || priority > TaskPriority::High)
+        return;
+    changeField(Field::Priority, [&](Typed &fields) { fields.priority = priority; });
+}
+
+namespace {
+
+std::optional<RepeatRule> ruleOf(const QString &json)
+{
+    return json.isEmpty() ? std::nullopt : RepeatRule::fromJson(json.toStdString());
+}
+
+} // namespace
+
+QVariantMap TaskEditor::repeat() const
+{
+    const auto rule = ruleOf(m_fields.repeat);
+    return rule ? rule->toMap() : QVariantMap();
+}
+
+void TaskEditor::setRepeat(const QVariantMap &map)
+{
+    QString json;
+    if (!map.isEmpty()) {
+        const auto rule = RepeatRule::fromMap(map);
+        if (!rule)
+            return;
+        json = QString::fromStdString(rule->toJson());
+    }
+    // Every change of the rule is a step of its own, like a chip or a day.
+    m_lastChanged = Field::None;
+    changeField(Field::Repeat, [&](Typed &fields) { fields.repeat = json; });
+}
+
+QString TaskEditor::repeatWords() const
+{
+    const auto rule = ruleOf(m_fields.repeat);
+    return rule ? rule->words() : QString();
+}
+
+void TaskEditor::setRepeatPart(const QString &part, const QVariant &value)
+{
+    QVariantMap map = repeat();
+    if (map.isEmpty())
+        map = RepeatRule().toMap();
+    map.insert(part, value);
+    // A new unit starts without the days of the last one.
+    if (part == QLatin1String("unit")) {
+        map.remove(QStringLiteral("weekdays"));
+        map.remove(QStringLiteral("day"));
+        map.remove(QStringLiteral("month"));
+    }
+    setRepeat(map);
+}
+
+bool TaskEditor::repeatsOn(int weekday) const
+{
+    const auto rule = ruleOf(m_fields.repeat);
+    return rule && weekday >= 1 && weekday <= 7 && (rule->weekdays & (1 << (weekday - 1)));
+}
+
+void TaskEditor::toggleRepeatDay(int weekday)
+{
+    auto rule = ruleOf(m_fields.repeat);
+    if (!rule || rule->unit != RepeatRule::Unit::Week || weekday < 1 || weekday > 7)
+        return;
+    rule->weekdays ^= 1 << (weekday - 1);
+    setRepeat(rule->toMap());
+}
+
 bool TaskEditor::hasChanges() const
 {
     if (!m_editing)
@@ -137,6 +222,8 @@ bool TaskEditor::hasChanges() const
     return m_fields.title != base.title.value_or(QString())
         || m_fields.details != base.details.value_or(QString())
         || m_fields.tags != base.tags.value_or(QStringList()) || dueChanged
+        || m_fields.priority != base.priority.value_or(0)
+        || m_fields.repeat != base.repeat.value_or(QString())
         || !m_fields.tagText.trimmed().isEmpty();
 }
 
@@ -153,11 +240,13 @@ void TaskEditor::fromTask()
 {
     const TaskData &now = m_watcher.task();
     if (isNew()) {
-        m_base = {QString(), QString(), QStringList(), QString()};
+        m_base = newBase();
         setFields({}, QString());
     } else {
-        m_base = {now.title, now.details, now.tags, now.due};
-        setFields({now.title, now.details, now.tags, now.due, QString()}, now.due);
+        m_base = fieldsOf(now);
+        setFields(
+            {now.title, now.details, now.tags, now.due, QString(), now.priority, *m_base.repeat},
+            now.due);
     }
     m_undo.clear();
     m_redo.clear();
@@ -179,10 +268,10 @@ void TaskEditor::begin()
         updateDraft();
         return;
     }
-    m_base = isNew() ? TaskEdits::Fields {QString(), QString(), QStringList(), QString()}
-                     : draft->base;
+    m_base = isNew() ? newBase() : draft->base;
     // The day as typed is what the field parses again; a draft keeps the day it said, too.
-    setFields({draft->title, draft->details, draft->tags, draft->dueText, draft->tagText},
+    setFields({draft->title, draft->details, draft->tags, draft->dueText, draft->tagText,
+               draft->priority, draft->repeat},
               draft->dueText.trimmed());
     setEditing(true);
     setDraftRestored(true, draft->savedAt);
@@ -191,8 +280,7 @@ void TaskEditor::begin()
     else if (!isNew()) {
         // The task changed since the draft was typed: a save merges, as it would have then.
         const TaskData &now = m_watcher.task();
-        const TaskEdits::Fields current {now.title, now.details, now.tags, now.due};
-        if (!(current == m_base))
+        if (!(fieldsOf(now) == m_base))
             setNotice(ChangedElsewhere);
     }
     updateDraft();
@@ -211,7 +299,9 @@ QVariantMap TaskEditor::editedMap() const
     return {{QStringLiteral("title"), m_fields.title.trimmed()},
             {QStringLiteral("details"), m_fields.details.trimmed()},
             {QStringLiteral("tags"), m_fields.tags},
-            {QStringLiteral("due"), m_due}};
+            {QStringLiteral("due"), m_due},
+            {QStringLiteral("priority"), m_fields.priority},
+            {QStringLiteral("repeat"), repeat()}};
 }
 
 QVariantMap TaskEditor::baseMap() const
@@ -225,6 +315,12 @@ QVariantMap TaskEditor::baseMap() const
         map.insert(QStringLiteral("tags"), *m_base.tags);
     if (m_base.due)
         map.insert(QStringLiteral("due"), *m_base.due);
+    if (m_base.priority)
+        map.insert(QStringLiteral("priority"), *m_base.priority);
+    if (m_base.repeat) {
+        const auto rule = ruleOf(*m_base.repeat);
+        map.insert(QStringLiteral("repeat"), rule ? rule->toMap() : QVariantMap());
+    }
     return map;
 }
 
@@ -274,7 +370,8 @@ PendingOperation *TaskEditor::save()
     if (isNew() || isGone()) {
         const int column = isNew() ? m_column : int(m_watcher.task().column);
         return track(m_tasks->createTask(title, m_fields.details.trimmed(),
-                                         TaskColumns::TaskColumn(column), m_fields.tags, m_due),
+                                         TaskColumns::TaskColumn(column), m_fields.tags, m_due,
+                                         m_fields.priority, repeat()),
                      true);
     }
     return track(m_tasks->editTask(m_key, baseMap(), editedMap()), true);
@@ -302,10 +399,10 @@ PendingOperation *TaskEditor::keepMine()
     if (!m_tasks)
         return nullptr;
     const TaskData &now = m_watcher.task();
-    const QVariantMap current {{QStringLiteral("title"), now.title},
-                               {QStringLiteral("details"), now.details},
-                               {QStringLiteral("tags"), now.tags},
-                               {QStringLiteral("due"), now.due}};
+    const QVariantMap current {
+        {QStringLiteral("title"), now.title},       {QStringLiteral("details"), now.details},
+        {QStringLiteral("tags"), now.tags},         {QStringLiteral("due"), now.due},
+        {QStringLiteral("priority"), now.priority}, {QStringLiteral("repeat"), now.repeat()}};
     return track(m_tasks->editTask(m_key, current, editedMap()), true);
 }
 
@@ -422,6 +519,8 @@ void TaskEditor::updateDraft()
     draft.tags = m_fields.tags;
     draft.dueText = m_fields.dueText;
     draft.tagText = m_fields.tagText;
+    draft.priority = m_fields.priority;
+    draft.repeat = m_fields.repeat;
     m_drafts->keep(std::move(draft));
 }
 
@@ -457,6 +556,15 @@ void TaskEditor::taskChangedOnBoard()
         m_base.due = now.due;
         fields.dueText = now.due;
         due = now.due;
+    }
+    if (m_fields.priority == m_base.priority.value_or(0)) {
+        m_base.priority = now.priority;
+        fields.priority = now.priority;
+    }
+    const QString repeatNow = *fieldsOf(now).repeat;
+    if (m_fields.repeat == m_base.repeat.value_or(QString())) {
+        m_base.repeat = repeatNow;
+        fields.repeat = repeatNow;
     }
     setFields(fields, due);
     updateDraft();

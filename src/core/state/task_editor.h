@@ -38,6 +38,11 @@ class TaskEditor : public QObject
     // The due field as typed, and what it says ("YYYY-MM-DD"; empty for none or no day).
     Q_PROPERTY(QString dueText READ dueText WRITE setDueText NOTIFY fieldsChanged)
     Q_PROPERTY(QString due READ due WRITE setDue NOTIFY fieldsChanged)
+    // TaskPriority's level, 0 (none) to 3 (high).
+    Q_PROPERTY(int priority READ priority WRITE setPriority NOTIFY fieldsChanged)
+    // The repeat rule (RepeatRule::toMap; empty for none) and what it says in words.
+    Q_PROPERTY(QVariantMap repeat READ repeat WRITE setRepeat NOTIFY fieldsChanged)
+    Q_PROPERTY(QString repeatWords READ repeatWords NOTIFY fieldsChanged)
     // A tag typed and not yet made a chip.
     Q_PROPERTY(QString tagText READ tagText WRITE setTagText NOTIFY fieldsChanged)
     Q_PROPERTY(Notice notice READ notice NOTIFY noticeChanged)
@@ -87,6 +92,17 @@ public:
     void setDue(const QString &due);
     QString tagText() const { return m_fields.tagText; }
     void setTagText(const QString &text);
+    int priority() const { return m_fields.priority; }
+    void setPriority(int priority);
+    QVariantMap repeat() const;
+    void setRepeat(const QVariantMap &rule);
+    QString repeatWords() const;
+    // One part of the rule ("unit", "every", "weekdays", "day", "month", "from"); a card with
+    // no rule starts from every week, from the due day. A value out of range changes nothing.
+    Q_INVOKABLE void setRepeatPart(const QString &part, const QVariant &value);
+    // Whether the rule's week days include this one (Qt's numbers, Monday 1), and its switch.
+    Q_INVOKABLE bool repeatsOn(int weekday) const;
+    Q_INVOKABLE void toggleRepeatDay(int weekday);
     Notice notice() const { return m_notice; }
     bool hasChanges() const;
     bool draftRestored() const { return m_draftRestored; }
@@ -151,10 +167,15 @@ private:
         QStringList tags;
         QString dueText;
         QString tagText;
+        int priority = 0;
+        // RepeatRule::toJson, or empty.
+        QString repeat;
         friend bool operator==(const Typed &, const Typed &) = default;
     };
-    enum class Field { None, Title, Details, Tags, Due, TagText };
+    enum class Field { None, Title, Details, Tags, Due, TagText, Priority, Repeat };
 
+    static TaskEdits::Fields newBase();
+    static TaskEdits::Fields fieldsOf(const TaskData &task);
     void changeField(Field field, const std::function<void(Typed &)> &change);
     void setFields(const Typed &fields, const QString &due);
     void fromTask();

@@ -6,10 +6,12 @@
 #include "records/details_text.h"
 #include "records/lone_surrogates.h"
 #include "records/raw_json.h"
+#include "records/repeat_rule.h"
 #include "records/task_due.h"
 #include "records/task_moves.h"
 #include "records/task_tags.h"
 
+#include <QUuid>
 #include <algorithm>
 #include <set>
 
@@ -45,13 +47,31 @@ TaskEdits::Fields TaskEdits::Fields::fromMap(const QVariantMap &map)
     fields.details = member<QString>(map, QStringLiteral("details"));
     fields.tags = member<QStringList>(map, QStringLiteral("tags"));
     fields.due = member<QString>(map, QStringLiteral("due"));
+    fields.priority = member<int>(map, QStringLiteral("priority"));
+    if (const auto rule = member<QVariantMap>(map, QStringLiteral("repeat"))) {
+        const auto read = RepeatRule::fromMap(*rule);
+        fields.repeat = read ? QString::fromStdString(read->toJson()) : QString();
+    }
     return fields;
 }
 
+namespace {
+
+QString repeatOf(const Task &task)
+{
+    if (!task.repeats)
+        return {};
+    const auto rule = RepeatRule::read(task.unknown.get());
+    return rule ? QString::fromStdString(rule->toJson()) : QString();
+}
+
+} // namespace
+
 TaskEdits::Fields TaskEdits::Fields::of(const Task &current)
 {
-    return {current.title, current.details, current.tags,
-            current.due ? TaskDue::toText(*current.due) : QString()};
+    return {current.title,         current.details,
+            current.tags,          current.due ? TaskDue::toText(*current.due) : QString(),
+            int(current.priority), repeatOf(current)};
 }
 
 TaskWriter::Built TaskEdits::merge(const Fields &base, const Fields &given, const Task &current)
@@ -64,9 +84,12 @@ TaskWriter::Built TaskEdits::merge(const Fields &base, const Fields &given, cons
     const Field<QString> details {base.details, edited.details, *now.details};
     const Field<QStringList> tags {base.tags, edited.tags, *now.tags};
     const Field<QString> due {base.due, edited.due, *now.due};
+    const Field<int> priority {base.priority, edited.priority, *now.priority};
+    const Field<QString> repeat {base.repeat, edited.repeat, *now.repeat};
 
     TaskWriter::Built built;
-    if (title.clashes() || details.clashes() || tags.clashes() || due.clashes()) {
+    if (title.clashes() || details.clashes() || tags.clashes() || due.clashes()
+        || priority.clashes() || repeat.clashes()) {
         built.outcome = Outcome::Conflict;
         built.message
             = tr("\"%1\" was changed by another program while you edited it").arg(current.title);
@@ -79,15 +102,57 @@ TaskWriter::Built TaskEdits::merge(const Fields &base, const Fields &given, cons
         next.details = LoneSurrogates::cleaned(*edited.details);
     if (due.isEdited() && *now.due != *edited.due)
         next.setDue(TaskDue::fromText(*edited.due));
+    if (priority.isEdited() && *now.priority != *edited.priority)
+        next.setPriority(TaskPriority::Level(std::clamp(*edited.priority, 0, 3)));
+    // A rule the program cannot read stays as written until the user sets one.
+    if (repeat.isEdited() && *now.repeat != *edited.repeat) {
+        next.setRepeat(edited.repeat->isEmpty()
+                           ? std::nullopt
+                           : RepeatRule::fromJson(edited.repeat->toStdString()));
+    }
     // New tags make the searched text anew; new words in the title or details here.
     if (tags.isEdited() && current.tags != *edited.tags)
         next.setTags(*edited.tags);
     else if (next.title != current.title || next.details != current.details)
         next.refreshFromTexts();
     if (next.title != current.title || next.details != current.details || next.tags != current.tags
-        || next.due != current.due)
+        || next.due != current.due || next.priority != current.priority
+        || next.unknown != current.unknown)
         built.next = std::move(next);
     return built;
+}
+
+QString TaskEdits::nextOccurrenceId(const QString &id)
+{
+    // A fixed namespace of this program's own: the same finished card gives the same next id
+    // on every device.
+    static const QUuid Namespace(QStringLiteral("5b0d6c62-4a39-4f0e-9d57-3c1e2f8a7d41"));
+    return QUuid::createUuidV5(Namespace, id.toUtf8()).toString(QUuid::WithoutBraces);
+}
+
+std::optional<Task> TaskEdits::nextOccurrence(const Task &finished, const QDate &today)
+{
+    if (!finished.repeats || !finished.doneAt)
+        return std::nullopt;
+    const auto rule = RepeatRule::read(finished.unknown.get());
+    if (!rule)
+        return std::nullopt;
+    const QDate finishedOn = finished.doneAt->toQDateTime().date();
+    const QDate start
+        = rule->from == RepeatRule::From::Due && finished.due ? *finished.due : finishedOn;
+    QString details = finished.details;
+    for (const auto &item : DetailsText::checklist(finished.details)) {
+        if (item.checked)
+            details = DetailsText::withItemChecked(details, item.line, false).value_or(details);
+    }
+    Task next = Task::create(finished.title, details);
+    next.id = nextOccurrenceId(finished.id);
+    next.key = next.id;
+    next.setTags(finished.tags);
+    next.setPriority(finished.priority);
+    next.setDue(rule->nextDue(finished.due, finishedOn, today));
+    next.setRepeat(rule->settledOn(start));
+    return next;
 }
 
 TaskWriter::Built TaskEdits::tick(const QString &shownDetails, int line, bool checked,

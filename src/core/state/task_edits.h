@@ -18,15 +18,19 @@ class TaskEdits
 
 public:
     // The editor's fields, each present only when the editor has it: the title, the details,
-    // the tags and the due day ("YYYY-MM-DD", or "" for none).
+    // the tags, the due day ("YYYY-MM-DD", or "" for none), the priority (TaskPriority's
+    // level) and the repeat rule (RepeatRule::toJson, or "" for none).
     struct Fields
     {
         std::optional<QString> title;
         std::optional<QString> details;
         std::optional<QStringList> tags;
         std::optional<QString> due;
+        std::optional<int> priority;
+        std::optional<QString> repeat;
 
-        // From a map of "title", "details", "tags" (a list) and "due"; missing keys stay absent.
+        // From a map of "title", "details", "tags" (a list), "due", "priority" (a number) and
+        // "repeat" (a rule's map, RepeatRule::toMap; empty for none); missing keys stay absent.
         static Fields fromMap(const QVariantMap &map);
         // As `current` has them now, every field present.
         static Fields of(const Task &current);
@@ -59,6 +63,15 @@ public:
     // each ticked where either side ticked it; the column, with its time, of the copy moved
     // last, and for each column the later time it was entered.
     static Task mergeCopies(const Task &kept, const Task &other, const CopyChoices &choices);
+
+    // The next occurrence of a recurring task, `finished` as it is once it entered Done, made on
+    // `today`: a new task in Enlisted due on the rule's next day, with the same title, details
+    // (every checklist item unticked), tags, priority and rule, and nothing else of its file
+    // (its moves start afresh). Its id is derived from the finished task's (nextOccurrenceId),
+    // so that two devices finishing the same card make the same one. None when the task does not
+    // recur.
+    static std::optional<Task> nextOccurrence(const Task &finished, const QDate &today);
+    static QString nextOccurrenceId(const QString &id);
 
     // Ticks or clears the checklist item on this line of the details (counted from 0), as a
     // view showed them (`shownDetails`): only that one character changes. Details changed

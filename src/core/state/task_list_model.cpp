@@ -139,6 +139,9 @@ TaskList TaskListModel::query(size_t *total) const
     case Source::Bin:
         all = &m_tasks->board().column(TaskColumn::Deleted);
         break;
+    case Source::Archive:
+        all = &m_tasks->board().archive();
+        break;
     case Source::Reminders:
         reminders = m_reminders->reminders();
         all = &reminders;
@@ -166,6 +169,8 @@ size_t TaskListModel::unfilteredSize() const
         return m_tasks->board().column(m_column).size();
     case Source::Bin:
         return m_tasks->board().column(TaskColumn::Deleted).size();
+    case Source::Archive:
+        return m_tasks->board().archive().size();
     case Source::Reminders:
     case Source::Due:
         break; // known only from a query
@@ -290,8 +295,9 @@ void TaskListModel::refilter()
 bool TaskListModel::belongs(const TaskPtr &task) const
 {
     const TaskColumn column = m_source == Source::Bin ? TaskColumn::Deleted : m_column;
-    return task->column == column && m_tasks->board().contains(task)
-        && currentFilter().matches(*task);
+    const bool inList
+        = m_source == Source::Archive ? task->archived : task->column == column && !task->archived;
+    return inList && m_tasks->board().contains(task) && currentFilter().matches(*task);
 }
 
 int TaskListModel::rowOf(const Task *task) const

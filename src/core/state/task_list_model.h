@@ -30,8 +30,9 @@ class TaskListModel : public QAbstractListModel
     Q_PROPERTY(int total READ total NOTIFY totalChanged)
 
 public:
-    // Reminders: the stale cards; Due: the cards due by tomorrow (ReminderManager::dueTasks).
-    enum class Source { Column, Bin, Reminders, Due };
+    // Reminders: the stale cards; Due: the cards due by tomorrow (ReminderManager::dueTasks);
+    // Archive: the archived cards.
+    enum class Source { Column, Bin, Reminders, Due, Archive };
     Q_ENUM(Source)
 
     enum Role {

@@ -3,7 +3,9 @@
 
 #include "task_manager.h"
 
+#include "records/clock.h"
 #include "records/details_text.h"
+#include "records/repeat_rule.h"
 #include "records/task_due.h"
 #include "task_edits.h"
 
@@ -25,12 +27,17 @@ TaskManager::TaskManager(BoardOperations &board, QObject *parent)
             m_notifiedDeletedCount = deletedCount();
             emit deletedCountChanged();
         }
+        if (archivedCount() != m_notifiedArchivedCount) {
+            m_notifiedArchivedCount = archivedCount();
+            emit archivedCountChanged();
+        }
     });
 }
 
 PendingOperation *TaskManager::createTask(const QString &title, const QString &details,
                                           TaskColumn target, const QStringList &tags,
-                                          const QString &due)
+                                          const QString &due, int priority,
+                                          const QVariantMap &repeat)
 {
     PendingOperation *operation = m_ops.begin(Kind::CreateTask);
     if (m_ops.refuseWhileLoading(operation))
@@ -40,6 +47,10 @@ PendingOperation *TaskManager::createTask(const QString &title, const QString &d
         task.setTags(tags);
     if (const auto day = TaskDue::fromText(due))
         task.setDue(day);
+    if (priority > TaskPriority::None && priority <= TaskPriority::High)
+        task.setPriority(TaskPriority::Level(priority));
+    if (!repeat.isEmpty())
+        task.setRepeat(RepeatRule::fromMap(repeat));
     if (target != TaskColumn::Enlisted)
         task.moveTo(target);
     m_ops.record(operation, tr("creation of %1").arg(BoardOperations::quoted(task.title)));
@@ -141,12 +152,120 @@ PendingOperation *TaskManager::moveTask(const QString &key, TaskColumn target)
                  target == TaskColumn::Deleted
                      ? tr("move of %1 to the Bin").arg(title)
                      : tr("move of %1 to %2").arg(title, TaskColumnLabel::label(target)));
+    if (target == TaskColumn::Done && task->repeats && !task->archived) {
+        finishRecurring(operation, task);
+        return operation;
+    }
     m_ops.writer().change(operation, task, [target](const Task &current) {
         TaskWriter::Built built;
-        // Already there: nothing is changed or written.
-        if (current.column != target) {
+        // Already there: nothing is changed or written. A move takes a card out of the Archive.
+        if (current.column != target || current.archived) {
             built.next = current;
-            built.next->moveTo(target);
+            built.next->setArchived(std::nullopt);
+            if (current.column != target)
+                built.next->moveTo(target);
+        }
+        return built;
+    });
+    return operation;
+}
+
+void TaskManager::finishRecurring(PendingOperation *operation, const TaskPtr &task)
+{
+    m_ops.writer().whenIdle(task, [this, operation, task] {
+        if (!m_ops.board().contains(task)) {
+            m_ops.writer().release(task);
+            m_ops.operations().finishLater(operation, Outcome::RemovedElsewhere,
+                                           TaskWriter::removedElsewhereMessage(task->title));
+            return;
+        }
+        if (task->column == TaskColumn::Done) {
+            m_ops.writer().release(task);
+            m_ops.operations().finishLater(operation, Outcome::Done);
+            return;
+        }
+        Task finished = *task;
+        finished.moveTo(TaskColumn::Done);
+        // One next occurrence per finished card: finishing it again, here or on another device
+        // (whose copy the folder brought), finds it there.
+        std::optional<Task> next
+            = TaskEdits::nextOccurrence(finished, Clock::current().now().toQDateTime().date());
+        if (next && m_ops.board().idCount(next->id) > 0)
+            next.reset();
+        std::vector<FileBatch::Step> steps {{task->key, finished.toJsonString(), task->stamp}};
+        if (next)
+            steps.push_back({next->key, next->toJsonString(), FileStamp()});
+        m_ops.writer().writeTogether(
+            operation, {task}, std::move(steps),
+            [this, operation, task, finished = std::move(finished),
+             next = std::move(next)](FileBatch::Result &result) mutable {
+                finished.stamp = result.stamps[0];
+                if (m_ops.board().contains(task))
+                    m_ops.board().replace(task, std::move(finished));
+                if (next) {
+                    next->stamp = result.stamps[1];
+                    m_ops.board().insert(std::make_shared<Task>(std::move(*next)));
+                }
+                m_ops.board().commit();
+                m_ops.operations().finish(operation, Outcome::Done, QString(), task->key);
+            });
+    });
+}
+
+PendingOperation *TaskManager::duplicateTask(const QString &key)
+{
+    PendingOperation *operation = m_ops.begin(Kind::CreateTask);
+    const TaskPtr task = m_ops.taskFor(operation, key);
+    if (!task)
+        return operation;
+    Task copy = Task::create(task->title, task->details);
+    copy.setTags(task->tags);
+    copy.setDue(task->due);
+    copy.setPriority(task->priority);
+    if (task->repeats)
+        copy.setRepeat(RepeatRule::read(task->unknown.get()));
+    if (task->column != TaskColumn::Enlisted)
+        copy.moveTo(task->column);
+    m_ops.record(operation, tr("copy of %1").arg(BoardOperations::quoted(task->title)));
+    m_ops.writer().create(operation, std::move(copy));
+    return operation;
+}
+
+PendingOperation *TaskManager::setPriority(const QString &key, int priority)
+{
+    PendingOperation *operation = m_ops.begin(Kind::UpdateTask);
+    const TaskPtr task = m_ops.taskFor(operation, key);
+    if (!task)
+        return operation;
+    const auto level = TaskPriority::Level(std::clamp(priority, 0, 3));
+    m_ops.record(operation, tr("priority of %1").arg(BoardOperations::quoted(task->title)));
+    m_ops.writer().change(operation, task, [level](const Task &current) {
+        TaskWriter::Built built;
+        if (current.priority != level) {
+            built.next = current;
+            built.next->setPriority(level);
+        }
+        return built;
+    });
+    return operation;
+}
+
+PendingOperation *TaskManager::archiveTask(const QString &key)
+{
+    PendingOperation *operation = m_ops.begin(Kind::MoveTask);
+    const TaskPtr task = m_ops.taskFor(operation, key);
+    if (!task)
+        return operation;
+    m_ops.record(operation, tr("archiving of %1").arg(BoardOperations::quoted(task->title)));
+    m_ops.writer().change(operation, task, [](const Task &current) {
+        TaskWriter::Built built;
+        if (current.column != TaskColumn::Done) {
+            // Only what is finished goes to the Archive: the card moved on meanwhile.
+            built.outcome = Outcome::ChangedElsewhere;
+            built.message = TaskWriter::changedElsewhereMessage(current.title);
+        } else if (!current.archived) {
+            built.next = current;
+            built.next->setArchived(Clock::current().now());
         }
         return built;
     });

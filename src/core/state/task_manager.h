@@ -19,6 +19,7 @@ class TaskManager : public QObject
     // Changes are being written.
     Q_PROPERTY(bool saving READ isSaving NOTIFY savingChanged)
     Q_PROPERTY(int deletedCount READ deletedCount NOTIFY deletedCountChanged)
+    Q_PROPERTY(int archivedCount READ archivedCount NOTIFY archivedCountChanged)
 
 public:
     using Outcome = PendingOperation::Outcome;
@@ -28,12 +29,15 @@ public:
     const Board &board() const { return m_ops.board(); }
     bool isSaving() const { return m_ops.writer().isSaving(); }
     int deletedCount() const { return m_ops.board().count(TaskColumn::Deleted); }
+    int archivedCount() const { return int(m_ops.board().archive().size()); }
 
-    // A new task; its key is the operation's result. `due`: "YYYY-MM-DD", or empty for none.
+    // A new task; its key is the operation's result. `due`: "YYYY-MM-DD", or empty for none;
+    // `priority`: TaskPriority's level; `repeat`: a rule's map (RepeatRule::toMap), or empty.
     Q_INVOKABLE PendingOperation *createTask(const QString &title, const QString &details,
                                              TaskColumns::TaskColumn target,
                                              const QStringList &tags = {},
-                                             const QString &due = QString());
+                                             const QString &due = QString(), int priority = 0,
+                                             const QVariantMap &repeat = {});
     // An edit from what the editor showed to what the user made of it, each a map of "title",
     // "details", "tags" (a list) and "due" ("YYYY-MM-DD", or "" for none); a field missing from
     // `edited` is not edited. Only the fields the user changed are written, onto the task as it
@@ -51,7 +55,18 @@ public:
     // (TaskEdits::tick).
     Q_INVOKABLE PendingOperation *setChecklistItem(const QString &key, const QString &shownDetails,
                                                    int line, bool checked);
+    // Into another column (or out of the Archive into one). A recurring card that enters Done
+    // brings its next occurrence into Enlisted (TaskEdits::nextOccurrence), unless that is
+    // already on the board: both files or neither, one step to undo.
     Q_INVOKABLE PendingOperation *moveTask(const QString &key, TaskColumns::TaskColumn target);
+    // A new card in the same column with the same title, details, tags, due day, priority and
+    // rule, its moves begun afresh; its key is the operation's result.
+    Q_INVOKABLE PendingOperation *duplicateTask(const QString &key);
+    // TaskPriority's level, 0 (none) to 3 (high).
+    Q_INVOKABLE PendingOperation *setPriority(const QString &key, int priority);
+    // A Done card into the Archive: off the board, its file kept (see TaskArchive). A card no
+    // longer in Done ends it with ChangedElsewhere.
+    Q_INVOKABLE PendingOperation *archiveTask(const QString &key);
     // Deletes the task's file for good.
     Q_INVOKABLE PendingOperation *purgeTask(const QString &key);
     // Deletes for good exactly the Bin entries the user was asked about, `shown` giving each
@@ -73,14 +88,20 @@ public:
 signals:
     void savingChanged();
     void deletedCountChanged();
+    void archivedCountChanged();
     // Changes made by another program are on the board now (the writer found them, or a look
     // at the folder did).
     void changedOnDisk(const QStringList &keys);
 
 private:
+    // A recurring card into Done, with its next occurrence: both files, or neither; one step
+    // to undo.
+    void finishRecurring(PendingOperation *operation, const TaskPtr &task);
+
     BoardOperations &m_ops;
     // The tags in use, worked out at the first ask after the board changed: the filter field
     // asks at every key while a "#" word is typed.
     mutable std::optional<QStringList> m_tagsInUse;
     int m_notifiedDeletedCount = 0;
+    int m_notifiedArchivedCount = 0;
 };

@@ -139,8 +139,7 @@ WorkspaceLoader::Result WorkspaceLoader::read(const LoadRequest &request)
         if (request.purgeBefore) {
             QSet<QString> gone;
             for (const TaskPtr &task : tasks) {
-                if (task->column != TaskColumn::Deleted || !task->deletedAt
-                    || !(*task->deletedAt < *request.purgeBefore))
+                if (!Board::isOldBinEntry(*task, *request.purgeBefore))
                     continue;
                 try {
                     storage->deleteTaskFile(task->key, task->stamp);
