@@ -19,12 +19,14 @@ int main(int argc, char *argv[])
     try {
         const SettingsPreferenceStore store(QString::fromLocal8Bit(argv[1]));
         const AppSettings s = StoredSettings::load(store);
-        std::printf("%s|%d|%s|%d|%d|%d|%d|%s|%d%d%d|%d\n", qPrintable(s.userName.value_or("-")),
-                    int(s.themeMode), qPrintable(s.workspaceDir.value_or("-")), s.reminderDays,
-                    int(s.autoPurgeEnabled), s.autoPurgeDays,
-                    int(StoredSettings::workspaceChosen(store)),
-                    qPrintable(s.recentWorkspaces.join(QLatin1Char(';'))), int(s.dueNotices),
-                    int(s.staleNotices), int(s.loginReminder), s.noticeMinutes);
+        std::printf(
+            "%s|%d|%s|%d|%d|%d|%d|%s|%d%d%d|%d|%s|%d|%d\n", qPrintable(s.userName.value_or("-")),
+            int(s.themeMode), qPrintable(s.workspaceDir.value_or("-")), s.reminderDays,
+            int(s.autoPurgeEnabled), s.autoPurgeDays, int(StoredSettings::workspaceChosen(store)),
+            qPrintable(s.recentWorkspaces.join(QLatin1Char(';'))), int(s.dueNotices),
+            int(s.staleNotices), int(s.loginReminder), s.noticeMinutes,
+            qPrintable(s.columnOrders.join(QLatin1Char(','))), int(s.autoArchiveEnabled),
+            s.autoArchiveDays);
     } catch (const std::exception &error) {
         std::printf("error: %s\n", error.what());
         return 1;

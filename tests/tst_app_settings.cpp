@@ -73,12 +73,17 @@ void TestAppSettings::saveAndLoadRoundTrip()
     saved.staleNotices = true;
     saved.loginReminder = true;
     saved.noticeMinutes = 17 * 60 + 30;
+    saved.columnOrders = {"due", "moved", "title", "priority"};
+    saved.autoArchiveEnabled = true;
+    saved.autoArchiveDays = 90;
     {
         SettingsPreferenceStore store(ini);
         StoredSettings::save(saved, store);
         StoredSettings::markWorkspaceChosen(store);
     }
-    QCOMPARE(readBack(), " Ada |2|/tmp/w s|7|1|400|1|/tmp/w s;/b,c \"d\"|011|1050");
+    QCOMPARE(
+        readBack(),
+        " Ada |2|/tmp/w s|7|1|400|1|/tmp/w s;/b,c \"d\"|011|1050|due,moved,title,priority|1|90");
 
     // A list of one is still a list.
     saved.recentWorkspaces = {"/one"};
@@ -89,7 +94,7 @@ void TestAppSettings::saveAndLoadRoundTrip()
         SettingsPreferenceStore store(ini);
         StoredSettings::save(saved, store);
     }
-    QCOMPARE(readBack(), "-|1|/tmp/w s|7|0|400|1|/one|011|1050");
+    QCOMPARE(readBack(), "-|1|/tmp/w s|7|0|400|1|/one|011|1050|due,moved,title,priority|1|90");
 }
 
 void TestAppSettings::recentWorkspacesAreFiveFullPathsEachOnce_data()
@@ -188,6 +193,17 @@ void TestAppSettings::wrongTypesFallBackAndRangesFollowOneRule_data()
     QTest::newRow("notice time past the day") << "tv_noticeMinutes" << QVariant(1440) << "540";
     QTest::newRow("notice time negative") << "tv_noticeMinutes" << QVariant(-5) << "540";
     QTest::newRow("login reminder on as INI text") << "tv_loginReminder" << QVariant("true") << "1";
+    QTest::newRow("column sorts") << "tv_columnOrders" << QVariant("due,moved,title,created")
+                                  << "due,moved,title,created";
+    QTest::newRow("column sorts, some unknown or missing")
+        << "tv_columnOrders" << QVariant("priority,banana") << "priority,moved,moved,moved";
+    QTest::newRow("column sorts, all the default")
+        << "tv_columnOrders" << QVariant("moved,moved,moved,moved") << "";
+    QTest::newRow("column sorts as a number") << "tv_columnOrders" << QVariant(3) << "";
+    QTest::newRow("archive on as INI text") << "tv_autoArchiveEnabled" << QVariant("true") << "1";
+    QTest::newRow("archive days 0") << "tv_autoArchiveDays" << QVariant(0) << "1";
+    QTest::newRow("archive days 400 stays") << "tv_autoArchiveDays" << QVariant(400) << "400";
+    QTest::newRow("archive days as word") << "tv_autoArchiveDays" << QVariant("soon") << "30";
 }
 
 void TestAppSettings::wrongTypesFallBackAndRangesFollowOneRule()
@@ -210,6 +226,9 @@ void TestAppSettings::wrongTypesFallBackAndRangesFollowOneRule()
         {"tv_staleNotices", QString::number(int(s.staleNotices))},
         {"tv_noticeMinutes", QString::number(s.noticeMinutes)},
         {"tv_loginReminder", QString::number(int(s.loginReminder))},
+        {"tv_columnOrders", s.columnOrders.join(u',')},
+        {"tv_autoArchiveEnabled", QString::number(int(s.autoArchiveEnabled))},
+        {"tv_autoArchiveDays", QString::number(s.autoArchiveDays)},
     };
     QCOMPARE(fields.value(key), loaded);
 }

@@ -157,10 +157,12 @@ void TestAppTheme::messageLineReadable()
 
 void TestAppTheme::dueColoursReadable()
 {
-    // A due badge: its text on a faint fill of the same colour over the card, in both themes.
+    // A due badge or a priority's: its text on a faint fill of the same colour over the card, in
+    // both themes.
     const qreal tint = Opacities().tint;
     for (const ThemeDefinition &theme : {AppTheme::light(), AppTheme::dark()}) {
-        for (const QColor &text : {theme.dueOverdue, theme.dueSoon, theme.onSurfaceVariant}) {
+        for (const QColor &text :
+             {theme.dueOverdue, theme.dueSoon, theme.priorityHigh, theme.onSurfaceVariant}) {
             const QColor card = theme.cardBackground;
             const QColor fill
                 = QColor::fromRgbF(card.redF() + (text.redF() - card.redF()) * tint,

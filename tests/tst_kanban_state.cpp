@@ -122,6 +122,7 @@ private slots:
     void duplicateCopiesTheFieldsNotTheMoves();
     void priorityIsSetAndUndone();
     void archivedCardsLeaveTheColumnsButNotTheFolder();
+    void oldDoneCardsAreArchivedWhenAskedFor();
 
 private:
     // A task file in `folder`, entered into `column` `age` ago; Bin entries were deleted
@@ -1773,4 +1774,35 @@ void TestKanbanState::archivedCardsLeaveTheColumnsButNotTheFolder()
     list.setFilter(&state.filterManager());
     QCOMPARE(list.rowCount(), 0);
     QCOMPARE(list.total(), 1);
+}
+
+void TestKanbanState::oldDoneCardsAreArchivedWhenAskedFor()
+{
+    writeTask(m_workspace, "recent", TaskColumn::Done, 2 * Day);
+    writeTask(m_workspace, "old", TaskColumn::Done, 40 * Day);
+    writeTask(m_workspace, "open", TaskColumn::Enlisted, 90 * Day);
+    const QByteArray recentFile = readFile(tasksDir() + "/recent.json");
+    // Off (the default): nothing is archived.
+    KanbanState &state = start();
+    state.drain(2000);
+    QVERIFY(state.board().archive().empty());
+
+    // Turned on with 30 days: the card done 40 days ago goes at once, nothing else.
+    AppSettings settings = state.settingsManager().settings();
+    settings.autoArchiveEnabled = true;
+    settings.autoArchiveDays = 30;
+    QCOMPARE(awaitOperation(state.settingsManager().updateSettings(settings)), QString());
+    QTRY_COMPARE(keys(state.board().archive()), QStringList({"old"}));
+    QCOMPARE(readFile(tasksDir() + "/recent.json"), recentFile);
+    QVERIFY(readFile(tasksDir() + "/old.json").contains("archivedAt"));
+    // One step to undo.
+    QCOMPARE(awaitOperation(state.undoManager().undo()), QString());
+    QVERIFY(!readFile(tasksDir() + "/old.json").contains("archivedAt"));
+
+    // At the next start, the setting still on, as soon as the board is read: "old" again, and
+    // not "recent", done 12 days ago by then.
+    m_clock->advance(10 * Day);
+    KanbanState &again = start();
+    QTRY_COMPARE(keys(again.board().archive()), QStringList({"old"}));
+    QVERIFY(again.board().column(TaskColumn::Enlisted).size() == 1);
 }

@@ -229,6 +229,30 @@ void TestTaskListModel::randomChangesKeepEveryListInStep()
         columns.emplace_back(makeModel(TaskListModel::Source::Column, column), column);
     TaskListModel *bin = makeModel(TaskListModel::Source::Bin);
     TaskListModel *reminders = makeModel(TaskListModel::Source::Reminders);
+    // Each column sorted as its header offers too; ties go by the board's order.
+    const QStringList orders = {"due", "priority", "title", "created"};
+    std::vector<std::tuple<TaskListModel *, TaskColumn, QString>> sorted;
+    for (const QString &order : orders) {
+        for (TaskColumn column : {TaskColumn::Enlisted, TaskColumn::Done}) {
+            TaskListModel *model = makeModel(TaskListModel::Source::Column, column);
+            model->setOrder(order);
+            sorted.emplace_back(model, column, order);
+        }
+    }
+    const auto sortedBy = [](const QString &order, TaskList tasks) {
+        std::stable_sort(tasks.begin(), tasks.end(), [&order](const TaskPtr &a, const TaskPtr &b) {
+            if (order == "due") {
+                const QDate far(9999, 12, 31);
+                return a->due.value_or(far) < b->due.value_or(far);
+            }
+            if (order == "priority")
+                return a->priority > b->priority;
+            if (order == "title")
+                return a->title.toCaseFolded() < b->title.toCaseFolded();
+            return a->createdAt > b->createdAt;
+        });
+        return tasks;
+    };
     std::vector<std::unique_ptr<SignalLog>> logs;
     for (const auto &model : m_models)
         logs.push_back(std::make_unique<SignalLog>(model.get()));
@@ -252,9 +276,22 @@ void TestTaskListModel::randomChangesKeepEveryListInStep()
         const auto &all = m_state->board().tasks();
         const auto task = all[random.bounded(qsizetype(all.size()))];
         const QString key = task->key;
-        const int what = random.bounded(6);
+        const int what = random.bounded(8);
         QString description;
-        if (what <= 1) {
+        if (what == 6) {
+            description = "priority of " + key;
+            QCOMPARE(awaitOperation(m_state->taskManager().setPriority(key, random.bounded(4))),
+                     QString());
+        } else if (what == 7) {
+            description = "due day of " + key;
+            const TaskData shown = m_state->taskManager().task(key);
+            const QString day = random.bounded(3) == 0
+                ? QString()
+                : QDate(2024, 6, 1 + random.bounded(20)).toString(Qt::ISODate);
+            QCOMPARE(awaitOperation(m_state->taskManager().editTask(key, {{"due", shown.due}},
+                                                                    {{"due", day}})),
+                     QString());
+        } else if (what <= 1) {
             const TaskColumn target = TaskColumnLabel::all[size_t(random.bounded(5))];
             description = "move " + key;
             QCOMPARE(awaitOperation(m_state->taskManager().moveTask(key, target)), QString());
@@ -291,6 +328,9 @@ void TestTaskListModel::randomChangesKeepEveryListInStep()
                      qPrintable(description));
         QVERIFY2(keysOf(*bin) == expected(m_state->board().column(TaskColumn::Deleted)),
                  qPrintable(description));
+        for (const auto &[model, column, order] : sorted)
+            QVERIFY2(keysOf(*model) == expected(sortedBy(order, m_state->board().column(column))),
+                     qPrintable(description + " sorted by " + order));
         QVERIFY2(keysOf(*reminders) == expected(m_state->reminderManager().reminders()),
                  qPrintable(description));
         for (const auto &log : logs)

@@ -205,7 +205,7 @@
 <context>
     <name>CardMenu</name>
     <message numerus="yes">
-        <location filename="../src/app/components/CardMenu.qml" line="+49"/>
+        <location filename="../src/app/components/CardMenu.qml" line="+64"/>
         <source>The other %n cop(ies), %1, will be deleted from the tasks folder; &quot;%2&quot; is kept. Undo can bring them back until Trevik closes or another workspace opens.</source>
         <extracomment>%1: the copies to delete, each a quoted title and its column; %2: the title of the one kept.</extracomment>
         <translation type="unfinished">
@@ -219,13 +219,30 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
+        <location line="+3"/>
+        <source>Duplicate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <location line="+3"/>
         <source>Move to Bin</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+12"/>
+        <location line="+3"/>
+        <source>Archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <location line="+3"/>
         <source>Merge Copies…</source>
         <translation type="unfinished"></translation>
@@ -1591,7 +1608,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+136"/>
         <source>Scroll %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2233,16 +2250,126 @@ default mail client. No data is sent automatically.</source>
     </message>
 </context>
 <context>
+    <name>RepeatField</name>
+    <message>
+        <location filename="../src/app/components/RepeatField.qml" line="+25"/>
+        <location line="+6"/>
+        <source>Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+6"/>
+        <source>Repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Never</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Every</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Repeat every</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Less often</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>More often</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Day of the month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Same day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Counted from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>From the due day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>From the finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RepeatRule</name>
     <message numerus="yes">
-        <location filename="../src/core/records/repeat_rule.cpp" line="+194"/>
+        <location filename="../src/core/records/repeat_rule.cpp" line="+198"/>
         <source>Every %n day(s)</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Every %n week(s)</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -2256,7 +2383,7 @@ default mail client. No data is sent automatically.</source>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Every %n month(s) on the last day</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -2863,7 +2990,27 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
+        <source>Copy of &quot;%1&quot; made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&quot;%1&quot; has no priority now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&quot;%1&quot; is %2 priority now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&quot;%1&quot; archived</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>&quot;%1&quot; deleted permanently</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2876,7 +3023,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
 <context>
     <name>TaskCard</name>
     <message>
-        <location filename="../src/app/components/TaskCard.qml" line="+64"/>
+        <location filename="../src/app/components/TaskCard.qml" line="+65"/>
         <source>Actions for %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2887,7 +3034,18 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>%1 priority. </source>
+        <extracomment>%1: the priority&apos;s name (&quot;High&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Repeats. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>%1 of %2 checklist items done. </source>
         <translation type="unfinished"></translation>
     </message>
@@ -2941,7 +3099,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
 <context>
     <name>TaskEditor</name>
     <message>
-        <location filename="../src/core/state/task_editor.cpp" line="+370"/>
+        <location filename="../src/core/state/task_editor.cpp" line="+366"/>
         <source>Title cannot be empty.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3087,7 +3245,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
 <context>
     <name>TaskEdits</name>
     <message>
-        <location filename="../src/core/state/task_edits.cpp" line="+98"/>
+        <location filename="../src/core/state/task_edits.cpp" line="+95"/>
         <source>&quot;%1&quot; was changed by another program while you edited it</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3149,8 +3307,15 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
         <source>archiving of %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+39"/>
+        <source>automatic archiving of %n card(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>deletion of %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3209,7 +3374,13 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+35"/>
+        <source>%1 priority</source>
+        <extracomment>%1: the priority&apos;s name (&quot;High&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Details</source>
         <translation type="unfinished"></translation>
     </message>

@@ -407,6 +407,16 @@
     </message>
 </context>
 <context>
+    <name>TaskManager</name>
+    <message numerus="yes">
+        <source>automatic archiving of %n card(s)</source>
+        <translation>
+            <numerusform>automatic archiving of %n card</numerusform>
+            <numerusform>automatic archiving of %n cards</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TopBar</name>
     <message numerus="yes">
         <source>Reminders, %n stale task(s)</source>

@@ -36,6 +36,43 @@ QtObject {
         return move(taskKey, TaskColumn.Deleted)
     }
 
+    // A copy of the card beside it (card menu, Ctrl+D), opened in the editor once written.
+    function duplicate(taskKey) {
+        const source = TaskManager.task(taskKey)
+        const pending = TaskManager.duplicateTask(taskKey)
+        pending.finished.connect(() => {
+            if (!pending.succeeded)
+                return
+            Messages.showUndoable(qsTr("Copy of \"%1\" made").arg(TextBlocks.preview(source.title, 0)), pending)
+            open(pending.result, source.column)
+        })
+        return pending
+    }
+
+    // TaskPriority's level, 0 (none) to 3 (high).
+    function setPriority(taskKey, level) {
+        const title = TextBlocks.preview(TaskManager.task(taskKey).title, 0)
+        const pending = TaskManager.setPriority(taskKey, level)
+        pending.finished.connect(() => {
+            if (pending.succeeded && pending.undoStep !== 0)
+                Messages.showUndoable(level === 0 ? qsTr("\"%1\" has no priority now").arg(title)
+                                                  : qsTr("\"%1\" is %2 priority now").arg(title).arg(TaskManager.priorityLabel(level)),
+                                      pending)
+        })
+        return pending
+    }
+
+    // A Done card into the Archive (off the board, its file kept).
+    function archive(taskKey) {
+        const title = TextBlocks.preview(TaskManager.task(taskKey).title, 0)
+        const pending = TaskManager.archiveTask(taskKey)
+        pending.finished.connect(() => {
+            if (pending.succeeded)
+                Messages.showUndoable(qsTr("\"%1\" archived").arg(title), pending)
+        })
+        return pending
+    }
+
     // Deletes a Bin entry's file for good; once done, says so with an Undo button.
     function purge(taskKey) {
         const title = TextBlocks.preview(TaskManager.task(taskKey).title, 0)

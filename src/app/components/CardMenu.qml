@@ -5,8 +5,8 @@ import QtQuick
 import QtQuick.Controls
 import Trevik
 
-// A card's right-click menu: edit, move to the Bin and, while another file carries the card's
-// id, the two ways to resolve the conflict. Made at the card's first right-click (most cards
+// A card's right-click menu: edit, duplicate, its priority, archive (a Done card), move to the
+// Bin and, while another file carries the card's id, the ways to resolve the conflict. Made at the card's first right-click (most cards
 // never show it, and the board's first frame need not wait for it).
 Menu {
     id: menu
@@ -15,6 +15,21 @@ Menu {
     required property Item card
     // The entries that resolve a conflict, while they are in the menu.
     property var _conflictEntries: []
+    property MenuItem _archiveEntry: null
+
+    // Puts Archive in for a Done card, or takes it out (as the conflict's entries below).
+    function syncArchiveEntry() {
+        const wanted = card.column === TaskColumn.Done
+        if (wanted === (_archiveEntry !== null))
+            return
+        if (wanted) {
+            _archiveEntry = archiveEntry.createObject(null)
+            insertItem(3 + _conflictEntries.length, _archiveEntry)
+        } else {
+            removeItem(_archiveEntry)
+            _archiveEntry = null
+        }
+    }
 
     // Puts the conflict's entries in, or takes them out, as the card stands: they are in the menu
     // only while two files carry the id (hidden entries would still take a place in the
@@ -70,6 +85,41 @@ Menu {
         onTriggered: TaskActions.open(menu.card.taskKey, menu.card.column)
     }
 
+    MenuItem {
+        objectName: "duplicateItem"
+        height: AppTheme.control.menuItem
+        text: qsTr("Duplicate")
+        contentItem: MenuEntry {
+            iconName: "content_copy"
+            text: qsTr("Duplicate")
+            shortcut: "Ctrl+D"
+            color: AppTheme.current.onSurface
+        }
+        onTriggered: TaskActions.duplicate(menu.card.taskKey)
+    }
+
+    // The four priorities, the card's own ticked.
+    Menu {
+        objectName: "priorityMenu"
+        title: qsTr("Priority")
+
+        PriorityEntry {
+            level: 3
+        }
+
+        PriorityEntry {
+            level: 2
+        }
+
+        PriorityEntry {
+            level: 1
+        }
+
+        PriorityEntry {
+            level: 0
+        }
+    }
+
     MenuSeparator {}
 
     MenuItem {
@@ -82,6 +132,46 @@ Menu {
             color: AppTheme.colors.danger
         }
         onTriggered: TaskActions.moveToBin(menu.card.taskKey)
+    }
+
+    Component {
+        id: archiveEntry
+
+        MenuItem {
+            objectName: "archiveItem"
+            height: AppTheme.control.menuItem
+            text: qsTr("Archive")
+            contentItem: MenuEntry {
+                iconName: "archive"
+                text: qsTr("Archive")
+                color: AppTheme.current.onSurface
+            }
+            onTriggered: TaskActions.archive(menu.card.taskKey)
+        }
+    }
+
+    component PriorityEntry: MenuItem {
+        id: entry
+
+        required property int level
+
+        objectName: "priorityItem" + level
+        height: AppTheme.control.menuItem
+        text: TaskManager.priorityLabel(level)
+        checkable: true
+        checked: menu.card.task.priority === level
+        Accessible.checkable: true
+        Accessible.checked: checked
+        contentItem: MenuEntry {
+            iconName: entry.checked ? "radio_button_checked" : "radio_button_unchecked"
+            text: entry.text
+            color: AppTheme.current.onSurface
+        }
+        onTriggered: {
+            TaskActions.setPriority(menu.card.taskKey, level)
+            // The tick follows the card, not the click.
+            checked = Qt.binding(() => menu.card.task.priority === level)
+        }
     }
 
     Component {

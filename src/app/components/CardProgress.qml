@@ -4,7 +4,8 @@
 import QtQuick
 import Trevik
 
-// The day a card is due and how far its checklist is, for the cards that have them.
+// The day a card is due, its priority, whether it comes back when finished and how far its
+// checklist is, for the cards that have them.
 Flow {
     id: progress
 
@@ -18,6 +19,22 @@ Flow {
         visible: progress.task.due !== ""
         due: progress.task.due
         column: progress.task.column
+    }
+
+    PriorityBadge {
+        objectName: "cardPriority"
+        visible: progress.task.priority > 0
+        level: progress.task.priority
+        text: progress.task.priorityLabel
+    }
+
+    Icon {
+        objectName: "cardRepeats"
+        visible: progress.task.repeats
+        height: 20
+        name: "repeat"
+        size: 14
+        color: progress.muted
     }
 
     Row {

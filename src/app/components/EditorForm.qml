@@ -118,4 +118,9 @@ ColumnLayout {
         onDueChanged: form.editor.due = due
         onSubmitted: form.submitted()
     }
+
+    RepeatField {
+        Layout.fillWidth: true
+        editor: form.editor
+    }
 }

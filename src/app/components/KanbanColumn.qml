@@ -157,6 +157,11 @@ Item {
             if (card)
                 TaskActions.moveToBin(card.taskKey)
             break
+        case Qt.Key_D:
+            if (!control || !card)
+                return
+            TaskActions.duplicate(card.taskKey)
+            break
         case Qt.Key_Menu:
             if (card)
                 card.showContextMenuFromKeyboard()

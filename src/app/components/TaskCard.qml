@@ -61,6 +61,7 @@ Item {
             }))
         }
         _menu.syncConflictEntries()
+        _menu.syncArchiveEntry()
         _menu.contentItem.parent.Accessible.name = qsTr("Actions for %1").arg(TextBlocks.preview(task.title, 0))
         const window = card.Window.window
         const point = card.mapToItem(window.contentItem, x, y)
@@ -84,6 +85,9 @@ Item {
     Accessible.name: qsTr("%3, %1, moved %2").arg(ColumnStyle.label(column)).arg(TimeFormat.ageSince(task.lastMovedUsecs, BoardClock.nowUsecs))
                      .arg(TextBlocks.preview(task.title, 0))
     Accessible.description: (task.due !== "" ? DueFormat.label(task.due, BoardClock.now, column) + ". " : "")
+                            //: %1: the priority's name ("High").
+                            + (task.priority > 0 ? qsTr("%1 priority. ").arg(task.priorityLabel) : "")
+                            + (task.repeats ? qsTr("Repeats. ") : "")
                             + (task.checklistTotal > 0 ? qsTr("%1 of %2 checklist items done. ").arg(task.checklistDone).arg(task.checklistTotal) : "")
                             + (task.tags.length > 0 ? qsTr("Tags %1. ").arg(task.tags.join(", ")) : "")
                             + TextBlocks.firstLine(task.details)
@@ -432,13 +436,15 @@ Item {
                 }
             }
 
-            // The day it is due and how far its checklist is, when it has them: made only for
-            // the cards that do, so that the others cost no more to create.
+            // The day it is due, its priority, its repeat mark and how far its checklist is, when it
+            // has them: made only for the cards that do, so that the others cost no more to
+            // create.
             Loader {
                 objectName: "cardProgress"
                 Layout.fillWidth: true
                 Layout.topMargin: AppTheme.spacing.tiny
-                active: body.task.due !== "" || body.task.checklistTotal > 0
+                active: body.task.due !== "" || body.task.checklistTotal > 0 || body.task.priority > 0
+                        || body.task.repeats
                 visible: active
                 sourceComponent: CardProgress {}
                 onLoaded: {

@@ -44,8 +44,45 @@ ColumnLayout {
         }
     }
 
+    // Its priority and how it comes back once finished.
+    RowLayout {
+        id: marks
+
+        objectName: "marksView"
+        Layout.fillWidth: true
+        Layout.topMargin: view.task.due !== "" ? AppTheme.spacing.xsmall : 0
+        visible: view.task.priority > 0 || view.task.repeats
+        spacing: AppTheme.spacing.small
+
+        PriorityBadge {
+            objectName: "priorityView"
+            visible: view.task.priority > 0
+            level: view.task.priority
+            //: %1: the priority's name ("High").
+            text: qsTr("%1 priority").arg(view.task.priorityLabel)
+        }
+
+        Icon {
+            visible: view.task.repeats
+            name: "repeat"
+            size: 16
+            color: AppTheme.current.onSurfaceVariant
+        }
+
+        Label {
+            objectName: "repeatView"
+            Layout.fillWidth: true
+            visible: view.task.repeats
+            text: view.task.repeatWords
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: AppTheme.sizes.bodySmall
+            color: AppTheme.current.onSurfaceVariant
+        }
+    }
+
     SectionLabel {
-        Layout.topMargin: view.task.due !== "" ? AppTheme.spacing.small : 0
+        Layout.topMargin: view.task.due !== "" || marks.visible ? AppTheme.spacing.small : 0
         visible: view.task.details !== ""
         text: qsTr("Details")
     }

@@ -13,6 +13,8 @@ RowLayout {
     property string iconName
     property string text
     property color color
+    // Its key, shown at the end ("Ctrl+D"); none for most.
+    property string shortcut
 
     spacing: AppTheme.spacing.large
     Icon {
@@ -26,5 +28,12 @@ RowLayout {
         text: entry.text
         color: entry.color
         font.pixelSize: AppTheme.sizes.body
+    }
+
+    Label {
+        visible: entry.shortcut !== ""
+        text: entry.shortcut
+        color: AppTheme.current.onSurfaceVariant
+        font.pixelSize: AppTheme.sizes.caption
     }
 }

@@ -117,3 +117,13 @@ QString DueFormat::whyNotADay(const QString &typed)
             .arg(UiLocale::current().toString(QDate(year, month, 1), QStringLiteral("MMMM yyyy")));
     return QString();
 }
+
+QString DueFormat::weekdayName(int weekday)
+{
+    return UiLocale::current().dayName(weekday, QLocale::LongFormat);
+}
+
+QString DueFormat::shortWeekdayName(int weekday)
+{
+    return UiLocale::current().dayName(weekday, QLocale::ShortFormat);
+}

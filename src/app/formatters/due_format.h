@@ -39,4 +39,7 @@ public:
     // Why a typed text is no day, in words the user can act on: a day the calendar lacks ("February
     // 2027 has only 28 days."), a month that is none, or a form the editor does not read.
     Q_INVOKABLE static QString whyNotADay(const QString &typed);
+    // A day of the week (Qt's numbers, Monday 1) in the language shown: "Monday", "Mon".
+    Q_INVOKABLE static QString weekdayName(int weekday);
+    Q_INVOKABLE static QString shortWeekdayName(int weekday);
 };

@@ -65,6 +65,7 @@ ThemeDefinition ThemeDefinition::light()
     theme.messageAction = argb(0xFFA5B4FC);
     theme.dueOverdue = argb(0xFFB91C1C);
     theme.dueSoon = argb(0xFF92400E);
+    theme.priorityHigh = argb(0xFFA21CAF);
     theme.matchFill = argb(0xFFFFE08A);
     return theme;
 }
@@ -97,6 +98,7 @@ ThemeDefinition ThemeDefinition::dark()
     theme.messageAction = argb(0xFF4338CA);
     theme.dueOverdue = argb(0xFFFCA5A5);
     theme.dueSoon = argb(0xFFFCD34D);
+    theme.priorityHigh = argb(0xFFF0ABFC);
     theme.matchFill = argb(0xFF5C4813);
     return theme;
 }

@@ -46,6 +46,7 @@ class ThemeDefinition
     Q_PROPERTY(QColor messageAction MEMBER messageAction)
     Q_PROPERTY(QColor dueOverdue MEMBER dueOverdue)
     Q_PROPERTY(QColor dueSoon MEMBER dueSoon)
+    Q_PROPERTY(QColor priorityHigh MEMBER priorityHigh)
     // Behind the words the quick filter found in a card's text.
     Q_PROPERTY(QColor matchFill MEMBER matchFill)
 
@@ -93,5 +94,7 @@ public:
     // A due day's text (and, faint, its badge's fill): overdue, and due today or tomorrow.
     QColor dueOverdue;
     QColor dueSoon;
+    // A high priority's mark (and, faint, its badge's fill).
+    QColor priorityHigh;
     QColor matchFill;
 };

@@ -43,10 +43,31 @@ AppSettings AppSettings::normalized() const
     result.autoPurgeDays = std::max(autoPurgeDays, MinAutoPurgeDays);
     if (noticeMinutes < 0 || noticeMinutes >= MinutesPerDay)
         result.noticeMinutes = DefaultNoticeMinutes;
+    // As the purge's: below the page's range its minimum, above it as stored (never sooner).
+    result.autoArchiveDays = std::max(autoArchiveDays, MinAutoArchiveDays);
+    // Four known sorts, or none at all while every column is sorted as by default.
+    result.columnOrders.clear();
+    for (int column = 0; column < 4; ++column)
+        result.columnOrders << columnOrder(column);
+    if (result.columnOrders.count(columnOrderKeys().constFirst()) == 4)
+        result.columnOrders.clear();
     result.recentWorkspaces.clear();
     for (auto folder = recentWorkspaces.crbegin(); folder != recentWorkspaces.crend(); ++folder)
         result.recentWorkspaces = recentWith(result.recentWorkspaces, *folder);
     return result;
+}
+
+QStringList AppSettings::columnOrderKeys()
+{
+    return {QStringLiteral("moved"), QStringLiteral("due"), QStringLiteral("priority"),
+            QStringLiteral("title"), QStringLiteral("created")};
+}
+
+QString AppSettings::columnOrder(int column) const
+{
+    const QString order
+        = column >= 0 && column < columnOrders.size() ? columnOrders.at(column) : QString();
+    return columnOrderKeys().contains(order) ? order : columnOrderKeys().constFirst();
 }
 
 QStringList AppSettings::recentWith(const QStringList &recent, const QString &folder)

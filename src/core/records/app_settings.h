@@ -39,6 +39,12 @@ class AppSettings
     Q_PROPERTY(bool loginReminder MEMBER loginReminder)
     // The workspace folders used last, newest first (read only: the board state keeps it).
     Q_PROPERTY(QStringList recentWorkspaces MEMBER recentWorkspaces)
+    // How each of the four columns is sorted (Enlisted, In Progress, Done, Blocked): "moved"
+    // (last moved first, the default), "due", "priority", "title" or "created".
+    Q_PROPERTY(QStringList columnOrders MEMBER columnOrders)
+    // Done cards go to the Archive once they have been done this many days.
+    Q_PROPERTY(bool autoArchiveEnabled MEMBER autoArchiveEnabled)
+    Q_PROPERTY(int autoArchiveDays MEMBER autoArchiveDays)
 
 public:
     static constexpr int DefaultReminderDays = 3;
@@ -50,6 +56,13 @@ public:
     static constexpr int MinAutoPurgeDays = 1;
     static constexpr int MaxAutoPurgeDays = 365;
     static constexpr int MaxRecentWorkspaces = 5;
+    static constexpr int DefaultAutoArchiveDays = 30;
+    static constexpr int MinAutoArchiveDays = 1;
+    static constexpr int MaxAutoArchiveDays = 365;
+    // Every sort a column offers, the default first.
+    static QStringList columnOrderKeys();
+    // A column's sort (TaskColumn's index), "moved" when it has none of the others.
+    QString columnOrder(int column) const;
     // 09:00.
     static constexpr int DefaultNoticeMinutes = 9 * 60;
     static constexpr int MinutesPerDay = 24 * 60;
@@ -85,4 +98,7 @@ public:
     int noticeMinutes = DefaultNoticeMinutes;
     bool loginReminder = false;
     QStringList recentWorkspaces;
+    QStringList columnOrders;
+    bool autoArchiveEnabled = false;
+    int autoArchiveDays = DefaultAutoArchiveDays;
 };

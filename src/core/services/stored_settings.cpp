@@ -21,6 +21,10 @@ const QString DueNoticesKey = QStringLiteral("tv_dueNotices");
 const QString StaleNoticesKey = QStringLiteral("tv_staleNotices");
 const QString NoticeMinutesKey = QStringLiteral("tv_noticeMinutes");
 const QString LoginReminderKey = QStringLiteral("tv_loginReminder");
+const QString AutoArchiveEnabledKey = QStringLiteral("tv_autoArchiveEnabled");
+const QString AutoArchiveDaysKey = QStringLiteral("tv_autoArchiveDays");
+// The four columns' sorts as one text: "moved,due,moved,title".
+const QString ColumnOrdersKey = QStringLiteral("tv_columnOrders");
 const QString WorkspaceChosenKey = QStringLiteral("tv_workspaceChosen");
 // A JSON array of folder paths, as text: the same in an INI file and a typed store, and a list
 // of one is still a list.
@@ -102,6 +106,11 @@ AppSettings load(const PreferenceStore &store)
     settings.staleNotices = readBool(store, StaleNoticesKey, false);
     settings.noticeMinutes = readInt(store, NoticeMinutesKey, AppSettings::DefaultNoticeMinutes);
     settings.loginReminder = readBool(store, LoginReminderKey, false);
+    settings.autoArchiveEnabled = readBool(store, AutoArchiveEnabledKey, false);
+    settings.autoArchiveDays
+        = readInt(store, AutoArchiveDaysKey, AppSettings::DefaultAutoArchiveDays);
+    if (const auto orders = readText(store, ColumnOrdersKey))
+        settings.columnOrders = orders->split(u',');
     if (const auto recent = readText(store, RecentWorkspacesKey)) {
         const QJsonDocument document = QJsonDocument::fromJson(recent->toUtf8());
         for (const QJsonValue &folder : document.array()) {
@@ -128,6 +137,9 @@ void save(const AppSettings &settings, PreferenceStore &store)
     store.setValue(StaleNoticesKey, settings.staleNotices);
     store.setValue(NoticeMinutesKey, settings.noticeMinutes);
     store.setValue(LoginReminderKey, settings.loginReminder);
+    store.setValue(AutoArchiveEnabledKey, settings.autoArchiveEnabled);
+    store.setValue(AutoArchiveDaysKey, settings.autoArchiveDays);
+    store.setValue(ColumnOrdersKey, settings.normalized().columnOrders.join(u','));
     if (settings.recentWorkspaces.isEmpty()) {
         store.remove(RecentWorkspacesKey);
     } else {

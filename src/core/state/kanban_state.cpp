@@ -45,6 +45,18 @@ KanbanState::KanbanState(std::shared_ptr<PreferenceStore> preferences,
     QObject::connect(&m_writer, &TaskWriter::changedOnDisk, &m_tasks, &TaskManager::changedOnDisk);
     QObject::connect(&m_folderSync, &FolderSync::changedOnDisk, &m_tasks,
                      &TaskManager::changedOnDisk);
+    // Done cards old enough go to the Archive when that is on: once a workspace is read and
+    // when the settings are saved (not on a timer: a file that cannot be written would be
+    // tried, and said, again and again).
+    const auto archiveOld = [this] {
+        const AppSettings &settings = m_settings.settings();
+        if (settings.autoArchiveEnabled && m_workspace.isLoaded() && !m_workspace.isBusy())
+            m_tasks.archiveDoneAfter(settings.autoArchiveDays);
+    };
+    QObject::connect(&m_settings, &SettingsManager::settingsChanged, &m_tasks, archiveOld,
+                     Qt::QueuedConnection);
+    QObject::connect(&m_workspace, &WorkspaceManager::busyChanged, &m_tasks, archiveOld,
+                     Qt::QueuedConnection);
 }
 
 KanbanState::~KanbanState()

@@ -64,6 +64,31 @@ PendingOperation *SettingsManager::updateSettings(const AppSettings &given)
     return operation;
 }
 
+PendingOperation *SettingsManager::setColumnOrder(int column, const QString &order)
+{
+    PendingOperation *operation = m_ops.begin(Kind::UpdateSettings);
+    AppSettings settings = m_settings;
+    settings.columnOrders.clear();
+    for (int each = 0; each < 4; ++each)
+        settings.columnOrders << m_settings.columnOrder(each);
+    if (column < 0 || column >= 4 || !AppSettings::columnOrderKeys().contains(order)) {
+        m_ops.operations().finishLater(operation, Outcome::InvalidInput, QString());
+        return operation;
+    }
+    settings.columnOrders[column] = order;
+    settings = settings.normalized();
+    // Shown at once; a store that fails takes it back, and says so.
+    const AppSettings before = m_settings;
+    setSettings(settings);
+    m_store.save(settings, false, [this, operation, before](QString error) {
+        if (!error.isEmpty())
+            setSettings(before);
+        m_ops.operations().finish(
+            operation, error.isEmpty() ? Outcome::Done : Outcome::PreferenceError, error);
+    });
+    return operation;
+}
+
 int SettingsManager::autoPurgeCount(const AppSettings &settings) const
 {
     return BinPurge::count(m_ops.board(), m_ops.writer(), settings);

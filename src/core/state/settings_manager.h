@@ -43,6 +43,10 @@ public:
     // then purges the Bin automatically when that is on (a step undo can take back). A new
     // folder is checked and read before anything is stored.
     Q_INVOKABLE PendingOperation *updateSettings(const AppSettings &settings);
+    // A column's sort (AppSettings::columnOrders' keys), chosen in its header: stored alone,
+    // nothing else of the settings saved or run.
+    Q_INVOKABLE PendingOperation *setColumnOrder(int column, const QString &order);
+    Q_INVOKABLE QString columnOrder(int column) const { return m_settings.columnOrder(column); }
     // How many Bin entries saving these settings would purge automatically.
     Q_INVOKABLE int autoPurgeCount(const AppSettings &settings) const;
 

@@ -154,10 +154,72 @@ TaskList TaskListModel::query(size_t *total) const
     if (total)
         *total = all->size();
     const TaskFilter &filter = currentFilter();
+    TaskList rows;
     if (filter.isEmpty())
-        return all == &reminders ? std::move(reminders) : *all;
-    // Only the matches are copied: a column can hold most of 100,000 tasks.
-    return FilterMatch::matching(filter, *all);
+        rows = all == &reminders ? std::move(reminders) : *all;
+    else // Only the matches are copied: a column can hold most of 100,000 tasks.
+        rows = FilterMatch::matching(filter, *all);
+    // The board keeps every column last moved first; another order is made here.
+    if (m_order != Order::Moved && m_source == Source::Column)
+        std::sort(rows.begin(), rows.end(),
+                  [this](const TaskPtr &a, const TaskPtr &b) { return before(a, b); });
+    return rows;
+}
+
+bool TaskListModel::before(const TaskPtr &a, const TaskPtr &b) const
+{
+    if (m_source == Source::Column) {
+        switch (m_order) {
+        case Order::Moved:
+            break;
+        case Order::Due:
+            if (a->due != b->due) {
+                // The soonest first; those without a day after every other.
+                if (!a->due || !b->due)
+                    return a->due.has_value();
+                return *a->due < *b->due;
+            }
+            break;
+        case Order::Priority:
+            if (a->priority != b->priority)
+                return a->priority > b->priority;
+            break;
+        case Order::Title:
+            if (const int order = a->title.compare(b->title, Qt::CaseInsensitive); order != 0)
+                return order < 0;
+            break;
+        case Order::Created:
+            if (a->createdAt != b->createdAt)
+                return a->createdAt > b->createdAt;
+            break;
+        }
+    }
+    return Board::columnOrder(a, b);
+}
+
+namespace {
+
+constexpr std::array OrderKeys = {"moved", "due", "priority", "title", "created"};
+
+} // namespace
+
+QString TaskListModel::order() const
+{
+    return QString::fromLatin1(OrderKeys[size_t(m_order)]);
+}
+
+void TaskListModel::setOrder(const QString &key)
+{
+    const auto found = std::find_if(OrderKeys.begin(), OrderKeys.end(), [&key](const char *known) {
+        return key == QLatin1String(known);
+    });
+    const Order order = found == OrderKeys.end() ? Order::Moved : Order(found - OrderKeys.begin());
+    if (order == m_order)
+        return;
+    m_order = order;
+    emit orderChanged();
+    if (m_tasks)
+        reset();
 }
 
 size_t TaskListModel::unfilteredSize() const
@@ -314,10 +376,21 @@ void TaskListModel::removeRow(int row)
     endRemoveRows();
 }
 
+bool TaskListModel::inOrderAt(int row) const
+{
+    if (m_order == Order::Moved)
+        return true;
+    const size_t at = size_t(row);
+    return (at == 0 || !before(m_rows[at], m_rows[at - 1]))
+        && (at + 1 >= m_rows.size() || !before(m_rows[at + 1], m_rows[at]));
+}
+
 void TaskListModel::insertSorted(const TaskPtr &task)
 {
-    const int row = int(std::upper_bound(m_rows.begin(), m_rows.end(), task, Board::columnOrder)
-                        - m_rows.begin());
+    const int row
+        = int(std::upper_bound(m_rows.begin(), m_rows.end(), task,
+                               [this](const TaskPtr &a, const TaskPtr &b) { return before(a, b); })
+              - m_rows.begin());
     beginInsertRows(QModelIndex(), row, row);
     m_rows.insert(m_rows.begin() + row, task);
     endInsertRows();
@@ -341,10 +414,11 @@ void TaskListModel::apply(const BoardChange &change)
             removeRow(row);
     }
     for (const BoardChange::Changed &entry : change.changed) {
-        // In place and still shown; a card that comes to match the filter arrives below.
-        if (!entry.reordered && belongs(entry.task) && rowOf(entry.task.get()) >= 0)
-            continue;
+        // In place and still shown; a card that comes to match the filter arrives below. In a
+        // column sorted by its fields, an edit may move it.
         const int row = rowOf(entry.task.get());
+        if (!entry.reordered && row >= 0 && belongs(entry.task) && inOrderAt(row))
+            continue;
         if (row >= 0)
             removeRow(row);
         if (belongs(entry.task))

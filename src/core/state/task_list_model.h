@@ -25,6 +25,10 @@ class TaskListModel : public QAbstractListModel
     Q_PROPERTY(ReminderManager *reminders READ reminders WRITE setReminders NOTIFY remindersChanged)
     Q_PROPERTY(Source source READ source WRITE setSource NOTIFY sourceChanged)
     Q_PROPERTY(int column READ columnIndex WRITE setColumnIndex NOTIFY columnChanged)
+    // How the rows are sorted (AppSettings::columnOrders' keys): "moved" (last moved first, the
+    // board's order), "due" (soonest first, then those without), "priority" (high first),
+    // "title" (A to Z, case aside) or "created" (newest first); ties go by the board's order.
+    Q_PROPERTY(QString order READ order WRITE setOrder NOTIFY orderChanged)
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
     // How many cards the list holds without the quick filter.
     Q_PROPERTY(int total READ total NOTIFY totalChanged)
@@ -59,6 +63,8 @@ public:
     TaskColumn column() const { return m_column; }
     void setColumn(TaskColumn column);
     int columnIndex() const { return int(m_column); }
+    QString order() const;
+    void setOrder(const QString &order);
     void setColumnIndex(int column);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -72,6 +78,7 @@ public:
     Q_INVOKABLE QVariantMap shownVersions() const;
 
 signals:
+    void orderChanged();
     void tasksChanged();
     void filterChanged();
     void remindersChanged();
@@ -102,8 +109,14 @@ private:
     void setTotal(size_t total);
     int rowOf(const Task *task) const;
     void removeRow(int row);
-    // Inserts the task where the column's order puts it among the rows.
+    // Inserts the task where the list's order puts it among the rows.
     void insertSorted(const TaskPtr &task);
+    // Whether the row stands where the list's order puts it among its neighbours.
+    bool inOrderAt(int row) const;
+    // The list's order: whether `a` comes before `b`.
+    bool before(const TaskPtr &a, const TaskPtr &b) const;
+
+    enum class Order { Moved, Due, Priority, Title, Created };
 
     QPointer<TaskManager> m_tasks;
     QPointer<FilterManager> m_filterFace;
@@ -113,6 +126,7 @@ private:
     QMetaObject::Connection m_remindersConnection;
     Source m_source = Source::Column;
     TaskColumn m_column = TaskColumn::Enlisted;
+    Order m_order = Order::Moved;
     // The tasks shown, in order.
     TaskList m_rows;
     size_t m_total = 0;

@@ -272,6 +272,44 @@ PendingOperation *TaskManager::archiveTask(const QString &key)
     return operation;
 }
 
+PendingOperation *TaskManager::archiveDoneAfter(int days)
+{
+    const DateTime now = Clock::current().now();
+    TaskList old;
+    for (const TaskPtr &task : m_ops.board().column(TaskColumn::Done)) {
+        const DateTime done = task->doneAt.value_or(task->lastMovedAt);
+        if ((now.usecsSinceEpoch() - done.usecsSinceEpoch()) / DateTime::UsecsPerDay >= days
+            && !m_ops.writer().isWriting(task.get()))
+            old.push_back(task);
+    }
+    if (old.empty() || m_ops.writer().hasUnwrittenChanges())
+        return nullptr;
+    PendingOperation *operation = m_ops.begin(Kind::MoveTask);
+    if (m_ops.refuseWhileLoading(operation))
+        return operation;
+    std::vector<FileBatch::Step> steps;
+    std::vector<Task> archived;
+    for (const TaskPtr &task : old) {
+        Task next = *task;
+        next.setArchived(now);
+        steps.push_back({task->key, next.toJsonString(), task->stamp});
+        archived.push_back(std::move(next));
+    }
+    m_ops.record(operation, tr("automatic archiving of %n card(s)", nullptr, int(old.size())));
+    m_ops.writer().writeTogether(
+        operation, old, std::move(steps),
+        [this, operation, old, archived = std::move(archived)](FileBatch::Result &result) mutable {
+            for (size_t i = 0; i < old.size(); ++i) {
+                archived[i].stamp = result.stamps[i];
+                if (m_ops.board().contains(old[i]))
+                    m_ops.board().replace(old[i], std::move(archived[i]));
+            }
+            m_ops.board().commit();
+            m_ops.operations().finish(operation, Outcome::Done);
+        });
+    return operation;
+}
+
 PendingOperation *TaskManager::purgeTask(const QString &key)
 {
     PendingOperation *operation = m_ops.begin(Kind::PurgeTask);

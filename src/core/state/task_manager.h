@@ -67,6 +67,10 @@ public:
     // A Done card into the Archive: off the board, its file kept (see TaskArchive). A card no
     // longer in Done ends it with ChangedElsewhere.
     Q_INVOKABLE PendingOperation *archiveTask(const QString &key);
+    // The automatic archive: every Done card that entered Done `days` whole days ago or more,
+    // into the Archive, as one change (every file, or none) and one step to undo. Null when
+    // there is none, or while the board is busy (it is tried again next time).
+    PendingOperation *archiveDoneAfter(int days);
     // Deletes the task's file for good.
     Q_INVOKABLE PendingOperation *purgeTask(const QString &key);
     // Deletes for good exactly the Bin entries the user was asked about, `shown` giving each
@@ -80,6 +84,11 @@ public:
     // suggest.
     Q_INVOKABLE QStringList tagsInUse() const;
 
+    // A priority's name as shown ("High"; "None" for 0).
+    Q_INVOKABLE static QString priorityLabel(int level)
+    {
+        return TaskPriority::label(TaskPriority::Level(std::clamp(level, 0, 3)));
+    }
     // What a view shows of the task with this key; not valid when there is none.
     Q_INVOKABLE TaskData task(const QString &key) const;
     TaskData viewOf(const Task &task) const;
