@@ -80,6 +80,93 @@
     </message>
 </context>
 <context>
+    <name>ArchiveDialog</name>
+    <message>
+        <location filename="../src/app/components/ArchiveDialog.qml" line="+38"/>
+        <source>Archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 of %n archived card(s) shown</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n archived card(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Archived cards, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Scroll the Archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>No matching cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Archive is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Right-click a card in Done and choose &quot;Archive&quot;, or let Settings archive Done cards after some days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%2, archived %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Archived %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restore %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Restore to</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BinDialog</name>
     <message>
         <location filename="../src/app/components/BinDialog.qml" line="+70"/>
@@ -230,7 +317,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <location line="+3"/>
         <source>Move to Bin</source>
         <translation type="unfinished"></translation>
@@ -242,7 +329,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <location line="+3"/>
         <source>Merge Copies…</source>
         <translation type="unfinished"></translation>
@@ -487,7 +574,7 @@
 <context>
     <name>DialogHost</name>
     <message>
-        <location filename="../src/app/components/DialogHost.qml" line="+65"/>
+        <location filename="../src/app/components/DialogHost.qml" line="+67"/>
         <source>Save or close the task you are editing first.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1588,7 +1675,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+102"/>
+        <location line="+103"/>
         <source>%n task file(s) in the workspace could not be read, so they are not on the board. Trevik leaves them as they are.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -1603,12 +1690,12 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>KanbanColumn</name>
     <message>
-        <location filename="../src/app/components/KanbanColumn.qml" line="+141"/>
+        <location filename="../src/app/components/KanbanColumn.qml" line="+145"/>
         <source>Tag %1: Enter shows the cards tagged so</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+138"/>
         <source>Scroll %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1637,6 +1724,17 @@ default mail client. No data is sent automatically.</source>
     </message>
     <message>
         <location line="+131"/>
+        <source>Sort and more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+95"/>
+        <source>Sort %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-72"/>
         <source>Add task (N)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1646,7 +1744,18 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+98"/>
+        <source>%1 sorted by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+3"/>
+        <source>Archive (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>No matching cards</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2634,7 +2743,29 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+7"/>
+        <source>Archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+4"/>
+        <source>Archive Done cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Done cards move to the Archive, opened from the Done column&apos;s menu. They are never deleted there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+4"/>
+        <source>Archive after</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>Saving…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2655,7 +2786,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-319"/>
+        <location line="-352"/>
         <source>Theme</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2675,7 +2806,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+344"/>
+        <location line="+377"/>
         <source>Earlier</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3596,6 +3727,34 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
         <location line="+164"/>
         <source>%1 %2: press F6.</source>
         <extracomment>A message with a button, for screen readers: the message, then the button&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Ui::ColumnStyle</name>
+    <message>
+        <location filename="../src/app/formatters/column_style.cpp" line="+40"/>
+        <source>Due date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last moved first</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

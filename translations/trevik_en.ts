@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>ArchiveDialog</name>
+    <message numerus="yes">
+        <source>%1 of %n archived card(s) shown</source>
+        <translation>
+            <numerusform>%1 of %n archived card shown</numerusform>
+            <numerusform>%1 of %n archived cards shown</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n archived card(s)</source>
+        <translation>
+            <numerusform>%n archived card</numerusform>
+            <numerusform>%n archived cards</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BinDialog</name>
     <message numerus="yes">
         <source>%n deleted task(s)</source>

@@ -18,6 +18,8 @@ QtObject {
     // page, with the card's editor or the reminders.
     signal reminderTaskRequested(string taskKey)
     signal remindersRequested()
+    // The Archive's list (the Done column's menu).
+    signal archiveRequested()
 
     function openEditor(taskKey, column) {
         editorRequested(taskKey, column)
@@ -37,5 +39,9 @@ QtObject {
 
     function openReminders() {
         remindersRequested()
+    }
+
+    function openArchive() {
+        archiveRequested()
     }
 }

@@ -261,7 +261,9 @@ TestCase {
         tryVerify(() => focusedKey() === "e1")
         keyClick(Qt.Key_F10, Qt.ShiftModifier)
         tryCompare(menu, "opened", true)
-        // The menu works from the keyboard: down to "Move to Bin" and Enter.
+        // The menu works from the keyboard: down past Duplicate and Priority to "Move to Bin", and
+        // Enter.
+        keyClick(Qt.Key_Down)
         keyClick(Qt.Key_Down)
         keyClick(Qt.Key_Down)
         keyClick(Qt.Key_Return)

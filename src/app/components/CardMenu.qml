@@ -105,18 +105,22 @@ Menu {
 
         PriorityEntry {
             level: 3
+            card: menu.card
         }
 
         PriorityEntry {
             level: 2
+            card: menu.card
         }
 
         PriorityEntry {
             level: 1
+            card: menu.card
         }
 
         PriorityEntry {
             level: 0
+            card: menu.card
         }
     }
 
@@ -154,12 +158,14 @@ Menu {
         id: entry
 
         required property int level
+        // The card the menu acts on (an inline component does not see the menu's ids).
+        property Item card
 
         objectName: "priorityItem" + level
         height: AppTheme.control.menuItem
         text: TaskManager.priorityLabel(level)
         checkable: true
-        checked: menu.card.task.priority === level
+        checked: card !== null && card.task.priority === level
         Accessible.checkable: true
         Accessible.checked: checked
         contentItem: MenuEntry {
@@ -168,9 +174,9 @@ Menu {
             color: AppTheme.current.onSurface
         }
         onTriggered: {
-            TaskActions.setPriority(menu.card.taskKey, level)
+            TaskActions.setPriority(card.taskKey, level)
             // The tick follows the card, not the click.
-            checked = Qt.binding(() => menu.card.task.priority === level)
+            checked = Qt.binding(() => card !== null && card.task.priority === level)
         }
     }
 

@@ -14,6 +14,7 @@ Item {
     // Each while it is open.
     property Popup editor: null
     property Popup binDialog: null
+    property Popup archiveDialog: null
     property Popup reminderPanel: null
     property Popup helpDialog: null
     property Popup feedbackDialog: null
@@ -21,6 +22,7 @@ Item {
     property Popup mergeDialog: null
     property Popup weekDialog: null
     readonly property bool modalOpen: editor !== null || binDialog !== null || reminderPanel !== null
+                                      || archiveDialog !== null
                                       || helpDialog !== null || feedbackDialog !== null
                                       || unreadableDialog !== null || mergeDialog !== null
                                       || weekDialog !== null
@@ -87,6 +89,10 @@ Item {
 
     function openBin() {
         binDialog = _open(_component("BinDialog.qml"))
+    }
+
+    function openArchive() {
+        archiveDialog = _open(_component("ArchiveDialog.qml"))
     }
 
     function openReminders() {

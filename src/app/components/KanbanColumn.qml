@@ -99,6 +99,10 @@ Item {
         list.forceActiveFocus(Qt.MouseFocusReason)
     }
 
+    function _makeSortMenu(button) {
+        return sortMenu.createObject(button)
+    }
+
     // The keys of a focused card.
     function _cardKeys(event) {
         const card = list.currentItem
@@ -199,6 +203,7 @@ Item {
         filter: FilterManager
         source: TaskListModel.Column
         column: lane.column
+        order: SettingsManager.settings.columnOrders[lane.column] ?? "moved"
         // The keyboard stays in the column when its last card goes (the filter, a move) or its
         // first comes.
         onCountChanged: {
@@ -254,6 +259,7 @@ Item {
                 count: taskModel.count
                 total: taskModel.total
                 filtering: lane.filtering
+                order: taskModel.order
                 onAdd: lane._addTask()
             }
 
@@ -359,7 +365,9 @@ Item {
         required property int count
         required property int total
         required property bool filtering
+        required property string order
         readonly property alias addButton: addButton
+        readonly property alias sortButton: sortButton
 
         signal add()
 
@@ -437,6 +445,28 @@ Item {
                 }
             }
 
+            // How the column is sorted, and for Done its Archive.
+            HeaderButton {
+                id: sortButton
+
+                objectName: "sortButton"
+                iconName: header.order !== ColumnStyle.orders[0] ? "filter_list" : "sort"
+                ToolTip.text: qsTr("Sort and more")
+                Accessible.name: qsTr("Sort %1").arg(ColumnStyle.label(header.column))
+                Accessible.description: ColumnStyle.orderLabel(header.order)
+                // Made at the first click (most columns are never sorted), then kept.
+                property Menu menu: null
+
+                onClicked: {
+                    if (!menu)
+                        menu = lane._makeSortMenu(sortButton)
+                    const popup = menu
+                    popup.popup(sortButton, 0, sortButton.height + AppTheme.spacing.xsmall)
+                    popup.currentIndex = ColumnStyle.orders.indexOf(header.order)
+                    popup.itemAt(popup.currentIndex).forceActiveFocus(sortButton.visualFocus ? Qt.TabFocusReason : Qt.PopupFocusReason)
+                }
+            }
+
             ToolButton {
                 id: addButton
 
@@ -469,6 +499,108 @@ Item {
                     }
                 }
                 onClicked: header.add()
+            }
+        }
+    }
+
+    // The header's small buttons: the accent's faint fill, its icon.
+    component HeaderButton: ToolButton {
+        id: headerButton
+
+        property string iconName
+
+        implicitWidth: 28
+        implicitHeight: 28
+        padding: 0
+        hoverEnabled: true
+        ToolTip.visible: hovered
+        ToolTip.delay: AppTheme.motion.tooltipDelay
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
+        background: Rectangle {
+            radius: AppTheme.radius.small
+            color: Qt.alpha(lane.accent, headerButton.hovered ? 0.18 : 0.1)
+
+            FocusRing {
+                shown: headerButton.visualFocus
+                radius: AppTheme.radius.medium
+            }
+        }
+        contentItem: Item {
+            Icon {
+                anchors.centerIn: parent
+                name: headerButton.iconName
+                size: 18
+                color: lane.accent
+            }
+        }
+    }
+
+    Component {
+        id: sortMenu
+
+        Menu {
+            id: menu
+
+            // The Done column's own entries, held here (made without a parent, as menu entries are).
+            property var _extra: []
+
+            objectName: "sortMenu"
+            Component.onCompleted: {
+                contentItem.parent.Accessible.name = qsTr("Sort %1").arg(ColumnStyle.label(lane.column))
+                if (lane.column === TaskColumn.Done) {
+                    _extra = [separatorComponent.createObject(null), archiveEntry.createObject(null)]
+                    _extra.forEach(entry => addItem(entry))
+                }
+            }
+
+            Repeater {
+                model: ColumnStyle.orders
+
+                MenuItem {
+                    id: orderEntry
+
+                    required property string modelData
+
+                    objectName: "sortBy-" + modelData
+                    height: AppTheme.control.menuItem
+                    text: ColumnStyle.orderLabel(modelData)
+                    checkable: true
+                    checked: taskModel.order === modelData
+                    Accessible.checkable: true
+                    Accessible.checked: checked
+                    contentItem: MenuEntry {
+                        iconName: orderEntry.checked ? "radio_button_checked" : "radio_button_unchecked"
+                        text: orderEntry.text
+                        color: AppTheme.current.onSurface
+                    }
+                    onTriggered: {
+                        SettingsManager.setColumnOrder(lane.column, modelData)
+                        Messages.announce(qsTr("%1 sorted by %2").arg(ColumnStyle.label(lane.column)).arg(ColumnStyle.orderLabel(modelData)))
+                    }
+                }
+            }
+
+            Component {
+                id: separatorComponent
+
+                MenuSeparator {}
+            }
+
+            Component {
+                id: archiveEntry
+
+                MenuItem {
+                    objectName: "openArchiveItem"
+                    height: AppTheme.control.menuItem
+                    text: qsTr("Archive (%1)").arg(TaskManager.archivedCount)
+                    contentItem: MenuEntry {
+                        iconName: "archive"
+                        text: qsTr("Archive (%1)").arg(TaskManager.archivedCount)
+                        color: AppTheme.current.onSurface
+                    }
+                    onTriggered: Navigator.openArchive()
+                }
             }
         }
     }

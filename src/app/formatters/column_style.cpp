@@ -3,6 +3,8 @@
 
 #include "column_style.h"
 
+#include "records/app_settings.h"
+
 namespace Ui {
 
 namespace {
@@ -25,6 +27,24 @@ QVariantList ColumnStyle::working() const
     for (TaskColumn column : ::TaskColumnLabel::working)
         columns << int(column);
     return columns;
+}
+
+QStringList ColumnStyle::orders() const
+{
+    return AppSettings::columnOrderKeys();
+}
+
+QString ColumnStyle::orderLabel(const QString &order) const
+{
+    if (order == QLatin1String("due"))
+        return tr("Due date");
+    if (order == QLatin1String("priority"))
+        return tr("Priority");
+    if (order == QLatin1String("title"))
+        return tr("Title");
+    if (order == QLatin1String("created"))
+        return tr("Created");
+    return tr("Last moved first");
 }
 
 QString ColumnStyle::key(int column) const

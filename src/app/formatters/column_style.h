@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -21,6 +22,8 @@ class ColumnStyle : public QObject
     QML_SINGLETON
     // The four columns the board shows, in order.
     Q_PROPERTY(QVariantList working READ working CONSTANT)
+    // How a column may be sorted (AppSettings::columnOrderKeys), the default first.
+    Q_PROPERTY(QStringList orders READ orders CONSTANT)
 
 public:
     explicit ColumnStyle(QObject *parent = nullptr);
@@ -30,6 +33,9 @@ public:
     Q_INVOKABLE QString label(int column) const;
     Q_INVOKABLE QColor color(int column) const;
     Q_INVOKABLE QString icon(int column) const;
+    QStringList orders() const;
+    // "Last moved first", "Due date", "Priority", "Title", "Created".
+    Q_INVOKABLE QString orderLabel(const QString &order) const;
 };
 
 } // namespace Ui

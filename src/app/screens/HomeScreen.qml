@@ -17,6 +17,7 @@ Page {
     // The task editor, the Bin, the reminder panel, help and feedback while they are open.
     readonly property alias editor: host.editor
     readonly property alias binDialog: host.binDialog
+    readonly property alias archiveDialog: host.archiveDialog
     readonly property alias reminderPanel: host.reminderPanel
     readonly property alias helpDialog: host.helpDialog
     readonly property alias feedbackDialog: host.feedbackDialog
@@ -155,6 +156,11 @@ Page {
         function onReminderTaskRequested(taskKey) {
             home._backToBoard()
             host.openEditor(taskKey, TaskManager.task(taskKey).column)
+        }
+
+        function onArchiveRequested() {
+            if (!host.archiveDialog)
+                host.openArchive()
         }
 
         function onRemindersRequested() {

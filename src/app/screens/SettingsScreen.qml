@@ -408,6 +408,39 @@ AppPage {
                 }
             }
 
+            // Done cards leave the board for the Archive; nothing is deleted.
+            Section {
+                title: qsTr("Archive")
+                iconName: "archive"
+
+                SettingRow {
+                    label: qsTr("Archive Done cards")
+
+                    SettingSwitch {
+                        objectName: "autoArchiveSwitch"
+                        Accessible.name: qsTr("Archive Done cards")
+                        Accessible.description: qsTr("Done cards move to the Archive, opened from the Done column's menu. They are never deleted there.")
+                        checked: page._s.autoArchiveEnabled
+                        onToggled: page._s.autoArchiveEnabled = checked
+                    }
+                }
+
+                SettingRow {
+                    objectName: "archiveAfterRow"
+                    visible: page._s.autoArchiveEnabled
+                    label: qsTr("Archive after")
+
+                    StepperField {
+                        objectName: "archiveStepper"
+                        label: qsTr("Archive after")
+                        value: page._s.autoArchiveDays
+                        minimum: 1
+                        maximum: 365
+                        onStepped: value => page._s.autoArchiveDays = value
+                    }
+                }
+            }
+
         }
     }
 
