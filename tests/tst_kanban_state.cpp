@@ -1632,6 +1632,17 @@ void TestKanbanState::recurringCardComesBackOnce()
     QCOMPARE(awaitOperation(tasks.moveTask("water", TaskColumn::Done)), QString());
     QCOMPARE(taskFiles(tasksDir()).size(), 2);
 
+    // Made in Done with a rule (the editor's + on Done): its next occurrence comes at once.
+    const OperationResult madeDone(
+        tasks.createTask("Stretch", "", TaskColumn::Done, {}, "", 0, {{"unit", "day"}}));
+    QCOMPARE(madeDone.wait(), QString());
+    const TaskData stretchNext = tasks.task(TaskEdits::nextOccurrenceId(madeDone.result()));
+    QCOMPARE(stretchNext.title, "Stretch");
+    QCOMPARE(stretchNext.due, "2024-06-16");
+    QCOMPARE(awaitOperation(state.undoManager().undo()), QString());
+    QVERIFY(!tasks.findTask(madeDone.result()));
+    QVERIFY(!tasks.findTask(TaskEdits::nextOccurrenceId(madeDone.result())));
+
     // The next occurrence recurs in turn: finished, it brings its own.
     QCOMPARE(awaitOperation(tasks.moveTask(nextKey, TaskColumn::Done)), QString());
     QCOMPARE(taskFiles(tasksDir()).size(), 3);

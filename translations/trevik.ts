@@ -131,7 +131,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>%2, archived %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1155,7 +1155,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Flow</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1181,7 +1181,12 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="-70"/>
+        <source>Routines &amp; Archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+89"/>
         <source>Help topics</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1559,6 +1564,46 @@ default mail client. No data is sent automatically.</source>
     </message>
     <message>
         <location line="+15"/>
+        <source>Cards that come back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In an open task, click Edit and choose how it repeats: every few days, weeks (on the days you pick), months (on the same day or the last) or years, counted from the due day or from the day you finish it. When you move it to Done, the next one appears in Enlisted with its next due day and the checklist unticked. Undo takes back both; choose Never to stop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set None, Low, Medium or High in the editor or from a card&apos;s menu (right-click). High cards are marked in colour. Type !high (or !medium, !low) in the filter to see only those.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Sorting a column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The button beside a column&apos;s + sorts it by last moved (the usual order), due date, priority, title or creation. Each column keeps its own choice; the arrow keys follow the order shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Copies and the Archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1+D, or Duplicate in a card&apos;s menu, makes a copy beside it and opens it. A card in Done can go to the Archive (its menu&apos;s Archive, or Settings after some days): it leaves the board and stays in its file. Open the Archive from the Done column&apos;s sort button to find, open or restore a card; the filter searches it too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>How work flows</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1608,7 +1653,12 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+1"/>
+        <source>Enter or Space opens the card. The Menu key or Shift+F10 opens its menu, Delete moves it to the Bin and %1+D makes a copy of it. Tab steps through its tags before it leaves the card; Enter on a tag shows the cards tagged so.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Moving and adding</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1641,22 +1691,17 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-80"/>
+        <location line="-116"/>
         <source>Click a tag on a card, or in an open task, to see every card with that tag. In the filter, a word starting with # matches a whole tag, never part of one: #home, or #&quot;to do&quot; for a tag with spaces. As you type after #, the tags in use that fit are offered: Down and Up choose one, Enter or Tab takes it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+58"/>
         <source>Finished per week counts the cards that entered Done; one moved back out counts again only when it is done again. Click a week&apos;s bar, or press Enter on it, to list its cards. With the board&apos;s filter on (a #tag, some words), &quot;Only cards matching&quot; counts its cards alone. Cycle time is the days from a card&apos;s first move into In Progress to Done, with the time half of the cards and 85 % of them finish within.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+36"/>
-        <source>Enter or Space opens the card. The Menu key or Shift+F10 opens its menu, and Delete moves it to the Bin. Tab steps through its tags before it leaves the card; Enter on a tag shows the cards tagged so.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+24"/>
+        <location line="+60"/>
         <source>%1+F or / goes to the filter; Escape clears it and takes you back to where you were.</source>
         <extracomment>%1 is the command key: Ctrl, or Cmd on macOS.</extracomment>
         <translation type="unfinished"></translation>

@@ -13,6 +13,8 @@
 #include "app_setup.h"
 #include "demo_board.h"
 #include "records/clock.h"
+#include "records/repeat_rule.h"
+#include "records/task_file_reader.h"
 #include "records/ui_locale.h"
 #include "services/app_support_directory.h"
 #include "services/settings_preference_store.h"
@@ -333,6 +335,79 @@ void clickItem(QQuickWindow *window, const QString &name)
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
     settle();
+}
+
+// A demo task's file changed by `change` (its priority, its rule, its Archive mark).
+void changeDemoTask(const QString &workspace, const QString &id,
+                    const std::function<void(Task &)> &change)
+{
+    const QString path = workspace + "/tasks/" + id + ".json";
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    auto task = TaskFileReader::read(file.readAll().toStdString());
+    file.close();
+    if (!task)
+        return;
+    change(*task);
+    writeFileIn(path, QByteArray::fromStdString(task->toJsonString()));
+}
+
+// The demo board with priorities, cards that come back and two archived cards.
+void demoWithRoutines(const QString &workspace)
+{
+    writeDemoBoard(workspace);
+    changeDemoTask(workspace, "demo-00", [](Task &task) { task.setPriority(TaskPriority::High); });
+    changeDemoTask(workspace, "demo-03", [](Task &task) {
+        task.setPriority(TaskPriority::Medium);
+        task.setRepeat(RepeatRule::fromJson(R"({"every":10,"unit":"year"})"));
+    });
+    changeDemoTask(workspace, "demo-05", [](Task &task) { task.setPriority(TaskPriority::Low); });
+    changeDemoTask(workspace, "demo-07", [](Task &task) {
+        task.setRepeat(RepeatRule::fromJson(R"({"unit":"week","weekdays":["sun"],"from":"done"})"));
+    });
+    for (const char *id : {"demo-06", "demo-08"}) {
+        changeDemoTask(workspace, id, [](Task &task) {
+            task.setArchived(Clock::current().now().addUsecs(-2 * DateTime::UsecsPerDay));
+        });
+    }
+}
+
+// Opens one column's sort menu ("enlisted", "done"…).
+void openSortMenu(QQuickWindow *window, const QString &column)
+{
+    if (QQuickItem *lane = findItem(window->contentItem(), "column-" + column)) {
+        if (QQuickItem *button = findItem(lane, "sortButton")) {
+            button->forceActiveFocus(Qt::TabFocusReason);
+            QMetaObject::invokeMethod(button, "clicked");
+        }
+    }
+    settle(500);
+}
+
+// A Done card's menu from the keyboard, its Priority submenu open on the keys.
+void openCardMenu(QQuickWindow *window)
+{
+    QQuickItem *lane = findItem(window->contentItem(), "column-done");
+    QQuickItem *card = lane ? findItem(lane, "taskCard") : nullptr;
+    if (!card)
+        return;
+    QMetaObject::invokeMethod(card, "showContextMenuFromKeyboard");
+    settle(300);
+    QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Right);
+    settle(500);
+}
+
+// The editor on the passport card in edit mode, scrolled to its repeat rule.
+void editRepeat(QQuickWindow *window)
+{
+    startEditing(window, "demo-03", 0);
+    settle(300);
+    if (QQuickItem *more = findItem(window->contentItem(), "repeatMoreOften"))
+        more->forceActiveFocus(Qt::TabFocusReason);
+    settle(500);
 }
 
 // The demo board beside two files that cannot be read: one cut short, one in Latin-1.
@@ -990,6 +1065,75 @@ int main(int argc, char *argv[])
                      later->forceActiveFocus(Qt::TabFocusReason);
          },
          {{"tv_staleNotices", true}}},
+        // Priorities and repeat marks on the cards, Enlisted sorted by due date, its menu open.
+        {"routines-board",
+         demoWithRoutines,
+         true,
+         {1280, 800},
+         [](QQuickWindow *window) { openSortMenu(window, "enlisted"); },
+         {{"tv_columnOrders", "due,moved,moved,moved"}}},
+        {"routines-board-small",
+         demoWithRoutines,
+         true,
+         {480, 360},
+         [](QQuickWindow *window) {
+             openSortMenu(window, "done");
+         }},
+        {"card-menu", demoWithRoutines, true, {1280, 800}, openCardMenu},
+        {"card-menu-small", demoWithRoutines, true, {480, 360}, openCardMenu},
+        {"editor-repeat", demoWithRoutines, true, {1280, 800}, editRepeat},
+        {"editor-repeat-small", demoWithRoutines, true, {480, 360}, editRepeat},
+        {"editor-view-routine",
+         demoWithRoutines,
+         true,
+         {1280, 800},
+         [](QQuickWindow *window) {
+             openEditor(window, "demo-03", 0);
+         }},
+        {"archive",
+         demoWithRoutines,
+         true,
+         {1280, 800},
+         [](QQuickWindow *window) {
+             if (QQuickItem *home = homeScreen(window))
+                 QMetaObject::invokeMethod(home->property("dialogs").value<QObject *>(),
+                                           "openArchive");
+             settle(600);
+         }},
+        {"archive-small",
+         demoWithRoutines,
+         true,
+         {480, 360},
+         [](QQuickWindow *window) {
+             if (QQuickItem *home = homeScreen(window))
+                 QMetaObject::invokeMethod(home->property("dialogs").value<QObject *>(),
+                                           "openArchive");
+             settle(600);
+         }},
+        {"settings-archive",
+         demo,
+         true,
+         {1280, 800},
+         [](QQuickWindow *window) {
+             openFromHome(window, "openSettings");
+             if (QQuickItem *entry = findItem(window->contentItem(), "archiveStepper"))
+                 if (QQuickItem *more = findItem(entry, "plusButton"))
+                     more->forceActiveFocus(Qt::TabFocusReason);
+             settle(500);
+         },
+         {{"tv_autoArchiveEnabled", true}, {"tv_autoArchiveDays", 60}}},
+        {"settings-archive-small",
+         demo,
+         true,
+         {480, 360},
+         [](QQuickWindow *window) {
+             openFromHome(window, "openSettings");
+             if (QQuickItem *entry = findItem(window->contentItem(), "archiveStepper"))
+                 if (QQuickItem *more = findItem(entry, "plusButton"))
+                     more->forceActiveFocus(Qt::TabFocusReason);
+             settle(500);
+         },
+         {{"tv_autoArchiveEnabled", true}, {"tv_autoArchiveDays", 60}}},
         {"feedback",
          demo,
          true,
@@ -1070,9 +1214,10 @@ int main(int argc, char *argv[])
              openFromHome(window, "openSupport");
          }},
     };
-    const char *helpTopics[]
-        = {"getting-started", "task-cards",       "drag-and-drop", "bin-and-restore", "reminders",
-           "settings",        "finding-and-tags", "flow",          "keyboard"};
+    const char *helpTopics[] = {"getting-started",  "task-cards", "drag-and-drop",
+                                "bin-and-restore",  "reminders",  "settings",
+                                "finding-and-tags", "routines",   "flow",
+                                "keyboard"};
     for (int topic = 0; topic < int(std::size(helpTopics)); ++topic) {
         scenes.append({QStringLiteral("help-") + helpTopics[topic],
                        demo,

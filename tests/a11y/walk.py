@@ -393,6 +393,28 @@ def main():
                                                                    pyatspi.ROLE_MENU))
         closes(app, "restore menu", "Restore Old notes")
         closes(app, "bin", "Bin")
+        # A column's sort menu: its orders said by name, the one in force checked; Done's has
+        # the Archive too.
+        opens(app, "sort menu", from_top_bar("Sort Enlisted"), roles=(pyatspi.ROLE_POPUP_MENU,
+                                                                       pyatspi.ROLE_MENU))
+        entries = {}
+        for name in ("Last moved first", "Due date", "Priority", "Title", "Created"):
+            entry = find(app.node, lambda n, name=name: showing(n) and (n.name or "") == name
+                         and role_of(n) in (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM,
+                                            pyatspi.ROLE_RADIO_MENU_ITEM))
+            if entry is None:
+                fail("sort menu: no entry '%s'" % name)
+            else:
+                entries[name] = entry.getState().contains(pyatspi.STATE_CHECKED)
+        print("sort menu: checked", entries, flush=True)
+        if entries and not entries.get("Last moved first"):
+            fail("sort menu: the order in force is not said as checked")
+        closes(app, "sort menu", "Sort Enlisted")
+        opens(app, "done's menu", from_top_bar("Sort Done"), roles=(pyatspi.ROLE_POPUP_MENU,
+                                                                     pyatspi.ROLE_MENU))
+        if find(app.node, lambda n: showing(n) and (n.name or "").startswith("Archive (")) is None:
+            fail("done's menu: no Archive entry")
+        closes(app, "done's menu", "Sort Done")
         opens(app, "help", from_top_bar("Help"))
         # From the close cross, Tab comes back round to the topics.
         app.focus(app.named("Close", pyatspi.ROLE_PUSH_BUTTON), "help's close cross")

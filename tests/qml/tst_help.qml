@@ -29,7 +29,7 @@ TestCase {
 
     property HomeScreen home: null
     readonly property var titles: ["Getting Started", "Task Cards", "Drag & Drop", "Bin & Restore",
-        "Reminders", "Settings", "Finding & Tags", "Flow", "Keyboard"]
+        "Reminders", "Settings", "Finding & Tags", "Routines & Archive", "Flow", "Keyboard"]
 
     function initTestCase() {
         WorkspaceManager.initialize()
@@ -86,8 +86,9 @@ TestCase {
             {tag: "Reminders", index: 4, tips: 7, first: "What triggers a reminder"},
             {tag: "Settings", index: 5, tips: 4, first: "Your name"},
             {tag: "Finding & Tags", index: 6, tips: 4, first: "Filtering the board"},
-            {tag: "Flow", index: 7, tips: 4, first: "How work flows"},
-            {tag: "Keyboard", index: 8, tips: 6, first: "Around the board"},
+            {tag: "Routines & Archive", index: 7, tips: 4, first: "Cards that come back"},
+            {tag: "Flow", index: 8, tips: 4, first: "How work flows"},
+            {tag: "Keyboard", index: 9, tips: 6, first: "Around the board"},
             {tag: "Getting Started", index: 0, tips: 3, first: "Add a task"},
         ]
     }

@@ -109,7 +109,7 @@ TestCase {
         const menu = sortMenu("enlisted")
         // The entries in order, the one in force ticked, and the keys on it.
         compare(menu.count, 5)
-        verify(menuEntry(menu, "sortBy-moved").checked)
+        verify(menuEntry(menu, "sortBy-moved").chosen)
         compare(menu.currentIndex, 0)
         mouseClick(menuEntry(menu, "sortBy-title"))
         tryCompare(menu, "opened", false)
@@ -161,7 +161,7 @@ TestCase {
         // The four levels, high first, the card's own (none) ticked.
         compare(levels.count, 4)
         compare(levels.itemAt(0).text, "High")
-        verify(levels.itemAt(3).checked)
+        verify(levels.itemAt(3).chosen)
         mouseClick(levels.itemAt(0))
         tryVerify(() => TestSupport.readTask("e3").priority === "high")
         const marked = card("enlisted", "e3")

@@ -71,6 +71,17 @@ Menu {
     }
 
     objectName: "cardMenu"
+    // The entry that opens a submenu (Priority), drawn as the others are.
+    delegate: MenuItem {
+        id: submenuEntry
+
+        height: AppTheme.control.menuItem
+        contentItem: MenuEntry {
+            iconName: "flag"
+            text: submenuEntry.text
+            color: AppTheme.current.onSurface
+        }
+    }
 
     MenuItem {
         objectName: "editItem"
@@ -161,23 +172,20 @@ Menu {
         // The card the menu acts on (an inline component does not see the menu's ids).
         property Item card
 
+        // The card's own level: ticked (a check mark, said as checked).
+        readonly property bool chosen: card !== null && card.task.priority === level
+
         objectName: "priorityItem" + level
         height: AppTheme.control.menuItem
         text: TaskManager.priorityLabel(level)
-        checkable: true
-        checked: card !== null && card.task.priority === level
         Accessible.checkable: true
-        Accessible.checked: checked
+        Accessible.checked: chosen
         contentItem: MenuEntry {
-            iconName: entry.checked ? "radio_button_checked" : "radio_button_unchecked"
+            iconName: entry.chosen ? "check" : ""
             text: entry.text
             color: AppTheme.current.onSurface
         }
-        onTriggered: {
-            TaskActions.setPriority(card.taskKey, level)
-            // The tick follows the card, not the click.
-            checked = Qt.binding(() => card !== null && card.task.priority === level)
-        }
+        onTriggered: TaskActions.setPriority(card.taskKey, level)
     }
 
     Component {

@@ -6,7 +6,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Trevik
 
-// The built-in guide: nine topics down the left, the page of the one selected on the right. Every
+// The built-in guide: ten topics down the left, the page of the one selected on the right. Every
 // page is fixed text. It always opens on Getting Started.
 ModalCard {
     id: dialog
@@ -23,6 +23,7 @@ ModalCard {
         {title: qsTr("Reminders"), icon: "notifications_none", page: remindersHelp},
         {title: qsTr("Settings"), icon: "settings", page: settingsHelp},
         {title: qsTr("Finding & Tags"), icon: "search", page: findingHelp},
+        {title: qsTr("Routines & Archive"), icon: "repeat", page: routinesHelp},
         {title: qsTr("Flow"), icon: "insights", page: flowHelp},
         {title: qsTr("Keyboard"), icon: "keyboard", page: keyboardHelp},
     ]
@@ -776,6 +777,42 @@ ModalCard {
     }
 
     Component {
+        id: routinesHelp
+
+        ColumnLayout {
+            spacing: 0
+
+            Tip {
+                iconName: "repeat"
+                accent: AppTheme.colors.tipBlue
+                title: qsTr("Cards that come back")
+                text: qsTr("In an open task, click Edit and choose how it repeats: every few days, weeks (on the days you pick), months (on the same day or the last) or years, counted from the due day or from the day you finish it. When you move it to Done, the next one appears in Enlisted with its next due day and the checklist unticked. Undo takes back both; choose Never to stop.")
+            }
+
+            Tip {
+                iconName: "flag"
+                accent: AppTheme.colors.tipRed
+                title: qsTr("Priority")
+                text: qsTr("Set None, Low, Medium or High in the editor or from a card's menu (right-click). High cards are marked in colour. Type !high (or !medium, !low) in the filter to see only those.")
+            }
+
+            Tip {
+                iconName: "sort"
+                accent: AppTheme.colors.tipViolet
+                title: qsTr("Sorting a column")
+                text: qsTr("The button beside a column's + sorts it by last moved (the usual order), due date, priority, title or creation. Each column keeps its own choice; the arrow keys follow the order shown.")
+            }
+
+            Tip {
+                iconName: "content_copy"
+                accent: AppTheme.colors.tipGreen
+                title: qsTr("Copies and the Archive")
+                text: qsTr("%1+D, or Duplicate in a card's menu, makes a copy beside it and opens it. A card in Done can go to the Archive (its menu's Archive, or Settings after some days): it leaves the board and stays in its file. Open the Archive from the Done column's sort button to find, open or restore a card; the filter searches it too.").arg(commandKey)
+            }
+        }
+    }
+
+    Component {
         id: flowHelp
 
         ColumnLayout {
@@ -828,7 +865,7 @@ ModalCard {
                 iconName: "open_in_new"
                 accent: AppTheme.colors.tipViolet
                 title: qsTr("On a card")
-                text: qsTr("Enter or Space opens the card. The Menu key or Shift+F10 opens its menu, and Delete moves it to the Bin. Tab steps through its tags before it leaves the card; Enter on a tag shows the cards tagged so.")
+                text: qsTr("Enter or Space opens the card. The Menu key or Shift+F10 opens its menu, Delete moves it to the Bin and %1+D makes a copy of it. Tab steps through its tags before it leaves the card; Enter on a tag shows the cards tagged so.").arg(commandKey)
             }
 
             Tip {

@@ -562,15 +562,16 @@ Item {
 
                     required property string modelData
 
+                    // The order in force: ticked (a check mark, said as checked).
+                    readonly property bool chosen: taskModel.order === modelData
+
                     objectName: "sortBy-" + modelData
                     height: AppTheme.control.menuItem
                     text: ColumnStyle.orderLabel(modelData)
-                    checkable: true
-                    checked: taskModel.order === modelData
                     Accessible.checkable: true
-                    Accessible.checked: checked
+                    Accessible.checked: chosen
                     contentItem: MenuEntry {
-                        iconName: orderEntry.checked ? "radio_button_checked" : "radio_button_unchecked"
+                        iconName: orderEntry.chosen ? "check" : ""
                         text: orderEntry.text
                         color: AppTheme.current.onSurface
                     }

@@ -54,7 +54,28 @@ PendingOperation *TaskManager::createTask(const QString &title, const QString &d
     if (target != TaskColumn::Enlisted)
         task.moveTo(target);
     m_ops.record(operation, tr("creation of %1").arg(BoardOperations::quoted(task.title)));
-    m_ops.writer().create(operation, std::move(task));
+    // Made finished, a recurring card brings its next occurrence at once, as a move would.
+    std::optional<Task> next = target == TaskColumn::Done
+        ? TaskEdits::nextOccurrence(task, Clock::current().now().toQDateTime().date())
+        : std::nullopt;
+    if (!next) {
+        m_ops.writer().create(operation, std::move(task));
+        return operation;
+    }
+    std::vector<FileBatch::Step> steps {{task.key, task.toJsonString(), FileStamp()},
+                                        {next->key, next->toJsonString(), FileStamp()}};
+    m_ops.writer().writeTogether(operation, {}, std::move(steps),
+                                 [this, operation, task = std::move(task),
+                                  next = std::move(*next)](FileBatch::Result &result) mutable {
+                                     task.stamp = result.stamps[0];
+                                     next.stamp = result.stamps[1];
+                                     const QString key = task.key;
+                                     m_ops.board().insert(std::make_shared<Task>(std::move(task)));
+                                     m_ops.board().insert(std::make_shared<Task>(std::move(next)));
+                                     m_ops.board().commit();
+                                     m_ops.operations().finish(operation, Outcome::Done, QString(),
+                                                               key);
+                                 });
     return operation;
 }
 
