@@ -5,6 +5,7 @@
 #include "fakes/memory_preference_store.h"
 #include "fakes/operations.h"
 #include "fakes/test_files.h"
+#include "records/repeat_rule.h"
 #include "services/storage_error.h"
 #include "services/storage_service.h"
 #include "state/kanban_state.h"
@@ -116,6 +117,7 @@ private slots:
     void draftsBelongToTheirWorkspace();
     void draftFollowsAConflictCopyRenamed();
     void fieldUndoAndRedo();
+    void priorityAndRuleAreFieldsLikeTheOthers();
     void keepBothIsOneStep();
     void keepBothFailingChangesNothing_data();
     void keepBothFailingChangesNothing();
@@ -229,6 +231,54 @@ void TestTaskEditor::noDraftWithoutChanges()
     QCOMPARE(refused.count(), 1);
     QCOMPARE(refused.first().first().toString(), QStringLiteral("Title cannot be empty."));
     QVERIFY(empty->hasChanges());
+}
+
+void TestTaskEditor::priorityAndRuleAreFieldsLikeTheOthers()
+{
+    Run run(m_dir->path());
+    QVERIFY(run.start());
+    const Folder before = run.folder();
+    {
+        auto editor = run.editor("plan");
+        editor->startEditing();
+        editor->setPriority(3);
+        // Out of range: nothing changes.
+        editor->setPriority(7);
+        editor->setRepeatPart("unit", "month");
+        editor->setRepeatPart("day", RepeatRule::LastDay);
+        editor->setRepeatPart("every", 0);
+        QCOMPARE(editor->priority(), 3);
+        QCOMPARE(editor->repeat().value("unit"), QVariant("month"));
+        QCOMPARE(editor->repeat().value("day"), QVariant(RepeatRule::LastDay));
+        QCOMPARE(editor->repeat().value("every"), QVariant(1));
+        // Each change of the rule is a step of its own.
+        editor->undoFields();
+        QCOMPARE(editor->repeat().value("day"), QVariant(0));
+        editor->redoFields();
+        QVERIFY(editor->hasChanges());
+        QVERIFY(editor->close());
+    }
+    // Kept as a draft, nothing written; back with the editor.
+    QCOMPARE(run.folder(), before);
+    auto again = run.editor("plan");
+    QVERIFY(again->draftRestored());
+    QCOMPARE(again->priority(), 3);
+    QCOMPARE(again->repeat().value("day"), QVariant(RepeatRule::LastDay));
+    QCOMPARE(awaitOperation(again->save()), QString());
+    const QByteArray saved = run.folder().value("plan.json");
+    QVERIFY(saved.contains(R"("x-other":[1,2])"));
+    QVERIFY(saved.endsWith(
+        R"(,"priority":"high","repeat":{"every":1,"unit":"month","day":"last","from":"due"}})"));
+
+    // Never stops the rule; the priority stays as it is.
+    auto stop = run.editor("plan");
+    stop->startEditing();
+    QCOMPARE(stop->repeat().value("unit"), QVariant("month"));
+    stop->setRepeat({});
+    QCOMPARE(awaitOperation(stop->save()), QString());
+    const QByteArray stopped = run.folder().value("plan.json");
+    QVERIFY(!stopped.contains("repeat"));
+    QVERIFY(stopped.contains(R"("priority":"high")"));
 }
 
 void TestTaskEditor::draftSurvivesAKill()

@@ -300,7 +300,7 @@
         </translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+25"/>
         <location line="+4"/>
         <source>Edit</source>
         <translation type="unfinished"></translation>
@@ -312,7 +312,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+2"/>
+        <source>Ctrl+D</source>
+        <extracomment>The key that duplicates a card, as the keyboard&apos;s keys are named.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Priority</source>
         <translation type="unfinished"></translation>
     </message>
@@ -329,7 +335,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+48"/>
         <location line="+3"/>
         <source>Merge Copies…</source>
         <translation type="unfinished"></translation>
@@ -1789,7 +1795,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+102"/>
         <source>%1 sorted by %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3439,7 +3445,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+35"/>
         <source>edit of %1</source>
         <translation type="unfinished"></translation>
     </message>

@@ -103,7 +103,8 @@ Menu {
         contentItem: MenuEntry {
             iconName: "content_copy"
             text: qsTr("Duplicate")
-            shortcut: "Ctrl+D"
+            //: The key that duplicates a card, as the keyboard's keys are named.
+            shortcut: Qt.platform.os === "osx" || Qt.platform.os === "macos" ? "\u2318D" : qsTr("Ctrl+D")
             color: AppTheme.current.onSurface
         }
         onTriggered: TaskActions.duplicate(menu.card.taskKey)
@@ -178,14 +179,20 @@ Menu {
         objectName: "priorityItem" + level
         height: AppTheme.control.menuItem
         text: TaskManager.priorityLabel(level)
-        Accessible.checkable: true
-        Accessible.checked: chosen
+        // Checkable for screen readers, which say it checked; the check mark is the entry's own.
+        checkable: true
+        checked: chosen
+        indicator: null
         contentItem: MenuEntry {
             iconName: entry.chosen ? "check" : ""
             text: entry.text
             color: AppTheme.current.onSurface
         }
-        onTriggered: TaskActions.setPriority(card.taskKey, level)
+        onTriggered: {
+            TaskActions.setPriority(card.taskKey, level)
+            // The tick follows the card, not the click.
+            checked = Qt.binding(() => entry.chosen)
+        }
     }
 
     Component {

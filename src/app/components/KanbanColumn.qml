@@ -568,14 +568,17 @@ Item {
                     objectName: "sortBy-" + modelData
                     height: AppTheme.control.menuItem
                     text: ColumnStyle.orderLabel(modelData)
-                    Accessible.checkable: true
-                    Accessible.checked: chosen
+                    // Checkable for screen readers; the check mark is the entry's own.
+                    checkable: true
+                    checked: chosen
+                    indicator: null
                     contentItem: MenuEntry {
                         iconName: orderEntry.chosen ? "check" : ""
                         text: orderEntry.text
                         color: AppTheme.current.onSurface
                     }
                     onTriggered: {
+                        checked = Qt.binding(() => orderEntry.chosen)
                         SettingsManager.setColumnOrder(lane.column, modelData)
                         Messages.announce(qsTr("%1 sorted by %2").arg(ColumnStyle.label(lane.column)).arg(ColumnStyle.orderLabel(modelData)))
                     }
