@@ -9,6 +9,7 @@
 #include "platform/single_instance.h"
 #include "state/kanban_state.h"
 #include "state/quick_add.h"
+#include "state/task_edits.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -68,6 +69,8 @@ private slots:
     void cleanup();
     void tagsAndDueOfAnAdd_data();
     void tagsAndDueOfAnAdd();
+    void repeatOfAnAdd_data();
+    void repeatOfAnAdd();
     void readsArguments_data();
     void readsArguments();
     void helpAndManualPageNameTheSameOptions();
@@ -263,10 +266,11 @@ void TestCommandLine::readsArguments_data()
         << "--add and --new-task cannot be used together."
         << ""
         << "" << enlisted;
-    QTest::newRow("details alone") << QStringList {"--details", "x"} << false << Action::Error
-                                   << "--details, --column, --tag and --due go with --add."
-                                   << ""
-                                   << "" << enlisted;
+    QTest::newRow("details alone")
+        << QStringList {"--details", "x"} << false << Action::Error
+        << "--details, --column, --tag, --due and --repeat go with --add."
+        << ""
+        << "" << enlisted;
     QTest::newRow("unknown option")
         << QStringList {"--bogus"} << false << Action::Error << "Unknown option 'bogus'."
         << ""
@@ -351,8 +355,8 @@ void TestCommandLine::tagsAndDueOfAnAdd_data()
            "--tag=--due."
         << QStringList {} << "";
     QTest::newRow("a tag without --add")
-        << QStringList {"--tag", "home"} << "--details, --column, --tag and --due go with --add."
-        << QStringList {} << "";
+        << QStringList {"--tag", "home"}
+        << "--details, --column, --tag, --due and --repeat go with --add." << QStringList {} << "";
 }
 
 void TestCommandLine::tagsAndDueOfAnAdd()
@@ -373,7 +377,7 @@ void TestCommandLine::tagsAndDueOfAnAdd()
     QVERIFY(received);
     QCOMPARE(received->tags, tags);
     QCOMPARE(received->due, due);
-    const Task task = QuickAdd::makeTask(*received);
+    const Task task = QuickAdd::makeTasks(*received).front();
     QCOMPARE(task.tags, tags);
     QCOMPARE(task.due.has_value(), !due.isEmpty());
     const QString file = QString::fromStdString(task.toJsonString());
@@ -455,13 +459,76 @@ void TestCommandLine::requestsCrossTheChannelIntact()
     const QString shown = QStringLiteral("sur") + QChar(QChar::ReplacementCharacter);
     QCOMPARE(cut->title, shown);
     QVERIFY(QuickAdd::addedMessage(*cut).contains(shown));
-    QCOMPARE(QString::fromStdString(QuickAdd::makeTask(*cut).toJsonString()).contains(shown), true);
+    QCOMPARE(
+        QString::fromStdString(QuickAdd::makeTasks(*cut).front().toJsonString()).contains(shown),
+        true);
 
     const QuickAdd::Result answer {true, "Added \"x\" to Done."};
     const QuickAdd::Result back = QuickAdd::decodeResult(QuickAdd::encodeResult(answer));
     QCOMPARE(back.ok, true);
     QCOMPARE(back.message, answer.message);
     QCOMPARE(QuickAdd::decodeResult("garbage").ok, false);
+}
+
+void TestCommandLine::repeatOfAnAdd_data()
+{
+    QTest::addColumn<QString>("given");
+    // The rule as the file holds it; empty when refused.
+    QTest::addColumn<QString>("rule");
+    QTest::newRow("weekly") << "weekly"
+                            << R"({"every":1,"unit":"week","from":"due"})";
+    QTest::newRow("Daily, any case") << " Daily "
+                                     << R"({"every":1,"unit":"day","from":"due"})";
+    QTest::newRow("every 2 weeks") << "every 2 weeks"
+                                   << R"({"every":2,"unit":"week","from":"due"})";
+    QTest::newRow("every month") << "every month"
+                                 << R"({"every":1,"unit":"month","from":"due"})";
+    QTest::newRow("every 3 years") << "Every  3 years"
+                                   << R"({"every":3,"unit":"year","from":"due"})";
+    QTest::newRow("fortnightly") << "fortnightly"
+                                 << "";
+    QTest::newRow("every 0 days") << "every 0 days"
+                                  << "";
+    QTest::newRow("every 2 week, as typed in a hurry")
+        << "every 2 week"
+        << R"({"every":2,"unit":"week","from":"due"})";
+    QTest::newRow("every weeks") << "every weeks"
+                                 << "";
+    QTest::newRow("every hour") << "every hour"
+                                << "";
+}
+
+void TestCommandLine::repeatOfAnAdd()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, rule);
+    const CommandLine line = CommandLine::parse(
+        {"trevik", "--add", "Water the plants", "--column", "done", "--repeat", given}, false);
+    if (rule.isEmpty()) {
+        QCOMPARE(line.action(), Action::Error);
+        QCOMPARE(line.error(),
+                 "\"" + given
+                     + "\" is not a repeat rule: give --repeat as daily, "
+                       "weekly, monthly, yearly or \"every 2 weeks\".");
+        return;
+    }
+    QCOMPARE(line.action(), Action::Add);
+    QCOMPARE(line.request()->repeat, rule);
+    // Across the channel the same; made in Done, it brings its next occurrence.
+    const auto received = QuickAdd::decode(QuickAdd::encode(*line.request()));
+    QVERIFY(received);
+    QCOMPARE(received->repeat, rule);
+    const std::vector<Task> tasks = QuickAdd::makeTasks(*received);
+    QCOMPARE(tasks.size(), size_t(2));
+    QVERIFY(tasks[0].repeats && tasks[1].repeats);
+    QCOMPARE(tasks[0].column, TaskColumn::Done);
+    QCOMPARE(tasks[1].column, TaskColumn::Enlisted);
+    QCOMPARE(tasks[1].title, "Water the plants");
+    QCOMPARE(tasks[1].id, TaskEdits::nextOccurrenceId(tasks[0].id));
+    // Elsewhere than Done, the one card.
+    const CommandLine open
+        = CommandLine::parse({"trevik", "--add", "Water the plants", "--repeat", given}, false);
+    QCOMPARE(QuickAdd::makeTasks(*open.request()).size(), size_t(1));
 }
 
 void TestCommandLine::writesIntoTheStoredWorkspaceOnly_data()
@@ -551,11 +618,15 @@ void TestCommandLine::addWithNoWindowWritesTheFileTheWindowThenShows()
     QCOMPARE(added.exitCode, 0);
     QCOMPARE(added.out, "Added \"From the terminal\" to Blocked.\n");
     QCOMPARE(onlyTaskIn(workspace + "/tasks").value("column").toString(), "blocked");
+    // A recurring card added finished: it and its next occurrence, two files.
+    const Run recurring = run({"--add", "Stretch", "--column", "done", "--repeat", "daily"});
+    QCOMPARE(recurring.exitCode, 0);
+    QCOMPARE(filesUnder(workspace + "/tasks").size(), 3);
 
     // The window, started afterwards, shows it.
     const Run window = run({"--smoke-test"});
     QCOMPARE(window.exitCode, 0);
-    QVERIFY2(window.out.contains("board loaded (1 tasks)"), qPrintable(window.out + window.err));
+    QVERIFY2(window.out.contains("board loaded (3 tasks)"), qPrintable(window.out + window.err));
 }
 
 void TestCommandLine::addWithTheWindowRunningShowsTheCardAtOnce()

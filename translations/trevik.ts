@@ -415,6 +415,11 @@
     </message>
     <message>
         <location line="+5"/>
+        <source>With --add: how the task comes back once it is done: daily, weekly, monthly, yearly or &quot;every 2 weeks&quot; (days, months, years), from its due day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Open the board with the editor for a new task.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -434,7 +439,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+74"/>
         <source>--%1 may be given only once.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -464,8 +469,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+77"/>
-        <source>--details, --column, --tag and --due go with --add.</source>
+        <location line="+78"/>
+        <source>--details, --column, --tag, --due and --repeat go with --add.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2090,7 +2095,7 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>QuickAdd</name>
     <message>
-        <location filename="../src/core/state/quick_add.cpp" line="+64"/>
+        <location filename="../src/core/state/quick_add.cpp" line="+68"/>
         <source>Title cannot be empty.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2115,7 +2120,12 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+14"/>
+        <source>&quot;%1&quot; is not a repeat rule: give --repeat as daily, weekly, monthly, yearly or &quot;every 2 weeks&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+79"/>
         <source>The running Trevik window gave an answer that cannot be read.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2135,7 +2145,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+19"/>
         <source>The workspace folder cannot be used: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2150,7 +2160,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-59"/>
         <source>Added &quot;%1&quot; to %2 in the open window.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2522,7 +2532,7 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>RepeatRule</name>
     <message numerus="yes">
-        <location filename="../src/core/records/repeat_rule.cpp" line="+198"/>
+        <location filename="../src/core/records/repeat_rule.cpp" line="+228"/>
         <source>Every %n day(s)</source>
         <translation type="unfinished">
             <numerusform></numerusform>

@@ -47,6 +47,13 @@ struct Options
         QCoreApplication::translate("CommandLine",
                                     "With --add: the day the task is due, as YYYY-MM-DD."),
         QStringLiteral("day")};
+    QCommandLineOption repeat {
+        QStringLiteral("repeat"),
+        QCoreApplication::translate("CommandLine",
+                                    "With --add: how the task comes back once it is done: daily, "
+                                    "weekly, monthly, yearly or \"every 2 weeks\" (days, "
+                                    "months, years), from its due day."),
+        QStringLiteral("rule")};
     QCommandLineOption newTask {
         QStringLiteral("new-task"),
         QCoreApplication::translate("CommandLine",
@@ -83,7 +90,7 @@ struct Options
     // The options a user is told of.
     QList<QCommandLineOption> shown() const
     {
-        return {add, details, column, tag, due, newTask, reminders, check, remind};
+        return {add, details, column, tag, due, repeat, newTask, reminders, check, remind};
     }
 };
 
@@ -135,8 +142,8 @@ bool namesAnOption(const Parser &p, const QString &argument)
 // taken for another's value, actions that cannot go together. Empty when there is none.
 QString misuse(const Parser &p, const QStringList &arguments)
 {
-    for (const QCommandLineOption *option :
-         {&p.options.add, &p.options.details, &p.options.column, &p.options.tag, &p.options.due}) {
+    for (const QCommandLineOption *option : {&p.options.add, &p.options.details, &p.options.column,
+                                             &p.options.tag, &p.options.due, &p.options.repeat}) {
         const QString name = option->names().constFirst();
         const QStringList values = p.parser.values(*option);
         // A task takes several tags, one --tag each.
@@ -236,7 +243,7 @@ CommandLine CommandLine::parse(const QStringList &arguments, bool lenient)
         const auto parsedRequest
             = QuickAdd::parse(p.parser.value(p.options.add), p.parser.value(p.options.details),
                               p.parser.value(p.options.column), p.parser.values(p.options.tag),
-                              p.parser.value(p.options.due));
+                              p.parser.value(p.options.due), p.parser.value(p.options.repeat));
         if (!parsedRequest.request) {
             line.m_action = Action::Error;
             line.m_error = parsedRequest.error;
@@ -245,10 +252,11 @@ CommandLine CommandLine::parse(const QStringList &arguments, bool lenient)
         line.m_action = Action::Add;
         line.m_request = parsedRequest.request;
     } else if (p.parser.isSet(p.options.details) || p.parser.isSet(p.options.column)
-               || p.parser.isSet(p.options.tag) || p.parser.isSet(p.options.due)) {
+               || p.parser.isSet(p.options.tag) || p.parser.isSet(p.options.due)
+               || p.parser.isSet(p.options.repeat)) {
         line.m_action = Action::Error;
         line.m_error = QCoreApplication::translate(
-            "CommandLine", "--details, --column, --tag and --due go with --add.");
+            "CommandLine", "--details, --column, --tag, --due and --repeat go with --add.");
     } else if (p.parser.isSet(p.options.check)) {
         const QStringList folders = p.parser.positionalArguments();
         if (folders.size() > 1 || p.parser.isSet(p.options.newTask)) {

@@ -189,6 +189,36 @@ std::optional<RepeatRule> RepeatRule::fromMap(const QVariantMap &map)
     return rule;
 }
 
+std::optional<RepeatRule> RepeatRule::fromPhrase(const QString &phrase)
+{
+    const QStringList words = phrase.simplified().toLower().split(u' ', Qt::SkipEmptyParts);
+    static const QStringList Adverbs = {QStringLiteral("daily"), QStringLiteral("weekly"),
+                                        QStringLiteral("monthly"), QStringLiteral("yearly")};
+    RepeatRule rule;
+    if (words.size() == 1 && Adverbs.contains(words[0])) {
+        rule.unit = Unit(Adverbs.indexOf(words[0]));
+        return rule;
+    }
+    if (words.size() < 2 || words.size() > 3 || words[0] != QLatin1String("every"))
+        return std::nullopt;
+    QString unit = words.last();
+    if (words.size() == 3) {
+        bool ok = false;
+        rule.every = words[1].toInt(&ok);
+        if (!ok || rule.every < 1 || rule.every > MaxEvery)
+            return std::nullopt;
+    }
+    if (unit.endsWith(u's') && rule.every != 1)
+        unit.chop(1);
+    const auto unitAt = std::find_if(UnitKeys.begin(), UnitKeys.end(), [&unit](const char *key) {
+        return unit == QLatin1String(key);
+    });
+    if (unitAt == UnitKeys.end())
+        return std::nullopt;
+    rule.unit = Unit(unitAt - UnitKeys.begin());
+    return rule;
+}
+
 QString RepeatRule::words() const
 {
     const QLocale locale = UiLocale::current();

@@ -60,6 +60,11 @@ public:
     QVariantMap toMap() const;
     static std::optional<RepeatRule> fromMap(const QVariantMap &map);
 
+    // A rule as the command line takes it, in English whatever the language: "daily", "weekly",
+    // "monthly", "yearly", or "every N days" (weeks, months, years; "every week" for one),
+    // counted from the due day; case and spaces aside. None for anything else.
+    static std::optional<RepeatRule> fromPhrase(const QString &phrase);
+
     // The rule as a sentence: "Every 2 weeks on Monday, from the due day".
     QString words() const;
 

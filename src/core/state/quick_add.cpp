@@ -4,7 +4,9 @@
 #include "quick_add.h"
 
 #include "records/app_settings.h"
+#include "records/clock.h"
 #include "records/lone_surrogates.h"
+#include "records/repeat_rule.h"
 #include "records/task.h"
 #include "records/task_due.h"
 #include "records/task_tags.h"
@@ -15,6 +17,7 @@
 #include "state/kanban_state.h"
 #include "state/pending_operation.h"
 #include "state/stored_workspace.h"
+#include "task_edits.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,6 +35,7 @@ const QString DetailsKey = QStringLiteral("details");
 const QString ColumnKey = QStringLiteral("column");
 const QString TagsKey = QStringLiteral("tags");
 const QString DueKey = QStringLiteral("due");
+const QString RepeatKey = QStringLiteral("repeat");
 
 std::optional<TaskColumn> workingColumn(const QString &key)
 {
@@ -52,7 +56,7 @@ QString columnKey(TaskColumn column)
 } // namespace
 
 Parsed parse(const QString &title, const QString &details, const QString &column,
-             const QStringList &tags, const QString &due)
+             const QStringList &tags, const QString &due, const QString &repeat)
 {
     Parsed parsed;
     Request request;
@@ -112,20 +116,43 @@ Parsed parse(const QString &title, const QString &details, const QString &column
         }
         request.due = TaskDue::toText(*day);
     }
+    if (!repeat.trimmed().isEmpty()) {
+        // The command line's phrase, or the rule as the channel carries it.
+        auto rule = RepeatRule::fromPhrase(repeat);
+        if (!rule)
+            rule = RepeatRule::fromJson(repeat.toStdString());
+        if (!rule) {
+            parsed.error = QCoreApplication::translate(
+                               "QuickAdd",
+                               "\"%1\" is not a repeat rule: give --repeat as daily, weekly, "
+                               "monthly, yearly or \"every 2 weeks\".")
+                               .arg(repeat);
+            return parsed;
+        }
+        request.repeat = QString::fromStdString(rule->toJson());
+    }
     parsed.request = std::move(request);
     return parsed;
 }
 
-Task makeTask(const Request &request)
+std::vector<Task> makeTasks(const Request &request)
 {
     Task task = Task::create(request.title, request.details);
     if (!request.tags.isEmpty())
         task.setTags(request.tags);
     if (const auto day = TaskDue::fromText(request.due))
         task.setDue(day);
+    if (!request.repeat.isEmpty())
+        task.setRepeat(RepeatRule::fromJson(request.repeat.toStdString()));
     if (request.column != TaskColumn::Enlisted)
         task.moveTo(request.column);
-    return task;
+    std::vector<Task> tasks {task};
+    if (request.column == TaskColumn::Done) {
+        if (auto next
+            = TaskEdits::nextOccurrence(task, Clock::current().now().toQDateTime().date()))
+            tasks.push_back(std::move(*next));
+    }
+    return tasks;
 }
 
 QByteArray encode(const Request &request)
@@ -138,6 +165,8 @@ QByteArray encode(const Request &request)
         object.insert(TagsKey, QJsonArray::fromStringList(request.tags));
     if (!request.due.isEmpty())
         object.insert(DueKey, request.due);
+    if (!request.repeat.isEmpty())
+        object.insert(RepeatKey, request.repeat);
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
@@ -153,9 +182,9 @@ std::optional<Request> decode(const QByteArray &line)
     QStringList tags;
     for (const QJsonValue &tag : object.value(TagsKey).toArray())
         tags << tag.toString();
-    Parsed parsed
-        = parse(object.value(TitleKey).toString(), object.value(DetailsKey).toString(),
-                object.value(ColumnKey).toString(), tags, object.value(DueKey).toString());
+    Parsed parsed = parse(object.value(TitleKey).toString(), object.value(DetailsKey).toString(),
+                          object.value(ColumnKey).toString(), tags, object.value(DueKey).toString(),
+                          object.value(RepeatKey).toString());
     return parsed.request;
 }
 
@@ -211,8 +240,19 @@ Result writeIntoStoredWorkspace(const Request &request, const PreferenceStore &p
                 QCoreApplication::translate("QuickAdd", "The workspace folder \"%1\" is not there.")
                     .arg(folder)};
         const StorageService storage(folder, mayCreate);
-        const Task task = makeTask(request);
-        storage.saveTask(task);
+        const std::vector<Task> tasks = makeTasks(request);
+        // A next occurrence first: should the finished card then fail, it is taken back.
+        if (tasks.size() > 1) {
+            const FileStamp next = storage.saveTask(tasks[1]);
+            try {
+                storage.saveTask(tasks[0]);
+            } catch (const StorageError &) {
+                storage.deleteTaskFile(tasks[1].key, next);
+                throw;
+            }
+            return {true, addedMessage(request)};
+        }
+        storage.saveTask(tasks[0]);
         return {true, addedMessage(request)};
     } catch (const StorageError &error) {
         return {false,
@@ -237,8 +277,11 @@ void addTo(KanbanState &state, const Request &request, std::function<void(const 
                    "once it shows one.")});
         return;
     }
+    const auto rule = request.repeat.isEmpty() ? std::nullopt
+                                               : RepeatRule::fromJson(request.repeat.toStdString());
     PendingOperation *operation = state.taskManager().createTask(
-        request.title, request.details, request.column, request.tags, request.due);
+        request.title, request.details, request.column, request.tags, request.due, 0,
+        rule ? rule->toMap() : QVariantMap());
     const auto answer = [operation, request, reply = std::move(reply)] {
         if (operation->succeeded())
             reply({true, addedMessage(request, true)});

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class AppSupportDirectory;
 class KanbanState;
@@ -28,6 +29,8 @@ struct Request
     QStringList tags;
     // "YYYY-MM-DD", or empty for none.
     QString due;
+    // The repeat rule (RepeatRule::toJson), or empty for none.
+    QString repeat;
 };
 
 // What was done, as the command prints it.
@@ -40,18 +43,20 @@ struct Result
 // The request the command line asks for, or why it cannot be made: an empty title, a column
 // that is not one of the board's four (named by their file keys: enlisted, inProgress, done,
 // blocked), a tag the editor would refuse (too long, one too many; a repeat is dropped), a due
-// day that is not a day written YYYY-MM-DD. Title and details are trimmed like the editor trims
-// them.
+// day that is not a day written YYYY-MM-DD, a repeat rule RepeatRule::fromPhrase does not read.
+// Title and details are trimmed like the editor trims them.
 struct Parsed
 {
     std::optional<Request> request;
     QString error;
 };
 Parsed parse(const QString &title, const QString &details, const QString &column,
-             const QStringList &tags = {}, const QString &due = QString());
+             const QStringList &tags = {}, const QString &due = QString(),
+             const QString &repeat = QString());
 
-// The task the request makes, new and unsaved.
-Task makeTask(const Request &request);
+// The task the request makes, new and unsaved; with a rule and made in Done, its next
+// occurrence too (second).
+std::vector<Task> makeTasks(const Request &request);
 
 // The request as one line for the channel, and back (nullopt for anything not made by encode,
 // or that parse would refuse).
