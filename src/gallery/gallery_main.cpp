@@ -1090,6 +1090,13 @@ int main(int argc, char *argv[])
          [](QQuickWindow *window) {
              openEditor(window, "demo-03", 0);
          }},
+        {"editor-view-routine-small",
+         demoWithRoutines,
+         true,
+         {480, 360},
+         [](QQuickWindow *window) {
+             openEditor(window, "demo-03", 0);
+         }},
         {"archive",
          demoWithRoutines,
          true,
