@@ -49,6 +49,12 @@ public:
     QString title;
     QString details;
     TaskColumn column = TaskColumn::Enlisted;
+    // Its priority, whether it recurs (a readable "repeat" rule, see RepeatRule) and whether it
+    // is in the Archive, as its members say (see TaskPriority, TaskArchive); beside the column,
+    // where they take no room of their own.
+    TaskPriority::Level priority = TaskPriority::None;
+    bool repeats = false;
+    bool archived = false;
     DateTime createdAt;
     DateTime lastMovedAt;
     std::optional<DateTime> enlistedAt;
@@ -63,11 +69,6 @@ public:
     QStringList tags;
     // The day it is due, if the file gives one (see TaskDue).
     std::optional<QDate> due;
-    // Its priority, whether it recurs (a readable "repeat" rule, see RepeatRule) and whether it
-    // is in the Archive, as its members say (see TaskPriority, TaskArchive).
-    TaskPriority::Level priority = TaskPriority::None;
-    bool repeats = false;
-    bool archived = false;
     // Title, details and tags as the quick filter searches them (SearchText::ofTask), and the
     // details' checklist count; made again whenever one of them changes, so that neither a
     // keystroke of the filter nor a card's redraw works them out.
