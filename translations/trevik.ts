@@ -264,6 +264,92 @@
     </message>
 </context>
 <context>
+    <name>BoardImport</name>
+    <message>
+        <location filename="../src/core/exchange/board_import.cpp" line="+78"/>
+        <source>The file holds more than %1 cards; nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>The file is larger than %1 MB; nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The file is not in a format Trevik imports (a Trello board export, CSV, a Markdown board or a Taskwarrior export).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>This is not a Trello board export: it has no list of cards.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The list &quot;%1&quot; has no column of its own: its cards go to Enlisted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>A card without a title was left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>Left out %n card(s) of closed lists.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>Left out %n archived card(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>The CSV file is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The CSV file has no title column: its first row must name one (Title, Name, Summary or Task).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>The column &quot;%1&quot; is none of the board&apos;s: its cards go to Enlisted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n due day(s) could not be read (write them as YYYY-MM-DD): those cards have none.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+93"/>
+        <source>The heading &quot;%1&quot; is none of the board&apos;s columns: its cards go to Enlisted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>This is not a Taskwarrior export: it is not a list of tasks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+48"/>
+        <source>Left out %n recurring template(s); the tasks made from them are imported.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BoardOperations</name>
     <message>
         <location filename="../src/core/state/board_operations.cpp" line="+18"/>
@@ -439,7 +525,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+73"/>
         <source>--%1 may be given only once.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2125,7 +2211,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+78"/>
         <source>The running Trevik window gave an answer that cannot be read.</source>
         <translation type="unfinished"></translation>
     </message>

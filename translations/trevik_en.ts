@@ -36,6 +36,37 @@
     </message>
 </context>
 <context>
+    <name>BoardImport</name>
+    <message numerus="yes">
+        <source>Left out %n card(s) of closed lists.</source>
+        <translation>
+            <numerusform>Left out %n card of closed lists.</numerusform>
+            <numerusform>Left out %n cards of closed lists.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out %n archived card(s).</source>
+        <translation>
+            <numerusform>Left out %n archived card.</numerusform>
+            <numerusform>Left out %n archived cards.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n due day(s) could not be read (write them as YYYY-MM-DD): those cards have none.</source>
+        <translation>
+            <numerusform>%n due day could not be read (write them as YYYY-MM-DD): those cards have none.</numerusform>
+            <numerusform>%n due days could not be read (write them as YYYY-MM-DD): those cards have none.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out %n recurring template(s); the tasks made from them are imported.</source>
+        <translation>
+            <numerusform>Left out %n recurring template; the tasks made from them are imported.</numerusform>
+            <numerusform>Left out %n recurring templates; the tasks made from them are imported.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CardMenu</name>
     <message numerus="yes">
         <source>The other %n cop(ies), %1, will be deleted from the tasks folder; &quot;%2&quot; is kept. Undo can bring them back until Trevik closes or another workspace opens.</source>
