@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Orvane
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Fuzzes the task file reader, the date-time reader and the whole loading path of one file (its
-# reading with the size limit included) for a bounded time each.
+# Fuzzes the task file reader, the date-time reader, the importers of other tools' exports and
+# the whole loading path of one file (its reading with the size limit included) for a bounded
+# time each.
 #   scripts/fuzz.sh [SECONDS]   (default 60 per target)
 # New crashes land in fuzz/crashes/; add each as a file under tests/fixtures/fuzz/ so that
 # tst_fuzz_regressions keeps checking it.
@@ -22,10 +23,10 @@ fi
 
 cmake -S . -B build-fuzz -G Ninja -DTREVIK_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14
-cmake --build build-fuzz --target fuzz_task_file fuzz_date_time fuzz_load_file
+cmake --build build-fuzz --target fuzz_task_file fuzz_date_time fuzz_load_file fuzz_import
 
 mkdir -p fuzz/crashes
-for target in task_file date_time load_file; do
+for target in task_file date_time load_file import; do
     work="build-fuzz/corpus/$target"
     mkdir -p "$work"
     echo "== fuzz_$target for ${seconds}s"

@@ -79,6 +79,7 @@ private slots:
     void writesIntoTheStoredWorkspaceOnly_data();
     void writesIntoTheStoredWorkspaceOnly();
     void addWithNoWindowWritesTheFileTheWindowThenShows();
+    void importAndExportFromTheTerminal();
     void addWithTheWindowRunningShowsTheCardAtOnce();
     void checkListsWhatCannotBeReadAndChangesNothing();
 
@@ -627,6 +628,68 @@ void TestCommandLine::addWithNoWindowWritesTheFileTheWindowThenShows()
     const Run window = run({"--smoke-test"});
     QCOMPARE(window.exitCode, 0);
     QVERIFY2(window.out.contains("board loaded (3 tasks)"), qPrintable(window.out + window.err));
+}
+
+void TestCommandLine::importAndExportFromTheTerminal()
+{
+    const QString fixtures = qEnvironmentVariable("TREVIK_FIXTURES") + "/import/";
+    const QString workspace = m_dir->filePath("workspace");
+    QVERIFY(QDir().mkpath(workspace + "/tasks"));
+    storeWorkspace(workspace);
+
+    // Arguments it cannot use: 2, nothing written.
+    for (const QStringList &bad :
+         {QStringList {"--import", fixtures + "board.md", "--format", "excel"},
+          QStringList {"--export", m_dir->filePath("out.csv")},
+          QStringList {"--import", fixtures + "board.md", "--encoding", "ebcdic"},
+          QStringList {"--format", "csv"}}) {
+        const Run refused = run(bad);
+        QCOMPARE(refused.exitCode, 2);
+        QVERIFY2(refused.err.startsWith("trevik: "), qPrintable(refused.err));
+    }
+    // A file that cannot be read, or is none of the formats: 1, nothing written.
+    for (const QString &file : {m_dir->filePath("missing.csv"), fixtures + "../task_full.json"}) {
+        const Run refused = run({"--import", file});
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY2(refused.err.startsWith("trevik: "), qPrintable(refused.err));
+    }
+    QVERIFY(filesUnder(workspace).isEmpty());
+
+    // A dry run says what it would do and writes nothing.
+    const Run dry = run({"--import", fixtures + "taskwarrior.json", "--dry-run"});
+    QCOMPARE(dry.exitCode, 0);
+    QCOMPARE(dry.out,
+             "Would import 5 cards from a Taskwarrior export: 1 to Enlisted, 1 to In "
+             "Progress, 1 to Done, 1 to Blocked, 1 to the Bin.\nLeft out 1 recurring "
+             "template; the tasks made from them are imported.\n");
+    QVERIFY(filesUnder(workspace).isEmpty());
+
+    const Run imported = run({"--import", fixtures + "board.md"});
+    QCOMPARE(imported.exitCode, 0);
+    QVERIFY2(imported.out.startsWith("Imported 5 cards from a Markdown board: 3 to Enlisted, 1 "
+                                     "to In Progress, 1 to Done."),
+             qPrintable(imported.out));
+    QCOMPARE(filesUnder(workspace + "/tasks").size(), 5);
+
+    // Out again as a Markdown board, into another workspace: the same cards.
+    const Run exported = run({"--export", m_dir->filePath("out.md"), "--format", "markdown"});
+    QCOMPARE(exported.exitCode, 0);
+    QCOMPARE(exported.out, "Wrote 5 cards to " + m_dir->filePath("out.md") + ".\n");
+    QCOMPARE(filesUnder(workspace + "/tasks").size(), 5);
+    const QString other = m_dir->filePath("other");
+    QVERIFY(QDir().mkpath(other + "/tasks"));
+    storeWorkspace(other);
+    QCOMPARE(run({"--import", m_dir->filePath("out.md")}).exitCode, 0);
+    const auto titlesIn = [](const QString &folder) {
+        QStringList titles;
+        for (const QByteArray &file : filesUnder(folder + "/tasks"))
+            titles << QJsonDocument::fromJson(file).object().value("title").toString() + "/"
+                    + QJsonDocument::fromJson(file).object().value("column").toString() + "/"
+                    + QJsonDocument::fromJson(file).object().value("details").toString();
+        titles.sort();
+        return titles;
+    };
+    QCOMPARE(titlesIn(other), titlesIn(workspace));
 }
 
 void TestCommandLine::addWithTheWindowRunningShowsTheCardAtOnce()

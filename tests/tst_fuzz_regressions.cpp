@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Orvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "exchange/board_import.h"
 #include "fakes/reader_agreement.h"
 #include "services/storage_service.h"
 
@@ -21,6 +22,8 @@ private slots:
     void taskFiles();
     void dateTimes_data();
     void dateTimes();
+    void imports_data();
+    void imports();
 
 private:
     static void addFiles(const QString &folder);
@@ -82,6 +85,38 @@ void TestFuzzRegressions::dateTimes()
     const auto again = DateTime::parse(value->toIsoString());
     QVERIFY(again);
     QCOMPARE(again->usecsSinceEpoch(), value->usecsSinceEpoch());
+}
+
+void TestFuzzRegressions::imports_data()
+{
+    addFiles("import");
+}
+
+void TestFuzzRegressions::imports()
+{
+    QFETCH(QByteArray, input);
+    using Format = BoardImport::Format;
+    for (Format format :
+         {Format::Unknown, Format::Trello, Format::Csv, Format::Markdown, Format::Taskwarrior}) {
+        for (auto encoding : {BoardImport::Encoding::Utf8, BoardImport::Encoding::Latin1}) {
+            BoardImport::Options options;
+            options.format = format;
+            options.encoding = encoding;
+            const BoardImport::Plan plan = BoardImport::read(input, options, "f");
+            QVERIFY(plan.ok() || plan.cards.empty());
+            // Every card becomes a file that reads back as the card.
+            for (const BoardImport::Card &card : plan.cards) {
+                const Task task = BoardImport::taskOf(card);
+                const auto back = StorageService::decodeTaskFile(task.toJsonString());
+                QVERIFY(back);
+                QCOMPARE(back->title, task.title);
+                QCOMPARE(back->details, task.details);
+                QCOMPARE(back->column, card.column);
+                QCOMPARE(back->tags, task.tags);
+                QCOMPARE(back->due, card.due);
+            }
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFuzzRegressions)

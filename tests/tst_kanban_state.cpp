@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Orvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "exchange/board_import.h"
 #include "fakes/edits.h"
 #include "fakes/fake_app_support_directory.h"
 #include "fakes/file_size_limit.h"
@@ -123,6 +124,7 @@ private slots:
     void priorityIsSetAndUndone();
     void archivedCardsLeaveTheColumnsButNotTheFolder();
     void oldDoneCardsAreArchivedWhenAskedFor();
+    void importIsOneStepToUndo();
 
 private:
     // A task file in `folder`, entered into `column` `age` ago; Bin entries were deleted
@@ -1816,4 +1818,26 @@ void TestKanbanState::oldDoneCardsAreArchivedWhenAskedFor()
     KanbanState &again = start();
     QTRY_COMPARE(keys(again.board().archive()), QStringList({"old"}));
     QVERIFY(again.board().column(TaskColumn::Enlisted).size() == 1);
+}
+
+void TestKanbanState::importIsOneStepToUndo()
+{
+    writeTask(m_workspace, "kept", TaskColumn::Enlisted, Day);
+    const QByteArray kept = readFile(tasksDir() + "/kept.json");
+    KanbanState &state = start();
+    const auto plan
+        = BoardImport::readMarkdown("## Doing\n- [ ] One\n  note\n## Done\n- [x] Two\n");
+    QCOMPARE(plan.cards.size(), size_t(2));
+    const OperationResult imported(state.taskManager().importCards(plan.cards, "board.md"));
+    QCOMPARE(imported.wait(), QString());
+    QCOMPARE(imported.result(), "2");
+    QCOMPARE(taskFiles(tasksDir()).size(), 3);
+    QCOMPARE(state.board().count(TaskColumn::InProgress), 1);
+    QCOMPARE(state.board().column(TaskColumn::InProgress).front()->details, "note");
+    QCOMPARE(state.board().count(TaskColumn::Done), 1);
+    QCOMPARE(readFile(tasksDir() + "/kept.json"), kept);
+    // Undone at once: every card it made, and nothing else.
+    QCOMPARE(awaitOperation(state.undoManager().undo()), QString());
+    QCOMPARE(taskFiles(tasksDir()), QStringList({"kept.json"}));
+    QCOMPARE(readFile(tasksDir() + "/kept.json"), kept);
 }

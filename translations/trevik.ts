@@ -271,7 +271,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+103"/>
         <source>The file is larger than %1 MB; nothing was imported.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -291,7 +291,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+89"/>
         <source>A card without a title was left out.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -315,17 +315,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The CSV file has no title column: its first row must name one (Title, Name, Summary or Task).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>The column &quot;%1&quot; is none of the board&apos;s: its cards go to Enlisted.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+2"/>
         <source>%n due day(s) could not be read (write them as YYYY-MM-DD): those cards have none.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -506,6 +506,31 @@
     </message>
     <message>
         <location line="+7"/>
+        <source>Bring the cards of another tool&apos;s export into the workspace in use, each a new task, and end: a Trello board export (JSON), CSV with a header row, a Markdown board or Taskwarrior&apos;s export. Prints what it did; exit status 1 when nothing could be imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Write every card of the workspace in use to a file in the format given with --format, and end. Nothing in the workspace changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>With --import: trello, csv, markdown or taskwarrior (told from the file when not given). With --export: csv, markdown or json.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>With --import: say what would be imported, and write nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>With --import of CSV or Markdown: the file&apos;s encoding, utf-8 (the default) or latin1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Open the board with the editor for a new task.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -525,7 +550,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+79"/>
         <source>--%1 may be given only once.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -557,6 +582,36 @@
     <message>
         <location line="+78"/>
         <source>--details, --column, --tag, --due and --repeat go with --add.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>--import and --export go one at a time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>There is no import format &quot;%1&quot;: use trello, csv, markdown or taskwarrior.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--export needs --format csv, markdown or json.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>There is no encoding &quot;%1&quot;: use utf-8 or latin1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>--dry-run and --encoding go with --import.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>--format, --dry-run and --encoding go with --import or --export.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -782,6 +837,97 @@
         <location line="+16"/>
         <source>Due date</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeCommand</name>
+    <message>
+        <location filename="../src/app/exchange_command.cpp" line="+61"/>
+        <source>a Trello board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a CSV file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a Markdown board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a Taskwarrior export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the Bin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Trevik is open: close its window first, so that the board and the cards imported stay one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file is larger than %1 MB; nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Nothing to import from %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Would import %n card(s) from %1: %2.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Imported %n card(s) from %1: %2.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The workspace folder cannot be used: %1; nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>&quot;%1&quot; cannot be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Wrote %n card(s) to %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n task file(s) could not be read and are not in it (trevik --check says why).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2222,11 +2368,13 @@ default mail client. No data is sent automatically.</source>
     </message>
     <message>
         <location line="+11"/>
+        <location filename="../src/app/exchange_command.cpp" line="-139"/>
         <source>No workspace has been chosen yet: start Trevik once and choose where its tasks are kept.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+12"/>
+        <location filename="../src/app/exchange_command.cpp" line="+10"/>
         <source>The workspace folder &quot;%1&quot; is not there.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3592,8 +3740,15 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
             <numerusform></numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+33"/>
+        <source>import of %n card(s) from %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>deletion of %1</source>
         <translation type="unfinished"></translation>
     </message>

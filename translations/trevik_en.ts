@@ -102,6 +102,37 @@
     </message>
 </context>
 <context>
+    <name>ExchangeCommand</name>
+    <message numerus="yes">
+        <source>Would import %n card(s) from %1: %2.</source>
+        <translation>
+            <numerusform>Would import %n card from %1: %2.</numerusform>
+            <numerusform>Would import %n cards from %1: %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n card(s) from %1: %2.</source>
+        <translation>
+            <numerusform>Imported %n card from %1: %2.</numerusform>
+            <numerusform>Imported %n cards from %1: %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Wrote %n card(s) to %1.</source>
+        <translation>
+            <numerusform>Wrote %n card to %1.</numerusform>
+            <numerusform>Wrote %n cards to %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n task file(s) could not be read and are not in it (trevik --check says why).</source>
+        <translation>
+            <numerusform>%n task file could not be read and are not in it (trevik --check says why).</numerusform>
+            <numerusform>%n task files could not be read and are not in it (trevik --check says why).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FilterField</name>
     <message numerus="yes">
         <source>%n card(s) match</source>
@@ -461,6 +492,13 @@
         <translation>
             <numerusform>automatic archiving of %n card</numerusform>
             <numerusform>automatic archiving of %n cards</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>import of %n card(s) from %1</source>
+        <translation>
+            <numerusform>import of %n card from %1</numerusform>
+            <numerusform>import of %n cards from %1</numerusform>
         </translation>
     </message>
 </context>

@@ -54,6 +54,40 @@ struct Options
                                     "weekly, monthly, yearly or \"every 2 weeks\" (days, "
                                     "months, years), from its due day."),
         QStringLiteral("rule")};
+    QCommandLineOption importFile {
+        QStringLiteral("import"),
+        QCoreApplication::translate("CommandLine",
+                                    "Bring the cards of another tool's export into the workspace "
+                                    "in use, each a new task, and end: a Trello board export "
+                                    "(JSON), CSV with a header row, a Markdown board or "
+                                    "Taskwarrior's export. Prints what it did; exit status 1 "
+                                    "when nothing could be imported."),
+        QStringLiteral("file")};
+    QCommandLineOption exportFile {
+        QStringLiteral("export"),
+        QCoreApplication::translate("CommandLine",
+                                    "Write every card of the workspace in use to a file in the "
+                                    "format given with --format, and end. Nothing in the "
+                                    "workspace changes."),
+        QStringLiteral("file")};
+    QCommandLineOption format {
+        QStringLiteral("format"),
+        QCoreApplication::translate("CommandLine",
+                                    "With --import: trello, csv, markdown or taskwarrior (told "
+                                    "from the file when not given). With --export: csv, "
+                                    "markdown or json."),
+        QStringLiteral("format")};
+    QCommandLineOption dryRun {
+        QStringLiteral("dry-run"),
+        QCoreApplication::translate("CommandLine",
+                                    "With --import: say what would be imported, and write "
+                                    "nothing.")};
+    QCommandLineOption encoding {
+        QStringLiteral("encoding"),
+        QCoreApplication::translate("CommandLine",
+                                    "With --import of CSV or Markdown: the file's encoding, "
+                                    "utf-8 (the default) or latin1."),
+        QStringLiteral("name")};
     QCommandLineOption newTask {
         QStringLiteral("new-task"),
         QCoreApplication::translate("CommandLine",
@@ -90,7 +124,8 @@ struct Options
     // The options a user is told of.
     QList<QCommandLineOption> shown() const
     {
-        return {add, details, column, tag, due, repeat, newTask, reminders, check, remind};
+        return {add,   details, column,     tag,        due,    repeat, newTask, reminders,
+                check, remind,  importFile, exportFile, format, dryRun, encoding};
     }
 };
 
@@ -136,6 +171,11 @@ bool namesAnOption(const Parser &p, const QString &argument)
     return std::any_of(all.begin(), all.end(), [&](const QCommandLineOption &option) {
         return option.names().contains(name);
     });
+}
+
+bool exportFile(const Parser &p)
+{
+    return p.parser.isSet(p.options.exportFile);
 }
 
 // What is plain from the arguments but not what they say: an option given twice, an option
@@ -257,6 +297,46 @@ CommandLine CommandLine::parse(const QStringList &arguments, bool lenient)
         line.m_action = Action::Error;
         line.m_error = QCoreApplication::translate(
             "CommandLine", "--details, --column, --tag, --due and --repeat go with --add.");
+    } else if (p.parser.isSet(p.options.importFile) || p.parser.isSet(p.options.exportFile)) {
+        const bool importing = p.parser.isSet(p.options.importFile);
+        line.m_exchange.file
+            = p.parser.value(importing ? p.options.importFile : p.options.exportFile);
+        line.m_exchange.format = p.parser.value(p.options.format).toLower();
+        line.m_exchange.dryRun = p.parser.isSet(p.options.dryRun);
+        const QString encoding = p.parser.value(p.options.encoding).toLower();
+        line.m_exchange.latin1 = encoding == QLatin1String("latin1")
+            || encoding == QLatin1String("latin-1") || encoding == QLatin1String("iso-8859-1");
+        static const QStringList importFormats = {"", "trello", "csv", "markdown", "taskwarrior"};
+        static const QStringList exportFormats = {"csv", "markdown", "json"};
+        line.m_action = importing ? Action::Import : Action::Export;
+        if (importing && exportFile(p)) {
+            line.m_error = QCoreApplication::translate("CommandLine",
+                                                       "--import and --export go one at a time.");
+        } else if (importing && !importFormats.contains(line.m_exchange.format)) {
+            line.m_error = QCoreApplication::translate(
+                               "CommandLine",
+                               "There is no import format \"%1\": use trello, csv, markdown or "
+                               "taskwarrior.")
+                               .arg(line.m_exchange.format);
+        } else if (!importing && !exportFormats.contains(line.m_exchange.format)) {
+            line.m_error = QCoreApplication::translate(
+                "CommandLine", "--export needs --format csv, markdown or json.");
+        } else if (!encoding.isEmpty() && !line.m_exchange.latin1
+                   && encoding != QLatin1String("utf-8") && encoding != QLatin1String("utf8")) {
+            line.m_error = QCoreApplication::translate(
+                               "CommandLine", "There is no encoding \"%1\": use utf-8 or latin1.")
+                               .arg(encoding);
+        } else if (!importing && (line.m_exchange.dryRun || !encoding.isEmpty())) {
+            line.m_error = QCoreApplication::translate(
+                "CommandLine", "--dry-run and --encoding go with --import.");
+        }
+        if (!line.m_error.isEmpty())
+            line.m_action = Action::Error;
+    } else if (p.parser.isSet(p.options.format) || p.parser.isSet(p.options.dryRun)
+               || p.parser.isSet(p.options.encoding)) {
+        line.m_action = Action::Error;
+        line.m_error = QCoreApplication::translate(
+            "CommandLine", "--format, --dry-run and --encoding go with --import or --export.");
     } else if (p.parser.isSet(p.options.check)) {
         const QStringList folders = p.parser.positionalArguments();
         if (folders.size() > 1 || p.parser.isSet(p.options.newTask)) {

@@ -26,6 +26,8 @@ public:
         Version,
         ManPage,
         Check, // list the task files that cannot be read and end: `checkFolder`, or the stored one
+        Import, // bring another tool's export into the workspace and end: `exchange`
+        Export, // write the workspace's cards to a file and end: `exchange`
         Error, // unusable arguments: `error` says why
     };
 
@@ -40,6 +42,16 @@ public:
     const std::optional<QuickAdd::Request> &request() const { return m_request; }
     // For Check: the workspace named, or empty for the one the settings name.
     const QString &checkFolder() const { return m_checkFolder; }
+    // For Import and Export: the file, its format ("" for Import: told from the file), and the
+    // import's choices.
+    struct Exchange
+    {
+        QString file;
+        QString format;
+        bool dryRun = false;
+        bool latin1 = false;
+    };
+    const Exchange &exchange() const { return m_exchange; }
 
     // Whether the action needs a window at all.
     bool needsWindow() const;
@@ -59,4 +71,5 @@ private:
     QString m_error;
     std::optional<QuickAdd::Request> m_request;
     QString m_checkFolder;
+    Exchange m_exchange;
 };

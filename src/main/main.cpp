@@ -3,6 +3,7 @@
 
 #include "app_setup.h"
 #include "command_line.h"
+#include "exchange_command.h"
 #include "graphics_check.h"
 #include "platform/login_reminder.h"
 #include "platform/single_instance.h"
@@ -66,6 +67,22 @@ int runCommand(const CommandLine &line)
         }
         print(result->ok ? stdout : stderr, result->message);
         return result->ok ? 0 : 1;
+    }
+    case CommandLine::Action::Import:
+    case CommandLine::Action::Export: {
+        const SettingsPreferenceStore preferences;
+        const bool importing = line.action() == CommandLine::Action::Import;
+        const ExchangeCommand::Outcome outcome = importing
+            ? ExchangeCommand::runImport(
+                line.exchange(), preferences, StandardAppSupportDirectory(),
+                SingleInstance(SingleInstance::defaultFolder()).anotherCopyRuns())
+            : ExchangeCommand::runExport(line.exchange(), preferences,
+                                         StandardAppSupportDirectory());
+        if (!outcome.out.isEmpty())
+            print(stdout, outcome.out);
+        if (!outcome.err.isEmpty())
+            print(stderr, outcome.err);
+        return outcome.exitCode;
     }
     case CommandLine::Action::Remind: {
         const std::shared_ptr<DesktopNotifier> notifier = AppSetup::makeDesktopNotifier();

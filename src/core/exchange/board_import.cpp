@@ -87,6 +87,14 @@ bool add(BoardImport::Plan &plan, BoardImport::Card card)
     }
     card.title = cleaned(card.title);
     card.details = LoneSurrogates::cleaned(card.details);
+    // A tag is one line of text; a byte-order mark at the start of a text would not read back.
+    for (QString &tag : card.tags)
+        tag = cleaned(tag).simplified();
+    for (QString *text : {&card.title, &card.details})
+        while (text->startsWith(QChar(0xfeff)))
+            text->remove(0, 1);
+    for (QString &tag : card.tags)
+        tag.remove(QChar(0xfeff));
     card.tags = TaskTags::clean(card.tags);
     plan.cards.push_back(std::move(card));
     return true;

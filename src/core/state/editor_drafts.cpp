@@ -149,7 +149,10 @@ void EditorDrafts::load()
                 qCWarning(lcStorage) << "the editor's drafts could not be read:" << read.error;
             m_drafts = std::move(read.drafts);
             // What changed before the file was read is newer than what it holds.
-            for (const auto &[key, column] : m_earlyDiscards) {
+            for (const auto &discard : m_earlyDiscards) {
+                // Named, not bound: clang before 16 lets no lambda take a structured binding.
+                const QString &key = discard.first;
+                const int column = discard.second;
                 const auto found
                     = std::find_if(m_drafts.begin(), m_drafts.end(), [&](const Draft &d) {
                           return d.workspace == m_workspace() && d.taskKey == key

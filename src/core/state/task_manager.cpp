@@ -331,6 +331,40 @@ PendingOperation *TaskManager::archiveDoneAfter(int days)
     return operation;
 }
 
+PendingOperation *TaskManager::importCards(const std::vector<BoardImport::Card> &cards,
+                                           const QString &source)
+{
+    PendingOperation *operation = m_ops.begin(Kind::CreateTask);
+    if (m_ops.refuseWhileLoading(operation))
+        return operation;
+    if (cards.empty()) {
+        m_ops.operations().finishLater(operation, Outcome::Done, QString(), QStringLiteral("0"));
+        return operation;
+    }
+    std::vector<Task> made;
+    std::vector<FileBatch::Step> steps;
+    made.reserve(cards.size());
+    for (const BoardImport::Card &card : cards) {
+        Task task = BoardImport::taskOf(card);
+        steps.push_back({task.key, task.toJsonString(), FileStamp()});
+        made.push_back(std::move(task));
+    }
+    m_ops.record(operation,
+                 tr("import of %n card(s) from %1", nullptr, int(cards.size())).arg(source));
+    m_ops.writer().writeTogether(
+        operation, {}, std::move(steps),
+        [this, operation, made = std::move(made)](FileBatch::Result &result) mutable {
+            for (size_t i = 0; i < made.size(); ++i) {
+                made[i].stamp = result.stamps[i];
+                m_ops.board().insert(std::make_shared<Task>(std::move(made[i])));
+            }
+            m_ops.board().commit();
+            m_ops.operations().finish(operation, Outcome::Done, QString(),
+                                      QString::number(made.size()));
+        });
+    return operation;
+}
+
 PendingOperation *TaskManager::purgeTask(const QString &key)
 {
     PendingOperation *operation = m_ops.begin(Kind::PurgeTask);

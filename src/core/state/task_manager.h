@@ -4,6 +4,7 @@
 #pragma once
 
 #include "board_operations.h"
+#include "exchange/board_import.h"
 #include "task_data.h"
 
 #include <QObject>
@@ -83,6 +84,12 @@ public:
     // Every tag on the board, each once (in the case first met), sorted: what the tag fields
     // suggest.
     Q_INVOKABLE QStringList tagsInUse() const;
+
+    // Cards brought in from another tool's export (BoardImport), each a new task through the
+    // ordinary checked create: every file, or none, and one step to undo. The operation's
+    // result is how many were made.
+    PendingOperation *importCards(const std::vector<BoardImport::Card> &cards,
+                                  const QString &source);
 
     // A priority's name as shown ("High"; "None" for 0).
     Q_INVOKABLE static QString priorityLabel(int level)

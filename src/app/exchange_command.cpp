@@ -1,0 +1,195 @@
+// SPDX-FileCopyrightText: 2027 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "exchange_command.h"
+
+#include "exchange/board_export.h"
+#include "exchange/board_import.h"
+#include "services/app_support_directory.h"
+#include "services/preference_store.h"
+#include "services/storage_error.h"
+#include "services/storage_service.h"
+#include "state/stored_workspace.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace ExchangeCommand {
+
+namespace {
+
+Outcome failed(const QString &why)
+{
+    return {1, QString(), QStringLiteral("trevik: ") + why};
+}
+
+// The workspace the settings name, as --add finds it; an error when there is none to use.
+std::optional<StoredWorkspace> workspaceOf(const PreferenceStore &preferences,
+                                           const AppSupportDirectory &appSupport, QString &error)
+{
+    try {
+        const StoredWorkspace stored = StoredWorkspace::read(preferences, appSupport);
+        if (!stored.chosen) {
+            error = QCoreApplication::translate("QuickAdd",
+                                                "No workspace has been chosen yet: start Trevik "
+                                                "once and choose where its tasks are kept.");
+            return std::nullopt;
+        }
+        if (stored.folder.isEmpty()) {
+            error = AppSupportDirectory::unknownMessage() + u'.';
+            return std::nullopt;
+        }
+        if (!stored.isDefault && !QDir(stored.folder).exists()) {
+            error = QCoreApplication::translate("QuickAdd",
+                                                "The workspace folder \"%1\" is not there.")
+                        .arg(stored.folder);
+            return std::nullopt;
+        }
+        return stored;
+    } catch (const std::exception &failure) {
+        error = QString::fromUtf8(failure.what());
+        return std::nullopt;
+    }
+}
+
+QString sourceName(BoardImport::Format format)
+{
+    switch (format) {
+    case BoardImport::Format::Trello:
+        return QCoreApplication::translate("ExchangeCommand", "a Trello board");
+    case BoardImport::Format::Csv:
+        return QCoreApplication::translate("ExchangeCommand", "a CSV file");
+    case BoardImport::Format::Markdown:
+        return QCoreApplication::translate("ExchangeCommand", "a Markdown board");
+    case BoardImport::Format::Taskwarrior:
+        return QCoreApplication::translate("ExchangeCommand", "a Taskwarrior export");
+    case BoardImport::Format::Unknown:
+        break;
+    }
+    return {};
+}
+
+// "2 to Enlisted, 1 to Done": the columns that get cards.
+QString perColumn(const BoardImport::Plan &plan)
+{
+    const auto counts = plan.perColumn();
+    QStringList parts;
+    for (TaskColumn column : TaskColumnLabel::all) {
+        if (counts[size_t(column)] > 0)
+            parts << QCoreApplication::translate("ExchangeCommand", "%1 to %2")
+                         .arg(counts[size_t(column)])
+                         .arg(column == TaskColumn::Deleted
+                                  ? QCoreApplication::translate("ExchangeCommand", "the Bin")
+                                  : TaskColumnLabel::label(column));
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+Outcome runImport(const CommandLine::Exchange &request, const PreferenceStore &preferences,
+                  const AppSupportDirectory &appSupport, bool windowRuns)
+{
+    if (windowRuns && !request.dryRun)
+        return failed(QCoreApplication::translate(
+            "ExchangeCommand",
+            "Trevik is open: close its window first, so that the board and the "
+            "cards imported stay one."));
+    QFile file(request.file);
+    if (!file.open(QIODevice::ReadOnly))
+        return failed(QCoreApplication::translate("ExchangeCommand", "\"%1\" cannot be read: %2")
+                          .arg(request.file, file.errorString()));
+    if (file.size() > BoardImport::MaxBytes)
+        return failed(QCoreApplication::translate(
+                          "ExchangeCommand", "The file is larger than %1 MB; nothing was imported.")
+                          .arg(BoardImport::MaxBytes / (1024 * 1024)));
+    BoardImport::Options options;
+    options.format = BoardImport::formatFromName(request.format);
+    options.encoding = request.latin1 ? BoardImport::Encoding::Latin1 : BoardImport::Encoding::Utf8;
+    const BoardImport::Plan plan = BoardImport::read(file.readAll(), options, request.file);
+    if (!plan.ok())
+        return failed(plan.error);
+    QString error;
+    const auto workspace = workspaceOf(preferences, appSupport, error);
+    if (!workspace)
+        return failed(error);
+
+    const int count = int(plan.cards.size());
+    QString summary = count == 0
+        ? QCoreApplication::translate("ExchangeCommand", "Nothing to import from %1.")
+              .arg(sourceName(plan.format))
+        : (request.dryRun
+               ? QCoreApplication::translate("ExchangeCommand",
+                                             "Would import %n card(s) from %1: %2.", nullptr, count)
+               : QCoreApplication::translate("ExchangeCommand", "Imported %n card(s) from %1: %2.",
+                                             nullptr, count))
+              .arg(sourceName(plan.format), perColumn(plan));
+    for (const QString &note : plan.notes)
+        summary += QStringLiteral("\n") + note;
+    if (request.dryRun || count == 0)
+        return {0, summary, QString()};
+
+    const StorageService storage(workspace->folder, workspace->isDefault);
+    std::vector<std::pair<QString, FileStamp>> written;
+    try {
+        for (const BoardImport::Card &card : plan.cards) {
+            const Task task = BoardImport::taskOf(card);
+            written.emplace_back(task.key, storage.saveTask(task));
+        }
+    } catch (const StorageError &failure) {
+        // None, rather than part of it: those written go again.
+        for (auto it = written.rbegin(); it != written.rend(); ++it) {
+            try {
+                storage.deleteTaskFile(it->first, it->second);
+            } catch (const StorageError &) {
+            }
+        }
+        return failed(
+            QCoreApplication::translate(
+                "ExchangeCommand", "The workspace folder cannot be used: %1; nothing was imported.")
+                .arg(failure.message()));
+    }
+    return {0, summary, QString()};
+}
+
+Outcome runExport(const CommandLine::Exchange &request, const PreferenceStore &preferences,
+                  const AppSupportDirectory &appSupport)
+{
+    QString error;
+    const auto workspace = workspaceOf(preferences, appSupport, error);
+    if (!workspace)
+        return failed(error);
+    std::vector<QString> unreadable;
+    std::vector<std::shared_ptr<Task>> tasks;
+    try {
+        tasks = StorageService(workspace->folder, false).loadAllSharedTasks(&unreadable);
+    } catch (const StorageError &failure) {
+        return failed(failure.message());
+    }
+    // The board's order: by column, last moved first.
+    std::stable_sort(tasks.begin(), tasks.end(), [](const auto &a, const auto &b) {
+        if (a->column != b->column)
+            return a->column < b->column;
+        return a->lastMovedAt > b->lastMovedAt;
+    });
+    const QByteArray bytes = BoardExport::write(BoardExport::formatFromName(request.format), tasks);
+    QSaveFile file(request.file);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return failed(QCoreApplication::translate("ExchangeCommand", "\"%1\" cannot be written: %2")
+                          .arg(request.file, file.errorString()));
+    QString summary = QCoreApplication::translate("ExchangeCommand", "Wrote %n card(s) to %1.",
+                                                  nullptr, int(tasks.size()))
+                          .arg(request.file);
+    if (!unreadable.empty())
+        summary
+            += QStringLiteral("\n")
+            + QCoreApplication::translate(
+                   "ExchangeCommand",
+                   "%n task file(s) could not be read and are not in it (trevik --check says why).",
+                   nullptr, int(unreadable.size()));
+    return {0, summary, QString()};
+}
+
+} // namespace ExchangeCommand
