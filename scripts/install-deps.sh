@@ -56,6 +56,8 @@ packages=(
     # A real notification server for the desktop reminders' test (qt6-base-dev brings Qt's
     # D-Bus module)
     dunst
+    # Opening the board's PDF as a reader does (its pages counted, drawn to pictures)
+    poppler-utils
 )
 if ((desktop)); then
     packages+=(qt6-gtk-platformtheme qt6-xdgdesktopportal-platformtheme xdg-utils)

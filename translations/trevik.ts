@@ -271,7 +271,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+106"/>
         <source>The file is larger than %1 MB; nothing was imported.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -364,6 +364,34 @@
     <message>
         <location line="+14"/>
         <source>No task with the key &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BoardPdf</name>
+    <message>
+        <location filename="../src/app/formatters/board_pdf.cpp" line="+37"/>
+        <source>Due %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The PDF could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>The PDF could not be written.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -596,7 +624,7 @@
     </message>
     <message>
         <location line="+6"/>
-        <source>--export needs --format csv, markdown or json.</source>
+        <source>--export needs --format csv, markdown, json or pdf.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -842,7 +870,7 @@
 <context>
     <name>ExchangeCommand</name>
     <message>
-        <location filename="../src/app/exchange_command.cpp" line="+61"/>
+        <location filename="../src/app/exchange_command.cpp" line="+63"/>
         <source>a Trello board</source>
         <translation type="unfinished"></translation>
     </message>
@@ -867,7 +895,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>the Bin</source>
         <translation type="unfinished"></translation>
     </message>
@@ -877,53 +905,59 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>&quot;%1&quot; cannot be read: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The file is larger than %1 MB; nothing was imported.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Nothing to import from %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Would import %n card(s) from %1: %2.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Imported %n card(s) from %1: %2.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>The workspace folder cannot be used: %1; nothing was imported.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+32"/>
+        <source>Trevik board, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+10"/>
         <source>&quot;%1&quot; cannot be written: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="-19"/>
         <source>Wrote %n card(s) to %1.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+25"/>
         <source>%n task file(s) could not be read and are not in it (trevik --check says why).</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -2368,7 +2402,7 @@ default mail client. No data is sent automatically.</source>
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../src/app/exchange_command.cpp" line="-139"/>
+        <location filename="../src/app/exchange_command.cpp" line="-167"/>
         <source>No workspace has been chosen yet: start Trevik once and choose where its tasks are kept.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3741,14 +3775,14 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+33"/>
+        <location line="+34"/>
         <source>import of %n card(s) from %1</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>deletion of %1</source>
         <translation type="unfinished"></translation>
     </message>

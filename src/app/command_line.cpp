@@ -307,7 +307,7 @@ CommandLine CommandLine::parse(const QStringList &arguments, bool lenient)
         line.m_exchange.latin1 = encoding == QLatin1String("latin1")
             || encoding == QLatin1String("latin-1") || encoding == QLatin1String("iso-8859-1");
         static const QStringList importFormats = {"", "trello", "csv", "markdown", "taskwarrior"};
-        static const QStringList exportFormats = {"csv", "markdown", "json"};
+        static const QStringList exportFormats = {"csv", "markdown", "json", "pdf"};
         line.m_action = importing ? Action::Import : Action::Export;
         if (importing && exportFile(p)) {
             line.m_error = QCoreApplication::translate("CommandLine",
@@ -320,7 +320,7 @@ CommandLine CommandLine::parse(const QStringList &arguments, bool lenient)
                                .arg(line.m_exchange.format);
         } else if (!importing && !exportFormats.contains(line.m_exchange.format)) {
             line.m_error = QCoreApplication::translate(
-                "CommandLine", "--export needs --format csv, markdown or json.");
+                "CommandLine", "--export needs --format csv, markdown, json or pdf.");
         } else if (!encoding.isEmpty() && !line.m_exchange.latin1
                    && encoding != QLatin1String("utf-8") && encoding != QLatin1String("utf8")) {
             line.m_error = QCoreApplication::translate(

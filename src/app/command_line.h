@@ -53,6 +53,12 @@ public:
     };
     const Exchange &exchange() const { return m_exchange; }
 
+    // Whether the action needs a window at all; and whether it needs the GUI application
+    // (its fonts) without one (a PDF).
+    bool needsGui() const
+    {
+        return m_action == Action::Export && m_exchange.format == QLatin1String("pdf");
+    }
     // Whether the action needs a window at all.
     bool needsWindow() const;
 

@@ -5,6 +5,8 @@
 
 #include "exchange/board_export.h"
 #include "exchange/board_import.h"
+#include "formatters/board_pdf.h"
+#include "records/ui_locale.h"
 #include "services/app_support_directory.h"
 #include "services/preference_store.h"
 #include "services/storage_error.h"
@@ -174,14 +176,30 @@ Outcome runExport(const CommandLine::Exchange &request, const PreferenceStore &p
             return a->column < b->column;
         return a->lastMovedAt > b->lastMovedAt;
     });
-    const QByteArray bytes = BoardExport::write(BoardExport::formatFromName(request.format), tasks);
+    const QString written
+        = QCoreApplication::translate("ExchangeCommand", "Wrote %n card(s) to %1.", nullptr,
+                                      int(tasks.size()))
+              .arg(request.file);
+    if (request.format == QLatin1String("pdf")) {
+        const QString title
+            = QCoreApplication::translate("ExchangeCommand", "Trevik board, %1")
+                  .arg(UiLocale::date(QDate::currentDate(), QStringLiteral("d MMM yyyy")));
+        if (const QString error = BoardPdf::write(request.file, tasks, title); !error.isEmpty())
+            return failed(
+                QCoreApplication::translate("ExchangeCommand", "\"%1\" cannot be written: %2")
+                    .arg(request.file, error));
+        return {0, written, QString()};
+    }
+    const BoardExport::Format format = BoardExport::formatFromName(request.format);
+    if (format == BoardExport::Format::Unknown)
+        return {2, QString(),
+                QStringLiteral("trevik: --export needs --format csv, markdown, json or pdf.")};
+    const QByteArray bytes = BoardExport::write(format, tasks);
     QSaveFile file(request.file);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return failed(QCoreApplication::translate("ExchangeCommand", "\"%1\" cannot be written: %2")
                           .arg(request.file, file.errorString()));
-    QString summary = QCoreApplication::translate("ExchangeCommand", "Wrote %n card(s) to %1.",
-                                                  nullptr, int(tasks.size()))
-                          .arg(request.file);
+    QString summary = written;
     if (!unreadable.empty())
         summary
             += QStringLiteral("\n")

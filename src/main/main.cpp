@@ -144,6 +144,15 @@ int main(int argc, char *argv[])
     // A first look, letting through what only the toolkit knows (-platform, -style): the
     // commands that need no window run without one, and without a display.
     const CommandLine first = CommandLine::parse(argumentsOf(argc, argv), true);
+    if (first.needsGui()) {
+        // A PDF needs fonts, not a display.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        AppSetup::nameApplication();
+        AppSetup::installTranslations();
+        return runCommand(first);
+    }
     if (!first.needsWindow()) {
         QCoreApplication app(argc, argv);
         AppSetup::nameApplication();

@@ -96,6 +96,9 @@ bool add(BoardImport::Plan &plan, BoardImport::Card card)
     for (QString &tag : card.tags)
         tag.remove(QChar(0xfeff));
     card.tags = TaskTags::clean(card.tags);
+    // A day a task file cannot hold (beyond the year 9999, before year 1) is none.
+    if (card.due && TaskDue::fromText(TaskDue::toText(*card.due)) != card.due)
+        card.due.reset();
     plan.cards.push_back(std::move(card));
     return true;
 }
