@@ -81,6 +81,17 @@ QString TestSupport::folder(const QString &name) const
     return m_dir.filePath(name);
 }
 
+QString TestSupport::fixture(const QString &name) const
+{
+    return qEnvironmentVariable("TREVIK_FIXTURES") + u'/' + name;
+}
+
+QString TestSupport::readPlainFile(const QString &path) const
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
 void TestSupport::writePlainFile(const QString &path, const QString &text)
 {
     QFile file(path);

@@ -42,6 +42,9 @@ public:
     QString workspace() const;
     // A path in the test's own folder, and ways to fill it.
     Q_INVOKABLE QString folder(const QString &name) const;
+    // A file of the tests' fixtures ("import/board.md").
+    Q_INVOKABLE QString fixture(const QString &name) const;
+    Q_INVOKABLE QString readPlainFile(const QString &path) const;
     Q_INVOKABLE void makeFolder(const QString &path);
     Q_INVOKABLE void removeFolder(const QString &path);
     Q_INVOKABLE void writePlainFile(const QString &path, const QString &text);

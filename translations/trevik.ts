@@ -375,7 +375,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1 priority</source>
         <translation type="unfinished"></translation>
     </message>
@@ -390,7 +390,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+51"/>
         <source>The PDF could not be written.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -939,29 +939,42 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Trevik board, %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>&quot;%1&quot; cannot be written: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="-19"/>
+        <location line="-20"/>
         <source>Wrote %n card(s) to %1.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+25"/>
+        <location line="+26"/>
         <source>%n task file(s) could not be read and are not in it (trevik --check says why).</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ExportSession</name>
+    <message>
+        <location filename="../src/app/formatters/export_session.cpp" line="+49"/>
+        <source>Trevik board, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>There is no export format &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1432,7 +1445,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Flow</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1458,8 +1471,13 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-70"/>
+        <location line="-71"/>
         <source>Routines &amp; Archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import &amp; Export</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1881,6 +1899,46 @@ default mail client. No data is sent automatically.</source>
     </message>
     <message>
         <location line="+14"/>
+        <source>Bringing cards in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In Settings, Import… takes a Trello board export (JSON), CSV with a header row, a Markdown board (## headings for columns, - [ ] items for cards) or Taskwarrior&apos;s export. You see how many cards go to each column, and what is left out, before anything is written; %1+Z takes the whole import back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Where cards go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lists, headings and statuses go by their names: To Do and Backlog to Enlisted, Doing to In Progress, Done to Done, Blocked and Waiting to Blocked; any other name to Enlisted, and the preview says so. Labels become tags, due dates due days, checklists checklist items.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Taking the board out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose CSV, Markdown, JSON or PDF under Import and export, then Export…. With the filter on, you can export only the cards it shows. A Markdown board exported here imports back to the same cards.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>From the command line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>trevik --import FILE (add --dry-run to see first) and trevik --export FILE --format csv, markdown, json or pdf do the same without the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>How work flows</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1968,12 +2026,12 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-116"/>
+        <location line="-152"/>
         <source>Click a tag on a card, or in an open task, to see every card with that tag. In the filter, a word starting with # matches a whole tag, never part of one: #home, or #&quot;to do&quot; for a tag with spaces. As you type after #, the tags in use that fit are offered: Down and Up choose one, Enter or Tab takes it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+94"/>
         <source>Finished per week counts the cards that entered Done; one moved back out counts again only when it is done again. Click a week&apos;s bar, or press Enter on it, to list its cards. With the board&apos;s filter on (a #tag, some words), &quot;Only cards matching&quot; counts its cards alone. Cycle time is the days from a card&apos;s first move into In Progress to Done, with the time half of the cards and 85 % of them finish within.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2006,6 +2064,92 @@ default mail client. No data is sent automatically.</source>
     <message>
         <location line="+10"/>
         <source>Show Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportDialog</name>
+    <message numerus="yes">
+        <location filename="../src/app/components/ImportDialog.qml" line="+33"/>
+        <source>Imported %n card(s) from %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+131"/>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-114"/>
+        <source>Reading the file…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Nothing to import from %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n card(s) from %1, each a new task:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>The text is Latin-1 (Western European), not UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Bring the archived cards into the Bin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportSession</name>
+    <message>
+        <location filename="../src/core/state/import_session.cpp" line="+54"/>
+        <source>a Trello board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a CSV file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a Markdown board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a Taskwarrior export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The file is larger than %1 MB; nothing was imported.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2402,7 +2546,7 @@ default mail client. No data is sent automatically.</source>
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../src/app/exchange_command.cpp" line="-167"/>
+        <location filename="../src/app/exchange_command.cpp" line="-169"/>
         <source>No workspace has been chosen yet: start Trevik once and choose where its tasks are kept.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2923,7 +3067,7 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>SettingsScreen</name>
     <message>
-        <location filename="../src/app/screens/SettingsScreen.qml" line="+95"/>
+        <location filename="../src/app/screens/SettingsScreen.qml" line="+96"/>
         <source>Settings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2953,7 +3097,39 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
+        <source>Import cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Boards and task lists (*.json *.csv *.md *.markdown *.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Export the board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+16"/>
+        <source>Wrote %n card(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The board could not be exported: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Scroll the settings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3073,6 +3249,57 @@ default mail client. No data is sent automatically.</source>
     </message>
     <message>
         <location line="+7"/>
+        <source>Import and export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Bring cards in from a Trello board export, CSV, a Markdown board or Taskwarrior; you see what they come to before anything is written. Take the board out as CSV, a Markdown board, JSON or a PDF.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Import…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Export as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Markdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+4"/>
+        <source>Only the cards the filter shows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Export…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Archive</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3115,7 +3342,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-352"/>
+        <location line="-410"/>
         <source>Theme</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3135,7 +3362,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+377"/>
+        <location line="+435"/>
         <source>Earlier</source>
         <translation type="unfinished"></translation>
     </message>

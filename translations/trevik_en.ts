@@ -243,6 +243,23 @@
     </message>
 </context>
 <context>
+    <name>ImportDialog</name>
+    <message numerus="yes">
+        <source>Imported %n card(s) from %1</source>
+        <translation>
+            <numerusform>Imported %n card from %1</numerusform>
+            <numerusform>Imported %n cards from %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n card(s) from %1, each a new task:</source>
+        <translation>
+            <numerusform>%n card from %1, each a new task:</numerusform>
+            <numerusform>%n cards from %1, each a new task:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>KanbanColumn</name>
     <message numerus="yes">
         <source>%1, %n task(s)</source>
@@ -482,6 +499,13 @@
         <translation>
             <numerusform>Saving deletes %n task that has been in the Bin longer than that.</numerusform>
             <numerusform>Saving deletes %n tasks that have been in the Bin longer than that.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Wrote %n card(s).</source>
+        <translation>
+            <numerusform>Wrote %n card.</numerusform>
+            <numerusform>Wrote %n cards.</numerusform>
         </translation>
     </message>
 </context>

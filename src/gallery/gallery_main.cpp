@@ -400,6 +400,33 @@ void openCardMenu(QQuickWindow *window)
     settle(500);
 }
 
+// Settings, then the import of a small Trello board: what it comes to, before it is written.
+void previewImport(QQuickWindow *window)
+{
+    openFromHome(window, "openSettings");
+    const QString file = QDir::temp().filePath("trevik-gallery-trello.json");
+    writeFileIn(file, R"({"lists":[{"id":"l1","name":"To Do"},{"id":"l2","name":"Doing"},
+{"id":"l3","name":"Ideas"},{"id":"l4","name":"Old","closed":true}],
+"labels":[{"id":"g","name":"Garden","color":"green"}],
+"cards":[{"id":"6597a500aaaaaaaaaaaaaaaa","name":"Plant the tulips","idList":"l1","idLabels":["g"]},
+{"id":"6597a501aaaaaaaaaaaaaaaa","name":"Fix the fence","idList":"l2"},
+{"id":"6597a502aaaaaaaaaaaaaaaa","name":"Build a pond","idList":"l3"},
+{"id":"6597a503aaaaaaaaaaaaaaaa","name":"Old card","idList":"l4"},
+{"id":"6597a504aaaaaaaaaaaaaaaa","name":"Archived","idList":"l1","closed":true}]})");
+    if (QQuickItem *page = findItem(window->contentItem(), "settingsScreen"))
+        QMetaObject::invokeMethod(page, "openImport", Q_ARG(QVariant, file));
+    settle(800);
+}
+
+// Settings scrolled to its import and export.
+void showExchange(QQuickWindow *window)
+{
+    openFromHome(window, "openSettings");
+    if (QQuickItem *button = findItem(window->contentItem(), "exportFileButton"))
+        button->forceActiveFocus(Qt::TabFocusReason);
+    settle(500);
+}
+
 // The editor on the passport card in edit mode, scrolled to its repeat rule.
 void editRepeat(QQuickWindow *window)
 {
@@ -1079,6 +1106,10 @@ int main(int argc, char *argv[])
          [](QQuickWindow *window) {
              openSortMenu(window, "done");
          }},
+        {"import-preview", demo, true, {1280, 800}, previewImport},
+        {"import-preview-small", demo, true, {480, 360}, previewImport},
+        {"settings-exchange", demo, true, {1280, 800}, showExchange},
+        {"settings-exchange-small", demo, true, {480, 360}, showExchange},
         {"card-menu", demoWithRoutines, true, {1280, 800}, openCardMenu},
         {"card-menu-small", demoWithRoutines, true, {480, 360}, openCardMenu},
         {"editor-repeat", demoWithRoutines, true, {1280, 800}, editRepeat},
@@ -1221,10 +1252,10 @@ int main(int argc, char *argv[])
              openFromHome(window, "openSupport");
          }},
     };
-    const char *helpTopics[] = {"getting-started",  "task-cards", "drag-and-drop",
-                                "bin-and-restore",  "reminders",  "settings",
-                                "finding-and-tags", "routines",   "flow",
-                                "keyboard"};
+    const char *helpTopics[]
+        = {"getting-started",   "task-cards", "drag-and-drop",    "bin-and-restore",
+           "reminders",         "settings",   "finding-and-tags", "routines",
+           "import-and-export", "flow",       "keyboard"};
     for (int topic = 0; topic < int(std::size(helpTopics)); ++topic) {
         scenes.append({QStringLiteral("help-") + helpTopics[topic],
                        demo,

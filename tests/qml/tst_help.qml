@@ -29,7 +29,7 @@ TestCase {
 
     property HomeScreen home: null
     readonly property var titles: ["Getting Started", "Task Cards", "Drag & Drop", "Bin & Restore",
-        "Reminders", "Settings", "Finding & Tags", "Routines & Archive", "Flow", "Keyboard"]
+        "Reminders", "Settings", "Finding & Tags", "Routines & Archive", "Import & Export", "Flow", "Keyboard"]
 
     function initTestCase() {
         WorkspaceManager.initialize()
@@ -87,8 +87,9 @@ TestCase {
             {tag: "Settings", index: 5, tips: 4, first: "Your name"},
             {tag: "Finding & Tags", index: 6, tips: 4, first: "Filtering the board"},
             {tag: "Routines & Archive", index: 7, tips: 4, first: "Cards that come back"},
-            {tag: "Flow", index: 8, tips: 4, first: "How work flows"},
-            {tag: "Keyboard", index: 9, tips: 6, first: "Around the board"},
+            {tag: "Import & Export", index: 8, tips: 4, first: "Bringing cards in"},
+            {tag: "Flow", index: 9, tips: 4, first: "How work flows"},
+            {tag: "Keyboard", index: 10, tips: 6, first: "Around the board"},
             {tag: "Getting Started", index: 0, tips: 3, first: "Add a task"},
         ]
     }

@@ -6,7 +6,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Trevik
 
-// The built-in guide: ten topics down the left, the page of the one selected on the right. Every
+// The built-in guide: eleven topics down the left, the page of the one selected on the right. Every
 // page is fixed text. It always opens on Getting Started.
 ModalCard {
     id: dialog
@@ -24,6 +24,7 @@ ModalCard {
         {title: qsTr("Settings"), icon: "settings", page: settingsHelp},
         {title: qsTr("Finding & Tags"), icon: "search", page: findingHelp},
         {title: qsTr("Routines & Archive"), icon: "repeat", page: routinesHelp},
+        {title: qsTr("Import & Export"), icon: "import_export", page: exchangeHelp},
         {title: qsTr("Flow"), icon: "insights", page: flowHelp},
         {title: qsTr("Keyboard"), icon: "keyboard", page: keyboardHelp},
     ]
@@ -808,6 +809,42 @@ ModalCard {
                 accent: AppTheme.colors.tipGreen
                 title: qsTr("Copies and the Archive")
                 text: qsTr("%1+D, or Duplicate in a card's menu, makes a copy beside it and opens it. A card in Done can go to the Archive (its menu's Archive, or Settings after some days): it leaves the board and stays in its file. Open the Archive from the Done column's sort button to find, open or restore a card; the filter searches it too.").arg(commandKey)
+            }
+        }
+    }
+
+    Component {
+        id: exchangeHelp
+
+        ColumnLayout {
+            spacing: 0
+
+            Tip {
+                iconName: "file_download"
+                accent: AppTheme.colors.tipBlue
+                title: qsTr("Bringing cards in")
+                text: qsTr("In Settings, Import… takes a Trello board export (JSON), CSV with a header row, a Markdown board (## headings for columns, - [ ] items for cards) or Taskwarrior's export. You see how many cards go to each column, and what is left out, before anything is written; %1+Z takes the whole import back.").arg(commandKey)
+            }
+
+            Tip {
+                iconName: "view_column"
+                accent: AppTheme.colors.tipViolet
+                title: qsTr("Where cards go")
+                text: qsTr("Lists, headings and statuses go by their names: To Do and Backlog to Enlisted, Doing to In Progress, Done to Done, Blocked and Waiting to Blocked; any other name to Enlisted, and the preview says so. Labels become tags, due dates due days, checklists checklist items.")
+            }
+
+            Tip {
+                iconName: "file_upload"
+                accent: AppTheme.colors.tipGreen
+                title: qsTr("Taking the board out")
+                text: qsTr("Choose CSV, Markdown, JSON or PDF under Import and export, then Export…. With the filter on, you can export only the cards it shows. A Markdown board exported here imports back to the same cards.")
+            }
+
+            Tip {
+                iconName: "terminal"
+                accent: AppTheme.colors.tipAmber
+                title: qsTr("From the command line")
+                text: qsTr("trevik --import FILE (add --dry-run to see first) and trevik --export FILE --format csv, markdown, json or pdf do the same without the window.")
             }
         }
     }

@@ -8,6 +8,7 @@
 #include "flow/flow_model.h"
 #include "records/app_settings.h"
 #include "records/task_column.h"
+#include "state/import_session.h"
 #include "state/kanban_state.h"
 #include "state/pending_operation.h"
 #include "state/task_data.h"
@@ -199,6 +200,14 @@ public:
     {
         return stateFace<ReminderNotices, &KanbanState::reminderNotices>("ReminderNotices");
     }
+};
+
+// One import from the window.
+struct ImportSessionForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ImportSession)
+    QML_NAMED_ELEMENT(ImportSession)
 };
 
 // The rules of one open editor.

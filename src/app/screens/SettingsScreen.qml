@@ -5,6 +5,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Dialogs
 import QtQuick.Layouts
 import Trevik
 
@@ -178,6 +179,52 @@ AppPage {
         id: purgeComponent
 
         PurgeConfirmDialog {}
+    }
+
+    // Shows what a file of another tool comes to, and imports it (ImportDialog).
+    function openImport(file) {
+        const dialog = importComponent.createObject(page, {file: file})
+        dialog.open()
+        return dialog
+    }
+
+    Component {
+        id: importComponent
+
+        ImportDialog {}
+    }
+
+    FileDialog {
+        id: importChooser
+
+        title: qsTr("Import cards")
+        nameFilters: [qsTr("Boards and task lists (*.json *.csv *.md *.markdown *.txt)"), qsTr("All files (*)")]
+        onAccepted: page.openImport(selectedFile.toString())
+    }
+
+    FileDialog {
+        id: exportChooser
+
+        title: qsTr("Export the board")
+        fileMode: FileDialog.SaveFile
+        defaultSuffix: page._exportFormat === "markdown" ? "md" : page._exportFormat
+        onAccepted: exporter.write(selectedFile.toString(), page._exportFormat, page._exportShownOnly)
+    }
+
+    property string _exportFormat: "csv"
+    property bool _exportShownOnly: false
+
+    ExportSession {
+        id: exporter
+
+        tasks: TaskManager
+        filter: FilterManager
+        onExported: (count, error) => {
+            if (error === "")
+                Messages.show(qsTr("Wrote %n card(s).", "", count))
+            else
+                Messages.show(qsTr("The board could not be exported: %1").arg(error))
+        }
     }
 
     Flickable {
@@ -405,6 +452,64 @@ AppPage {
                     iconName: "delete_forever"
                     text: qsTr("Purge Deleted Now")
                     onClicked: page._purgeNow()
+                }
+            }
+
+            // Cards in from other tools, the board out to them.
+            Section {
+                title: qsTr("Import and export")
+                iconName: "import_export"
+
+                Label {
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    text: qsTr("Bring cards in from a Trello board export, CSV, a Markdown board or Taskwarrior; you see what they come to before anything is written. Take the board out as CSV, a Markdown board, JSON or a PDF.")
+                    font.pixelSize: AppTheme.sizes.label
+                    color: AppTheme.current.onSurfaceVariant
+                }
+
+                AppButton {
+                    objectName: "importFileButton"
+                    kind: AppButton.Outlined
+                    iconName: "file_download"
+                    text: qsTr("Import…")
+                    onClicked: importChooser.open()
+                }
+
+                SegmentedChoice {
+                    objectName: "exportFormat"
+                    Layout.fillWidth: true
+                    accessibleName: qsTr("Export as")
+                    value: page._exportFormat
+                    options: [
+                        { label: qsTr("CSV"), value: "csv", objectName: "exportCsv" },
+                        { label: qsTr("Markdown"), value: "markdown", objectName: "exportMarkdown" },
+                        { label: qsTr("JSON"), value: "json", objectName: "exportJson" },
+                        { label: qsTr("PDF"), value: "pdf", objectName: "exportPdf" }
+                    ]
+                    onPicked: value => page._exportFormat = value
+                }
+
+                SettingRow {
+                    objectName: "exportShownRow"
+                    visible: FilterManager.filtering
+                    label: qsTr("Only the cards the filter shows")
+
+                    SettingSwitch {
+                        objectName: "exportShownSwitch"
+                        Accessible.name: qsTr("Only the cards the filter shows")
+                        checked: page._exportShownOnly
+                        onToggled: page._exportShownOnly = checked
+                    }
+                }
+
+                AppButton {
+                    objectName: "exportFileButton"
+                    kind: AppButton.Outlined
+                    iconName: "file_upload"
+                    text: qsTr("Export…")
+                    enabled: !exporter.busy
+                    onClicked: exportChooser.open()
                 }
             }
 

@@ -1,0 +1,178 @@
+// SPDX-FileCopyrightText: 2027 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trevik
+
+// What a file of another tool comes to before anything is written: how many cards go to each
+// column, what was left out or guessed and why, the choices the format allows; Import writes
+// them as new tasks, one step to undo.
+DialogFrame {
+    id: dialog
+
+    // A path or a file: URL.
+    required property string file
+    readonly property alias session: session
+    property PendingOperation _pending: null
+
+    function _import() {
+        const pending = session.importCards()
+        if (!pending)
+            return
+        _pending = pending
+        const source = session.source
+        pending.finished.connect(() => {
+            if (dialog)
+                dialog._pending = null
+            if (!pending.succeeded)
+                return
+            Messages.showUndoable(qsTr("Imported %n card(s) from %1", "", Number(pending.result)).arg(source), pending)
+            if (dialog)
+                dialog.close()
+        })
+    }
+
+    objectName: "importDialog"
+    maximumWidth: 520
+    iconName: "file_download"
+    title: qsTr("Import")
+    subtitle: session.file.split("/").pop()
+    onClosed: destroy()
+    Component.onCompleted: session.read()
+
+    ImportSession {
+        id: session
+
+        tasks: TaskManager
+        file: dialog.file
+        onOptionsChanged: read()
+    }
+
+    Label {
+        objectName: "importReading"
+        Layout.fillWidth: true
+        visible: session.state === ImportSession.Reading
+        text: qsTr("Reading the file…")
+        color: AppTheme.current.onSurfaceVariant
+        font.pixelSize: AppTheme.sizes.body
+    }
+
+    Label {
+        objectName: "importError"
+        Layout.fillWidth: true
+        visible: session.state === ImportSession.Failed
+        text: session.error
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        color: AppTheme.colors.danger
+        font.pixelSize: AppTheme.sizes.body
+    }
+
+    Label {
+        objectName: "importSummary"
+        Layout.fillWidth: true
+        visible: session.state === ImportSession.Ready
+        text: session.total === 0 ? qsTr("Nothing to import from %1.").arg(session.source)
+                                  : qsTr("%n card(s) from %1, each a new task:", "", session.total).arg(session.source)
+        wrapMode: Text.Wrap
+        color: AppTheme.current.onSurface
+        font.pixelSize: AppTheme.sizes.body
+        font.weight: Font.DemiBold
+    }
+
+    // A row per column that gets cards.
+    Repeater {
+        model: session.state === ImportSession.Ready ? [0, 1, 2, 3, 4] : []
+
+        RowLayout {
+            id: row
+
+            required property int modelData
+            readonly property int count: session.perColumn[modelData] ?? 0
+
+            objectName: "importColumn-" + ColumnStyle.key(modelData)
+            Layout.fillWidth: true
+            visible: count > 0
+            spacing: AppTheme.spacing.small
+            Accessible.role: Accessible.StaticText
+            Accessible.name: qsTr("%1: %2").arg(ColumnStyle.label(modelData)).arg(count)
+
+            Icon {
+                name: ColumnStyle.icon(row.modelData)
+                size: 18
+                color: ColumnStyle.color(row.modelData)
+            }
+
+            Label {
+                Layout.fillWidth: true
+                text: ColumnStyle.label(row.modelData)
+                color: AppTheme.current.onSurface
+                font.pixelSize: AppTheme.sizes.bodySmall
+            }
+
+            Label {
+                text: row.count
+                color: AppTheme.current.onSurface
+                font.pixelSize: AppTheme.sizes.bodySmall
+                font.weight: Font.DemiBold
+            }
+        }
+    }
+
+    // What was left out or guessed; names from the file are plain text.
+    Repeater {
+        model: session.state === ImportSession.Ready ? session.notes : []
+
+        Label {
+            required property string modelData
+
+            objectName: "importNote"
+            Layout.fillWidth: true
+            text: modelData
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: AppTheme.current.onSurfaceVariant
+            font.pixelSize: AppTheme.sizes.caption
+        }
+    }
+
+    CheckBox {
+        objectName: "latin1Box"
+        visible: session.isText || session.latin1
+        text: qsTr("The text is Latin-1 (Western European), not UTF-8")
+        checked: session.latin1
+        onToggled: session.latin1 = checked
+    }
+
+    CheckBox {
+        objectName: "archivedToBinBox"
+        visible: session.isTrello
+        text: qsTr("Bring the archived cards into the Bin")
+        checked: session.archivedToBin
+        onToggled: session.archivedToBin = checked
+    }
+
+    footer: [
+        Item {
+            Layout.fillWidth: true
+        },
+        AppButton {
+            objectName: "cancelImportButton"
+            kind: AppButton.Outlined
+            color: AppTheme.current.onSurface
+            text: qsTr("Cancel")
+            onClicked: dialog.close()
+        },
+        AppButton {
+            objectName: "importButton"
+            iconName: "file_download"
+            text: qsTr("Import")
+            enabled: session.state === ImportSession.Ready && session.total > 0 && dialog._pending === null
+            onClicked: dialog._import()
+        }
+    ]
+}

@@ -1,0 +1,130 @@
+// SPDX-FileCopyrightText: 2027 Orvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "import_session.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+ImportSession::ImportSession(QObject *parent)
+    : QObject(parent)
+    , m_disk(std::make_unique<DiskQueue>())
+{
+}
+
+void ImportSession::setTasks(TaskManager *tasks)
+{
+    if (m_tasks == tasks)
+        return;
+    m_tasks = tasks;
+    emit tasksChanged();
+}
+
+void ImportSession::setFile(const QString &file)
+{
+    // A dialog gives a file: URL.
+    const QString path = file.startsWith(QLatin1String("file:")) ? QUrl(file).toLocalFile() : file;
+    if (m_file == path)
+        return;
+    m_file = path;
+    emit fileChanged();
+}
+
+void ImportSession::setLatin1(bool latin1)
+{
+    if (m_latin1 == latin1)
+        return;
+    m_latin1 = latin1;
+    emit optionsChanged();
+}
+
+void ImportSession::setArchivedToBin(bool toBin)
+{
+    if (m_archivedToBin == toBin)
+        return;
+    m_archivedToBin = toBin;
+    emit optionsChanged();
+}
+
+QString ImportSession::sourceName(BoardImport::Format format)
+{
+    switch (format) {
+    case BoardImport::Format::Trello:
+        return tr("a Trello board");
+    case BoardImport::Format::Csv:
+        return tr("a CSV file");
+    case BoardImport::Format::Markdown:
+        return tr("a Markdown board");
+    case BoardImport::Format::Taskwarrior:
+        return tr("a Taskwarrior export");
+    case BoardImport::Format::Unknown:
+        break;
+    }
+    return {};
+}
+
+QString ImportSession::source() const
+{
+    return sourceName(m_plan.format);
+}
+
+QVariantList ImportSession::perColumn() const
+{
+    QVariantList counts;
+    for (int count : m_plan.perColumn())
+        counts << count;
+    return counts;
+}
+
+bool ImportSession::isText() const
+{
+    return m_plan.format == BoardImport::Format::Csv
+        || m_plan.format == BoardImport::Format::Markdown;
+}
+
+void ImportSession::setState(State state)
+{
+    m_state = state;
+    emit stateChanged();
+}
+
+void ImportSession::read()
+{
+    const quint64 reading = ++m_reading;
+    BoardImport::Options options;
+    options.encoding = m_latin1 ? BoardImport::Encoding::Latin1 : BoardImport::Encoding::Utf8;
+    options.archivedToBin = m_archivedToBin;
+    m_plan = {};
+    setState(Reading);
+    m_disk->post(
+        [path = m_file, options] {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly)) {
+                BoardImport::Plan plan;
+                plan.error = tr("\"%1\" cannot be read: %2")
+                                 .arg(QFileInfo(path).fileName(), file.errorString());
+                return plan;
+            }
+            if (file.size() > BoardImport::MaxBytes) {
+                BoardImport::Plan plan;
+                plan.error = tr("The file is larger than %1 MB; nothing was imported.")
+                                 .arg(BoardImport::MaxBytes / (1024 * 1024));
+                return plan;
+            }
+            return BoardImport::read(file.readAll(), options, path);
+        },
+        [this, reading](BoardImport::Plan plan) {
+            if (reading != m_reading)
+                return;
+            m_plan = std::move(plan);
+            setState(m_plan.ok() ? Ready : Failed);
+        });
+}
+
+PendingOperation *ImportSession::importCards()
+{
+    if (m_state != Ready || !m_tasks)
+        return nullptr;
+    return m_tasks->importCards(m_plan.cards, QFileInfo(m_file).fileName());
+}
