@@ -83,6 +83,7 @@ private slots:
     void csvInLatin1();
     void markdownBoardWithNesting();
     void taskwarriorEveryStatus();
+    void listsGoWhereTheUserSays();
     void refusedWhole_data();
     void refusedWhole();
     void cardsBecomeNewTasks();
@@ -208,6 +209,31 @@ void TestBoardExchange::taskwarriorEveryStatus()
     QCOMPARE(plan.cards[3].enteredAt, DateTime::parse("2024-12-20T17:00:00Z"));
     QVERIFY(plan.notes.contains(
         "Left out 1 recurring template; the tasks made from them are imported."));
+}
+
+void TestBoardExchange::listsGoWhereTheUserSays()
+{
+    BoardImport::Options options;
+    options.archivedToBin = true;
+    auto trello = BoardImport::read(fixture("trello-board.json"), options);
+    // The open lists with cards, in the file's order, each where its name put it.
+    QCOMPARE(trello.groups(), QStringList({"To Do", "Doing", "Done", "Waiting", "Ideas"}));
+    QCOMPARE(trello.columnOf("Ideas"), TaskColumn::Enlisted);
+    QCOMPARE(trello.columnOf("Waiting"), TaskColumn::Blocked);
+    // "Ideas" to Blocked: its card goes there; the archived card of "To Do" stays in the Bin.
+    trello.mapGroup("Ideas", TaskColumn::Blocked);
+    trello.mapGroup("To Do", TaskColumn::InProgress);
+    QCOMPARE(trello.perColumn(), (std::array<int, 5> {0, 2, 1, 2, 1}));
+    QCOMPARE(trello.columnOf("Ideas"), TaskColumn::Blocked);
+
+    auto markdown = BoardImport::read(fixture("board.md"), {}, "board.md");
+    QCOMPARE(markdown.groups(), QStringList({"Backlog", "In Progress", "Done", "Someday"}));
+    markdown.mapGroup("Someday", TaskColumn::Blocked);
+    QCOMPARE(markdown.cards.back().column, TaskColumn::Blocked);
+    // CSV's statuses; Taskwarrior has none to choose.
+    const auto csv = BoardImport::read(fixture("board.csv"), {}, "board.csv");
+    QCOMPARE(csv.groups(), QStringList({"Doing", "To Do", "Done", "Someday"}));
+    QVERIFY(BoardImport::read(fixture("taskwarrior.json"), {}).groups().isEmpty());
 }
 
 void TestBoardExchange::refusedWhole_data()

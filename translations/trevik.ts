@@ -271,7 +271,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+133"/>
         <source>The file is larger than %1 MB; nothing was imported.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -291,7 +291,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+90"/>
         <source>A card without a title was left out.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -320,7 +320,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>The column &quot;%1&quot; is none of the board&apos;s: its cards go to Enlisted.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -332,7 +332,7 @@
         </translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+96"/>
         <source>The heading &quot;%1&quot; is none of the board&apos;s columns: its cards go to Enlisted.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -967,7 +967,7 @@
 <context>
     <name>ExportSession</name>
     <message>
-        <location filename="../src/app/formatters/export_session.cpp" line="+49"/>
+        <location filename="../src/app/formatters/export_session.cpp" line="+50"/>
         <source>Trevik board, %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1913,12 +1913,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Lists, headings and statuses go by their names: To Do and Backlog to Enlisted, Doing to In Progress, Done to Done, Blocked and Waiting to Blocked; any other name to Enlisted, and the preview says so. Labels become tags, due dates due days, checklists checklist items.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Taking the board out</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2031,7 +2026,12 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+58"/>
+        <source>Lists, headings and statuses go by their names: To Do and Backlog to Enlisted, Doing to In Progress, Done to Done, Blocked and Waiting to Blocked; any other name to Enlisted. Before you import, choose another column for any of them. Labels become tags, due dates due days, checklists checklist items.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>Finished per week counts the cards that entered Done; one moved back out counts again only when it is done again. Click a week&apos;s bar, or press Enter on it, to list its cards. With the board&apos;s filter on (a #tag, some words), &quot;Only cards matching&quot; counts its cards alone. Cycle time is the days from a card&apos;s first move into In Progress to Done, with the time half of the cards and 85 % of them finish within.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2078,12 +2078,12 @@ default mail client. No data is sent automatically.</source>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+131"/>
+        <location line="+174"/>
         <source>Import</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-114"/>
+        <location line="-157"/>
         <source>Reading the file…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2105,7 +2105,17 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+28"/>
+        <source>Where they go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Column for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>The text is Latin-1 (Western European), not UTF-8</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2143,7 +2153,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+67"/>
         <source>&quot;%1&quot; cannot be read: %2</source>
         <translation type="unfinished"></translation>
     </message>

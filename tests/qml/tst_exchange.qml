@@ -76,15 +76,27 @@ TestCase {
         verify(!shown(dialog, "importColumn-deleted"))
         verify(shown(dialog, "archivedToBinBox"))
         verify(!shown(dialog, "latin1Box"))
-        // Its archived card into the Bin: read again, one more.
+        // The lists as guessed, each the user's to send elsewhere: "Ideas" to Blocked.
+        const groups = dialog.session.groups.map(group => group.name)
+        compare(groups, ["To Do", "Doing", "Done", "Waiting", "Ideas"])
+        const ideas = findChild(findChild(dialog.contentItem, "importGroup-4"), "importGroupColumn")
+        compare(ideas.currentText, "Enlisted")
+        compare(ideas.Accessible.name, "Column for Ideas")
+        ideas.activated(3)
+        tryCompare(dialog.session.perColumn, "3", 2)
+        tryCompare(findChild(findChild(dialog.contentItem, "importGroup-4"), "importGroupColumn"),
+                   "currentText", "Blocked")
+        // Its archived card into the Bin: read again, one more; the choice stays.
         mouseClick(findChild(dialog.contentItem, "archivedToBinBox"))
         tryCompare(dialog.session, "total", 6)
         verify(shown(dialog, "importColumn-deleted"))
+        compare(dialog.session.perColumn[3], 2)
 
         mouseClick(findChild(dialog.contentItem, "importButton"))
         tryCompare(dialog, "opened", false)
         compare(TestSupport.taskFileCount(), 7)
         tryCompare(TaskManager, "deletedCount", 1)
+        compare(TestSupport.readTask(TestSupport.taskIdByTitle("Herb garden")).column, "blocked")
         // One undo takes every card it made, and leaves the one that was there.
         compare(TestSupport.await(UndoManager.undo()), "")
         compare(TestSupport.taskIds(), ["kept"])

@@ -830,7 +830,7 @@ ModalCard {
                 iconName: "view_column"
                 accent: AppTheme.colors.tipViolet
                 title: qsTr("Where cards go")
-                text: qsTr("Lists, headings and statuses go by their names: To Do and Backlog to Enlisted, Doing to In Progress, Done to Done, Blocked and Waiting to Blocked; any other name to Enlisted, and the preview says so. Labels become tags, due dates due days, checklists checklist items.")
+                text: qsTr("Lists, headings and statuses go by their names: To Do and Backlog to Enlisted, Doing to In Progress, Done to Done, Blocked and Waiting to Blocked; any other name to Enlisted. Before you import, choose another column for any of them. Labels become tags, due dates due days, checklists checklist items.")
             }
 
             Tip {

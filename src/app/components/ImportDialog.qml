@@ -123,6 +123,49 @@ DialogFrame {
         }
     }
 
+    // Where each list, heading or status goes, guessed from its name; the user's to change.
+    SectionLabel {
+        Layout.topMargin: AppTheme.spacing.small
+        visible: session.state === ImportSession.Ready && session.groups.length > 0
+        text: qsTr("Where they go")
+    }
+
+    Repeater {
+        model: session.state === ImportSession.Ready ? session.groups : []
+
+        RowLayout {
+            id: mapping
+
+            required property var modelData
+            required property int index
+
+            objectName: "importGroup-" + index
+            Layout.fillWidth: true
+            visible: modelData.column !== TaskColumn.Deleted
+            spacing: AppTheme.spacing.small
+
+            Label {
+                Layout.fillWidth: true
+                text: mapping.modelData.name
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: AppTheme.current.onSurface
+                font.pixelSize: AppTheme.sizes.bodySmall
+            }
+
+            ComboBox {
+                objectName: "importGroupColumn"
+                // As wide as its longest column name: none is cut.
+                implicitContentWidthPolicy: ComboBox.WidestText
+                font.pixelSize: AppTheme.sizes.bodySmall
+                Accessible.name: qsTr("Column for %1").arg(mapping.modelData.name)
+                model: ColumnStyle.working.map(column => ColumnStyle.label(column))
+                currentIndex: ColumnStyle.working.indexOf(mapping.modelData.column)
+                onActivated: index => session.setGroupColumn(mapping.modelData.name, ColumnStyle.working[index])
+            }
+        }
+    }
+
     // What was left out or guessed; names from the file are plain text.
     Repeater {
         model: session.state === ImportSession.Ready ? session.notes : []

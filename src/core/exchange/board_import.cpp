@@ -113,6 +113,33 @@ std::array<int, 5> BoardImport::Plan::perColumn() const
     return counts;
 }
 
+QStringList BoardImport::Plan::groups() const
+{
+    QStringList names;
+    for (const Card &card : cards) {
+        if (!card.group.isEmpty() && !names.contains(card.group))
+            names << card.group;
+    }
+    return names;
+}
+
+std::optional<TaskColumn> BoardImport::Plan::columnOf(const QString &group) const
+{
+    for (const Card &card : cards) {
+        if (card.group == group && card.column != TaskColumn::Deleted)
+            return card.column;
+    }
+    return std::nullopt;
+}
+
+void BoardImport::Plan::mapGroup(const QString &group, TaskColumn column)
+{
+    for (Card &card : cards) {
+        if (card.group == group && card.column != TaskColumn::Deleted)
+            card.column = column;
+    }
+}
+
 std::optional<TaskColumn> BoardImport::columnForName(const QString &name)
 {
     const QString key = name.toCaseFolded().remove(QRegularExpression(QStringLiteral("[^\\w]")));
@@ -288,6 +315,7 @@ BoardImport::Plan BoardImport::readTrello(const QByteArray &bytes, bool archived
             continue;
         }
         made.column = list.column.value_or(TaskColumn::Enlisted);
+        made.group = list.name;
         if (card.value("closed", false) == true) {
             if (!archivedToBin) {
                 ++archived;
@@ -441,6 +469,7 @@ BoardImport::Plan BoardImport::readCsv(const QString &text)
             if (!named && !unknownColumns.contains(columnName))
                 unknownColumns << columnName;
             card.column = named.value_or(TaskColumn::Enlisted);
+            card.group = columnName;
         }
         for (const QString &tag :
              field(tags).split(QRegularExpression(QStringLiteral("[,;|]")), Qt::SkipEmptyParts))
@@ -471,6 +500,7 @@ BoardImport::Plan BoardImport::readMarkdown(const QString &text)
     static const QRegularExpression item(QStringLiteral("^[-*+] \\[([ xX])\\] (.*)$"));
     static const QRegularExpression meta(QStringLiteral("^<!-- trevik: (\\{.*\\}) -->$"));
     TaskColumn column = TaskColumn::Enlisted;
+    QString group;
     std::optional<Card> open;
     QStringList detailLines;
     const auto close = [&]() -> bool {
@@ -514,6 +544,7 @@ BoardImport::Plan BoardImport::readMarkdown(const QString &text)
             if (!named)
                 unknownHeadings << heading;
             column = named.value_or(TaskColumn::Enlisted);
+            group = heading;
             continue;
         }
         const auto match = item.match(line);
@@ -523,6 +554,7 @@ BoardImport::Plan BoardImport::readMarkdown(const QString &text)
             Card card;
             card.title = match.captured(2);
             card.column = column;
+            card.group = group;
             open = std::move(card);
             continue;
         }

@@ -39,6 +39,9 @@ public:
         std::optional<DateTime> createdAt;
         // When it entered its column, where the file says (Taskwarrior's start and end).
         std::optional<DateTime> enteredAt;
+        // The list, heading or status it came from ("To Do"); empty where the format has none.
+        // Each name's column is the user's to change before the import (`mapped`).
+        QString group;
         friend bool operator==(const Card &, const Card &) = default;
     };
 
@@ -54,6 +57,11 @@ public:
         bool ok() const { return error.isEmpty(); }
         // How many cards go to each column (the Bin last).
         std::array<int, 5> perColumn() const;
+        // The names cards came from, in the order first met, and where each goes now.
+        QStringList groups() const;
+        std::optional<TaskColumn> columnOf(const QString &group) const;
+        // The cards of that name sent to another column (the Bin's cards of an archive stay).
+        void mapGroup(const QString &group, TaskColumn column);
     };
 
     // Where the lists or headings of a file go ("To Do" → Enlisted …); unknown names to

@@ -77,6 +77,28 @@ QVariantList ImportSession::perColumn() const
     return counts;
 }
 
+QVariantList ImportSession::groups() const
+{
+    QVariantList groups;
+    for (const QString &name : m_plan.groups()) {
+        groups << QVariantMap {
+            {QStringLiteral("name"), name},
+            {QStringLiteral("column"), int(m_plan.columnOf(name).value_or(TaskColumn::Deleted))}};
+    }
+    return groups;
+}
+
+void ImportSession::setGroupColumn(const QString &name, int column)
+{
+    const auto target = TaskColumnLabel::fromIndex(column);
+    // One of the four columns; the Bin takes only what a file says is deleted.
+    if (!target || *target == TaskColumn::Deleted)
+        return;
+    m_mapped.insert(name, column);
+    m_plan.mapGroup(name, *target);
+    emit stateChanged();
+}
+
 bool ImportSession::isText() const
 {
     return m_plan.format == BoardImport::Format::Csv
@@ -118,6 +140,8 @@ void ImportSession::read()
             if (reading != m_reading)
                 return;
             m_plan = std::move(plan);
+            for (auto it = m_mapped.cbegin(); it != m_mapped.cend(); ++it)
+                m_plan.mapGroup(it.key(), TaskColumn(it.value()));
             setState(m_plan.ok() ? Ready : Failed);
         });
 }

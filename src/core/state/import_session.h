@@ -7,6 +7,7 @@
 #include "services/disk_queue.h"
 #include "task_manager.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -31,6 +32,9 @@ class ImportSession : public QObject
     // How many go to each column, Enlisted to Blocked, then the Bin.
     Q_PROPERTY(QVariantList perColumn READ perColumn NOTIFY stateChanged)
     Q_PROPERTY(QStringList notes READ notes NOTIFY stateChanged)
+    // The lists, headings or statuses the cards came from, each {name, column}, in the file's
+    // order: where each goes, guessed from its name until the user chooses (setGroupColumn).
+    Q_PROPERTY(QVariantList groups READ groups NOTIFY stateChanged)
     Q_PROPERTY(QString error READ error NOTIFY stateChanged)
     // The file is CSV or Markdown (its encoding can be chosen), a Trello board (its archived
     // cards can go to the Bin).
@@ -56,6 +60,9 @@ public:
     int total() const { return int(m_plan.cards.size()); }
     QVariantList perColumn() const;
     QStringList notes() const { return m_plan.notes; }
+    QVariantList groups() const;
+    // The cards of that name to another of the four columns; kept when the file is read again.
+    Q_INVOKABLE void setGroupColumn(const QString &name, int column);
     QString error() const { return m_plan.error; }
     bool isText() const;
     bool isTrello() const { return m_plan.format == BoardImport::Format::Trello; }
@@ -82,6 +89,7 @@ private:
     bool m_archivedToBin = false;
     State m_state = Idle;
     BoardImport::Plan m_plan;
+    QHash<QString, int> m_mapped;
     // Which read the result answers: an older one's is dropped.
     quint64 m_reading = 0;
     std::unique_ptr<DiskQueue> m_disk;
