@@ -84,6 +84,7 @@ private slots:
     void markdownBoardWithNesting();
     void taskwarriorEveryStatus();
     void listsGoWhereTheUserSays();
+    void csvFieldsAsChosen();
     void refusedWhole_data();
     void refusedWhole();
     void cardsBecomeNewTasks();
@@ -234,6 +235,31 @@ void TestBoardExchange::listsGoWhereTheUserSays()
     const auto csv = BoardImport::read(fixture("board.csv"), {}, "board.csv");
     QCOMPARE(csv.groups(), QStringList({"Doing", "To Do", "Done", "Someday"}));
     QVERIFY(BoardImport::read(fixture("taskwarrior.json"), {}).groups().isEmpty());
+}
+
+void TestBoardExchange::csvFieldsAsChosen()
+{
+    // Guessed from the header: Title, Description, Status, Labels, Due Date, Created.
+    const auto guessed = BoardImport::read(fixture("board.csv"), {}, "board.csv");
+    QCOMPARE(guessed.csvHeader,
+             QStringList({"Title", "Description", "Status", "Labels", "Due Date", "Created"}));
+    QCOMPARE(guessed.csvFields, (BoardImport::CsvFields {0, 1, 2, 3, 4, 5}));
+    // Chosen otherwise: the descriptions as titles, no column, the labels as details.
+    BoardImport::Options options;
+    options.csvFields = BoardImport::CsvFields {1, 3, -1, -1, -1, 17};
+    const auto chosen = BoardImport::read(fixture("board.csv"), options, "board.csv");
+    QVERIFY2(chosen.ok(), qPrintable(chosen.error));
+    QCOMPARE(shown(chosen.cards),
+             QStringList({"Line one\nLine \"two\" | travel; family | "
+                          "Enlisted |  | ",
+                          "Only details |  | Enlisted |  | "}));
+    // A column the file does not have is none.
+    QCOMPARE(chosen.csvFields.created, -1);
+    // Without a title column, refused, and the header still there to choose from.
+    options.csvFields = BoardImport::CsvFields {};
+    const auto none = BoardImport::read(fixture("board.csv"), options, "board.csv");
+    QVERIFY(!none.ok());
+    QCOMPARE(none.csvHeader.size(), 6);
 }
 
 void TestBoardExchange::refusedWhole_data()

@@ -124,6 +124,24 @@ TestCase {
         compare(TestSupport.readTask(id).column, "blocked")
     }
 
+    function test_aCsvFilesFieldsAreTheUsersToChoose() {
+        const dialog = openImport("board.csv")
+        tryCompare(dialog.session, "state", ImportSession.Ready)
+        compare(dialog.session.total, 4)
+        const title = findChild(findChild(dialog.contentItem, "csvField-title"), "csvFieldColumn")
+        compare(title.currentText, "Title")
+        // The descriptions as titles: read again, the rows with one only.
+        title.activated(2)
+        tryCompare(dialog.session, "state", ImportSession.Ready)
+        tryCompare(dialog.session, "total", 2)
+        compare(dialog.session.csvFields.title, 1)
+        // No title column at all: said, and the choice still there to make.
+        findChild(findChild(dialog.contentItem, "csvField-title"), "csvFieldColumn").activated(0)
+        tryCompare(dialog.session, "state", ImportSession.Failed)
+        verify(shown(dialog, "csvField-title"))
+        verify(!findChild(dialog.contentItem, "importButton").enabled)
+    }
+
     function test_theBoardOrWhatTheFilterShowsWrittenOut() {
         TestSupport.writeTask("other", "Something else", "", "done", 20)
         compare(TestSupport.await(WorkspaceManager.setWorkspace(TestSupport.workspace)), "")

@@ -123,6 +123,64 @@ DialogFrame {
         }
     }
 
+    // CSV: which of its columns holds each field, guessed from the header; the user's to change.
+    SectionLabel {
+        Layout.topMargin: AppTheme.spacing.small
+        visible: session.csvHeader.length > 0 && session.state !== ImportSession.Reading
+        text: qsTr("Fields")
+    }
+
+    Repeater {
+        model: session.csvHeader.length > 0 && session.state !== ImportSession.Reading
+               ? [{key: "title", label: qsTr("Title")}, {key: "details", label: qsTr("Details")},
+                  {key: "column", label: qsTr("Column")}, {key: "tags", label: qsTr("Tags")},
+                  {key: "due", label: qsTr("Due date")}, {key: "created", label: qsTr("Created")}]
+               : []
+
+        RowLayout {
+            id: fieldRow
+
+            required property var modelData
+
+            objectName: "csvField-" + modelData.key
+            Layout.fillWidth: true
+            spacing: AppTheme.spacing.small
+
+            Label {
+                Layout.fillWidth: true
+                text: fieldRow.modelData.label
+                color: AppTheme.current.onSurface
+                font.pixelSize: AppTheme.sizes.bodySmall
+            }
+
+            ComboBox {
+                objectName: "csvFieldColumn"
+                implicitContentWidthPolicy: ComboBox.WidestText
+                font.pixelSize: AppTheme.sizes.bodySmall
+                Accessible.name: qsTr("Column of the file for %1").arg(fieldRow.modelData.label)
+                //: A CSV field that no column of the file holds.
+                model: [qsTr("(none)")].concat(session.csvHeader)
+                currentIndex: (session.csvFields[fieldRow.modelData.key] ?? -1) + 1
+                onActivated: index => session.setCsvField(fieldRow.modelData.key, index - 1)
+                // The file's names are plain text, never markup.
+                delegate: ItemDelegate {
+                    id: choice
+
+                    required property string modelData
+                    required property int index
+
+                    width: ListView.view ? ListView.view.width : implicitWidth
+                    contentItem: Label {
+                        text: choice.modelData
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font.pixelSize: AppTheme.sizes.bodySmall
+                    }
+                }
+            }
+        }
+    }
+
     // Where each list, heading or status goes, guessed from its name; the user's to change.
     SectionLabel {
         Layout.topMargin: AppTheme.spacing.small

@@ -222,7 +222,7 @@ BoardImport::Plan BoardImport::read(const QByteArray &bytes, const Options &opti
             body.remove(0, 3);
         const QString decoded = options.encoding == Encoding::Latin1 ? QString::fromLatin1(body)
                                                                      : QString::fromUtf8(body);
-        return format == Format::Csv ? readCsv(decoded) : readMarkdown(decoded);
+        return format == Format::Csv ? readCsv(decoded, options.csvFields) : readMarkdown(decoded);
     }
     case Format::Unknown:
         break;
@@ -427,7 +427,7 @@ int columnOf(const QStringList &header, std::initializer_list<const char *> name
 
 } // namespace
 
-BoardImport::Plan BoardImport::readCsv(const QString &text)
+BoardImport::Plan BoardImport::readCsv(const QString &text, const std::optional<CsvFields> &given)
 {
     // Tabs when the header holds one and no comma; otherwise commas, or semicolons (the
     // spreadsheets of languages that write a decimal comma).
@@ -439,18 +439,41 @@ BoardImport::Plan BoardImport::readCsv(const QString &text)
     if (records.empty())
         return refused(Format::Csv, tr("The CSV file is empty."));
     const QStringList &header = records.front();
-    const int title = columnOf(header, {"title", "name", "summary", "task", "card"});
-    if (title < 0)
-        return refused(Format::Csv,
-                       tr("The CSV file has no title column: its first row must "
-                          "name one (Title, Name, Summary or Task)."));
-    const int details = columnOf(header, {"details", "description", "notes", "desc", "body"});
-    const int column = columnOf(header, {"column", "status", "list", "state", "stage"});
-    const int tags = columnOf(header, {"tags", "labels", "label", "tag"});
-    const int due = columnOf(header, {"due", "duedate", "deadline", "dueday"});
-    const int created = columnOf(header, {"created", "createdat", "datecreated", "creationdate"});
+    CsvFields fields;
+    if (given) {
+        fields = *given;
+        // A column the file does not have is none.
+        for (int *field : {&fields.title, &fields.details, &fields.column, &fields.tags,
+                           &fields.due, &fields.created}) {
+            if (*field >= header.size())
+                *field = -1;
+        }
+    } else {
+        fields.title = columnOf(header, {"title", "name", "summary", "task", "card"});
+        fields.details = columnOf(header, {"details", "description", "notes", "desc", "body"});
+        fields.column = columnOf(header, {"column", "status", "list", "state", "stage"});
+        fields.tags = columnOf(header, {"tags", "labels", "label", "tag"});
+        fields.due = columnOf(header, {"due", "duedate", "deadline", "dueday"});
+        fields.created = columnOf(header, {"created", "createdat", "datecreated", "creationdate"});
+    }
+    if (fields.title < 0) {
+        Plan plan = refused(Format::Csv,
+                            tr("The CSV file has no title column: its first row must "
+                               "name one (Title, Name, Summary or Task)."));
+        plan.csvHeader = header;
+        plan.csvFields = fields;
+        return plan;
+    }
+    const int title = fields.title;
+    const int details = fields.details;
+    const int column = fields.column;
+    const int tags = fields.tags;
+    const int due = fields.due;
+    const int created = fields.created;
     Plan plan;
     plan.format = Format::Csv;
+    plan.csvHeader = header;
+    plan.csvFields = fields;
     QStringList unknownColumns;
     int undated = 0;
     for (size_t row = 1; row < records.size(); ++row) {

@@ -45,6 +45,19 @@ public:
         friend bool operator==(const Card &, const Card &) = default;
     };
 
+    // Which of a CSV file's columns (counted from 0) holds each field; -1: none. Guessed from
+    // the header's names unless given.
+    struct CsvFields
+    {
+        int title = -1;
+        int details = -1;
+        int column = -1;
+        int tags = -1;
+        int due = -1;
+        int created = -1;
+        friend bool operator==(const CsvFields &, const CsvFields &) = default;
+    };
+
     struct Plan
     {
         Format format = Format::Unknown;
@@ -57,6 +70,9 @@ public:
         bool ok() const { return error.isEmpty(); }
         // How many cards go to each column (the Bin last).
         std::array<int, 5> perColumn() const;
+        // CSV: its header row, and which column holds each field.
+        QStringList csvHeader;
+        CsvFields csvFields;
         // The names cards came from, in the order first met, and where each goes now.
         QStringList groups() const;
         std::optional<TaskColumn> columnOf(const QString &group) const;
@@ -76,6 +92,8 @@ public:
         Encoding encoding = Encoding::Utf8;
         // Trello: the archived cards into the Bin (otherwise left out).
         bool archivedToBin = false;
+        // CSV: the fields' columns as the user chose them.
+        std::optional<CsvFields> csvFields;
     };
 
     // The format these bytes are in, from their start (and the file's name, for CSV and
@@ -85,7 +103,7 @@ public:
                      const QString &fileName = QString());
 
     static Plan readTrello(const QByteArray &bytes, bool archivedToBin);
-    static Plan readCsv(const QString &text);
+    static Plan readCsv(const QString &text, const std::optional<CsvFields> &fields = {});
     static Plan readMarkdown(const QString &text);
     static Plan readTaskwarrior(const QByteArray &bytes);
 

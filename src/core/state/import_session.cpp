@@ -99,6 +99,46 @@ void ImportSession::setGroupColumn(const QString &name, int column)
     emit stateChanged();
 }
 
+namespace {
+
+int *fieldOf(BoardImport::CsvFields &fields, const QString &name)
+{
+    if (name == QLatin1String("title"))
+        return &fields.title;
+    if (name == QLatin1String("details"))
+        return &fields.details;
+    if (name == QLatin1String("column"))
+        return &fields.column;
+    if (name == QLatin1String("tags"))
+        return &fields.tags;
+    if (name == QLatin1String("due"))
+        return &fields.due;
+    if (name == QLatin1String("created"))
+        return &fields.created;
+    return nullptr;
+}
+
+} // namespace
+
+QVariantMap ImportSession::csvFields() const
+{
+    const BoardImport::CsvFields &f = m_plan.csvFields;
+    return {{QStringLiteral("title"), f.title},   {QStringLiteral("details"), f.details},
+            {QStringLiteral("column"), f.column}, {QStringLiteral("tags"), f.tags},
+            {QStringLiteral("due"), f.due},       {QStringLiteral("created"), f.created}};
+}
+
+void ImportSession::setCsvField(const QString &field, int column)
+{
+    BoardImport::CsvFields fields = m_csvFields.value_or(m_plan.csvFields);
+    int *slot = fieldOf(fields, field);
+    if (!slot || column < -1 || column >= m_plan.csvHeader.size() || *slot == column)
+        return;
+    *slot = column;
+    m_csvFields = fields;
+    read();
+}
+
 bool ImportSession::isText() const
 {
     return m_plan.format == BoardImport::Format::Csv
@@ -117,7 +157,11 @@ void ImportSession::read()
     BoardImport::Options options;
     options.encoding = m_latin1 ? BoardImport::Encoding::Latin1 : BoardImport::Encoding::Utf8;
     options.archivedToBin = m_archivedToBin;
+    options.csvFields = m_csvFields;
+    // What the choices are made from stays in view while the file is read again.
+    const QStringList header = m_plan.csvHeader;
     m_plan = {};
+    m_plan.csvHeader = header;
     setState(Reading);
     m_disk->post(
         [path = m_file, options] {

@@ -40,6 +40,11 @@ class ImportSession : public QObject
     // cards can go to the Bin).
     Q_PROPERTY(bool isText READ isText NOTIFY stateChanged)
     Q_PROPERTY(bool isTrello READ isTrello NOTIFY stateChanged)
+    Q_PROPERTY(bool isCsv READ isCsv NOTIFY stateChanged)
+    // CSV: its header's names, and which of them holds each field ("title", "details",
+    // "column", "tags", "due", "created" → its place, -1 for none).
+    Q_PROPERTY(QStringList csvHeader READ csvHeader NOTIFY stateChanged)
+    Q_PROPERTY(QVariantMap csvFields READ csvFields NOTIFY stateChanged)
 
 public:
     enum State { Idle, Reading, Ready, Failed };
@@ -66,6 +71,11 @@ public:
     QString error() const { return m_plan.error; }
     bool isText() const;
     bool isTrello() const { return m_plan.format == BoardImport::Format::Trello; }
+    bool isCsv() const { return m_plan.format == BoardImport::Format::Csv; }
+    QStringList csvHeader() const { return m_plan.csvHeader; }
+    QVariantMap csvFields() const;
+    // A CSV field to another of its columns (-1: none); the file is read again.
+    Q_INVOKABLE void setCsvField(const QString &field, int column);
 
     // Reads the file (again, with the options as they are now).
     Q_INVOKABLE void read();
@@ -90,6 +100,7 @@ private:
     State m_state = Idle;
     BoardImport::Plan m_plan;
     QHash<QString, int> m_mapped;
+    std::optional<BoardImport::CsvFields> m_csvFields;
     // Which read the result answers: an older one's is dropped.
     quint64 m_reading = 0;
     std::unique_ptr<DiskQueue> m_disk;
