@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Orvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app_setup.h"
 #include "command_line.h"
+#include "exchange_command.h"
 #include "fakes/fake_app_support_directory.h"
 #include "fakes/memory_preference_store.h"
 #include "fakes/operations.h"
@@ -100,6 +102,8 @@ private:
 
 void TestCommandLine::initTestCase()
 {
+    // English's plural forms, as the program has them, for what this process plays the window.
+    AppSetup::installTranslations();
     QCoreApplication::setApplicationName("Trevik");
     QCoreApplication::setApplicationVersion("1.0");
 }
@@ -712,6 +716,9 @@ void TestCommandLine::addWithTheWindowRunningShowsTheCardAtOnce()
     window.setAddHandler([&state](const QuickAdd::Request &request, auto reply) {
         QuickAdd::addTo(state, request, std::move(reply));
     });
+    window.setImportHandler([&state](const QJsonObject &request, auto reply) {
+        ExchangeCommand::importInto(state, request, std::move(reply));
+    });
     const auto before = filesUnder(workspace);
 
     const Run refused = run({"--add", "", "--details", "x"}, true);
@@ -735,6 +742,25 @@ void TestCommandLine::addWithTheWindowRunningShowsTheCardAtOnce()
     QVERIFY(after.contains("tasks/" + (*card)->key + ".json"));
     // Like any create, it can be taken back.
     QVERIFY(state.undoManager().canUndo());
+
+    // An import goes through the window too: its board has the cards at once, one step to undo;
+    // a dry run there writes nothing.
+    const QString fixtures = qEnvironmentVariable("TREVIK_FIXTURES") + "/import/";
+    const Run dry = run({"--import", fixtures + "board.md", "--dry-run"}, true);
+    QCOMPARE(dry.exitCode, 0);
+    QVERIFY2(dry.out.startsWith("Would import 5 cards from a Markdown board"), qPrintable(dry.out));
+    QCOMPARE(state.board().tasks().size(), size_t(2));
+    const Run imported = run({"--import", fixtures + "board.md"}, true);
+    QCOMPARE(imported.exitCode, 0);
+    QVERIFY2(imported.out.startsWith("Imported 5 cards from a Markdown board"),
+             qPrintable(imported.out));
+    QCOMPARE(state.board().tasks().size(), size_t(7));
+    QCOMPARE(filesUnder(workspace).size(), before.size() + 6);
+    QCOMPARE(awaitOperation(state.undoManager().undo()), QString());
+    QCOMPARE(state.board().tasks().size(), size_t(2));
+    const Run unreadable = run({"--import", m_dir->filePath("missing.md")}, true);
+    QCOMPARE(unreadable.exitCode, 1);
+    QVERIFY2(unreadable.err.contains("cannot be read"), qPrintable(unreadable.err));
 
     // The desktop entry's "New Task" reaches the running window too, and starts no other.
     QSignalSpy newTask(&window, &SingleInstance::newTaskRequested);

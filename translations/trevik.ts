@@ -870,7 +870,7 @@
 <context>
     <name>ExchangeCommand</name>
     <message>
-        <location filename="../src/app/exchange_command.cpp" line="+63"/>
+        <location filename="../src/app/exchange_command.cpp" line="+66"/>
         <source>a Trello board</source>
         <translation type="unfinished"></translation>
     </message>
@@ -900,7 +900,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+84"/>
         <source>Trevik is open: close its window first, so that the board and the cards imported stay one.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -915,26 +915,26 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-81"/>
         <source>Nothing to import from %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Would import %n card(s) from %1: %2.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Imported %n card(s) from %1: %2.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+111"/>
         <source>The workspace folder cannot be used: %1; nothing was imported.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2199,7 +2199,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+112"/>
         <source>&quot;%1&quot; cannot be read: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2602,7 +2602,7 @@ default mail client. No data is sent automatically.</source>
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../src/app/exchange_command.cpp" line="-169"/>
+        <location filename="../src/app/exchange_command.cpp" line="-231"/>
         <source>No workspace has been chosen yet: start Trevik once and choose where its tasks are kept.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2624,6 +2624,7 @@ default mail client. No data is sent automatically.</source>
     </message>
     <message>
         <location line="+11"/>
+        <location filename="../src/app/exchange_command.cpp" line="+88"/>
         <source>The open Trevik window has no board loaded yet; try again once it shows one.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3457,12 +3458,18 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>SingleInstance</name>
     <message>
-        <location filename="../src/app/platform/single_instance.cpp" line="+150"/>
+        <location filename="../src/app/platform/single_instance.cpp" line="+156"/>
         <source>The running Trevik window did not say whether the task was added; look at the board before trying again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+18"/>
+        <source>The running Trevik window did not say whether the cards were imported; look at the board before trying again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+84"/>
+        <location line="+19"/>
         <source>The request could not be read.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -11,11 +11,14 @@
 #include "services/preference_store.h"
 #include "services/storage_error.h"
 #include "services/storage_service.h"
+#include "state/import_session.h"
+#include "state/kanban_state.h"
 #include "state/stored_workspace.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace ExchangeCommand {
@@ -91,6 +94,77 @@ QString perColumn(const BoardImport::Plan &plan)
 
 } // namespace
 
+QString summaryOf(const BoardImport::Plan &plan, bool dryRun)
+{
+    const int count = int(plan.cards.size());
+    QString summary = count == 0
+        ? QCoreApplication::translate("ExchangeCommand", "Nothing to import from %1.")
+              .arg(sourceName(plan.format))
+        : (dryRun ? QCoreApplication::translate(
+               "ExchangeCommand", "Would import %n card(s) from %1: %2.", nullptr, count)
+                  : QCoreApplication::translate("ExchangeCommand",
+                                                "Imported %n card(s) from %1: %2.", nullptr, count))
+              .arg(sourceName(plan.format), perColumn(plan));
+    for (const QString &note : plan.notes)
+        summary += QStringLiteral("\n") + note;
+    return summary;
+}
+
+QJsonObject toJson(const CommandLine::Exchange &request)
+{
+    return {{QStringLiteral("file"), QFileInfo(request.file).absoluteFilePath()},
+            {QStringLiteral("format"), request.format},
+            {QStringLiteral("latin1"), request.latin1},
+            {QStringLiteral("dryRun"), request.dryRun}};
+}
+
+CommandLine::Exchange importFromJson(const QJsonObject &object)
+{
+    CommandLine::Exchange request;
+    request.file = object.value(u"file").toString();
+    request.format = object.value(u"format").toString();
+    request.latin1 = object.value(u"latin1").toBool();
+    request.dryRun = object.value(u"dryRun").toBool();
+    return request;
+}
+
+void importInto(KanbanState &state, const QJsonObject &json,
+                std::function<void(const QuickAdd::Result &)> reply)
+{
+    const CommandLine::Exchange request = importFromJson(json);
+    if (!state.workspaceManager().isLoaded()) {
+        reply({false,
+               QCoreApplication::translate("QuickAdd",
+                                           "The open Trevik window has no board loaded "
+                                           "yet; try again once it shows one.")});
+        return;
+    }
+    auto *session = new ImportSession();
+    session->setTasks(&state.taskManager());
+    session->setFile(request.file);
+    session->setLatin1(request.latin1);
+    session->setFormat(BoardImport::formatFromName(request.format));
+    QObject::connect(session, &ImportSession::stateChanged, session, [session, request, reply] {
+        if (session->state() == ImportSession::Reading)
+            return;
+        const bool ready = session->state() == ImportSession::Ready;
+        if (!ready || request.dryRun || session->total() == 0) {
+            reply({ready, ready ? summaryOf(session->plan(), request.dryRun) : session->error()});
+            session->deleteLater();
+            return;
+        }
+        PendingOperation *operation = session->importCards();
+        QObject::connect(operation, &PendingOperation::finished, session,
+                         [session, operation, reply] {
+                             reply({operation->succeeded(),
+                                    operation->succeeded() ? summaryOf(session->plan(), false)
+                                                           : operation->message()});
+                             session->deleteLater();
+                         });
+    });
+    session->read();
+}
+
 Outcome runImport(const CommandLine::Exchange &request, const PreferenceStore &preferences,
                   const AppSupportDirectory &appSupport, bool windowRuns)
 {
@@ -119,17 +193,7 @@ Outcome runImport(const CommandLine::Exchange &request, const PreferenceStore &p
         return failed(error);
 
     const int count = int(plan.cards.size());
-    QString summary = count == 0
-        ? QCoreApplication::translate("ExchangeCommand", "Nothing to import from %1.")
-              .arg(sourceName(plan.format))
-        : (request.dryRun
-               ? QCoreApplication::translate("ExchangeCommand",
-                                             "Would import %n card(s) from %1: %2.", nullptr, count)
-               : QCoreApplication::translate("ExchangeCommand", "Imported %n card(s) from %1: %2.",
-                                             nullptr, count))
-              .arg(sourceName(plan.format), perColumn(plan));
-    for (const QString &note : plan.notes)
-        summary += QStringLiteral("\n") + note;
+    const QString summary = summaryOf(plan, request.dryRun);
     if (request.dryRun || count == 0)
         return {0, summary, QString()};
 

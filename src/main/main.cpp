@@ -72,10 +72,18 @@ int runCommand(const CommandLine &line)
     case CommandLine::Action::Export: {
         const SettingsPreferenceStore preferences;
         const bool importing = line.action() == CommandLine::Action::Import;
+        SingleInstance instance(SingleInstance::defaultFolder());
+        // The open window imports, as it adds: its board shows the cards at once.
+        if (importing) {
+            if (const auto answer
+                = instance.handOverImport(ExchangeCommand::toJson(line.exchange()))) {
+                print(answer->ok ? stdout : stderr, answer->message);
+                return answer->ok ? 0 : 1;
+            }
+        }
         const ExchangeCommand::Outcome outcome = importing
-            ? ExchangeCommand::runImport(
-                line.exchange(), preferences, StandardAppSupportDirectory(),
-                SingleInstance(SingleInstance::defaultFolder()).anotherCopyRuns())
+            ? ExchangeCommand::runImport(line.exchange(), preferences,
+                                         StandardAppSupportDirectory(), instance.anotherCopyRuns())
             : ExchangeCommand::runExport(line.exchange(), preferences,
                                          StandardAppSupportDirectory());
         if (!outcome.out.isEmpty())
@@ -210,6 +218,9 @@ int main(int argc, char *argv[])
             QMetaObject::invokeMethod(window(), "openNewTask");
     };
     if (!smokeTest) {
+        instance.setImportHandler([&state](const QJsonObject &json, auto reply) {
+            ExchangeCommand::importInto(state, json, std::move(reply));
+        });
         instance.setAddHandler([&state](const QuickAdd::Request &request, auto reply) {
             QuickAdd::addTo(state, request, std::move(reply));
         });

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonDocument>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
@@ -27,6 +28,9 @@ const QByteArray ActivateMessage = QByteArrayLiteral("activate\n");
 const QByteArray NewTaskMessage = QByteArrayLiteral("new-task\n");
 const QByteArray RemindersMessage = QByteArrayLiteral("reminders\n");
 const QByteArray AddPrefix = QByteArrayLiteral("add ");
+const QByteArray ImportPrefix = QByteArrayLiteral("import ");
+// An import's file may be large and on a slow synced disk.
+constexpr int ImportAnswerWaitMs = 120000;
 constexpr int AnswerWaitMs = 1000;
 // How long a task handed over may take to be written (a slow synced disk included).
 constexpr int AddAnswerWaitMs = 20000;
@@ -86,7 +90,8 @@ QString SingleInstance::defaultFolder()
     return QString();
 }
 
-bool SingleInstance::askRunningCopy(const QByteArray &request, int waitMs, QByteArray *answer)
+bool SingleInstance::askRunningCopy(const QByteArray &request, int waitMs, QByteArray *answer,
+                                    int answerMs)
 {
     QElapsedTimer elapsed;
     elapsed.start();
@@ -100,8 +105,8 @@ bool SingleInstance::askRunningCopy(const QByteArray &request, int waitMs, QByte
                 QElapsedTimer waited;
                 waited.start();
                 while (!socket.canReadLine() && socket.state() == QLocalSocket::ConnectedState
-                       && waited.elapsed() < AddAnswerWaitMs)
-                    socket.waitForReadyRead(int(AddAnswerWaitMs - waited.elapsed()));
+                       && waited.elapsed() < answerMs)
+                    socket.waitForReadyRead(int(answerMs - waited.elapsed()));
                 *answer = socket.canReadLine() ? socket.readLine() : QByteArray();
                 return true;
             }
@@ -151,6 +156,24 @@ std::optional<QuickAdd::Result> SingleInstance::handOver(const QuickAdd::Request
                                         "The running Trevik window did not say "
                                         "whether the task was added; look at the "
                                         "board before trying again.")};
+    return QuickAdd::decodeResult(reply.trimmed());
+}
+
+std::optional<QuickAdd::Result> SingleInstance::handOverImport(const QJsonObject &request)
+{
+    if (!anotherCopyRuns())
+        return std::nullopt;
+    QByteArray reply;
+    if (!askRunningCopy(ImportPrefix + QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n',
+                        StartingCopyWaitMs, &reply, ImportAnswerWaitMs))
+        return std::nullopt;
+    if (reply.isEmpty())
+        return QuickAdd::Result {
+            false,
+            QCoreApplication::translate("SingleInstance",
+                                        "The running Trevik window did not say whether the "
+                                        "cards were imported; look at the board before trying "
+                                        "again.")};
     return QuickAdd::decodeResult(reply.trimmed());
 }
 
@@ -226,6 +249,26 @@ void SingleInstance::answer(QLocalSocket *socket, const QByteArray &line)
     } else if (line == RemindersMessage) {
         emit activationRequested();
         emit remindersRequested();
+    } else if (line.startsWith(ImportPrefix) && m_importHandler) {
+        const QJsonDocument request
+            = QJsonDocument::fromJson(line.mid(ImportPrefix.size()).trimmed());
+        if (!request.isObject() || !request.object().value(u"file").isString()) {
+            socket->write(
+                QuickAdd::encodeResult({false,
+                                        QCoreApplication::translate(
+                                            "SingleInstance", "The request could not be read.")})
+                + '\n');
+            endConnection(socket);
+            return;
+        }
+        QPointer<QLocalSocket> guarded(socket);
+        m_importHandler(request.object(), [this, guarded](const QuickAdd::Result &result) {
+            if (!guarded)
+                return;
+            guarded->write(QuickAdd::encodeResult(result) + '\n');
+            endConnection(guarded);
+        });
+        return;
     } else if (line.startsWith(AddPrefix) && m_addHandler) {
         const auto request = QuickAdd::decode(line.mid(AddPrefix.size()).trimmed());
         if (!request) {

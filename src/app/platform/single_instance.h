@@ -5,6 +5,7 @@
 
 #include "state/quick_add.h"
 
+#include <QJsonObject>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -50,6 +51,13 @@ public:
     // could be reached (none runs, or it is not listening).
     std::optional<QuickAdd::Result> handOver(const QuickAdd::Request &request);
 
+    // Hands an import (`trevik --import`: the file, its format, latin1, dryRun as a JSON
+    // object) to the running copy and returns its answer; nullopt when no copy could be reached.
+    std::optional<QuickAdd::Result> handOverImport(const QJsonObject &request);
+    using ImportHandler = std::function<void(const QJsonObject &request,
+                                             std::function<void(const QuickAdd::Result &)> reply)>;
+    void setImportHandler(ImportHandler handler) { m_importHandler = std::move(handler); }
+
     // How the running copy adds a task handed over: `reply` is called once with the outcome.
     using AddHandler = std::function<void(const QuickAdd::Request &request,
                                           std::function<void(const QuickAdd::Result &)> reply)>;
@@ -69,13 +77,15 @@ signals:
 private:
     // Sends one request line; with `answer`, waits for the reply line. False when no copy was
     // reached within `waitMs`.
-    bool askRunningCopy(const QByteArray &request, int waitMs, QByteArray *answer = nullptr);
+    bool askRunningCopy(const QByteArray &request, int waitMs, QByteArray *answer = nullptr,
+                        int answerMs = 20000);
     bool listen();
     void answer(class QLocalSocket *socket, const QByteArray &line);
     // The request is dealt with: refuses the lines that came after it, and closes.
     void endConnection(class QLocalSocket *socket);
 
     AddHandler m_addHandler;
+    ImportHandler m_importHandler;
     QString m_folder;
     int m_lockFd = -1;
     QLocalServer *m_server = nullptr;

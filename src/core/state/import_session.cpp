@@ -158,6 +158,7 @@ void ImportSession::read()
     options.encoding = m_latin1 ? BoardImport::Encoding::Latin1 : BoardImport::Encoding::Utf8;
     options.archivedToBin = m_archivedToBin;
     options.csvFields = m_csvFields;
+    options.format = m_format;
     // What the choices are made from stays in view while the file is read again.
     const QStringList header = m_plan.csvHeader;
     m_plan = {};

@@ -83,6 +83,10 @@ public:
     Q_INVOKABLE PendingOperation *importCards();
 
     static QString sourceName(BoardImport::Format format);
+    // The format to read the file as (Unknown, the default: told from the file).
+    void setFormat(BoardImport::Format format) { m_format = format; }
+    // What was read, for the command line's summary.
+    const BoardImport::Plan &plan() const { return m_plan; }
 
 signals:
     void tasksChanged();
@@ -97,6 +101,7 @@ private:
     QString m_file;
     bool m_latin1 = false;
     bool m_archivedToBin = false;
+    BoardImport::Format m_format = BoardImport::Format::Unknown;
     State m_state = Idle;
     BoardImport::Plan m_plan;
     QHash<QString, int> m_mapped;
