@@ -173,6 +173,14 @@ void TestBoardExchange::csvInLatin1()
     // Semicolons as the separator, the names in another language's words.
     QCOMPARE(shown(plan.cards),
              QStringList({QString::fromUtf8("Café au lait | Crème | Blocked |  | ")}));
+    // Or by the name of any encoding the system knows: Windows-1252 reads these the same.
+    BoardImport::Options named;
+    named.encodingName = "windows-1252";
+    QCOMPARE(shown(BoardImport::read(fixture("latin1.csv"), named, "latin1.csv").cards),
+             QStringList({QString::fromUtf8("Café au lait | Crème | Blocked |  | ")}));
+    named.encodingName = "no-such-encoding";
+    QCOMPARE(BoardImport::read(fixture("latin1.csv"), named, "latin1.csv").error,
+             "Trevik does not know the encoding \"no-such-encoding\".");
     // Read as UTF-8 it would show replacement characters: the encoding is the user's choice.
     const auto wrong = BoardImport::read(fixture("latin1.csv"), {}, "latin1.csv");
     QVERIFY(wrong.cards[0].title.contains(QChar::ReplacementCharacter));

@@ -645,7 +645,7 @@ void TestCommandLine::importAndExportFromTheTerminal()
     for (const QStringList &bad :
          {QStringList {"--import", fixtures + "board.md", "--format", "excel"},
           QStringList {"--export", m_dir->filePath("out.csv")},
-          QStringList {"--import", fixtures + "board.md", "--encoding", "ebcdic"},
+          QStringList {"--import", fixtures + "board.md", "--encoding", "no-such-encoding"},
           QStringList {"--format", "csv"}}) {
         const Run refused = run(bad);
         QCOMPARE(refused.exitCode, 2);

@@ -266,7 +266,7 @@
 <context>
     <name>BoardImport</name>
     <message>
-        <location filename="../src/core/exchange/board_import.cpp" line="+78"/>
+        <location filename="../src/core/exchange/board_import.cpp" line="+79"/>
         <source>The file holds more than %1 cards; nothing was imported.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -276,7 +276,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+16"/>
+        <source>Trevik does not know the encoding &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>The file is not in a format Trevik imports (a Trello board export, CSV, a Markdown board or a Taskwarrior export).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -498,7 +503,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/app/command_line.cpp" line="+15"/>
+        <location filename="../src/app/command_line.cpp" line="+16"/>
         <source>A Kanban board for one person, kept as small files in a folder of your choice.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -554,11 +559,11 @@
     </message>
     <message>
         <location line="+5"/>
-        <source>With --import of CSV or Markdown: the file&apos;s encoding, utf-8 (the default) or latin1.</source>
+        <source>With --import of CSV or Markdown: the file&apos;s encoding, utf-8 (the default), latin1, windows-1252, utf-16 or another the system knows.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Open the board with the editor for a new task.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -613,7 +618,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>--import and --export go one at a time.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -628,12 +633,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>There is no encoding &quot;%1&quot;: use utf-8 or latin1.</source>
+        <location line="+5"/>
+        <source>Trevik does not know the encoding &quot;%1&quot;: use utf-8, latin1, windows-1252, utf-16 or another the system knows.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>--dry-run and --encoding go with --import.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -900,7 +905,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+86"/>
         <source>Trevik is open: close its window first, so that the board and the cards imported stay one.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -915,7 +920,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-83"/>
         <source>Nothing to import from %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -927,14 +932,14 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Imported %n card(s) from %1: %2.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+115"/>
         <source>The workspace folder cannot be used: %1; nothing was imported.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2078,12 +2083,12 @@ default mail client. No data is sent automatically.</source>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+232"/>
+        <location line="+256"/>
         <source>Import</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-215"/>
+        <location line="-239"/>
         <source>Reading the file…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2161,12 +2166,38 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
-        <source>The text is Latin-1 (Western European), not UTF-8</source>
+        <location line="+34"/>
+        <location line="+12"/>
+        <source>The text&apos;s encoding</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+1"/>
+        <source>UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Latin-1 (Western European)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Windows-1252</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UTF-16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Latin-9 (with the euro sign)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Bring the archived cards into the Bin</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2179,7 +2210,7 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>ImportSession</name>
     <message>
-        <location filename="../src/core/state/import_session.cpp" line="+54"/>
+        <location filename="../src/core/state/import_session.cpp" line="+62"/>
         <source>a Trello board</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2199,7 +2230,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+113"/>
         <source>&quot;%1&quot; cannot be read: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2602,7 +2633,7 @@ default mail client. No data is sent automatically.</source>
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../src/app/exchange_command.cpp" line="-231"/>
+        <location filename="../src/app/exchange_command.cpp" line="-234"/>
         <source>No workspace has been chosen yet: start Trevik once and choose where its tasks are kept.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2624,7 +2655,7 @@ default mail client. No data is sent automatically.</source>
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../src/app/exchange_command.cpp" line="+88"/>
+        <location filename="../src/app/exchange_command.cpp" line="+89"/>
         <source>The open Trevik window has no board loaded yet; try again once it shows one.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3458,7 +3489,7 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>SingleInstance</name>
     <message>
-        <location filename="../src/app/platform/single_instance.cpp" line="+156"/>
+        <location filename="../src/app/platform/single_instance.cpp" line="+155"/>
         <source>The running Trevik window did not say whether the task was added; look at the board before trying again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3468,7 +3499,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+85"/>
         <location line="+19"/>
         <source>The request could not be read.</source>
         <translation type="unfinished"></translation>

@@ -8,6 +8,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QStringDecoder>
 #include <algorithm>
 
 namespace {
@@ -86,7 +87,8 @@ struct Options
         QStringLiteral("encoding"),
         QCoreApplication::translate("CommandLine",
                                     "With --import of CSV or Markdown: the file's encoding, "
-                                    "utf-8 (the default) or latin1."),
+                                    "utf-8 (the default), latin1, windows-1252, utf-16 or "
+                                    "another the system knows."),
         QStringLiteral("name")};
     QCommandLineOption newTask {
         QStringLiteral("new-task"),
@@ -306,6 +308,9 @@ CommandLine CommandLine::parse(const QStringList &arguments, bool lenient)
         const QString encoding = p.parser.value(p.options.encoding).toLower();
         line.m_exchange.latin1 = encoding == QLatin1String("latin1")
             || encoding == QLatin1String("latin-1") || encoding == QLatin1String("iso-8859-1");
+        if (!line.m_exchange.latin1 && encoding != QLatin1String("utf-8")
+            && encoding != QLatin1String("utf8"))
+            line.m_exchange.encoding = encoding;
         static const QStringList importFormats = {"", "trello", "csv", "markdown", "taskwarrior"};
         static const QStringList exportFormats = {"csv", "markdown", "json", "pdf"};
         line.m_action = importing ? Action::Import : Action::Export;
@@ -322,9 +327,12 @@ CommandLine CommandLine::parse(const QStringList &arguments, bool lenient)
             line.m_error = QCoreApplication::translate(
                 "CommandLine", "--export needs --format csv, markdown, json or pdf.");
         } else if (!encoding.isEmpty() && !line.m_exchange.latin1
-                   && encoding != QLatin1String("utf-8") && encoding != QLatin1String("utf8")) {
+                   && encoding != QLatin1String("utf-8") && encoding != QLatin1String("utf8")
+                   && !QStringDecoder(encoding.toLatin1().constData()).isValid()) {
             line.m_error = QCoreApplication::translate(
-                               "CommandLine", "There is no encoding \"%1\": use utf-8 or latin1.")
+                               "CommandLine",
+                               "Trevik does not know the encoding \"%1\": use utf-8, latin1, "
+                               "windows-1252, utf-16 or another the system knows.")
                                .arg(encoding);
         } else if (!importing && (line.m_exchange.dryRun || !encoding.isEmpty())) {
             line.m_error = QCoreApplication::translate(

@@ -50,6 +50,8 @@ public:
         QString format;
         bool dryRun = false;
         bool latin1 = false;
+        // Another encoding, by the name the system's converters know it; empty for none.
+        QString encoding;
     };
     const Exchange &exchange() const { return m_exchange; }
 

@@ -115,6 +115,7 @@ QJsonObject toJson(const CommandLine::Exchange &request)
     return {{QStringLiteral("file"), QFileInfo(request.file).absoluteFilePath()},
             {QStringLiteral("format"), request.format},
             {QStringLiteral("latin1"), request.latin1},
+            {QStringLiteral("encoding"), request.encoding},
             {QStringLiteral("dryRun"), request.dryRun}};
 }
 
@@ -124,6 +125,7 @@ CommandLine::Exchange importFromJson(const QJsonObject &object)
     request.file = object.value(u"file").toString();
     request.format = object.value(u"format").toString();
     request.latin1 = object.value(u"latin1").toBool();
+    request.encoding = object.value(u"encoding").toString();
     request.dryRun = object.value(u"dryRun").toBool();
     return request;
 }
@@ -143,6 +145,7 @@ void importInto(KanbanState &state, const QJsonObject &json,
     session->setTasks(&state.taskManager());
     session->setFile(request.file);
     session->setLatin1(request.latin1);
+    session->setEncoding(request.encoding);
     session->setFormat(BoardImport::formatFromName(request.format));
     QObject::connect(session, &ImportSession::stateChanged, session, [session, request, reply] {
         if (session->state() == ImportSession::Reading)
@@ -184,6 +187,7 @@ Outcome runImport(const CommandLine::Exchange &request, const PreferenceStore &p
     BoardImport::Options options;
     options.format = BoardImport::formatFromName(request.format);
     options.encoding = request.latin1 ? BoardImport::Encoding::Latin1 : BoardImport::Encoding::Utf8;
+    options.encodingName = request.encoding.toLatin1();
     const BoardImport::Plan plan = BoardImport::read(file.readAll(), options, request.file);
     if (!plan.ok())
         return failed(plan.error);

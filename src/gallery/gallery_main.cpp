@@ -490,8 +490,8 @@ QSet<QString> allowedWords(const KanbanState &state, QQmlEngine &engine, const S
                          // Set on screens by the scenes themselves.
                          "/home/jorin/Dropbox/Trevik", "Jorin B.",
                          "No such file or directory (/media/usb/Trevik)",
-                         // The name of the file an import shows.
-                         "trevik-gallery-trello.json",
+                         // The name of the file an import shows, and its lists'.
+                         "trevik-gallery-trello.json", "To Do", "Doing", "Ideas",
                          // A licence's name is not translated.
                          "GPL-3.0-or-later"};
     for (const auto &task : state.board().tasks())

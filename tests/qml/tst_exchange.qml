@@ -75,7 +75,7 @@ TestCase {
         verify(shown(dialog, "importColumn-enlisted"))
         verify(!shown(dialog, "importColumn-deleted"))
         verify(shown(dialog, "archivedToBinBox"))
-        verify(!shown(dialog, "latin1Box"))
+        verify(!shown(dialog, "encodingRow"))
         // The lists as guessed, each the user's to send elsewhere: "Ideas" to Blocked.
         const groups = dialog.session.groups.map(group => group.name)
         compare(groups, ["To Do", "Doing", "Done", "Waiting", "Ideas"])
@@ -113,8 +113,8 @@ TestCase {
     function test_latin1IsTheUsersChoice() {
         const dialog = openImport("latin1.csv")
         tryCompare(dialog.session, "state", ImportSession.Ready)
-        verify(shown(dialog, "latin1Box"))
-        mouseClick(findChild(dialog.contentItem, "latin1Box"))
+        verify(shown(dialog, "encodingRow"))
+        findChild(dialog.contentItem, "encodingChoice").activated(1)
         tryCompare(dialog.session, "latin1", true)
         tryCompare(dialog.session, "state", ImportSession.Ready)
         mouseClick(findChild(dialog.contentItem, "importButton"))

@@ -241,12 +241,36 @@ DialogFrame {
         }
     }
 
-    CheckBox {
-        objectName: "latin1Box"
-        visible: session.isText || session.latin1
-        text: qsTr("The text is Latin-1 (Western European), not UTF-8")
-        checked: session.latin1
-        onToggled: session.latin1 = checked
+    // A text file's encoding: UTF-8 unless the user says otherwise.
+    RowLayout {
+        objectName: "encodingRow"
+        Layout.fillWidth: true
+        visible: session.isText || session.latin1 || session.encoding !== ""
+        spacing: AppTheme.spacing.small
+
+        Label {
+            Layout.fillWidth: true
+            text: qsTr("The text's encoding")
+            color: AppTheme.current.onSurface
+            font.pixelSize: AppTheme.sizes.bodySmall
+        }
+
+        ComboBox {
+            // The names the system's converters know; Latin-1 as the session's own choice.
+            readonly property var names: ["", "latin1", "windows-1252", "utf-16", "iso-8859-15"]
+
+            objectName: "encodingChoice"
+            implicitContentWidthPolicy: ComboBox.WidestText
+            font.pixelSize: AppTheme.sizes.bodySmall
+            Accessible.name: qsTr("The text's encoding")
+            model: [qsTr("UTF-8"), qsTr("Latin-1 (Western European)"), qsTr("Windows-1252"),
+                    qsTr("UTF-16"), qsTr("Latin-9 (with the euro sign)")]
+            currentIndex: session.latin1 ? 1 : Math.max(0, names.indexOf(session.encoding))
+            onActivated: index => {
+                session.latin1 = index === 1
+                session.encoding = index === 1 ? "" : names[index]
+            }
+        }
     }
 
     CheckBox {

@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QTimeZone>
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -220,8 +221,18 @@ BoardImport::Plan BoardImport::read(const QByteArray &bytes, const Options &opti
         QByteArray body = bytes;
         if (body.startsWith("\xEF\xBB\xBF"))
             body.remove(0, 3);
-        const QString decoded = options.encoding == Encoding::Latin1 ? QString::fromLatin1(body)
-                                                                     : QString::fromUtf8(body);
+        QString decoded;
+        if (!options.encodingName.isEmpty()) {
+            QStringDecoder decoder(options.encodingName.constData());
+            if (!decoder.isValid())
+                return refused(format,
+                               tr("Trevik does not know the encoding \"%1\".")
+                                   .arg(QString::fromLatin1(options.encodingName)));
+            decoded = decoder(body);
+        } else {
+            decoded = options.encoding == Encoding::Latin1 ? QString::fromLatin1(body)
+                                                           : QString::fromUtf8(body);
+        }
         return format == Format::Csv ? readCsv(decoded, options.csvFields) : readMarkdown(decoded);
     }
     case Format::Unknown:

@@ -90,6 +90,9 @@ public:
         Format format = Format::Unknown; // Unknown: told from the bytes
         // CSV: the text's encoding (UTF-8 with or without a byte-order mark by default).
         Encoding encoding = Encoding::Utf8;
+        // Or any other the system's converters know by name ("windows-1252", "utf-16"), which
+        // `encoding` then gives way to.
+        QByteArray encodingName;
         // Trello: the archived cards into the Bin (otherwise left out).
         bool archivedToBin = false;
         // CSV: the fields' columns as the user chose them.

@@ -39,6 +39,14 @@ void ImportSession::setLatin1(bool latin1)
     emit optionsChanged();
 }
 
+void ImportSession::setEncoding(const QString &name)
+{
+    if (m_encoding == name)
+        return;
+    m_encoding = name;
+    emit optionsChanged();
+}
+
 void ImportSession::setArchivedToBin(bool toBin)
 {
     if (m_archivedToBin == toBin)
@@ -156,6 +164,7 @@ void ImportSession::read()
     const quint64 reading = ++m_reading;
     BoardImport::Options options;
     options.encoding = m_latin1 ? BoardImport::Encoding::Latin1 : BoardImport::Encoding::Utf8;
+    options.encodingName = m_encoding.toLatin1();
     options.archivedToBin = m_archivedToBin;
     options.csvFields = m_csvFields;
     options.format = m_format;

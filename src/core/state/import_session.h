@@ -24,6 +24,9 @@ class ImportSession : public QObject
     // A local path or a file: URL.
     Q_PROPERTY(QString file READ file WRITE setFile NOTIFY fileChanged)
     Q_PROPERTY(bool latin1 READ latin1 WRITE setLatin1 NOTIFY optionsChanged)
+    // Another encoding for CSV and Markdown, by its name ("windows-1252"); empty: UTF-8, or
+    // Latin-1 with `latin1`.
+    Q_PROPERTY(QString encoding READ encoding WRITE setEncoding NOTIFY optionsChanged)
     Q_PROPERTY(bool archivedToBin READ archivedToBin WRITE setArchivedToBin NOTIFY optionsChanged)
     Q_PROPERTY(State state READ state NOTIFY stateChanged)
     // "a Trello board", "a CSV file"…; empty until read.
@@ -59,6 +62,8 @@ public:
     bool latin1() const { return m_latin1; }
     void setLatin1(bool latin1);
     bool archivedToBin() const { return m_archivedToBin; }
+    QString encoding() const { return m_encoding; }
+    void setEncoding(const QString &name);
     void setArchivedToBin(bool toBin);
     State state() const { return m_state; }
     QString source() const;
@@ -101,6 +106,7 @@ private:
     QString m_file;
     bool m_latin1 = false;
     bool m_archivedToBin = false;
+    QString m_encoding;
     BoardImport::Format m_format = BoardImport::Format::Unknown;
     State m_state = Idle;
     BoardImport::Plan m_plan;
