@@ -276,7 +276,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Trevik does not know the encoding &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -972,7 +972,7 @@
 <context>
     <name>ExportSession</name>
     <message>
-        <location filename="../src/app/formatters/export_session.cpp" line="+50"/>
+        <location filename="../src/app/formatters/export_session.cpp" line="+54"/>
         <source>Trevik board, %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1923,12 +1923,7 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Choose CSV, Markdown, JSON or PDF under Import and export, then Export…. With the filter on, you can export only the cards it shows. A Markdown board exported here imports back to the same cards.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>From the command line</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2036,7 +2031,12 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+7"/>
+        <source>Choose CSV, Markdown, JSON or PDF under Import and export, then Export…. With the filter on, you can export only the cards it shows. A column&apos;s sort button saves that column alone as a PDF. A Markdown board exported here imports back to the same cards.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>Finished per week counts the cards that entered Done; one moved back out counts again only when it is done again. Click a week&apos;s bar, or press Enter on it, to list its cards. With the board&apos;s filter on (a #tag, some words), &quot;Only cards matching&quot; counts its cards alone. Cycle time is the days from a card&apos;s first move into In Progress to Done, with the time half of the cards and 85 % of them finish within.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2243,7 +2243,7 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>KanbanColumn</name>
     <message>
-        <location filename="../src/app/components/KanbanColumn.qml" line="+145"/>
+        <location filename="../src/app/components/KanbanColumn.qml" line="+146"/>
         <source>Tag %1: Enter shows the cards tagged so</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2297,18 +2297,46 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+103"/>
         <source>%1 sorted by %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+11"/>
+        <location line="+3"/>
+        <source>Save as PDF…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <location line="+3"/>
         <source>Archive (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+13"/>
+        <source>Save %1 as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>PDF files (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+10"/>
+        <source>%1 saved as PDF, %n card(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The PDF could not be saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>No matching cards</source>
         <translation type="unfinished"></translation>
     </message>

@@ -268,6 +268,13 @@
             <numerusform>%1, %n tasks</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 saved as PDF, %n card(s)</source>
+        <translation>
+            <numerusform>%1 saved as PDF, %n card</numerusform>
+            <numerusform>%1 saved as PDF, %n cards</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

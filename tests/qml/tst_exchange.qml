@@ -167,5 +167,10 @@ TestCase {
         tryCompare(exported, "count", 3)
         compare(exported.signalArguments[2][1], "")
         verify(TestSupport.readPlainFile(TestSupport.folder("board.pdf")).startsWith("%PDF-"))
+        // One column alone.
+        session.write(TestSupport.folder("done.pdf"), "pdf", false, TaskColumn.Done)
+        tryCompare(exported, "count", 4)
+        compare(exported.signalArguments[3][0], 1)
+        compare(exported.signalArguments[3][1], "")
     }
 }

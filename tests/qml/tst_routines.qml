@@ -107,8 +107,10 @@ TestCase {
     function test_sortFromTheHeader() {
         compare(titles("enlisted"), ["Banana", "apple", "Cherry"])
         const menu = sortMenu("enlisted")
-        // The entries in order, the one in force ticked, and the keys on it.
-        compare(menu.count, 5)
+        // The entries in order, the one in force ticked, and the keys on it; then the column's
+        // PDF.
+        compare(menu.count, 7)
+        compare(menu.itemAt(6).objectName, "columnPdfItem")
         verify(menuEntry(menu, "sortBy-moved").chosen)
         compare(menu.currentIndex, 0)
         mouseClick(menuEntry(menu, "sortBy-title"))

@@ -837,7 +837,7 @@ ModalCard {
                 iconName: "file_upload"
                 accent: AppTheme.colors.tipGreen
                 title: qsTr("Taking the board out")
-                text: qsTr("Choose CSV, Markdown, JSON or PDF under Import and export, then Export…. With the filter on, you can export only the cards it shows. A Markdown board exported here imports back to the same cards.")
+                text: qsTr("Choose CSV, Markdown, JSON or PDF under Import and export, then Export…. With the filter on, you can export only the cards it shows. A column's sort button saves that column alone as a PDF. A Markdown board exported here imports back to the same cards.")
             }
 
             Tip {

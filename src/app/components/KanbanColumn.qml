@@ -5,6 +5,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Dialogs
 import QtQuick.Layouts
 import Trevik
 
@@ -542,16 +543,17 @@ Item {
         Menu {
             id: menu
 
-            // The Done column's own entries, held here (made without a parent, as menu entries are).
+            // The entries after the orders, held here (made without a parent, as menu entries are).
             property var _extra: []
 
             objectName: "sortMenu"
             Component.onCompleted: {
                 contentItem.parent.Accessible.name = qsTr("Sort %1").arg(ColumnStyle.label(lane.column))
-                if (lane.column === TaskColumn.Done) {
-                    _extra = [separatorComponent.createObject(null), archiveEntry.createObject(null)]
-                    _extra.forEach(entry => addItem(entry))
-                }
+                // After the orders: the column's PDF, and Done's Archive.
+                _extra = [separatorComponent.createObject(null), pdfEntry.createObject(null)]
+                if (lane.column === TaskColumn.Done)
+                    _extra.push(separatorComponent.createObject(null), archiveEntry.createObject(null))
+                _extra.forEach(entry => addItem(entry))
             }
 
             Repeater {
@@ -586,6 +588,22 @@ Item {
             }
 
             Component {
+                id: pdfEntry
+
+                MenuItem {
+                    objectName: "columnPdfItem"
+                    height: AppTheme.control.menuItem
+                    text: qsTr("Save as PDF…")
+                    contentItem: MenuEntry {
+                        iconName: "picture_as_pdf"
+                        text: qsTr("Save as PDF…")
+                        color: AppTheme.current.onSurface
+                    }
+                    onTriggered: pdfChooser.open()
+                }
+            }
+
+            Component {
                 id: separatorComponent
 
                 MenuSeparator {}
@@ -606,6 +624,29 @@ Item {
                     onTriggered: Navigator.openArchive()
                 }
             }
+        }
+    }
+
+    // The column printed to a PDF, on a queue of its own.
+    FileDialog {
+        id: pdfChooser
+
+        title: qsTr("Save %1 as PDF").arg(ColumnStyle.label(lane.column))
+        fileMode: FileDialog.SaveFile
+        defaultSuffix: "pdf"
+        nameFilters: [qsTr("PDF files (*.pdf)")]
+        onAccepted: columnExport.write(selectedFile.toString(), "pdf", false, lane.column)
+    }
+
+    ExportSession {
+        id: columnExport
+
+        tasks: TaskManager
+        onExported: (count, error) => {
+            if (error === "")
+                Messages.show(qsTr("%1 saved as PDF, %n card(s)", "", count).arg(ColumnStyle.label(lane.column)))
+            else
+                Messages.show(qsTr("The PDF could not be saved: %1").arg(error))
         }
     }
 

@@ -32,7 +32,7 @@ void ExportSession::setFilter(FilterManager *filter)
     emit filterChanged();
 }
 
-void ExportSession::write(const QString &file, const QString &format, bool shownOnly)
+void ExportSession::write(const QString &file, const QString &format, bool shownOnly, int column)
 {
     if (!m_tasks || m_busy)
         return;
@@ -40,8 +40,11 @@ void ExportSession::write(const QString &file, const QString &format, bool shown
     // Copies of the cards as they are now, in the board's order: by column, last moved first.
     const TaskFilter filter = shownOnly && m_filter ? m_filter->filter() : TaskFilter();
     std::vector<std::shared_ptr<Task>> tasks;
-    for (TaskColumn column : TaskColumnLabel::all) {
-        for (const TaskPtr &task : m_tasks->board().column(column)) {
+    const auto only = TaskColumnLabel::fromIndex(column);
+    for (TaskColumn each : TaskColumnLabel::all) {
+        if (only && each != *only)
+            continue;
+        for (const TaskPtr &task : m_tasks->board().column(each)) {
             if (filter.matches(*task))
                 tasks.push_back(std::make_shared<Task>(*task));
         }

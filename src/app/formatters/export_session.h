@@ -34,8 +34,10 @@ public:
     void setFilter(FilterManager *filter);
 
     // `file`: a path or a file: URL; `format`: "csv", "markdown", "json" or "pdf"; every card
-    // (the Bin's too), or with `shownOnly` those the filter shows; in the board's order.
-    Q_INVOKABLE void write(const QString &file, const QString &format, bool shownOnly);
+    // (the Bin's too), or with `shownOnly` those the filter shows, or with `column` (a
+    // TaskColumn) that column's alone; in the board's order.
+    Q_INVOKABLE void write(const QString &file, const QString &format, bool shownOnly,
+                           int column = -1);
 
 signals:
     void tasksChanged();
