@@ -1614,8 +1614,14 @@ void TestKanbanState::recurringCardComesBackOnce()
     QVERIFY(next.repeats);
     QCOMPARE(tasks.task("water").column, int(TaskColumn::Done));
 
-    // One undo takes back both; redo brings both again.
-    QCOMPARE(awaitOperation(state.undoManager().undo()), QString());
+    // One undo takes back both, and says so; redo brings both again.
+    const OperationResult undone(state.undoManager().undo());
+    QCOMPARE(undone.wait(), QString());
+    // Quotes made after: moc stumbles on escaped quotes beside a comma in a macro's arguments.
+    const QString said = QStringLiteral("Undid move of “Task water” to Done, with its next card")
+                             .replace(u'“', u'"')
+                             .replace(u'”', u'"');
+    QCOMPARE(undone.result(), said);
     QCOMPARE(taskFiles(tasksDir()), QStringList({"water.json"}));
     QCOMPARE(readFile(tasksDir() + "/water.json"), before);
     QVERIFY(!tasks.findTask(nextKey));

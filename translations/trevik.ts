@@ -972,7 +972,7 @@
 <context>
     <name>ExportSession</name>
     <message>
-        <location filename="../src/app/formatters/export_session.cpp" line="+54"/>
+        <location filename="../src/app/formatters/export_session.cpp" line="+53"/>
         <source>Trevik board, %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3809,8 +3809,18 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>&quot;%1&quot; is low priority now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+1"/>
-        <source>&quot;%1&quot; is %2 priority now</source>
+        <source>&quot;%1&quot; is medium priority now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&quot;%1&quot; is high priority now</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4102,7 +4112,12 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+43"/>
+        <source>move of %1 to %2, with its next card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>copy of %1</source>
         <translation type="unfinished"></translation>
     </message>

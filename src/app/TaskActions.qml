@@ -55,8 +55,8 @@ QtObject {
         const pending = TaskManager.setPriority(taskKey, level)
         pending.finished.connect(() => {
             if (pending.succeeded && pending.undoStep !== 0)
-                Messages.showUndoable(level === 0 ? qsTr("\"%1\" has no priority now").arg(title)
-                                                  : qsTr("\"%1\" is %2 priority now").arg(title).arg(TaskManager.priorityLabel(level)),
+                Messages.showUndoable([qsTr("\"%1\" has no priority now"), qsTr("\"%1\" is low priority now"),
+                                       qsTr("\"%1\" is medium priority now"), qsTr("\"%1\" is high priority now")][level].arg(title),
                                       pending)
         })
         return pending

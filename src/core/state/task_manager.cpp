@@ -213,6 +213,11 @@ void TaskManager::finishRecurring(PendingOperation *operation, const TaskPtr &ta
             = TaskEdits::nextOccurrence(finished, Clock::current().now().toQDateTime().date());
         if (next && m_ops.board().idCount(next->id) > 0)
             next.reset();
+        // Undo says what it takes back: both cards.
+        if (next)
+            operation->setUndoName(tr("move of %1 to %2, with its next card")
+                                       .arg(BoardOperations::quoted(task->title),
+                                            TaskColumnLabel::label(TaskColumn::Done)));
         std::vector<FileBatch::Step> steps {{task->key, finished.toJsonString(), task->stamp}};
         if (next)
             steps.push_back({next->key, next->toJsonString(), FileStamp()});
