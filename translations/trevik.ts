@@ -266,17 +266,18 @@
 <context>
     <name>BoardImport</name>
     <message>
-        <location filename="../src/core/exchange/board_import.cpp" line="+79"/>
+        <location filename="../src/core/exchange/board_import.cpp" line="+81"/>
         <source>The file holds more than %1 cards; nothing was imported.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+133"/>
+        <location line="+43"/>
         <source>The file is larger than %1 MB; nothing was imported.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-26"/>
         <source>Trevik does not know the encoding &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -287,6 +288,11 @@
     </message>
     <message>
         <location line="+10"/>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>This is not a Trello board export: it has no list of cards.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -875,27 +881,7 @@
 <context>
     <name>ExchangeCommand</name>
     <message>
-        <location filename="../src/app/exchange_command.cpp" line="+66"/>
-        <source>a Trello board</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>a CSV file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>a Markdown board</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>a Taskwarrior export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+14"/>
+        <location filename="../src/app/exchange_command.cpp" line="+48"/>
         <source>%1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -910,17 +896,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>&quot;%1&quot; cannot be read: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The file is larger than %1 MB; nothing was imported.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-83"/>
+        <location line="-74"/>
         <source>Nothing to import from %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -939,30 +915,24 @@
         </translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+107"/>
         <source>The workspace folder cannot be used: %1; nothing was imported.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
-        <source>Trevik board, %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <location line="+11"/>
+        <location line="+35"/>
         <source>&quot;%1&quot; cannot be written: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="-20"/>
+        <location line="-7"/>
         <source>Wrote %n card(s) to %1.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+26"/>
+        <location line="+13"/>
         <source>%n task file(s) could not be read and are not in it (trevik --check says why).</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -972,12 +942,13 @@
 <context>
     <name>ExportSession</name>
     <message>
-        <location filename="../src/app/formatters/export_session.cpp" line="+53"/>
+        <location filename="../src/app/formatters/export_session.cpp" line="+54"/>
+        <location line="+22"/>
         <source>Trevik board, %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-33"/>
         <source>There is no export format &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2210,7 +2181,7 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>ImportSession</name>
     <message>
-        <location filename="../src/core/state/import_session.cpp" line="+62"/>
+        <location filename="../src/core/state/import_session.cpp" line="+61"/>
         <source>a Trello board</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2227,16 +2198,6 @@ default mail client. No data is sent automatically.</source>
     <message>
         <location line="+2"/>
         <source>a Taskwarrior export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+113"/>
-        <source>&quot;%1&quot; cannot be read: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>The file is larger than %1 MB; nothing was imported.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2660,19 +2621,17 @@ default mail client. No data is sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location filename="../src/app/exchange_command.cpp" line="-234"/>
+        <location line="+9"/>
         <source>No workspace has been chosen yet: start Trevik once and choose where its tasks are kept.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location filename="../src/app/exchange_command.cpp" line="+10"/>
+        <location line="+11"/>
         <source>The workspace folder &quot;%1&quot; is not there.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+35"/>
         <source>The workspace folder cannot be used: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2683,12 +2642,12 @@ default mail client. No data is sent automatically.</source>
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../src/app/exchange_command.cpp" line="+89"/>
+        <location filename="../src/app/exchange_command.cpp" line="-114"/>
         <source>The open Trevik window has no board loaded yet; try again once it shows one.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-72"/>
         <source>Added &quot;%1&quot; to %2 in the open window.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3517,23 +3476,22 @@ default mail client. No data is sent automatically.</source>
 <context>
     <name>SingleInstance</name>
     <message>
-        <location filename="../src/app/platform/single_instance.cpp" line="+155"/>
+        <location filename="../src/app/platform/single_instance.cpp" line="+161"/>
         <source>The running Trevik window did not say whether the task was added; look at the board before trying again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+10"/>
         <source>The running Trevik window did not say whether the cards were imported; look at the board before trying again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+85"/>
-        <location line="+19"/>
+        <location line="+102"/>
         <source>The request could not be read.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+26"/>
         <source>Only one request is taken on a connection; this one was not carried out.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4082,7 +4040,7 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+45"/>
         <source>edit of %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4139,14 +4097,14 @@ If it helps you stay organised, consider buying us a coffee ☕</source>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+34"/>
+        <location line="+30"/>
         <source>import of %n card(s) from %1</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+11"/>
         <source>deletion of %1</source>
         <translation type="unfinished"></translation>
     </message>

@@ -3,23 +3,19 @@
 
 #include "exchange_command.h"
 
-#include "exchange/board_export.h"
 #include "exchange/board_import.h"
-#include "formatters/board_pdf.h"
-#include "records/ui_locale.h"
+#include "formatters/export_session.h"
 #include "services/app_support_directory.h"
 #include "services/preference_store.h"
 #include "services/storage_error.h"
 #include "services/storage_service.h"
 #include "state/import_session.h"
 #include "state/kanban_state.h"
+#include "state/quick_add.h"
 #include "state/stored_workspace.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace ExchangeCommand {
 
@@ -35,45 +31,11 @@ std::optional<StoredWorkspace> workspaceOf(const PreferenceStore &preferences,
                                            const AppSupportDirectory &appSupport, QString &error)
 {
     try {
-        const StoredWorkspace stored = StoredWorkspace::read(preferences, appSupport);
-        if (!stored.chosen) {
-            error = QCoreApplication::translate("QuickAdd",
-                                                "No workspace has been chosen yet: start Trevik "
-                                                "once and choose where its tasks are kept.");
-            return std::nullopt;
-        }
-        if (stored.folder.isEmpty()) {
-            error = AppSupportDirectory::unknownMessage() + u'.';
-            return std::nullopt;
-        }
-        if (!stored.isDefault && !QDir(stored.folder).exists()) {
-            error = QCoreApplication::translate("QuickAdd",
-                                                "The workspace folder \"%1\" is not there.")
-                        .arg(stored.folder);
-            return std::nullopt;
-        }
-        return stored;
+        return QuickAdd::usableStoredWorkspace(preferences, appSupport, error);
     } catch (const std::exception &failure) {
         error = QString::fromUtf8(failure.what());
         return std::nullopt;
     }
-}
-
-QString sourceName(BoardImport::Format format)
-{
-    switch (format) {
-    case BoardImport::Format::Trello:
-        return QCoreApplication::translate("ExchangeCommand", "a Trello board");
-    case BoardImport::Format::Csv:
-        return QCoreApplication::translate("ExchangeCommand", "a CSV file");
-    case BoardImport::Format::Markdown:
-        return QCoreApplication::translate("ExchangeCommand", "a Markdown board");
-    case BoardImport::Format::Taskwarrior:
-        return QCoreApplication::translate("ExchangeCommand", "a Taskwarrior export");
-    case BoardImport::Format::Unknown:
-        break;
-    }
-    return {};
 }
 
 // "2 to Enlisted, 1 to Done": the columns that get cards.
@@ -99,12 +61,12 @@ QString summaryOf(const BoardImport::Plan &plan, bool dryRun)
     const int count = int(plan.cards.size());
     QString summary = count == 0
         ? QCoreApplication::translate("ExchangeCommand", "Nothing to import from %1.")
-              .arg(sourceName(plan.format))
+              .arg(ImportSession::sourceName(plan.format))
         : (dryRun ? QCoreApplication::translate(
                "ExchangeCommand", "Would import %n card(s) from %1: %2.", nullptr, count)
                   : QCoreApplication::translate("ExchangeCommand",
                                                 "Imported %n card(s) from %1: %2.", nullptr, count))
-              .arg(sourceName(plan.format), perColumn(plan));
+              .arg(ImportSession::sourceName(plan.format), perColumn(plan));
     for (const QString &note : plan.notes)
         summary += QStringLiteral("\n") + note;
     return summary;
@@ -176,19 +138,11 @@ Outcome runImport(const CommandLine::Exchange &request, const PreferenceStore &p
             "ExchangeCommand",
             "Trevik is open: close its window first, so that the board and the "
             "cards imported stay one."));
-    QFile file(request.file);
-    if (!file.open(QIODevice::ReadOnly))
-        return failed(QCoreApplication::translate("ExchangeCommand", "\"%1\" cannot be read: %2")
-                          .arg(request.file, file.errorString()));
-    if (file.size() > BoardImport::MaxBytes)
-        return failed(QCoreApplication::translate(
-                          "ExchangeCommand", "The file is larger than %1 MB; nothing was imported.")
-                          .arg(BoardImport::MaxBytes / (1024 * 1024)));
     BoardImport::Options options;
     options.format = BoardImport::formatFromName(request.format);
     options.encoding = request.latin1 ? BoardImport::Encoding::Latin1 : BoardImport::Encoding::Utf8;
     options.encodingName = request.encoding.toLatin1();
-    const BoardImport::Plan plan = BoardImport::read(file.readAll(), options, request.file);
+    const BoardImport::Plan plan = BoardImport::readFile(request.file, options);
     if (!plan.ok())
         return failed(plan.error);
     QString error;
@@ -248,25 +202,12 @@ Outcome runExport(const CommandLine::Exchange &request, const PreferenceStore &p
         = QCoreApplication::translate("ExchangeCommand", "Wrote %n card(s) to %1.", nullptr,
                                       int(tasks.size()))
               .arg(request.file);
-    if (request.format == QLatin1String("pdf")) {
-        const QString title
-            = QCoreApplication::translate("ExchangeCommand", "Trevik board, %1")
-                  .arg(UiLocale::date(QDate::currentDate(), QStringLiteral("d MMM yyyy")));
-        if (const QString error = BoardPdf::write(request.file, tasks, title); !error.isEmpty())
-            return failed(
-                QCoreApplication::translate("ExchangeCommand", "\"%1\" cannot be written: %2")
-                    .arg(request.file, error));
-        return {0, written, QString()};
-    }
-    const BoardExport::Format format = BoardExport::formatFromName(request.format);
-    if (format == BoardExport::Format::Unknown)
-        return {2, QString(),
-                QStringLiteral("trevik: --export needs --format csv, markdown, json or pdf.")};
-    const QByteArray bytes = BoardExport::write(format, tasks);
-    QSaveFile file(request.file);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    // The command line checked the format; a PDF's fonts come with the GUI application main made.
+    if (const QString error = ExportSession::writeFile(request.file, request.format, tasks,
+                                                       ExportSession::boardTitle());
+        !error.isEmpty())
         return failed(QCoreApplication::translate("ExchangeCommand", "\"%1\" cannot be written: %2")
-                          .arg(request.file, file.errorString()));
+                          .arg(request.file, error));
     QString summary = written;
     if (!unreadable.empty())
         summary

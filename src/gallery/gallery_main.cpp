@@ -400,6 +400,30 @@ void openCardMenu(QQuickWindow *window)
     settle(500);
 }
 
+// The Archive, opened as the Done column's menu opens it.
+void openArchive(QQuickWindow *window)
+{
+    if (QQuickItem *home = homeScreen(window))
+        QMetaObject::invokeMethod(home->property("dialogs").value<QObject *>(), "openArchive");
+    settle(600);
+}
+
+// Settings scrolled to the Archive's rows, the keys on its stepper.
+void showArchiveSetting(QQuickWindow *window)
+{
+    openFromHome(window, "openSettings");
+    if (QQuickItem *entry = findItem(window->contentItem(), "archiveStepper"))
+        if (QQuickItem *more = findItem(entry, "plusButton"))
+            more->forceActiveFocus(Qt::TabFocusReason);
+    settle(500);
+}
+
+// The passport card, which comes back every ten years, opened.
+void viewRoutine(QQuickWindow *window)
+{
+    openEditor(window, "demo-03", 0);
+}
+
 // Settings, then the import of a small Trello board: what it comes to, before it is written.
 void previewImport(QQuickWindow *window)
 {
@@ -1116,63 +1140,21 @@ int main(int argc, char *argv[])
         {"card-menu-small", demoWithRoutines, true, {480, 360}, openCardMenu},
         {"editor-repeat", demoWithRoutines, true, {1280, 800}, editRepeat},
         {"editor-repeat-small", demoWithRoutines, true, {480, 360}, editRepeat},
-        {"editor-view-routine",
-         demoWithRoutines,
-         true,
-         {1280, 800},
-         [](QQuickWindow *window) {
-             openEditor(window, "demo-03", 0);
-         }},
-        {"editor-view-routine-small",
-         demoWithRoutines,
-         true,
-         {480, 360},
-         [](QQuickWindow *window) {
-             openEditor(window, "demo-03", 0);
-         }},
-        {"archive",
-         demoWithRoutines,
-         true,
-         {1280, 800},
-         [](QQuickWindow *window) {
-             if (QQuickItem *home = homeScreen(window))
-                 QMetaObject::invokeMethod(home->property("dialogs").value<QObject *>(),
-                                           "openArchive");
-             settle(600);
-         }},
-        {"archive-small",
-         demoWithRoutines,
-         true,
-         {480, 360},
-         [](QQuickWindow *window) {
-             if (QQuickItem *home = homeScreen(window))
-                 QMetaObject::invokeMethod(home->property("dialogs").value<QObject *>(),
-                                           "openArchive");
-             settle(600);
-         }},
+        {"editor-view-routine", demoWithRoutines, true, {1280, 800}, viewRoutine},
+        {"editor-view-routine-small", demoWithRoutines, true, {480, 360}, viewRoutine},
+        {"archive", demoWithRoutines, true, {1280, 800}, openArchive},
+        {"archive-small", demoWithRoutines, true, {480, 360}, openArchive},
         {"settings-archive",
          demo,
          true,
          {1280, 800},
-         [](QQuickWindow *window) {
-             openFromHome(window, "openSettings");
-             if (QQuickItem *entry = findItem(window->contentItem(), "archiveStepper"))
-                 if (QQuickItem *more = findItem(entry, "plusButton"))
-                     more->forceActiveFocus(Qt::TabFocusReason);
-             settle(500);
-         },
+         showArchiveSetting,
          {{"tv_autoArchiveEnabled", true}, {"tv_autoArchiveDays", 60}}},
         {"settings-archive-small",
          demo,
          true,
          {480, 360},
-         [](QQuickWindow *window) {
-             openFromHome(window, "openSettings");
-             if (QQuickItem *entry = findItem(window->contentItem(), "archiveStepper"))
-                 if (QQuickItem *more = findItem(entry, "plusButton"))
-                     more->forceActiveFocus(Qt::TabFocusReason);
-             settle(500);
-         },
+         showArchiveSetting,
          {{"tv_autoArchiveEnabled", true}, {"tv_autoArchiveDays", 60}}},
         {"feedback",
          demo,

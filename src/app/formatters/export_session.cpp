@@ -32,6 +32,29 @@ void ExportSession::setFilter(FilterManager *filter)
     emit filterChanged();
 }
 
+QString ExportSession::writeFile(const QString &path, const QString &format,
+                                 const std::vector<std::shared_ptr<Task>> &tasks,
+                                 const QString &title)
+{
+    if (format == QLatin1String("pdf"))
+        return BoardPdf::write(path, tasks, title);
+    const BoardExport::Format known = BoardExport::formatFromName(format);
+    if (known == BoardExport::Format::Unknown)
+        return tr("There is no export format \"%1\".").arg(format);
+    const QByteArray bytes = BoardExport::write(known, tasks);
+    // Whole or not at all: a file there already is replaced once the new one is complete.
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        return out.errorString();
+    return {};
+}
+
+QString ExportSession::boardTitle()
+{
+    return tr("Trevik board, %1")
+        .arg(UiLocale::date(QDate::currentDate(), QStringLiteral("d MMM yyyy")));
+}
+
 void ExportSession::write(const QString &file, const QString &format, bool shownOnly, int column)
 {
     if (!m_tasks || m_busy)
@@ -54,23 +77,10 @@ void ExportSession::write(const QString &file, const QString &format, bool shown
               .arg(UiLocale::date(QDate::currentDate(), QStringLiteral("d MMM yyyy")));
     m_busy = true;
     emit busyChanged();
-    m_disk->post(
-        [path, format, tasks, title]() -> QString {
-            if (format == QLatin1String("pdf"))
-                return BoardPdf::write(path, tasks, title);
-            const BoardExport::Format known = BoardExport::formatFromName(format);
-            if (known == BoardExport::Format::Unknown)
-                return tr("There is no export format \"%1\".").arg(format);
-            const QByteArray bytes = BoardExport::write(known, tasks);
-            QSaveFile out(path);
-            if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()
-                || !out.commit())
-                return out.errorString();
-            return {};
-        },
-        [this, count = int(tasks.size())](const QString &error) {
-            m_busy = false;
-            emit busyChanged();
-            emit exported(error.isEmpty() ? count : 0, error);
-        });
+    m_disk->post([path, format, tasks, title] { return writeFile(path, format, tasks, title); },
+                 [this, count = int(tasks.size())](const QString &error) {
+                     m_busy = false;
+                     emit busyChanged();
+                     emit exported(error.isEmpty() ? count : 0, error);
+                 });
 }

@@ -39,6 +39,13 @@ public:
     Q_INVOKABLE void write(const QString &file, const QString &format, bool shownOnly,
                            int column = -1);
 
+    // Writes these cards to the file in the format ("pdf" too), waiting on the disk; why not,
+    // empty when written. What the command line's --export writes with as well.
+    static QString writeFile(const QString &path, const QString &format,
+                             const std::vector<std::shared_ptr<Task>> &tasks, const QString &title);
+    // "Trevik board, 4 Jan 2027": a PDF's title.
+    static QString boardTitle();
+
 signals:
     void tasksChanged();
     void filterChanged();

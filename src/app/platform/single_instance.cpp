@@ -142,39 +142,36 @@ bool SingleInstance::requestReminders()
     return anotherCopyRuns() && askRunningCopy(RemindersMessage, StartingCopyWaitMs);
 }
 
-std::optional<QuickAdd::Result> SingleInstance::handOver(const QuickAdd::Request &request)
+std::optional<QuickAdd::Result> SingleInstance::handOverLine(const QByteArray &line, int answerMs,
+                                                             const QString &unanswered)
 {
     if (!anotherCopyRuns())
         return std::nullopt;
     QByteArray reply;
-    if (!askRunningCopy(AddPrefix + QuickAdd::encode(request) + '\n', StartingCopyWaitMs, &reply))
+    if (!askRunningCopy(line + '\n', StartingCopyWaitMs, &reply, answerMs))
         return std::nullopt;
     if (reply.isEmpty())
-        return QuickAdd::Result {
-            false,
-            QCoreApplication::translate("SingleInstance",
-                                        "The running Trevik window did not say "
-                                        "whether the task was added; look at the "
-                                        "board before trying again.")};
+        return QuickAdd::Result {false, unanswered};
     return QuickAdd::decodeResult(reply.trimmed());
+}
+
+std::optional<QuickAdd::Result> SingleInstance::handOver(const QuickAdd::Request &request)
+{
+    return handOverLine(AddPrefix + QuickAdd::encode(request), AddAnswerWaitMs,
+                        QCoreApplication::translate("SingleInstance",
+                                                    "The running Trevik window did not say "
+                                                    "whether the task was added; look at the "
+                                                    "board before trying again."));
 }
 
 std::optional<QuickAdd::Result> SingleInstance::handOverImport(const QJsonObject &request)
 {
-    if (!anotherCopyRuns())
-        return std::nullopt;
-    QByteArray reply;
-    if (!askRunningCopy(ImportPrefix + QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n',
-                        StartingCopyWaitMs, &reply, ImportAnswerWaitMs))
-        return std::nullopt;
-    if (reply.isEmpty())
-        return QuickAdd::Result {
-            false,
-            QCoreApplication::translate("SingleInstance",
-                                        "The running Trevik window did not say whether the "
-                                        "cards were imported; look at the board before trying "
-                                        "again.")};
-    return QuickAdd::decodeResult(reply.trimmed());
+    return handOverLine(ImportPrefix + QJsonDocument(request).toJson(QJsonDocument::Compact),
+                        ImportAnswerWaitMs,
+                        QCoreApplication::translate("SingleInstance",
+                                                    "The running Trevik window did not say "
+                                                    "whether the cards were imported; look at "
+                                                    "the board before trying again."));
 }
 
 bool SingleInstance::claim()
@@ -253,44 +250,42 @@ void SingleInstance::answer(QLocalSocket *socket, const QByteArray &line)
         const QJsonDocument request
             = QJsonDocument::fromJson(line.mid(ImportPrefix.size()).trimmed());
         if (!request.isObject() || !request.object().value(u"file").isString()) {
-            socket->write(
-                QuickAdd::encodeResult({false,
-                                        QCoreApplication::translate(
-                                            "SingleInstance", "The request could not be read.")})
-                + '\n');
-            endConnection(socket);
+            refuseUnreadable(socket);
             return;
         }
-        QPointer<QLocalSocket> guarded(socket);
-        m_importHandler(request.object(), [this, guarded](const QuickAdd::Result &result) {
-            if (!guarded)
-                return;
-            guarded->write(QuickAdd::encodeResult(result) + '\n');
-            endConnection(guarded);
-        });
+        m_importHandler(request.object(), replyTo(socket));
         return;
     } else if (line.startsWith(AddPrefix) && m_addHandler) {
         const auto request = QuickAdd::decode(line.mid(AddPrefix.size()).trimmed());
         if (!request) {
-            socket->write(
-                QuickAdd::encodeResult({false,
-                                        QCoreApplication::translate(
-                                            "SingleInstance", "The request could not be read.")})
-                + '\n');
-            endConnection(socket);
+            refuseUnreadable(socket);
             return;
         }
-        // The socket may go before the task is written: the answer then goes nowhere.
-        QPointer<QLocalSocket> guarded(socket);
-        m_addHandler(*request, [this, guarded](const QuickAdd::Result &result) {
-            if (!guarded)
-                return;
-            guarded->write(QuickAdd::encodeResult(result) + '\n');
-            endConnection(guarded);
-        });
+        m_addHandler(*request, replyTo(socket));
         return;
     }
     endConnection(socket);
+}
+
+void SingleInstance::refuseUnreadable(QLocalSocket *socket)
+{
+    socket->write(QuickAdd::encodeResult({false,
+                                          QCoreApplication::translate(
+                                              "SingleInstance", "The request could not be read.")})
+                  + '\n');
+    endConnection(socket);
+}
+
+std::function<void(const QuickAdd::Result &)> SingleInstance::replyTo(QLocalSocket *socket)
+{
+    // The socket may go before the request is done: the answer then goes nowhere.
+    QPointer<QLocalSocket> guarded(socket);
+    return [this, guarded](const QuickAdd::Result &result) {
+        if (!guarded)
+            return;
+        guarded->write(QuickAdd::encodeResult(result) + '\n');
+        endConnection(guarded);
+    };
 }
 
 void SingleInstance::endConnection(QLocalSocket *socket)

@@ -78,9 +78,16 @@ private:
     // Sends one request line; with `answer`, waits for the reply line. False when no copy was
     // reached within `waitMs`.
     bool askRunningCopy(const QByteArray &request, int waitMs, QByteArray *answer = nullptr,
-                        int answerMs = 20000);
+                        int answerMs = 0);
+    // Sends a request line that is answered with a result, waiting up to `answerMs` for it.
+    std::optional<QuickAdd::Result> handOverLine(const QByteArray &line, int answerMs,
+                                                 const QString &unanswered);
     bool listen();
     void answer(class QLocalSocket *socket, const QByteArray &line);
+    // A request line that cannot be read: said so, and closed.
+    void refuseUnreadable(class QLocalSocket *socket);
+    // The answer to a request handed on: written once, then the connection closed.
+    std::function<void(const QuickAdd::Result &)> replyTo(class QLocalSocket *socket);
     // The request is dealt with: refuses the lines that came after it, and closes.
     void endConnection(class QLocalSocket *socket);
 

@@ -9,6 +9,8 @@
 #include "records/task_tags.h"
 
 #include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -241,6 +243,20 @@ BoardImport::Plan BoardImport::read(const QByteArray &bytes, const Options &opti
     return refused(format,
                    tr("The file is not in a format Trevik imports (a Trello board "
                       "export, CSV, a Markdown board or a Taskwarrior export)."));
+}
+
+BoardImport::Plan BoardImport::readFile(const QString &path, const Options &options)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return refused(
+            options.format,
+            tr("\"%1\" cannot be read: %2").arg(QFileInfo(path).fileName(), file.errorString()));
+    if (file.size() > MaxBytes)
+        return refused(options.format,
+                       tr("The file is larger than %1 MB; nothing was imported.")
+                           .arg(MaxBytes / (1024 * 1024)));
+    return read(file.readAll(), options, path);
 }
 
 BoardImport::Plan BoardImport::readTrello(const QByteArray &bytes, bool archivedToBin)

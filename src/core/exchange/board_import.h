@@ -104,6 +104,8 @@ public:
     static Format detect(const QByteArray &bytes, const QString &fileName = QString());
     static Plan read(const QByteArray &bytes, const Options &options,
                      const QString &fileName = QString());
+    // The same for a file, refused before it is read when it is too large; waits on the disk.
+    static Plan readFile(const QString &path, const Options &options);
 
     static Plan readTrello(const QByteArray &bytes, bool archivedToBin);
     static Plan readCsv(const QString &text, const std::optional<CsvFields> &fields = {});

@@ -3,7 +3,6 @@
 
 #include "import_session.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -87,11 +86,25 @@ QVariantList ImportSession::perColumn() const
 
 QVariantList ImportSession::groups() const
 {
+    // One pass over the cards: each name once, with the column its first card not in the Bin
+    // goes to (the Bin's: only deleted or archived cards have that name).
     QVariantList groups;
-    for (const QString &name : m_plan.groups()) {
-        groups << QVariantMap {
-            {QStringLiteral("name"), name},
-            {QStringLiteral("column"), int(m_plan.columnOf(name).value_or(TaskColumn::Deleted))}};
+    QHash<QString, qsizetype> at;
+    for (const BoardImport::Card &card : m_plan.cards) {
+        if (card.group.isEmpty())
+            continue;
+        auto found = at.constFind(card.group);
+        if (found == at.cend()) {
+            found = at.insert(card.group, groups.size());
+            groups << QVariantMap {{QStringLiteral("name"), card.group},
+                                   {QStringLiteral("column"), int(TaskColumn::Deleted)}};
+        }
+        QVariantMap entry = groups[*found].toMap();
+        if (entry.value(QStringLiteral("column")).toInt() == int(TaskColumn::Deleted)
+            && card.column != TaskColumn::Deleted) {
+            entry.insert(QStringLiteral("column"), int(card.column));
+            groups[*found] = entry;
+        }
     }
     return groups;
 }
@@ -173,31 +186,15 @@ void ImportSession::read()
     m_plan = {};
     m_plan.csvHeader = header;
     setState(Reading);
-    m_disk->post(
-        [path = m_file, options] {
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly)) {
-                BoardImport::Plan plan;
-                plan.error = tr("\"%1\" cannot be read: %2")
-                                 .arg(QFileInfo(path).fileName(), file.errorString());
-                return plan;
-            }
-            if (file.size() > BoardImport::MaxBytes) {
-                BoardImport::Plan plan;
-                plan.error = tr("The file is larger than %1 MB; nothing was imported.")
-                                 .arg(BoardImport::MaxBytes / (1024 * 1024));
-                return plan;
-            }
-            return BoardImport::read(file.readAll(), options, path);
-        },
-        [this, reading](BoardImport::Plan plan) {
-            if (reading != m_reading)
-                return;
-            m_plan = std::move(plan);
-            for (auto it = m_mapped.cbegin(); it != m_mapped.cend(); ++it)
-                m_plan.mapGroup(it.key(), TaskColumn(it.value()));
-            setState(m_plan.ok() ? Ready : Failed);
-        });
+    m_disk->post([path = m_file, options] { return BoardImport::readFile(path, options); },
+                 [this, reading](BoardImport::Plan plan) {
+                     if (reading != m_reading)
+                         return;
+                     m_plan = std::move(plan);
+                     for (auto it = m_mapped.cbegin(); it != m_mapped.cend(); ++it)
+                         m_plan.mapGroup(it.key(), TaskColumn(it.value()));
+                     setState(m_plan.ok() ? Ready : Failed);
+                 });
 }
 
 PendingOperation *ImportSession::importCards()

@@ -217,28 +217,41 @@ QString addedMessage(const Request &request, bool inOpenWindow)
         : QCoreApplication::translate("QuickAdd", "Added \"%1\" to %2.").arg(title, column);
 }
 
+std::optional<StoredWorkspace> usableStoredWorkspace(const PreferenceStore &preferences,
+                                                     const AppSupportDirectory &appSupport,
+                                                     QString &error)
+{
+    StoredWorkspace stored = StoredWorkspace::read(preferences, appSupport);
+    if (!stored.chosen) {
+        error = QCoreApplication::translate("QuickAdd",
+                                            "No workspace has been chosen yet: start Trevik once "
+                                            "and choose where its tasks are kept.");
+        return std::nullopt;
+    }
+    if (stored.folder.isEmpty()) {
+        error = AppSupportDirectory::unknownMessage() + u'.';
+        return std::nullopt;
+    }
+    // A chosen folder that is not there may be a synced drive not mounted: never made here.
+    if (!stored.isDefault && !QDir(stored.folder).exists()) {
+        error = QCoreApplication::translate("QuickAdd", "The workspace folder \"%1\" is not there.")
+                    .arg(stored.folder);
+        return std::nullopt;
+    }
+    return stored;
+}
+
 Result writeIntoStoredWorkspace(const Request &request, const PreferenceStore &preferences,
                                 const AppSupportDirectory &appSupport)
 {
     try {
-        const StoredWorkspace stored = StoredWorkspace::read(preferences, appSupport);
-        if (!stored.chosen)
-            return {
-                false,
-                QCoreApplication::translate("QuickAdd",
-                                            "No workspace has been chosen yet: start Trevik once "
-                                            "and choose where its tasks are kept.")};
-        if (stored.folder.isEmpty())
-            return {false, AppSupportDirectory::unknownMessage() + u'.'};
-        const QString &folder = stored.folder;
+        QString error;
+        const auto stored = usableStoredWorkspace(preferences, appSupport, error);
+        if (!stored)
+            return {false, error};
+        const QString &folder = stored->folder;
         // The default folder the program makes when it is missing; no other.
-        const bool mayCreate = stored.isDefault;
-        // A chosen folder that is not there may be a synced drive not mounted: never made here.
-        if (!mayCreate && !QDir(folder).exists())
-            return {
-                false,
-                QCoreApplication::translate("QuickAdd", "The workspace folder \"%1\" is not there.")
-                    .arg(folder)};
+        const bool mayCreate = stored->isDefault;
         const StorageService storage(folder, mayCreate);
         const std::vector<Task> tasks = makeTasks(request);
         // A next occurrence first: should the finished card then fail, it is taken back.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "records/task_column.h"
+#include "stored_workspace.h"
 
 #include <QByteArray>
 #include <QString>
@@ -67,6 +68,13 @@ Result decodeResult(const QByteArray &line);
 
 // The message for a task added: `Added "Title" to In Progress.`, or `… in the open window.`
 QString addedMessage(const Request &request, bool inOpenWindow = false);
+
+// The workspace the settings name, when it can be written into with no window: none (and
+// `error` says why) when none was chosen yet, none can be named or a chosen folder is not there
+// (a synced drive not mounted). Throws PreferenceError when the settings cannot be read.
+std::optional<StoredWorkspace> usableStoredWorkspace(const PreferenceStore &preferences,
+                                                     const AppSupportDirectory &appSupport,
+                                                     QString &error);
 
 // With no window running: writes the task into the workspace the settings name, with the same
 // checked write as the board's (a new file under a new name, never over another). Refused when

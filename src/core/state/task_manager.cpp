@@ -62,21 +62,31 @@ PendingOperation *TaskManager::createTask(const QString &title, const QString &d
         m_ops.writer().create(operation, std::move(task));
         return operation;
     }
-    std::vector<FileBatch::Step> steps {{task.key, task.toJsonString(), FileStamp()},
-                                        {next->key, next->toJsonString(), FileStamp()}};
-    m_ops.writer().writeTogether(operation, {}, std::move(steps),
-                                 [this, operation, task = std::move(task),
-                                  next = std::move(*next)](FileBatch::Result &result) mutable {
-                                     task.stamp = result.stamps[0];
-                                     next.stamp = result.stamps[1];
-                                     const QString key = task.key;
-                                     m_ops.board().insert(std::make_shared<Task>(std::move(task)));
-                                     m_ops.board().insert(std::make_shared<Task>(std::move(next)));
-                                     m_ops.board().commit();
-                                     m_ops.operations().finish(operation, Outcome::Done, QString(),
-                                                               key);
-                                 });
+    const QString made = task.key;
+    std::vector<Task> both;
+    both.push_back(std::move(task));
+    both.push_back(std::move(*next));
+    createTogether(operation, std::move(both), made);
     return operation;
+}
+
+void TaskManager::createTogether(PendingOperation *operation, std::vector<Task> made,
+                                 const QString &result)
+{
+    std::vector<FileBatch::Step> steps;
+    steps.reserve(made.size());
+    for (const Task &task : made)
+        steps.push_back({task.key, task.toJsonString(), FileStamp()});
+    m_ops.writer().writeTogether(
+        operation, {}, std::move(steps),
+        [this, operation, made = std::move(made), result](FileBatch::Result &written) mutable {
+            for (size_t i = 0; i < made.size(); ++i) {
+                made[i].stamp = written.stamps[i];
+                m_ops.board().insert(std::make_shared<Task>(std::move(made[i])));
+            }
+            m_ops.board().commit();
+            m_ops.operations().finish(operation, Outcome::Done, QString(), result);
+        });
 }
 
 PendingOperation *TaskManager::editTask(const QString &key, const QVariantMap &base,
@@ -347,26 +357,12 @@ PendingOperation *TaskManager::importCards(const std::vector<BoardImport::Card> 
         return operation;
     }
     std::vector<Task> made;
-    std::vector<FileBatch::Step> steps;
     made.reserve(cards.size());
-    for (const BoardImport::Card &card : cards) {
-        Task task = BoardImport::taskOf(card);
-        steps.push_back({task.key, task.toJsonString(), FileStamp()});
-        made.push_back(std::move(task));
-    }
+    for (const BoardImport::Card &card : cards)
+        made.push_back(BoardImport::taskOf(card));
     m_ops.record(operation,
                  tr("import of %n card(s) from %1", nullptr, int(cards.size())).arg(source));
-    m_ops.writer().writeTogether(
-        operation, {}, std::move(steps),
-        [this, operation, made = std::move(made)](FileBatch::Result &result) mutable {
-            for (size_t i = 0; i < made.size(); ++i) {
-                made[i].stamp = result.stamps[i];
-                m_ops.board().insert(std::make_shared<Task>(std::move(made[i])));
-            }
-            m_ops.board().commit();
-            m_ops.operations().finish(operation, Outcome::Done, QString(),
-                                      QString::number(made.size()));
-        });
+    createTogether(operation, std::move(made), QString::number(cards.size()));
     return operation;
 }
 

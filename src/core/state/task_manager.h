@@ -113,6 +113,9 @@ private:
     // A recurring card into Done, with its next occurrence: both files, or neither; one step
     // to undo.
     void finishRecurring(PendingOperation *operation, const TaskPtr &task);
+    // New tasks written as one change (every file or none: their names must be free), then
+    // put on the board; the operation ends with `result`.
+    void createTogether(PendingOperation *operation, std::vector<Task> made, const QString &result);
 
     BoardOperations &m_ops;
     // The tags in use, worked out at the first ask after the board changed: the filter field
